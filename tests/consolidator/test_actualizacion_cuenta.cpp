@@ -126,24 +126,36 @@ protected:
                                   cuenta.Paso(), QStringLiteral("NROINTERNO"));
     }
 
-    // The import listed as its window lists it: each note's line and cells, then the totals.
-    static ListadoDePrueba::Imprimo imprimo(ActualizacionCuenta &cuenta)
+    // The import listed into a text file as its window lists it (each note's line and cells,
+    // then the totals), the file's origin accepted; the text listed.
+    std::optional<QByteArray> listo()
     {
-        return [&cuenta](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
-                cuenta.Cabecera(),
-                {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
-                 QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-            paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
-                QStringList celdas;
-                listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
-            });
-            const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
-            listado.Totales(cuenta.Totales(), 6);
-            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-        };
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        ActualizacionCuenta cuenta;
+        bool impreso = false;
+        const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+            carpeta.filePath(QStringLiteral("cuentas.txt")),
+            [&cuenta](RegistroListado &r) {
+                Consolidador::ListadoNovedades listado(
+                    r,
+                    Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
+                    cuenta.Cabecera(),
+                    {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"),
+                     QStringLiteral("Codigo"), QStringLiteral("Observaciones")});
+                PasoImportacion paso(
+                    QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
+                paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
+                    QStringList celdas;
+                    listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
+                });
+                const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
+                listado.Totales(cuenta.Totales(), 6);
+                return listado.Termino(fin == PasoImportacion::Fin::Terminado);
+            },
+            impreso);
+        EXPECT_TRUE(impreso);
+        return texto;
     }
 
     // Every head of the company ledger as "customer head code balance signo-saldo", and the
@@ -268,13 +280,8 @@ TEST_P(ActualizacionDeCuentas, CadaSentenciaQueFallaDejaElReciboEnteroONadaYLaSi
 
 TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
 {
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    dialogos.respondo(Dialogos::Respuesta::Aceptar);
-    ActualizacionCuenta cuenta;
-    bool impreso = false;
-    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        carpeta.filePath(QStringLiteral("cuentas.txt")), imprimo(cuenta), impreso);
-    ASSERT_TRUE(texto && impreso);
+    const std::optional<QByteArray> texto = listo();
+    ASSERT_TRUE(texto);
     const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lineas.contains(QStringLiteral("Cliente Nro.Interno  CM Observaciones")))
         << lineas.join(QLatin1Char('\n')).toStdString();
@@ -289,14 +296,9 @@ TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
 TEST_P(ActualizacionDeCuentas, ElListadoEsElEsperado)
 {
     DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    dialogos.respondo(Dialogos::Respuesta::Aceptar);
-    ActualizacionCuenta cuenta;
-    bool impreso = false;
-    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        carpeta.filePath(QStringLiteral("cuentas.txt")), imprimo(cuenta), impreso);
+    const std::optional<QByteArray> texto = listo();
     DatosGenerales.NombreEmpresa.clear();
-    ASSERT_TRUE(texto && impreso);
+    ASSERT_TRUE(texto);
     EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_cuentas.txt")));
 }
 
