@@ -18,9 +18,11 @@ namespace {
 class DialogosCallados final : public Dialogos::Interfaz
 {
 public:
+    std::function<Dialogos::Respuesta(const Dialogos::Mensaje &)> regla;
+
     Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
     {
-        return mensaje.porDefecto;
+        return regla ? regla(mensaje) : mensaje.porDefecto;
     }
     std::optional<QString> elegirCarpeta(const QString &, const QString &) override
     {
@@ -42,10 +44,12 @@ QTemporaryDir &temporal()
 
 } // namespace
 
-void preparo(int *argc, char ***argv)
+void preparo(int *argc, char ***argv,
+             std::function<Dialogos::Respuesta(const Dialogos::Mensaje &)> regla)
 {
     static QCoreApplication aplicacion(*argc, *argv);
     static DialogosCallados dialogos;
+    dialogos.regla = std::move(regla);
     Dialogos::instalar(&dialogos);
     exijo(temporal().isValid(), "la carpeta temporal");
 }

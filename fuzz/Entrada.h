@@ -4,18 +4,23 @@
 // split of one input into two files, message boxes answered without a window, and the check
 // of what a reader must always keep to.
 
+#include "Dialogos.h"
+
 #include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace Entrada {
 
 // Once per run, from LLVMFuzzerInitialize: the application object (the readers look for their
-// helper program beside it) and the message boxes, answered with their default button.
-void preparo(int *argc, char ***argv);
+// helper program beside it) and the message boxes, answered by `regla` or, without one, with
+// their default button.
+void preparo(int *argc, char ***argv,
+             std::function<Dialogos::Respuesta(const Dialogos::Mensaje &)> regla = {});
 
 // The run's own folder, ending in "/".
 QString carpeta();

@@ -347,12 +347,9 @@ void MDIMenuPrincipal::ArmoMenusContextuales()
 
 void MDIMenuPrincipal::ArmoBarraDeEstado()
 {
-    m_panelEmpresa = new QLabel(this);
-    m_panelUsuario = new QLabel(this);
+    m_sesion = PiezasVentanaPrincipal::ArmoPanelesDeSesion(*this);
     m_panelFecha = new QLabel(this);
     m_panelHora = new QLabel(this);
-    statusBar()->addWidget(m_panelEmpresa, 2);
-    statusBar()->addWidget(m_panelUsuario, 1);
     statusBar()->addPermanentWidget(m_panelFecha);
     statusBar()->addPermanentWidget(m_panelHora);
     const auto muestroHora = [this] {
@@ -408,7 +405,7 @@ void MDIMenuPrincipal::NuevoLogin()
     if (!FRMLogin::Muestro(ConstantesInicio::LeoUltimoUsuario(), this))
         return;
     ConstantesInicio::PreparoSesion(ArchivoUsuarios::UsuarioConectado());
-    m_panelUsuario->setText(ConstantesInicio::TextoPanelUsuario());
+    m_sesion.usuario->setText(ConstantesInicio::TextoPanelUsuario());
     RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
                                   QStringLiteral("Nuevo Login"), {}, {});
     FRMMailWinsock::SendMail(QStringLiteral("0010105"), {});
@@ -591,14 +588,7 @@ QMenu *MDIMenuPrincipal::MenuContextual(const QString &nombre) const
 
 QLabel *MDIMenuPrincipal::Panel(int panel) const
 {
-    switch (panel) {
-    case 1:
-        return m_panelEmpresa;
-    case 2:
-        return m_panelUsuario;
-    default:
-        return nullptr;
-    }
+    return m_sesion.Panel(panel);
 }
 
 void MDIMenuPrincipal::closeEvent(QCloseEvent *evento)

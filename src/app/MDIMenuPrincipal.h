@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Permisos.h"
+#include "PiezasVentanaPrincipal.h"
 
 #include <QBrush>
 #include <QHash>
@@ -103,8 +104,7 @@ private:
     QBrush m_fondoSistema;
     QHash<int, QList<QAction *>> m_arreglos;
     QHash<QString, QMenu *> m_contextuales;
-    QLabel *m_panelEmpresa = nullptr;
-    QLabel *m_panelUsuario = nullptr;
+    PiezasVentanaPrincipal::PanelesDeSesion m_sesion;
     QLabel *m_panelFecha = nullptr;
     QLabel *m_panelHora = nullptr;
     std::unique_ptr<CerrojoDeArchivo> m_instancia;

@@ -14,6 +14,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace ConstantesInicio {
 
@@ -264,8 +265,27 @@ void AplicoDerechos(DestinoDeMenus &menu, const SesionDeMenus &sesion)
     porPais(menu, sesion);
 }
 
+namespace {
+
+std::function<void(const QString &)> &menusDelPrograma()
+{
+    static std::function<void(const QString &)> habilito;
+    return habilito;
+}
+
+} // namespace
+
+void InstaloMenusDelPrograma(std::function<void(const QString &usuario)> habilito)
+{
+    menusDelPrograma() = std::move(habilito);
+}
+
 void HabilitoMenus(const QString &usuario)
 {
+    if (menusDelPrograma()) {
+        menusDelPrograma()(usuario);
+        return;
+    }
     MDIMenuPrincipal *ventana = MDIMenuPrincipal::Instancia();
     if (!ventana)
         return;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace ConstantesInicio {
@@ -54,6 +55,12 @@ void AplicoDerechos(DestinoDeMenus &menu, const SesionDeMenus &sesion);
 // Prepares the main window's menu for the user who has logged in (the first 8 characters of
 // the logged-in user profile), from the open company's users file, password control, the
 // fiscal-printer flag and the general data. Nothing happens while there is no main window.
+// In a program that installed menus of its own, those are set instead.
 void HabilitoMenus(const QString &usuario);
+
+// For a program whose main window is another, with menus that follow the user by a rule of
+// their own: installed at start-up, so that the shared windows that set the menus anew (the
+// logical printers when they close) set that program's. Empty to go back to this one's.
+void InstaloMenusDelPrograma(std::function<void(const QString &usuario)> habilito);
 
 } // namespace ConstantesInicio

@@ -3,7 +3,10 @@
 #include "MDIMenuPrincipal.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace PiezasVentanaPrincipal {
 
@@ -32,6 +35,26 @@ std::optional<QColor> ColorDeFondo(std::optional<qint32> color)
         return std::nullopt;
     const quint32 v = quint32(*color);
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QLabel *PanelesDeSesion::Panel(int panel) const
+{
+    switch (panel) {
+    case 1:
+        return empresa;
+    case 2:
+        return usuario;
+    default:
+        return nullptr;
+    }
+}
+
+PanelesDeSesion ArmoPanelesDeSesion(QMainWindow &ventana)
+{
+    PanelesDeSesion paneles{new QLabel(&ventana), new QLabel(&ventana)};
+    ventana.statusBar()->addWidget(paneles.empresa, 2);
+    ventana.statusBar()->addWidget(paneles.usuario, 1);
+    return paneles;
 }
 
 } // namespace PiezasVentanaPrincipal

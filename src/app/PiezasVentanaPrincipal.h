@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <optional>
 
+class QLabel;
+class QMainWindow;
 class QMenu;
 class QWidget;
 
@@ -32,5 +34,17 @@ QMenu *ArmoMenuContextual(QWidget *duenio, const QString &nombre,
 // blue from the low byte up); nothing, or a negative value that names a system colour, leaves
 // the system's workspace colour.
 std::optional<QColor> ColorDeFondo(std::optional<qint32> color);
+
+// The status bar's first two panels: the open company (panel 1), twice as wide as the
+// logged-in user (panel 2).
+struct PanelesDeSesion
+{
+    QLabel *empresa = nullptr;
+    QLabel *usuario = nullptr;
+
+    // Panel 1 or 2; null for any other.
+    QLabel *Panel(int panel) const;
+};
+PanelesDeSesion ArmoPanelesDeSesion(QMainWindow &ventana);
 
 } // namespace PiezasVentanaPrincipal

@@ -62,6 +62,21 @@ bool PermiteActualizar()
     return ControlDeClaves;
 }
 
+void HabilitoMenusDeLaSesion(const QString &usuario)
+{
+    MDIMenuPrincipal *ventana = MDIMenuPrincipal::Instancia();
+    if (ventana == nullptr)
+        return;
+    ventana->HabilitoMenusProcesos(usuario);
+    // Without an administrator password nobody logged in: such a company is read, never
+    // written.
+    if (!PermiteActualizar()) {
+        QAction *actualizar = ventana->Menu(MDIMenuPrincipal::Actualizar)->menuAction();
+        actualizar->setEnabled(false);
+        actualizar->setStatusTip(kSinClaveAdministrador);
+    }
+}
+
 void AbroEmpresaElegida()
 {
     if (DirectorioEmpresaActual.isEmpty())
@@ -98,16 +113,10 @@ void AbroEmpresaElegida()
         ventana->MuestroLogo(false);
         ventana->PongoColorDeFondo(BaseIni::LeoColorDeFondo(
             DirectorioEmpresaActual, ArchivoUsuarios::UsuarioConectado().trimmed()));
-        ventana->HabilitoMenusProcesos(usuario);
-        // Without an administrator password nobody logged in: such a company is read, never
-        // written.
-        if (!PermiteActualizar()) {
-            QAction *actualizar = ventana->Menu(MDIMenuPrincipal::Actualizar)->menuAction();
-            actualizar->setEnabled(false);
-            actualizar->setStatusTip(kSinClaveAdministrador);
+        HabilitoMenusDeLaSesion(usuario);
+        if (!PermiteActualizar())
             Dialogos::MsgBox(kSinClaveAdministrador, Dialogos::Icono::Informacion,
                              ventana->windowTitle());
-        }
     }
     RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("I"),
                                   QStringLiteral("Ingreso al Sistema"), {}, {});

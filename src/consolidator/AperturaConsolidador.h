@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Choosing and opening the company that the consolidator's steps read and write.
@@ -20,6 +22,11 @@ void AbroEmpresaElegida();
 // Whether the open company may be updated: only one whose users file has an administrator
 // password, so that every import is made by a user who logged in.
 bool PermiteActualizar();
+
+// The step menus for the user logged in (the first 8 characters of the profile): each item as
+// the user's options bar it, and "&Actualizar" closed to a company that may not be updated.
+// After the login, and again whenever a shared window has the program's menus set anew.
+void HabilitoMenusDeLaSesion(const QString &usuario);
 
 // When the main window closes: the user logged out (the exit audited) and the four
 // connections closed.

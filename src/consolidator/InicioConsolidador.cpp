@@ -2,6 +2,7 @@
 
 #include "ActualizacionCuenta.h"
 #include "ActualizacionPreciosVentana.h"
+#include "AperturaConsolidador.h"
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
@@ -28,6 +29,7 @@
 #include "FRMTraspasoRetenciones.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
+#include "MenusPorDerechos.h"
 #include "Registro.h"
 #include "RegistroInterfaz.h"
 #include "Retenciones.h"
@@ -128,9 +130,11 @@ void RegistroVentanas()
         return new FRMActualizacionValores(padre);
     });
     // The logical printers, reached from the listings' output options. No fiscal command is
-    // installed here: the window's fiscal buttons send nothing.
+    // installed here: the window's fiscal buttons send nothing. When they close, the menus they
+    // set anew are the step menus.
     Ventanas::Registro(QStringLiteral("FRMImpresoras"),
                        [](QWidget *padre) -> QWidget * { return new FRMImpresoras(padre); });
+    ConstantesInicio::InstaloMenusDelPrograma(&HabilitoMenusDeLaSesion);
     Ventanas::Registro(QStringLiteral("FRMCompactar"),
                        [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }

@@ -154,10 +154,7 @@ void MDIMenuPrincipal::ArmoMenuAyuda()
 
 void MDIMenuPrincipal::ArmoBarraDeEstado()
 {
-    m_panelEmpresa = new QLabel(this);
-    m_panelUsuario = new QLabel(this);
-    statusBar()->addWidget(m_panelEmpresa, 2);
-    statusBar()->addWidget(m_panelUsuario, 1);
+    m_sesion = PiezasVentanaPrincipal::ArmoPanelesDeSesion(*this);
     // Until a key arrives the locks are not known: both panels show off.
     m_panelMayusculas = new QLabel(QStringLiteral("MAYÚS"), this);
     m_panelNumeros = new QLabel(QStringLiteral("NÚM"), this);
@@ -279,16 +276,12 @@ QMenu *MDIMenuPrincipal::Menu(Arreglo arreglo) const
 QLabel *MDIMenuPrincipal::Panel(int panel) const
 {
     switch (panel) {
-    case 1:
-        return m_panelEmpresa;
-    case 2:
-        return m_panelUsuario;
     case 3:
         return m_panelMayusculas;
     case 4:
         return m_panelNumeros;
     default:
-        return nullptr;
+        return m_sesion.Panel(panel);
     }
 }
 
@@ -297,8 +290,8 @@ void MDIMenuPrincipal::SinEmpresa()
     for (Arreglo arreglo : {Generar, Actualizar})
         m_menus[arreglo]->menuAction()->setEnabled(false);
     HabilitoCompactar(false);
-    m_panelEmpresa->clear();
-    m_panelUsuario->clear();
+    m_sesion.empresa->clear();
+    m_sesion.usuario->clear();
     MuestroLogo(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PiezasVentanaPrincipal.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -87,8 +89,7 @@ private:
 
     QMenu *m_menus[4] = {};
     QList<QAction *> m_items[4];
-    QLabel *m_panelEmpresa = nullptr;
-    QLabel *m_panelUsuario = nullptr;
+    PiezasVentanaPrincipal::PanelesDeSesion m_sesion;
     QLabel *m_panelMayusculas = nullptr;
     QLabel *m_panelNumeros = nullptr;
     QWidget *m_fondo = nullptr;

@@ -96,6 +96,8 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
                 Muestro(2, paso.etiqueta2(origen));
             bool detengo = false;
             const QString novedad = paso.fila(origen, detengo);
+            if (paso.etiqueta1Hallada)
+                Muestro(1, paso.etiqueta1Hallada(origen));
             if (!novedad.isEmpty() && m_novedad)
                 m_novedad(origen, novedad);
             if (detengo) {

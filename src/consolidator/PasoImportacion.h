@@ -45,6 +45,9 @@ public:
         std::function<QString(const Recordset &)> etiqueta1;
         // A third label's text, for a step whose window has one.
         std::function<QString(const Recordset &)> etiqueta2;
+        // Label 1 again once the row's work is done, for a step whose second label shows what
+        // that work looked up; left as it is when null.
+        std::function<QString(const Recordset &)> etiqueta1Hallada;
         // The row's checks and writes; the answer is its novelty, empty for none. Setting
         // `detengo` ends the run as interrupted after this row.
         std::function<QString(const Recordset &fila, bool &detengo)> fila;

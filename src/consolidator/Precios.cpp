@@ -62,6 +62,8 @@ PasoImportacion::Paso ActualizacionPrecios::Paso()
     paso.principal = QStringLiteral("LISTAS");
     paso.orden = QStringLiteral("ARTICULO, CLIENTE, LISTA");
     paso.etiqueta0 = [](const Recordset &r) { return r.Texto(QStringLiteral("ARTICULO")); };
+    // Label 1 stays clear for an article the company lacks.
+    paso.etiqueta1Hallada = [this](const Recordset &) { return m_descripcion; };
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }

@@ -8,6 +8,7 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "ImportacionTemporaria.h"
 #include "ListadoDePrueba.h"
 #include "ListadoNovedades.h"
 #include "PasoImportacion.h"
@@ -256,12 +257,7 @@ protected:
     // failure told and never mailed, and the row given up when the user is asked.
     static Dialogos::Respuesta RechazoLosFallos(const Dialogos::Mensaje &m)
     {
-        if (m.botones == Dialogos::Botones::SiNo)
-            return m.texto.contains(QStringLiteral("¿Continúa?")) ? Dialogos::Respuesta::Si
-                                                                 : Dialogos::Respuesta::No;
-        if (m.botones == Dialogos::Botones::ReintentarCancelar)
-            return Dialogos::Respuesta::Cancelar;
-        return Dialogos::Respuesta::Aceptar;
+        return ImportacionTemporaria::Respondo(m);
     }
 
     QTemporaryDir carpeta;

@@ -1,5 +1,6 @@
-// Two companies, each in its folder with its base ini and users file, on the engines of a pair
-// (SQLite and PostgreSQL either way, and each with itself): the consolidator opens the first,
+// Two companies, each in its folder with its base ini and users file, listed in one company file,
+// on the engines of a pair (SQLite and PostgreSQL either way, and each with itself): the
+// consolidator opens the first through the selection window,
 // exports its articles into the intermediate file, opens the second and imports them, and the
 // second ends with the first's articles column for column; the same with the customer current
 // account, whose head balances the second rebuilds, and with the day's sales, which post the
@@ -17,6 +18,7 @@
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "DosEmpresas.h"
 #include "EmpresaActual.h"
 #include "GeneracionArticulos.h"
 #include "GeneracionCuenta.h"
@@ -42,27 +44,16 @@ namespace {
 
 using Consolidador::ActualizacionArticulos;
 using Consolidador::ActualizacionCuenta;
-using ParDeMotores = std::pair<MotorDePrueba, MotorDePrueba>;
 
-class DosEmpresasConsolidadas : public testing::TestWithParam<ParDeMotores>
+class DosEmpresasConsolidadas : public DosEmpresas
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(estacion.isValid());
+        DosEmpresas::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(intermedia.isValid());
-        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", estacion.path().toLocal8Bit());
-        // Each company a database of its own, its base ini written as soon as it is made: on
-        // PostgreSQL a database made later becomes the one the test's connection settings name.
-        for (auto [base, motor] :
-             {std::pair{&origen, GetParam().first}, std::pair{&destino, GetParam().second}}) {
-            *base =
-                std::make_unique<BaseDePrueba>(motor, BaseDePrueba::Contenido::TablasDeLaEmpresa);
-            ASSERT_TRUE((*base)->lista()) << (*base)->motivo().toStdString();
-            BaseIniDePrueba::Escribo(**base, {});
-            BaseIniDePrueba::EscriboUsuarios((*base)->carpeta(), QStringLiteral("1111"));
-        }
         Consolidador::CreoConexiones();
         Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
         dialogos.soloLosEsperados();
@@ -75,24 +66,23 @@ protected:
         DatosGenerales.EstructuraArticulos.clear();
         PerfilUsuario.clear();
         ControlDeClaves = false;
-        EmpresaActual.clear();
-        DirectorioEmpresaActual.clear();
         ConexionGestion.reset();
         ConexionGestionData.reset();
         Consolidador::ConexionTemporaria.reset();
         Consolidador::ConexionModelo.reset();
-        qunsetenv("TMOX_REGISTRO");
-        qunsetenv("XDG_RUNTIME_DIR");
+        DosEmpresas::TearDown();
     }
 
-    // The company chosen and opened as the selection window leaves it, ANA logging in.
+    // The company opened as a user opens it: "&Seleccionar Empresa", the company chosen by
+    // name in the selection window, ANA logging in; its folder as the company file resolves it.
     void abroEmpresa(const QString &nombre, const BaseDePrueba &base)
     {
-        EmpresaActual = nombre;
-        DirectorioEmpresaActual = base.carpeta();
+        eligoAlMostrarse(nombre);
         entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
-        Consolidador::AbroEmpresaElegida();
+        Consolidador::SeleccionoYAbroEmpresa(nullptr);
         ASSERT_TRUE(Encontrado) << nombre.toStdString();
+        ASSERT_EQ(EmpresaActual, nombre);
+        ASSERT_EQ(DirectorioEmpresaActual, base.carpeta());
         ASSERT_TRUE(ConexionGestion->State());
         // One level of six characters.
         DatosGenerales.EstructuraArticulos = QStringLiteral("16");
@@ -139,10 +129,7 @@ protected:
         }
     }
 
-    QTemporaryDir estacion;
     QTemporaryDir intermedia;
-    std::unique_ptr<BaseDePrueba> origen;
-    std::unique_ptr<BaseDePrueba> destino;
     DialogosDePrueba dialogos;
     QList<int> finales;
 };

@@ -1,12 +1,14 @@
 // The consolidator's main window on SQLite and on PostgreSQL: which items work in each state,
 // the users' "CS" locks on the steps, and the refusals while another window is loaded.
 
+#include "Auditoria.h"
 #include "ComandosFiscales.h"
 #include "ConexionesConsolidador.h"
 #include "EmpresaDePrueba.h"
 #include "FRMSalida.h"
 #include "InicioConsolidador.h"
 #include "MenuConsolidador.h"
+#include "MenusPorDerechos.h"
 #include "PanelFiscal.h"
 #include "PerfilUsuario.h"
 #include "PiezasVentanaPrincipal.h"
@@ -307,6 +309,42 @@ TEST_P(MenuDelConsolidador, LasOpcionesDeSalidaAbrenLasImpresorasQueNoEnvianComa
     RegistroListado r = PanelFiscal::Registro(QStringLiteral("EPSON"), QStringLiteral("TM-U220"),
                                               QStringLiteral("COM1"), QStringLiteral("S"));
     EXPECT_FALSE(PanelFiscal::Pruebo(r));
+    Ventanas::Retiro(QStringLiteral("FRMImpresoras"));
+}
+
+TEST_P(MenuDelConsolidador, AlCerrarLasImpresorasLosPasosSiguenAlUsuarioYALaClaveDeLaEmpresa)
+{
+    Consolidador::RegistroVentanas();
+    // VENTAS may not export step 2.
+    QString bloqueos(100, u'N');
+    bloqueos[1] = u'S';
+    filaTablas(QStringLiteral("SI051") +
+                   RutinasPemrin::CompletoEspacios(QStringLiteral("VENTAS"), 8) +
+                   QStringLiteral("CS"),
+               bloqueos);
+    PerfilUsuario = QStringLiteral("VENTAS");
+    for (const bool conClave : {true, false}) {
+        SCOPED_TRACE(conClave ? "con clave de administrador" : "sin clave de administrador");
+        ControlDeClaves = conClave;
+        // Whatever the menus showed while the printers were open.
+        ventana->SinEmpresa();
+        alMostrarse<QDialog>([](QDialog *impresoras) { impresoras->reject(); });
+        {
+            FRMSalida salida;
+            salida.findChild<QPushButton *>(QStringLiteral("CMDImpresoras"))->click();
+        }
+        EXPECT_TRUE(ventana->Menu(MDIMenuPrincipal::Generar)->menuAction()->isEnabled());
+        EXPECT_EQ(habilitados(MDIMenuPrincipal::Generar), QList<int>{1});
+        // A company that may not be updated stays so.
+        const QAction *actualizar = ventana->Menu(MDIMenuPrincipal::Actualizar)->menuAction();
+        EXPECT_EQ(actualizar->isEnabled(), conClave);
+        EXPECT_EQ(actualizar->statusTip().startsWith(
+                      QStringLiteral("La empresa no tiene clave de administrador")),
+                  !conClave);
+    }
+    ControlDeClaves = false;
+    PerfilUsuario.clear();
+    ConstantesInicio::InstaloMenusDelPrograma({});
     Ventanas::Retiro(QStringLiteral("FRMImpresoras"));
 }
 

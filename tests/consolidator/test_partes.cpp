@@ -69,6 +69,7 @@ protected:
         DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.EstructuraProveedores.clear();
         DatosGenerales.Cuit.clear();
+        DatosGenerales.NombreEmpresa.clear();
         EmpresaActual.clear();
         TemporariaDePrueba::TearDown();
     }
@@ -526,6 +527,53 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
         << filas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(filas.contains(QStringLiteral("P2|Dos|Actualizacion")));
     EXPECT_TRUE(filas.contains(QStringLiteral("P3|Tres|Alta")));
+}
+
+TEST_P(PartesDelConsolidador, ElListadoDeCadaLadoEsElEsperado)
+{
+    struct Caso
+    {
+        const LadoParte *lado;
+        ListadoDeImportacion listado;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {&LadoParte::Clientes(),
+         {QStringLiteral("Clientes"),
+          {},
+          {QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
+           QStringLiteral("Observaciones")}},
+         "novedades_clientes.txt"},
+        {&LadoParte::Proveedores(),
+         {QStringLiteral("Proveedores"),
+          {},
+          {QStringLiteral("Proveedor"), QStringLiteral("Razon Social"),
+           QStringLiteral("Observaciones")}},
+         "novedades_proveedores.txt"},
+    };
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    for (const Caso &caso : casos) {
+        const LadoParte &l = *caso.lado;
+        SCOPED_TRACE(l.tabla.toStdString());
+        ConexionTemporaria->CloseDB();
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file of the side before: emptied
+        ASSERT_TRUE(abroTemporaria("G"));
+        preparoImportacion(l);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file's origin
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        ActualizacionPartes partes(l);
+        ListadoDeImportacion listado = caso.listado;
+        listado.cabecera = partes.Cabecera();
+        PasoImportacion::Fin fin = PasoImportacion::Fin::Interrumpido;
+        bool impreso = false;
+        const std::optional<QByteArray> texto =
+            ListadoDePrueba::EnTexto(carpeta.filePath(QStringLiteral("novedades.txt")),
+                                     ImprimoImportacion(partes, listado, fin), impreso);
+        EXPECT_EQ(fin, PasoImportacion::Fin::Terminado);
+        ASSERT_TRUE(texto && impreso);
+        EXPECT_EQ(*texto, ListadoEsperado(QString::fromLatin1(caso.esperado)));
+    }
 }
 
 TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombreYTitulo)

@@ -161,6 +161,27 @@ TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgre
         columna(QStringLiteral("SELECT ARTICULO FROM LISTAS WHERE ARTICULO='Z9'")).isEmpty());
 }
 
+TEST_P(PreciosDelConsolidador, LasEtiquetasMuestranElArticuloYLaDescripcionDeLaEmpresa)
+{
+    preparoImportacion();
+    ActualizacionPrecios precios;
+    Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Precios"));
+    // What the two labels show when each row's work is done.
+    QStringList etiquetas(2);
+    QStringList vistas;
+    paso.AlMostrar(
+        [&etiquetas](int etiqueta, const QString &texto) { etiquetas[etiqueta] = texto; });
+    paso.AlNovedad([&etiquetas, &vistas](const Recordset &, const QString &novedad) {
+        vistas << etiquetas.join(QLatin1Char('|')) + QLatin1Char(' ') + novedad;
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_EQ(paso.Corro(precios.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("A1|Art A1 Actualizacion"),
+                                   QStringLiteral("A1|Art A1 Alta"),
+                                   QStringLiteral("Z9| Articulo Inexistente")}));
+}
+
 TEST_P(PreciosDelConsolidador, ElListadoEsElEsperado)
 {
     preparoImportacion();
