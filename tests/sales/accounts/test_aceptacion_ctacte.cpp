@@ -20,6 +20,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
 #include "ServidorSoapAfip.h"
+#include "SesionesDelServidor.h"
 #include "SinCerrojosDePendientes.h"
 #include "Transaccion.h"
 
@@ -1395,6 +1396,8 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
                                QLatin1String(caso.sentencia)};
         if (caso.preimpreso)
             argumentos << QStringLiteral("preimpreso");
+        const bool postgres = GetParam() == MotorDePrueba::Postgres;
+        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
                      argumentos);
@@ -1405,6 +1408,8 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
         ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
         puesto.kill();
         ASSERT_TRUE(puesto.waitForFinished(60000));
+        if (postgres)
+            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         EXPECT_EQ(filas("CTACLICOMP"), antes + 2);
         EXPECT_EQ(filas("FACPENDIENTES"), caso.pendientes);
         EXPECT_EQ(contador(), filas("CTACLICOMP") + filas("FACPENDIENTES"));
