@@ -46,11 +46,12 @@ protected:
     PasoImportacion::Fin CorroListando(PasoImportacion &paso, const PasoImportacion::Paso &pasos,
                                        const Novedades &novedades);
 
+    // With "Listar Novedades", the output options: given up, nothing runs and the window stays.
+    bool Valido() override;
+
     QCheckBox *const CHKLista;
 
 private:
-    // With "Listar Novedades", the output options: given up, nothing runs and the window stays.
-    bool Valido() override;
 
     RegistroListado m_registro;
 };

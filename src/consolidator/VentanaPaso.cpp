@@ -28,10 +28,12 @@ VentanaPaso::VentanaPaso(const QString &nombre, const QString &titulo, const QSt
     connect(m_aceptar, &QPushButton::clicked, this, &VentanaPaso::Acepto);
 }
 
-void VentanaPaso::Armo()
+void VentanaPaso::Armo(QWidget *debajo)
 {
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel, 1);
+    if (debajo)
+        todo->addWidget(debajo);
     for (QLabel *etiqueta : m_etiquetas)
         todo->addWidget(etiqueta);
     todo->addLayout(Botonera(m_aceptar, m_cancelar));
@@ -54,7 +56,8 @@ void VentanaPaso::Acepto()
         AbroBaseTemporaria(m_modo, this);
         Ejecuto(pedida);
     });
-    accept();
+    if (!m_quedaAbierta)
+        accept();
 }
 
 } // namespace Consolidador

@@ -14,8 +14,8 @@ namespace Consolidador {
 // The window every consolidator step shares, on the run windows' behaviour: the step's
 // selection or options in `Panel`, the progress labels, "&Aceptar" and "&Cancelar". "&Aceptar"
 // checks the selection, opens the intermediate database (to write it in an export, to read it
-// in an import) and runs the step, then closes the window, finished or interrupted; "&Cancelar"
-// closes it while idle and asks the run to stop while it runs.
+// in an import) and runs the step, then closes the window, finished or interrupted, unless the
+// step keeps it open; "&Cancelar" closes it while idle and asks the run to stop while it runs.
 class VentanaPaso : public VentanaCorrida
 {
     Q_OBJECT
@@ -30,8 +30,11 @@ protected:
     VentanaPaso(const QString &nombre, const QString &titulo, const QString &modo, int etiquetas,
                 QWidget *padre);
 
-    // Lays out the panel (which the step has filled) over the labels and buttons.
-    void Armo();
+    // Lays out the panel (which the step has filled) over `debajo` (what the run shows as it
+    // goes; none when null), the labels and buttons.
+    void Armo(QWidget *debajo = nullptr);
+    // The window stays open after a run, ready for another one.
+    void QuedaAbierta() { m_quedaAbierta = true; }
     void Muestro(int etiqueta, const QString &texto);
 
     // The step's own check of its selection; false leaves the window as it is.
@@ -47,6 +50,7 @@ private:
 
     QString m_modo;
     QList<QLabel *> m_etiquetas;
+    bool m_quedaAbierta = false;
 };
 
 } // namespace Consolidador
