@@ -3,7 +3,6 @@
 #include "Conexiones.h"
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
-#include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "Transaccion.h"
@@ -14,8 +13,7 @@ namespace Consolidador {
 
 PasoImportacion::Paso ActualizacionODPT::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso =
         PasoImportacion::DeProveedores(QStringLiteral("OPCABEZA"), QStringLiteral("OPITEMS"));
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
@@ -84,11 +82,6 @@ QString ActualizacionODPT::LineaNovedad(const Recordset &fila, const QString &no
     const QString numero = fila.Texto(QStringLiteral("NUMERO"));
     celdas = {proveedor.trimmed(), numero.trimmed(), nota};
     return proveedor.leftJustified(10, u' ', true) + numero + QLatin1Char(' ') + nota;
-}
-
-QString ActualizacionODPT::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

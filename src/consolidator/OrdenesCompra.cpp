@@ -7,7 +7,6 @@
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
 #include "GeneracionPartes.h"
-#include "ListadoNovedades.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
@@ -93,8 +92,7 @@ bool Generacion::CopioOrden(PasoExportacion &paso, Recordset &cabeza)
 
 PasoImportacion::Paso Actualizacion::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso =
         PasoImportacion::DeProveedores(QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS"));
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
@@ -167,11 +165,6 @@ QString Actualizacion::LineaNovedad(const Recordset &fila, const QString &nota, 
     const QString numero = fila.Texto(QStringLiteral("NUMERO"));
     celdas = {proveedor.trimmed(), numero.trimmed(), nota};
     return proveedor.leftJustified(10, u' ', true) + numero + QStringLiteral("   ") + nota;
-}
-
-QString Actualizacion::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador::OrdenesCompra

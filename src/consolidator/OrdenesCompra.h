@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PasoExportacion.h"
+#include "ImportacionDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QDate>
@@ -37,24 +38,16 @@ private:
 
 // The import: each order the company lacks, with its items and the articles they name
 // (created when missing), in one transaction of the company with the duplicate check inside it.
-class Actualizacion final
+class Actualizacion final : public ImportacionDocumentos
 {
 public:
     PasoImportacion::Paso Paso();
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // "Proveedor Comprobante    Observaciones", and a note's line: the supplier padded or cut
     // to 10, the number, three blanks and the note.
     static QString Cabecera();
     static QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas);
-    QString Totales() const;
-
-private:
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 } // namespace Consolidador::OrdenesCompra

@@ -5,7 +5,6 @@
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
 #include "GeneracionODPT.h"
-#include "ListadoNovedades.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
@@ -71,8 +70,7 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
 
 PasoImportacion::Paso Actualizacion::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     paso.tablas = {QStringLiteral("RETENCIO")};
     paso.principal = QStringLiteral("RETENCIO");
@@ -139,11 +137,6 @@ QString Actualizacion::LineaNovedad(const Recordset &fila, const QString &nota, 
     return QLatin1Char(' ') + tipo + QStringLiteral("   ") +
            proveedor.leftJustified(7, u' ', true) + QStringLiteral("   ") + fecha(fila) +
            QLatin1Char(' ') + numero + QStringLiteral("   ") + nota;
-}
-
-QString Actualizacion::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador::Retenciones
