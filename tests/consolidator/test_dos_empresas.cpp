@@ -3,13 +3,16 @@
 // exports its articles into the intermediate file, opens the second and imports them, and the
 // second ends with the first's articles column for column; the same with the customer current
 // account, whose head balances the second rebuilds, and with the day's sales, which post the
-// second's stock and its order lines; and a branch's stock vouchers reach the central house with
-// their items, serial numbers and stock.
+// second's stock and its order lines; a branch's stock vouchers reach the central house with
+// their items, serial numbers and stock; and the withholdings, transitory payment orders and
+// purchase orders with their pending items reach the second, where a second import finds each
+// there and lists it so.
 
 #include "ActualizacionArticulos.h"
 #include "ActualizacionCuenta.h"
 #include "ActualizacionFacturacion.h"
 #include "ActualizacionMovStock.h"
+#include "ActualizacionODPT.h"
 #include "AperturaConsolidador.h"
 #include "BaseDePrueba.h"
 #include "BaseIniDePrueba.h"
@@ -22,17 +25,24 @@
 #include "GeneracionCuenta.h"
 #include "GeneracionFacturacion.h"
 #include "GeneracionMovStock.h"
+#include "GeneracionODPT.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
 #include "LoginDePrueba.h"
 #include "NombresDePrueba.h"
 #include "NumerosYParametros.h"
+#include "OrdenesCompra.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "Retenciones.h"
+#include "RutasDePrueba.h"
 #include "Sistema.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -501,6 +511,164 @@ TEST_P(DosEmpresasConsolidadas, LosMovimientosDeStockDeLaSucursalLleganALaCasaCe
                                      "ARTICULO='A1'"),
                       {}),
               QStringList{QStringLiteral("U=10")});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LosDocumentosDeProveedoresDeUnaLleganALaOtraYUnaSegundaVezNo)
+{
+    const auto ejecuto = [](const char *sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(QString::fromLatin1(sentencia)))
+            << sentencia << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    const auto comunes = [&ejecuto] {
+        ejecuto("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('P01','Uno')");
+        ejecuto("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo'), ('A2','Tuerca')");
+    };
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    comunes();
+    // Two withholdings; a transitory order with two items and one without; a purchase order with
+    // a line pending and one received.
+    for (const char *sentencia :
+         {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,IMPRETEN) VALUES "
+          "('G','P01','2026-12-01','000100000001',100), ('I','P01','2026-12-02','000100000002',"
+          "12.5)",
+          "INSERT INTO OPCABEZA (PROVEEDOR,NUMERO,FECEMISION) VALUES "
+          "('P01','000100000001','2026-12-03'), ('P01','000100000002','2026-12-03')",
+          "INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,NROCOMP,CODCOMP,IMPORTE) VALUES "
+          "('P01','000100000001','0001','000100000011','FP',100), "
+          "('P01','000100000001','0002','000100000012','FP',250.75)",
+          "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,FECEMISION) VALUES "
+          "('P01','000000000001','2026-12-04')",
+          "INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC) VALUES "
+          "('P01','000000000001','0001','A1',10,4), ('P01','000000000001','0002','A2',5,5)"})
+        ejecuto(sentencia);
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const QDate desde(2026, 12, 1), hasta(2026, 12, 31);
+    const auto exporto = [this](const QString &titulo, const auto &corro) {
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoExportacion paso(titulo);
+        EXPECT_EQ(corro(paso), Consolidador::PasoExportacion::Fin::Terminado)
+            << titulo.toStdString();
+    };
+    exporto(QStringLiteral("Generación de Retenciones"), [&](Consolidador::PasoExportacion &paso) {
+        Consolidador::Retenciones::Generacion retenciones;
+        return retenciones.Corro(paso, {desde, QDate(), QString(), QStringLiteral("S")});
+    });
+    exporto(QStringLiteral("Generación de Ordenes de Pago Transitorias"),
+            [&](Consolidador::PasoExportacion &paso) {
+                Consolidador::GeneracionODPT ordenes;
+                return ordenes.Corro(paso, {desde, hasta, QString(), QStringLiteral("S")});
+            });
+    exporto(
+        QStringLiteral("Generación de Ordenes de Compras"),
+        [&](Consolidador::PasoExportacion &paso) {
+            Consolidador::OrdenesCompra::Generacion ordenes;
+            return ordenes.Corro(paso, {QString(), QString(), desde, hasta, QStringLiteral("S")});
+        });
+    // The stamps are each company's own; only the pending lines of an order travel, and an
+    // order without items does not.
+    const QStringList sellos = {QStringLiteral("FECTRANS")};
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM RETENCIO ORDER BY NRORETEN"),
+        QStringLiteral("SELECT * FROM OPCABEZA WHERE NUMERO='000100000001'"),
+        QStringLiteral("SELECT * FROM OPITEMS ORDER BY NUMERO, ITEM"),
+        QStringLiteral("SELECT * FROM OCCABEZA ORDER BY NUMERO"),
+        QStringLiteral("SELECT * FROM OCITEMS WHERE CANTPED > CANTREC ORDER BY NUMERO, ITEM")};
+    QList<QStringList> enviadas;
+    for (const QString &consulta : consultas)
+        enviadas << filasDe(*ConexionGestion, consulta, sellos);
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE FECTRANS IS NULL"), {}),
+              QStringList{QStringLiteral("NUMERO=000100000002")});
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    comunes();
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const auto importo = [this](const QString &titulo, auto &importacion) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoImportacion paso(titulo);
+        QStringList notas;
+        paso.AlNovedad([&notas](const Recordset &, const QString &nota) { notas << nota; });
+        EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado)
+            << titulo.toStdString();
+        return notas;
+    };
+    Consolidador::Retenciones::Actualizacion retenciones;
+    importo(QStringLiteral("Actualización de Retenciones"), retenciones);
+    Consolidador::ActualizacionODPT transitorias;
+    importo(QStringLiteral("Actualización de Ordenes de Pago Transitorias"), transitorias);
+    Consolidador::OrdenesCompra::Actualizacion compras;
+    importo(QStringLiteral("Actualización de Ordenes de Compras"), compras);
+    EXPECT_EQ(retenciones.Altas(), 2);
+    EXPECT_EQ(transitorias.Altas(), 1);
+    EXPECT_EQ(compras.Altas(), 1);
+    QList<QStringList> llegadas;
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        llegadas << filasDe(*ConexionGestion, consultas[i], sellos);
+        EXPECT_EQ(llegadas.last(), enviadas[i]);
+    }
+    EXPECT_EQ(filasDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) AS N FROM OPCABEZA"), {}),
+              QStringList{QStringLiteral("N=1")});
+    // What arrived is stamped as it arrived.
+    for (const char *tabla : {"RETENCIO", "OPCABEZA", "OCCABEZA"})
+        EXPECT_EQ(filasDe(*ConexionGestion,
+                          QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE FECTRANS IS NULL")
+                              .arg(QString::fromLatin1(tabla)),
+                          {}),
+                  QStringList{QStringLiteral("N=0")})
+            << tabla;
+
+    // A second import finds every document there, adds nothing and lists each as a duplicate.
+    Consolidador::Retenciones::Actualizacion otras;
+    EXPECT_EQ(importo(QStringLiteral("Actualización de Retenciones"), otras),
+              (QStringList{"Alta Duplicada", "Alta Duplicada"}));
+    Consolidador::ActualizacionODPT otrasTransitorias;
+    EXPECT_EQ(
+        importo(QStringLiteral("Actualización de Ordenes de Pago Transitorias"), otrasTransitorias),
+        QStringList{QStringLiteral("Alta Duplicada")});
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::OrdenesCompra::Actualizacion otrasCompras;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        intermedia.filePath(QStringLiteral("ordenes.txt")),
+        [&otrasCompras](RegistroListado &r) {
+            Consolidador::ListadoNovedades listado(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ordenes de Compra")),
+                Consolidador::OrdenesCompra::Actualizacion::Cabecera(),
+                {QStringLiteral("Proveedor"), QStringLiteral("Comprobante"),
+                 QStringLiteral("Observaciones")});
+            Consolidador::PasoImportacion paso(
+                QStringLiteral("Actualización de Ordenes de Compras"));
+            paso.AlNovedad([&listado](const Recordset &fila, const QString &nota) {
+                QStringList celdas;
+                listado.Linea(
+                    Consolidador::OrdenesCompra::Actualizacion::LineaNovedad(fila, nota, celdas),
+                    celdas);
+            });
+            const bool terminado =
+                paso.Corro(otrasCompras.Paso()) == Consolidador::PasoImportacion::Fin::Terminado;
+            listado.Totales(otrasCompras.Totales(), 3);
+            return listado.Termino(terminado);
+        },
+        impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    ASSERT_TRUE(texto && impreso);
+    QFile esperado(RutasDePrueba::DelArbol(
+        QStringLiteral("tests/consolidator/esperados/novedades_ordenes_compra_repetidas.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(*texto), QString::fromLatin1(esperado.readAll()));
+    EXPECT_EQ(otrasCompras.Altas(), 0);
+    for (qsizetype i = 0; i < consultas.size(); ++i)
+        EXPECT_EQ(filasDe(*ConexionGestion, consultas[i], sellos), llegadas[i]);
     EXPECT_TRUE(finales.isEmpty());
 }
 
