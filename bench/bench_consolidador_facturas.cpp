@@ -12,6 +12,7 @@
 #include "BaseDePrueba.h"
 #include "BaseTemporaria.h"
 #include "ComparacionConPlano.h"
+#include "CopiaPorColumnas.h"
 #include "ConexionesConsolidador.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
@@ -158,19 +159,6 @@ void Programa(benchmark::State &state)
     });
 }
 
-// A statement inserting every column of a file table into the company's, prepared.
-bool preparoCopia(QSqlQuery &agrego, const QSqlRecord &columnas, const QString &tabla)
-{
-    QStringList nombres, marcas;
-    for (int i = 0; i < columnas.count(); ++i) {
-        nombres << columnas.fieldName(i);
-        marcas << QStringLiteral("?");
-    }
-    return agrego.prepare(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
-                          nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                          marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
-}
-
 // The same rows by hand: per voucher, in its own transaction, the company looked up by key, the
 // header and its items inserted with every column, each item's stock lowered.
 void Plano(benchmark::State &state)
@@ -192,7 +180,7 @@ void Plano(benchmark::State &state)
         const QSqlRecord columnas = cabezas.record();
         if (!busco.prepare(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE FECEMISION=? AND "
                                           "CODMOV=? AND NROCOMP=? AND LETRA=?")) ||
-            !preparoCopia(cabeza, columnas, QStringLiteral("ITCABEZA")) ||
+            !PreparoCopia(cabeza, columnas, QStringLiteral("ITCABEZA")) ||
             !stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES=UNIDADES-? WHERE "
                                           "ARTICULO=? AND DEPOSITO=? AND DESPACHO='0' AND "
                                           "PARTIDA='0'")))
@@ -220,7 +208,7 @@ void Plano(benchmark::State &state)
                 unidades = columnasItem.indexOf(QStringLiteral("UNIDADES"));
                 articulo = columnasItem.indexOf(QStringLiteral("ARTICULO"));
                 deposito = columnasItem.indexOf(QStringLiteral("REGISTRO"));
-                if (!preparoCopia(item, columnasItem, QStringLiteral("ITITEMS")))
+                if (!PreparoCopia(item, columnasItem, QStringLiteral("ITITEMS")))
                     return false;
             }
             while (items.next()) {

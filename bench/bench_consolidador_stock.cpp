@@ -1,0 +1,274 @@
+// The consolidator's stock movement import of 5,000 purchase receipts of ten items from the
+// intermediate file into a company that lacks them, on SQLite and (when TMOX_TEST_PG names a
+// server) on PostgreSQL. Each voucher is one durable transaction: its articles locked, the
+// duplicate check, the header, the items with their article's costs, each item's stock raised
+// and its article's average cost and last purchase brought up to date. The floor beside it does
+// the same rows by hand with plain statements: per voucher, in its own transaction, the company
+// looked up by key, the header and the items inserted with every column, each item's stock
+// raised and its article's average cost recomputed from its stock and its last purchase price
+// written. Vouchers per second of each, from the medians of three interleaved runs, and their
+// ratio are printed. Each engine runs in a process of its own.
+
+#include "ActualizacionMovStock.h"
+#include "BaseDePrueba.h"
+#include "BaseTemporaria.h"
+#include "ComparacionConPlano.h"
+#include "ComprobantesStock.h"
+#include "ConexionesConsolidador.h"
+#include "CopiaPorColumnas.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "InicioConsolidador.h"
+#include "MedidaPorVuelta.h"
+#include "PasoImportacion.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kComprobantes = 5000;
+constexpr int kItems = 10;
+constexpr int kArticulos = 50;
+constexpr int kStock = 1000;
+
+struct Empresa
+{
+    std::unique_ptr<BaseDePrueba> base;
+    bool lista = false;
+    QString error;
+
+    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    {
+        lista = AbroEmpresaDelMotor(*base, error) && preparo();
+    }
+    ~Empresa()
+    {
+        Consolidador::ConexionTemporaria.reset();
+        Consolidador::DirectorioTemporaria.clear();
+        DirectorioEmpresaActual.clear();
+    }
+
+    static QString articulo(int i)
+    {
+        return QStringLiteral("A%1").arg(i % kArticulos, 3, 10, QLatin1Char('0'));
+    }
+
+    // The company's receipt code (stock in, average cost and last purchase kept), its articles
+    // and their stock, and the file beside it holding the vouchers to import.
+    bool preparo()
+    {
+        DirectorioEmpresaActual = base->carpeta();
+        clsConexion &cn = *ConexionGestion;
+        bool ok = cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                                            "('SI121CP','Compra         CP    ESS')"));
+        if (!ok || !deshago()) {
+            error = cn.ErrDescription();
+            return false;
+        }
+        Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
+        Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+        if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), base->carpeta())) {
+            error = QStringLiteral("no se abrió el archivo intermedio");
+            return false;
+        }
+        for (const QString &tabla : Consolidador::ComprobantesStock::Tablas())
+            if (Consolidador::CreoTablaTemporaria(tabla) != QLatin1String("S")) {
+                error = QStringLiteral("no se creó ") + tabla;
+                return false;
+            }
+        QSqlDatabase db = Consolidador::ConexionTemporaria->ConexionActiva();
+        db.transaction();
+        QSqlQuery cabeza(db), item(db);
+        ok =
+            cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) "
+                                          "VALUES (?,'CP',?,'R')")) &&
+            item.prepare(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                        "ARTICULO,REGISTRO,UNIDADES,BULTOS,ES,SIGNO,PRECIOML) "
+                                        "VALUES (?,'CP',?,'R',?,?,'01',?,1,'E',1,?)"));
+        for (int i = 0; i < kComprobantes && ok; ++i) {
+            const QDate fecha(2026, 12, 1 + i % 28);
+            const QString numero = QString::number(i + 1).rightJustified(12, u'0');
+            cabeza.addBindValue(fecha);
+            cabeza.addBindValue(numero);
+            ok = cabeza.exec();
+            for (int n = 1; n <= kItems && ok; ++n) {
+                item.addBindValue(fecha);
+                item.addBindValue(numero);
+                item.addBindValue(QString::number(n).rightJustified(4, u'0'));
+                item.addBindValue(articulo(i * kItems + n));
+                item.addBindValue(n);
+                item.addBindValue(n * 1.25);
+                ok = item.exec();
+            }
+        }
+        if (!ok) {
+            error = cabeza.lastError().text() + item.lastError().text();
+            db.rollback();
+            return false;
+        }
+        return db.commit();
+    }
+    // Each run starts from a company without the vouchers, its articles and stock as at first.
+    bool deshago()
+    {
+        clsConexion &cn = *ConexionGestion;
+        if (cn.Execute(QStringLiteral("DELETE FROM ITITEMS")) &&
+            cn.Execute(QStringLiteral("DELETE FROM ITCABEZA")) &&
+            cn.Execute(QStringLiteral("DELETE FROM STOCK")) &&
+            cn.Execute(QStringLiteral("DELETE FROM ARTICULO"))) {
+            bool ok = true;
+            for (int i = 0; i < kArticulos && ok; ++i)
+                ok = cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO,"
+                                               "PRULTCPAML,PPPML) VALUES (?,'Articulo','S',7,5)"),
+                                {articulo(i)}) &&
+                     cn.Execute(
+                         QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,"
+                                        "PARTIDA,UNIDADES,BULTOS) VALUES (?,'01','0','0',?,0)"),
+                         {articulo(i), kStock});
+            if (ok)
+                return true;
+        }
+        error = cn.ErrDescription();
+        return false;
+    }
+};
+
+std::unique_ptr<Empresa> g_empresa;
+
+void Programa(benchmark::State &state)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    MidoVueltas(state, *e, "la importación no terminó o no dio todas las altas", [] {
+        Consolidador::ActualizacionMovStock movimientos;
+        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
+        return paso.Corro(movimientos.Paso()) == Consolidador::PasoImportacion::Fin::Terminado &&
+               movimientos.Altas() == kComprobantes;
+    });
+}
+
+// The same rows by hand: per voucher, in its own transaction, the company looked up by key, the
+// header and its items inserted with every column, each item's stock raised and its article's
+// average cost and last purchase price written.
+void Plano(benchmark::State &state)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    MidoVueltas(state, *e, "la copia plana falló", [] {
+        QSqlDatabase empresa = ConexionGestion->ConexionActiva();
+        QSqlDatabase archivo = Consolidador::ConexionTemporaria->ConexionActiva();
+        QSqlQuery cabezas(archivo), items(archivo);
+        cabezas.setForwardOnly(true);
+        if (!cabezas.exec(QStringLiteral("SELECT * FROM ITCABEZA ORDER BY FECEMISION, CODMOV, "
+                                         "NROCOMP, LETRA")) ||
+            !items.prepare(QStringLiteral("SELECT * FROM ITITEMS WHERE FECEMISION=? AND "
+                                          "CODMOV=? AND NROCOMP=? AND LETRA=? ORDER BY ITEM")))
+            return false;
+        QSqlQuery busco(empresa), cabeza(empresa), item(empresa), stock(empresa), leo(empresa),
+            costo(empresa);
+        const QSqlRecord columnas = cabezas.record();
+        if (!busco.prepare(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE FECEMISION=? AND "
+                                          "CODMOV=? AND NROCOMP=? AND LETRA=?")) ||
+            !PreparoCopia(cabeza, columnas, QStringLiteral("ITCABEZA")) ||
+            !leo.prepare(QStringLiteral("SELECT A.PPPML, (SELECT SUM(S.UNIDADES) FROM STOCK S "
+                                        "WHERE S.ARTICULO=A.NUMERO) FROM ARTICULO A WHERE "
+                                        "A.NUMERO=?")) ||
+            !stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES=UNIDADES+? WHERE "
+                                          "ARTICULO=? AND DEPOSITO=? AND DESPACHO='0' AND "
+                                          "PARTIDA='0'")) ||
+            !costo.prepare(QStringLiteral("UPDATE ARTICULO SET PPPML=?, PRULTCPAML=? WHERE "
+                                          "NUMERO=?")))
+            return false;
+        // The item's columns, and where its quantity, article, deposit and price stand among
+        // them.
+        QSqlRecord columnasItem;
+        int unidades = -1, articulo = -1, deposito = -1, precio = -1;
+        int copiados = 0;
+        while (cabezas.next()) {
+            if (!empresa.transaction())
+                return false;
+            for (const char *columna : {"FECEMISION", "CODMOV", "NROCOMP", "LETRA"}) {
+                const QVariant valor = cabezas.value(QString::fromLatin1(columna));
+                busco.addBindValue(valor);
+                items.addBindValue(valor);
+            }
+            if (!busco.exec() || busco.next() || !items.exec())
+                return false;
+            for (int i = 0; i < columnas.count(); ++i)
+                cabeza.addBindValue(cabezas.value(i));
+            if (!cabeza.exec())
+                return false;
+            if (columnasItem.isEmpty()) {
+                columnasItem = items.record();
+                unidades = columnasItem.indexOf(QStringLiteral("UNIDADES"));
+                articulo = columnasItem.indexOf(QStringLiteral("ARTICULO"));
+                deposito = columnasItem.indexOf(QStringLiteral("REGISTRO"));
+                precio = columnasItem.indexOf(QStringLiteral("PRECIOML"));
+                if (!PreparoCopia(item, columnasItem, QStringLiteral("ITITEMS")))
+                    return false;
+            }
+            while (items.next()) {
+                for (int i = 0; i < columnasItem.count(); ++i)
+                    item.addBindValue(items.value(i));
+                const double cantidad = items.value(unidades).toDouble();
+                const double valor = items.value(precio).toDouble();
+                leo.addBindValue(items.value(articulo));
+                if (!item.exec() || !leo.exec() || !leo.next())
+                    return false;
+                const double promedio = leo.value(0).toDouble();
+                const double existencia = leo.value(1).toDouble();
+                leo.finish();
+                const double total = existencia + cantidad;
+                costo.addBindValue(total > 0 ? (promedio * existencia + valor * cantidad) / total
+                                             : valor);
+                costo.addBindValue(valor);
+                costo.addBindValue(items.value(articulo));
+                stock.addBindValue(cantidad);
+                stock.addBindValue(items.value(articulo));
+                stock.addBindValue(items.value(deposito));
+                if (!costo.exec() || !stock.exec())
+                    return false;
+            }
+            if (!empresa.commit())
+                return false;
+            ++copiados;
+        }
+        return copiados == kComprobantes;
+    });
+}
+
+} // namespace
+
+BENCHMARK(Programa)->Apply(TresRepeticionesPorMotor);
+BENCHMARK(Plano)->Apply(TresRepeticionesPorMotor);
+
+int main(int argc, char **argv)
+{
+    return ComparoConPlano(
+        argc, argv,
+        [](DialogosDePrueba &dialogos) {
+            Consolidador::RegistroTablas();
+            // A file made here names no origin: the run goes on; the end is acknowledged.
+            dialogos.respondoPor([](const Dialogos::Mensaje &m) {
+                return m.botones == Dialogos::Botones::SiNo ? Dialogos::Respuesta::Si
+                                                            : Dialogos::Respuesta::Aceptar;
+            });
+        },
+        [](double programa, double plano) {
+            std::printf("\nImportación de %d movimientos de stock de %d ítems, cada uno en su "
+                        "transacción: programa %.0f comprobantes/s, copia plana %.0f "
+                        "comprobantes/s; el programa tarda %.2f veces lo plano\n",
+                        kComprobantes, kItems, kComprobantes * 1000.0 / programa,
+                        kComprobantes * 1000.0 / plano, programa / plano);
+        },
+        [] { g_empresa.reset(); });
+}
