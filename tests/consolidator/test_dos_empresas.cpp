@@ -6,7 +6,7 @@
 // second's stock and its order lines; a branch's stock vouchers reach the central house with
 // their items, serial numbers and stock; and the withholdings, transitory payment orders and
 // purchase orders with their pending items reach the second, where a second import finds each
-// there and lists it so.
+// there and lists it so; and a supplier's account, whose head balances the second rebuilds.
 
 #include "ActualizacionArticulos.h"
 #include "ActualizacionCuenta.h"
@@ -23,6 +23,7 @@
 #include "EmpresaActual.h"
 #include "GeneracionArticulos.h"
 #include "GeneracionCuenta.h"
+#include "GeneracionCuentaProveedor.h"
 #include "GeneracionFacturacion.h"
 #include "GeneracionMovStock.h"
 #include "GeneracionODPT.h"
@@ -669,6 +670,117 @@ TEST_P(DosEmpresasConsolidadas, LosDocumentosDeProveedoresDeUnaLleganALaOtraYUna
     EXPECT_EQ(otrasCompras.Altas(), 0);
     for (qsizetype i = 0; i < consultas.size(); ++i)
         EXPECT_EQ(filasDe(*ConexionGestion, consultas[i], sellos), llegadas[i]);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LaCuentaDeUnProveedorLlegaALaOtraConSusSaldosRehechos)
+{
+    const auto ejecuto = [](const QString &sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+            << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    // An invoice of 100 with a rate, a perception and two allocations; a payment order of 60
+    // applied to it.
+    for (const char *fila :
+         {"CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,FECEMISION,FECCONTAB,LETRA,NROREAL,CONDCOMPRA,"
+          "SIGNOSALDO) VALUES ('P01','000100000001','FP','2026-12-01','2026-12-01','A',"
+          "'000100000001','001',1)",
+          "CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,FECEMISION,FECCONTAB,LETRA,NROREAL,SIGNOSALDO) "
+          "VALUES ('P01','000100000002','OP','2026-12-02','2026-12-02','X','000100000002',1)",
+          "CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,ALICUOTA,GRAVADOML,IVAML) VALUES "
+          "('P01','000100000001','FP','1',21,82.64,17.36)",
+          "CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,JURISDICCION) VALUES ('P01','000100000001',"
+          "'FP','01')",
+          "IMPUTAC (PROVEEDOR,NROINTERNO,CODIGO,RENGLON) VALUES ('P01','000100000001','FP','001'), "
+          "('P01','000100000001','FP','002')",
+          "CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECCONTAB,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME,SALDOML) VALUES ('P01','000100000001','FP',"
+          "'000000000000','FP','000100000001','2026-12-01','A','000100000001',1,1,100,0,40)",
+          "CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECCONTAB,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME,SALDOML) VALUES ('P01','000100000002','OP',"
+          "'000000000000','OP','000100000002','2026-12-02','X','000100000002',-1,1,60,0,0)",
+          "CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECCONTAB,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME) VALUES ('P01','000100000001','FP',"
+          "'000100000002','OP','000100000002','2026-12-02','X','000100000002',-1,1,60,0)"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::GeneracionCuentaProveedor cuenta;
+    Consolidador::PasoExportacion exportacion(
+        QStringLiteral("Generación de Cuentas Corrientes Acreedoras"));
+    ASSERT_EQ(cuenta.Corro(exportacion, {QDate(2026, 12, 1), QDate(2026, 12, 31), QString(),
+                                         QStringLiteral("S")}),
+              Consolidador::PasoExportacion::Fin::Terminado);
+    // The stamps and the balances (also the supplier side's third) are each company's own.
+    const auto propias = [](const QString &columna) {
+        return columna == QLatin1String("FECTRANS") || columna.startsWith(QLatin1String("SALDOM"));
+    };
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM CTAPROCOMP ORDER BY PROVEEDOR, NROINTERNO, CODIGO"),
+        QStringLiteral("SELECT * FROM CTAPRO ORDER BY PROVEEDOR, CABEZA, CODCABEZA, APLICADO, "
+                       "CODAPLICAD"),
+        QStringLiteral("SELECT * FROM CTAPROTASAS ORDER BY NROINTERNO, TASA"),
+        QStringLiteral("SELECT * FROM CTAPROPERCEP ORDER BY NROINTERNO, JURISDICCION"),
+        QStringLiteral("SELECT * FROM IMPUTAC ORDER BY NROINTERNO, RENGLON")};
+    QList<Filas> exportadas;
+    for (const QString &consulta : consultas)
+        exportadas << filas(*ConexionGestion, consulta, propias);
+    for (const char *tabla : {"CTAPRO", "CTAPROCOMP"})
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE "
+                                                           "FECTRANS IS NULL")
+                                                .arg(QString::fromLatin1(tabla)))
+                      .toInt(),
+                  0)
+            << tabla;
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    for (const char *fila : {"TABLAS (CLAVE,FUNCION) VALUES ('SI121FP','Factura        FP')",
+                             "TABLAS (CLAVE,FUNCION) VALUES ('SI121OP','Orden de Pago  OP')",
+                             "TABLAS (CLAVE,FUNCION) VALUES ('SI081001','Contado                 "
+                             "      N')",
+                             "PROVEEDO (NUMERO,RAZONSOC) VALUES ('P01','Uno')"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const auto importo = [this](ActualizacionCuenta &importacion) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoImportacion paso(
+            QStringLiteral("Actualización de Cuentas Corrientes Acreedoras"));
+        EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    };
+    ActualizacionCuenta importacion(Consolidador::LadoCuenta::Proveedores());
+    importo(importacion);
+    EXPECT_EQ(importacion.Altas(), 2);
+    QList<Filas> llegadas;
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        llegadas << filas(*ConexionGestion, consultas[i], propias);
+        comparo(exportadas[i], llegadas.last());
+    }
+    // Each head's balance is its rows': the invoice 100 - 60, the order -60.
+    const auto saldos = [] {
+        QList<double> cabezas;
+        Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT SALDOML FROM CTAPRO WHERE "
+                                                       "APLICADO='000000000000' ORDER BY CABEZA"));
+        for (; !rst.Eof(); rst.MoveNext())
+            cabezas << rst.Fields(0).toDouble();
+        return cabezas;
+    };
+    EXPECT_EQ(saldos(), (QList<double>{40, -60}));
+
+    // A second import finds both there and changes nothing.
+    ActualizacionCuenta otra(Consolidador::LadoCuenta::Proveedores());
+    importo(otra);
+    EXPECT_EQ(otra.Altas(), 0);
+    for (qsizetype i = 0; i < consultas.size(); ++i)
+        comparo(llegadas[i], filas(*ConexionGestion, consultas[i], propias));
+    EXPECT_EQ(saldos(), (QList<double>{40, -60}));
     EXPECT_TRUE(finales.isEmpty());
 }
 
