@@ -127,6 +127,32 @@ TEST_P(TablaGenericaConsolidada, LaExportacionCopiaTodoOLoDeLaCondicionConSuAvan
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(TablaGenericaConsolidada, UnaClaveQueElArchivoConservaSeRechazaYSeSigue)
+{
+    ASSERT_TRUE(abroTemporaria("G"));
+    QStringList avance;
+    ASSERT_EQ(exporto(QStringLiteral("PRUEBAGEN"), QStringLiteral("WHERE CODIGO='B'"), avance),
+              PasoExportacion::Fin::Terminado);
+    enTemporaria(QStringLiteral("UPDATE PRUEBAGEN SET NOTA='del archivo'"));
+    // The file's rows kept: B is refused by the file's key and stays as it was; A and C added.
+    dialogos.respondoPor([](const Dialogos::Mensaje &m) {
+        return m.botones == Dialogos::Botones::SiNo ? Dialogos::Respuesta::No
+                                                    : Dialogos::Respuesta::Aceptar;
+    });
+    TablaGenerica::Generacion generacion;
+    PasoExportacion paso(kGeneracion);
+    dialogos.olvido();
+    EXPECT_EQ(generacion.Corro(paso, QStringLiteral("PRUEBAGEN"), QString()),
+              PasoExportacion::Fin::Terminado);
+    dialogos.respondoPor({});
+    EXPECT_EQ(generacion.Copiadas(), 2);
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT CODIGO || ' ' || NOTA FROM PRUEBAGEN ORDER BY "
+                                       "CODIGO")),
+              (QStringList{"A uno", "B del archivo", "C tres"}));
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Terminado"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(TablaGenericaConsolidada, LasCondicionesYTablasRechazadasNoEscribenNada)
 {
     if (GetParam() == MotorDePrueba::Postgres)
