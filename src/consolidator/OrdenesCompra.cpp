@@ -6,6 +6,7 @@
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
+#include "GeneracionODPT.h"
 #include "GeneracionPartes.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -19,6 +20,15 @@ namespace Consolidador::OrdenesCompra {
 namespace {
 
 const QStringList kClave = {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO")};
+
+// Only the items still pending reception travel; an order with none is stamped all the same.
+const DocumentoConItems kOrden = {QStringLiteral("OCCABEZA"),
+                                  QStringLiteral("OCITEMS"),
+                                  QStringLiteral("Ordenes de Compra Cabeza"),
+                                  QStringLiteral("Ordenes de Compra Items"),
+                                  QStringLiteral("Actualiza Cabeza Orden Compra"),
+                                  QStringLiteral(" AND CANTPED > CANTREC"),
+                                  true};
 
 } // namespace
 
@@ -40,54 +50,10 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
                                                 rango + CondicionTraspaso(s.condicion) +
                                                 QStringLiteral(" ORDER BY PROVEEDOR, NUMERO"),
                                             valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-            bool sigo = true;
-            for (; sigo && !cabezas.Eof(); cabezas.MoveNext()) {
-                Sistema::DejoProcesarEventos();
-                if (paso.Detengo())
-                    break;
-                paso.Muestro(0, cabezas.Texto(QStringLiteral("PROVEEDOR")).trimmed());
-                paso.Muestro(1, cabezas.Texto(QStringLiteral("NUMERO")).trimmed());
-                sigo = CopioOrden(paso, cabezas);
-            }
+            const bool sigo = CopioDocumentosConItems(paso, cabezas, kOrden, {}, m_copiadas);
             cn.CloseRecordset(cabezas);
             return sigo;
         });
-}
-
-bool Generacion::CopioOrden(PasoExportacion &paso, Recordset &cabeza)
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset items;
-    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? "
-                                         "AND CANTPED > CANTREC ORDER BY PROVEEDOR, NUMERO, ITEM"),
-                          FilasDocumento::ValoresClave(cabeza, kClave, false), items, 1, 2,
-                          QStringLiteral("Ordenes de Compra Items")) &&
-        cn.Fallo())
-        return false;
-    // The stamp waits in the company's transaction until the order is whole in the file; an
-    // order with nothing pending is stamped without travelling.
-    Transaccion sello(cn);
-    Transaccion escritura(*ConexionTemporaria);
-    bool bien = sello.Iniciada() && escritura.Iniciada();
-    const bool viaja = !items.Eof();
-    if (viaja) {
-        const TablaExportada orden = TablaDeCopia(QStringLiteral("OCCABEZA"), kClave,
-                                                  QStringLiteral("Ordenes de Compra Cabeza"));
-        const TablaExportada renglones =
-            TablaDeCopia(QStringLiteral("OCITEMS"), kClave + QStringList{QStringLiteral("ITEM")},
-                         QStringLiteral("Ordenes de Compra Items"));
-        bien = bien && paso.CopioFila(orden, cabeza);
-        for (; bien && !items.Eof(); items.MoveNext())
-            bien = paso.CopioFila(renglones, items);
-    }
-    cn.CloseRecordset(items);
-    bien = bien && FilasDocumento::Sello(QStringLiteral("OCCABEZA"), kClave, cabeza,
-                                         QStringLiteral("Actualiza Cabeza Orden Compra"));
-    if (!bien || !escritura.commit() || !sello.commit())
-        return false;
-    if (viaja)
-        ++m_copiadas;
-    return true;
 }
 
 PasoImportacion::Paso Actualizacion::Paso()

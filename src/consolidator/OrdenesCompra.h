@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PasoExportacion.h"
 #include "ImportacionDocumentos.h"
+#include "PasoExportacion.h"
 #include "PasoImportacion.h"
 
 #include <QDate>
@@ -31,8 +31,6 @@ public:
     int Copiadas() const { return m_copiadas; }
 
 private:
-    bool CopioOrden(PasoExportacion &paso, Recordset &cabeza);
-
     int m_copiadas = 0;
 };
 

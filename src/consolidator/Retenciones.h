@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PasoExportacion.h"
 #include "ImportacionDocumentos.h"
+#include "PasoExportacion.h"
 #include "PasoImportacion.h"
 
 #include <QDate>
