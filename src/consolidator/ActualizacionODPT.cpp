@@ -7,9 +7,13 @@
 #include "Recordset.h"
 #include "Transaccion.h"
 
-#include <QDateTime>
-
 namespace Consolidador {
+
+namespace {
+
+const QStringList kClave = {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO")};
+
+} // namespace
 
 PasoImportacion::Paso ActualizacionODPT::Paso()
 {
@@ -27,29 +31,15 @@ QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
     const QVariantList orden = {proveedor, fila.Texto(QStringLiteral("NUMERO")).trimmed()};
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Orden Pago"), m_altas, detengo, [&](QString &nota, bool &guardo) {
-            bool hay = false;
-            if (!HayEnEmpresa(
-                    QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
-                    orden, QStringLiteral("Comprobante Unico"), hay))
+            if (!FilasDocumento::ControloDocumento(QStringLiteral("OPCABEZA"), kClave, orden,
+                                                   proveedor, nota))
                 return false;
-            if (hay) {
-                nota = QStringLiteral("Alta Duplicada");
+            if (!nota.isEmpty())
                 return true;
-            }
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                              {proveedor}, QStringLiteral("Comprobante Unico"), hay))
-                return false;
-            if (!hay) {
-                nota = QStringLiteral("Proveedor Inexistente");
-                return true;
-            }
             bool fallo = false;
-            const QDateTime ahora = QDateTime::currentDateTime();
-            if (!FilasDocumento::EscriboEnDocumento(
-                    QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo,
-                    [&ahora](Recordset &nuevo) {
-                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                    }))
+            if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("OPCABEZA"),
+                                                      QStringLiteral("Orden Pago"), fila, nota,
+                                                      fallo))
                 return !fallo;
             bool todos = true;
             if (!LeoDelArchivo(

@@ -13,8 +13,6 @@
 #include "Sistema.h"
 #include "Transaccion.h"
 
-#include <QDateTime>
-
 namespace Consolidador::OrdenesCompra {
 
 namespace {
@@ -71,22 +69,16 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     const QVariantList orden = FilasDocumento::ValoresClave(fila, kClave, false);
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Orden de Compra"), m_altas, detengo, [&](QString &nota, bool &guardo) {
-            bool hay = false;
-            if (!HayEnEmpresa(
-                    QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
-                    orden, QStringLiteral("Comprobante Unico"), hay))
+            // The supplier is not checked: the order names it as it was sent.
+            if (!FilasDocumento::ControloDocumento(QStringLiteral("OCCABEZA"), kClave, orden,
+                                                   std::nullopt, nota))
                 return false;
-            if (hay) {
-                nota = QStringLiteral("Alta Duplicada");
+            if (!nota.isEmpty())
                 return true;
-            }
             bool fallo = false;
-            const QDateTime ahora = QDateTime::currentDateTime();
-            if (!FilasDocumento::EscriboEnDocumento(
-                    QStringLiteral("OCCABEZA"), QStringLiteral("Orden de Compra"), fila, nota,
-                    fallo, [&ahora](Recordset &nuevo) {
-                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                    }))
+            if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("OCCABEZA"),
+                                                      QStringLiteral("Orden de Compra"), fila,
+                                                      nota, fallo))
                 return !fallo;
             QStringList altas;
             bool todos = true;

@@ -3,14 +3,11 @@
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
-#include "FilasImportadas.h"
 #include "GeneracionODPT.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 #include "Transaccion.h"
-
-#include <QDateTime>
 
 namespace Consolidador::Retenciones {
 
@@ -92,31 +89,17 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     ++m_leidos;
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Retenciones"), m_altas, detengo, [&](QString &nota, bool &guardo) {
-            bool hay = false;
-            if (!HayEnEmpresa(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE ") +
-                                  FilasDocumento::CondicionClave(kClave),
-                              FilasDocumento::ValoresClave(fila, kClave, true),
-                              QStringLiteral("Comprobante Unico"), hay))
+            if (!FilasDocumento::ControloDocumento(
+                    QStringLiteral("RETENCIO"), kClave,
+                    FilasDocumento::ValoresClave(fila, kClave, true),
+                    fila.Texto(QStringLiteral("PROVEEDOR")).trimmed(), nota))
                 return false;
-            if (hay) {
-                nota = QStringLiteral("Alta Duplicada");
+            if (!nota.isEmpty())
                 return true;
-            }
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                              {fila.Texto(QStringLiteral("PROVEEDOR")).trimmed()},
-                              QStringLiteral("Comprobante Unico"), hay))
-                return false;
-            if (!hay) {
-                nota = QStringLiteral("Proveedor Inexistente");
-                return true;
-            }
             bool fallo = false;
-            const QDateTime ahora = QDateTime::currentDateTime();
-            if (!FilasDocumento::EscriboEnDocumento(
-                    QStringLiteral("RETENCIO"), QStringLiteral("Retenciones"), fila, nota, fallo,
-                    [&ahora](Recordset &nuevo) {
-                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                    }))
+            if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("RETENCIO"),
+                                                      QStringLiteral("Retenciones"), fila, nota,
+                                                      fallo))
                 return !fallo;
             guardo = true;
             return true;
