@@ -13,9 +13,9 @@
 #include "BaseDePrueba.h"
 #include "BaseTemporaria.h"
 #include "ComparacionConPlano.h"
+#include "ComprobantesPlanos.h"
 #include "ComprobantesStock.h"
 #include "ConexionesConsolidador.h"
-#include "CopiaPorColumnas.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
@@ -83,37 +83,14 @@ struct Empresa
                 error = QStringLiteral("no se creó ") + tabla;
                 return false;
             }
-        QSqlDatabase db = Consolidador::ConexionTemporaria->ConexionActiva();
-        db.transaction();
-        QSqlQuery cabeza(db), item(db);
-        ok =
-            cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) "
-                                          "VALUES (?,'CP',?,'R')")) &&
-            item.prepare(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                        "ARTICULO,REGISTRO,UNIDADES,BULTOS,ES,SIGNO,PRECIOML) "
-                                        "VALUES (?,'CP',?,'R',?,?,'01',?,1,'E',1,?)"));
-        for (int i = 0; i < kComprobantes && ok; ++i) {
-            const QDate fecha(2026, 12, 1 + i % 28);
-            const QString numero = QString::number(i + 1).rightJustified(12, u'0');
-            cabeza.addBindValue(fecha);
-            cabeza.addBindValue(numero);
-            ok = cabeza.exec();
-            for (int n = 1; n <= kItems && ok; ++n) {
-                item.addBindValue(fecha);
-                item.addBindValue(numero);
-                item.addBindValue(QString::number(n).rightJustified(4, u'0'));
-                item.addBindValue(articulo(i * kItems + n));
-                item.addBindValue(n);
-                item.addBindValue(n * 1.25);
-                ok = item.exec();
-            }
-        }
-        if (!ok) {
-            error = cabeza.lastError().text() + item.lastError().text();
-            db.rollback();
-            return false;
-        }
-        return db.commit();
+        return ComprobantesPlanos::Cargo(
+            Consolidador::ConexionTemporaria->ConexionActiva(),
+            QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES "
+                           "(?,'CP',?,'R')"),
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "REGISTRO,UNIDADES,BULTOS,ES,SIGNO,PRECIOML) VALUES "
+                           "(?,'CP',?,'R',?,?,'01',?,1,'E',1,?)"),
+            kComprobantes, kItems, &articulo, error);
     }
     // Each run starts from a company without the vouchers, its articles and stock as at first.
     bool deshago()
@@ -165,21 +142,8 @@ void Plano(benchmark::State &state)
         return;
     MidoVueltas(state, *e, "la copia plana falló", [] {
         QSqlDatabase empresa = ConexionGestion->ConexionActiva();
-        QSqlDatabase archivo = Consolidador::ConexionTemporaria->ConexionActiva();
-        QSqlQuery cabezas(archivo), items(archivo);
-        cabezas.setForwardOnly(true);
-        if (!cabezas.exec(QStringLiteral("SELECT * FROM ITCABEZA ORDER BY FECEMISION, CODMOV, "
-                                         "NROCOMP, LETRA")) ||
-            !items.prepare(QStringLiteral("SELECT * FROM ITITEMS WHERE FECEMISION=? AND "
-                                          "CODMOV=? AND NROCOMP=? AND LETRA=? ORDER BY ITEM")))
-            return false;
-        QSqlQuery busco(empresa), cabeza(empresa), item(empresa), stock(empresa), leo(empresa),
-            costo(empresa);
-        const QSqlRecord columnas = cabezas.record();
-        if (!busco.prepare(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE FECEMISION=? AND "
-                                          "CODMOV=? AND NROCOMP=? AND LETRA=?")) ||
-            !PreparoCopia(cabeza, columnas, QStringLiteral("ITCABEZA")) ||
-            !leo.prepare(QStringLiteral("SELECT A.PPPML, (SELECT SUM(S.UNIDADES) FROM STOCK S "
+        QSqlQuery stock(empresa), leo(empresa), costo(empresa);
+        if (!leo.prepare(QStringLiteral("SELECT A.PPPML, (SELECT SUM(S.UNIDADES) FROM STOCK S "
                                         "WHERE S.ARTICULO=A.NUMERO) FROM ARTICULO A WHERE "
                                         "A.NUMERO=?")) ||
             !stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES=UNIDADES+? WHERE "
@@ -188,61 +152,29 @@ void Plano(benchmark::State &state)
             !costo.prepare(QStringLiteral("UPDATE ARTICULO SET PPPML=?, PRULTCPAML=? WHERE "
                                           "NUMERO=?")))
             return false;
-        // The item's columns, and where its quantity, article, deposit and price stand among
-        // them.
-        QSqlRecord columnasItem;
-        int unidades = -1, articulo = -1, deposito = -1, precio = -1;
-        int copiados = 0;
-        while (cabezas.next()) {
-            if (!empresa.transaction())
-                return false;
-            for (const char *columna : {"FECEMISION", "CODMOV", "NROCOMP", "LETRA"}) {
-                const QVariant valor = cabezas.value(QString::fromLatin1(columna));
-                busco.addBindValue(valor);
-                items.addBindValue(valor);
-            }
-            if (!busco.exec() || busco.next() || !items.exec())
-                return false;
-            for (int i = 0; i < columnas.count(); ++i)
-                cabeza.addBindValue(cabezas.value(i));
-            if (!cabeza.exec())
-                return false;
-            if (columnasItem.isEmpty()) {
-                columnasItem = items.record();
-                unidades = columnasItem.indexOf(QStringLiteral("UNIDADES"));
-                articulo = columnasItem.indexOf(QStringLiteral("ARTICULO"));
-                deposito = columnasItem.indexOf(QStringLiteral("REGISTRO"));
-                precio = columnasItem.indexOf(QStringLiteral("PRECIOML"));
-                if (!PreparoCopia(item, columnasItem, QStringLiteral("ITITEMS")))
-                    return false;
-            }
-            while (items.next()) {
-                for (int i = 0; i < columnasItem.count(); ++i)
-                    item.addBindValue(items.value(i));
-                const double cantidad = items.value(unidades).toDouble();
-                const double valor = items.value(precio).toDouble();
-                leo.addBindValue(items.value(articulo));
-                if (!item.exec() || !leo.exec() || !leo.next())
+        return ComprobantesPlanos::Copio(
+            kComprobantes, [&](const QSqlQuery &item, const QSqlRecord &columnas) {
+                const QVariant articulo = item.value(columnas.indexOf(QStringLiteral("ARTICULO")));
+                const double cantidad =
+                    item.value(columnas.indexOf(QStringLiteral("UNIDADES"))).toDouble();
+                const double precio =
+                    item.value(columnas.indexOf(QStringLiteral("PRECIOML"))).toDouble();
+                leo.addBindValue(articulo);
+                if (!leo.exec() || !leo.next())
                     return false;
                 const double promedio = leo.value(0).toDouble();
                 const double existencia = leo.value(1).toDouble();
                 leo.finish();
                 const double total = existencia + cantidad;
-                costo.addBindValue(total > 0 ? (promedio * existencia + valor * cantidad) / total
-                                             : valor);
-                costo.addBindValue(valor);
-                costo.addBindValue(items.value(articulo));
+                costo.addBindValue(total > 0 ? (promedio * existencia + precio * cantidad) / total
+                                             : precio);
+                costo.addBindValue(precio);
+                costo.addBindValue(articulo);
                 stock.addBindValue(cantidad);
-                stock.addBindValue(items.value(articulo));
-                stock.addBindValue(items.value(deposito));
-                if (!costo.exec() || !stock.exec())
-                    return false;
-            }
-            if (!empresa.commit())
-                return false;
-            ++copiados;
-        }
-        return copiados == kComprobantes;
+                stock.addBindValue(articulo);
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("REGISTRO"))));
+                return costo.exec() && stock.exec();
+            });
     });
 }
 
