@@ -1,7 +1,10 @@
 #pragma once
 
+#include "BaseDePrueba.h"
+#include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
 #include "CopiaPorColumnas.h"
+#include "EmpresaActual.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -11,10 +14,51 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // What the consolidator's goods-voucher import benchmarks share: the file's vouchers written
 // once, and the plain side that copies them by hand.
 namespace ComprobantesPlanos {
+
+// The company of such a bench on its engine, as EmpresaDelCaso takes it (`base`, `lista` and
+// `error`): each bench's own makes it ready; the intermediate file and the folders go with it.
+struct Empresa
+{
+    std::unique_ptr<BaseDePrueba> base;
+    bool lista = false;
+    QString error;
+
+    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor)) {}
+    ~Empresa()
+    {
+        Consolidador::ConexionTemporaria.reset();
+        Consolidador::DirectorioTemporaria.clear();
+        DirectorioEmpresaActual.clear();
+    }
+};
+
+// The intermediate file made in the company's folder with the step's `tablas`, then the vouchers
+// written into it as Cargo writes them.
+bool Cargo(QSqlDatabase db, const QString &cabeza, const QString &item, int comprobantes, int items,
+           const std::function<QString(int)> &articulo, QString &error);
+inline bool Archivo(const QString &carpeta, const QStringList &tablas, const QString &cabeza,
+                    const QString &item, int comprobantes, int items,
+                    const std::function<QString(int)> &articulo, QString &error)
+{
+    Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
+    Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+    if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), carpeta)) {
+        error = QStringLiteral("no se abrió el archivo intermedio");
+        return false;
+    }
+    for (const QString &tabla : tablas)
+        if (Consolidador::CreoTablaTemporaria(tabla) != QLatin1String("S")) {
+            error = QStringLiteral("no se creó ") + tabla;
+            return false;
+        }
+    return Cargo(Consolidador::ConexionTemporaria->ConexionActiva(), cabeza, item, comprobantes,
+                 items, articulo, error);
+}
 
 // `comprobantes` vouchers of `items` items each into the file in one transaction: `cabeza` binds
 // the date and the number, `item` the date, the number, the item, the article (`articulo` of

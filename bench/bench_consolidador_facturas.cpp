@@ -10,7 +10,6 @@
 
 #include "ActualizacionFacturacion.h"
 #include "BaseDePrueba.h"
-#include "BaseTemporaria.h"
 #include "ComparacionConPlano.h"
 #include "ComprobantesPlanos.h"
 #include "ConexionesConsolidador.h"
@@ -22,7 +21,6 @@
 #include "MedidaPorVuelta.h"
 #include "PasoImportacion.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -36,21 +34,11 @@ constexpr int kItems = 10;
 constexpr int kArticulos = 50;
 constexpr int kStock = 10000000;
 
-struct Empresa
+struct Empresa : ComprobantesPlanos::Empresa
 {
-    std::unique_ptr<BaseDePrueba> base;
-    bool lista = false;
-    QString error;
-
-    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    explicit Empresa(MotorDePrueba motor) : ComprobantesPlanos::Empresa(motor)
     {
         lista = AbroEmpresaDelMotor(*base, error) && preparo();
-    }
-    ~Empresa()
-    {
-        Consolidador::ConexionTemporaria.reset();
-        Consolidador::DirectorioTemporaria.clear();
-        DirectorioEmpresaActual.clear();
     }
 
     static QString articulo(int i)
@@ -78,20 +66,10 @@ struct Empresa
             error = cn.ErrDescription();
             return false;
         }
-        Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
-        Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
-        if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), base->carpeta())) {
-            error = QStringLiteral("no se abrió el archivo intermedio");
-            return false;
-        }
-        for (const char *tabla : {"ITCABEZA", "ITITEMS", "ITSERIE", "NROSERIE"})
-            if (Consolidador::CreoTablaTemporaria(QString::fromLatin1(tabla)) !=
-                QLatin1String("S")) {
-                error = QStringLiteral("no se creó ") + QString::fromLatin1(tabla);
-                return false;
-            }
-        return ComprobantesPlanos::Cargo(
-            Consolidador::ConexionTemporaria->ConexionActiva(),
+        return ComprobantesPlanos::Archivo(
+            base->carpeta(),
+            {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"), QStringLiteral("ITSERIE"),
+             QStringLiteral("NROSERIE")},
             QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
                            "CONDVENTA) VALUES (?,'FC',?,'A','0001','01')"),
             QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
@@ -148,13 +126,13 @@ void Plano(benchmark::State &state)
                                           "ARTICULO=? AND DEPOSITO=? AND DESPACHO='0' AND "
                                           "PARTIDA='0'")))
             return false;
-        return ComprobantesPlanos::Copio(kComprobantes, [&stock](const QSqlQuery &item,
-                                                                 const QSqlRecord &columnas) {
-            stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("UNIDADES"))));
-            stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("ARTICULO"))));
-            stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("REGISTRO"))));
-            return stock.exec();
-        });
+        return ComprobantesPlanos::Copio(
+            kComprobantes, [&stock](const QSqlQuery &item, const QSqlRecord &columnas) {
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("UNIDADES"))));
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("ARTICULO"))));
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("REGISTRO"))));
+                return stock.exec();
+            });
     });
 }
 

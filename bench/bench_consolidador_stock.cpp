@@ -11,7 +11,6 @@
 
 #include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"
-#include "BaseTemporaria.h"
 #include "ComparacionConPlano.h"
 #include "ComprobantesPlanos.h"
 #include "ComprobantesStock.h"
@@ -24,7 +23,6 @@
 #include "MedidaPorVuelta.h"
 #include "PasoImportacion.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -38,21 +36,11 @@ constexpr int kItems = 10;
 constexpr int kArticulos = 50;
 constexpr int kStock = 1000;
 
-struct Empresa
+struct Empresa : ComprobantesPlanos::Empresa
 {
-    std::unique_ptr<BaseDePrueba> base;
-    bool lista = false;
-    QString error;
-
-    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    explicit Empresa(MotorDePrueba motor) : ComprobantesPlanos::Empresa(motor)
     {
         lista = AbroEmpresaDelMotor(*base, error) && preparo();
-    }
-    ~Empresa()
-    {
-        Consolidador::ConexionTemporaria.reset();
-        Consolidador::DirectorioTemporaria.clear();
-        DirectorioEmpresaActual.clear();
     }
 
     static QString articulo(int i)
@@ -72,19 +60,8 @@ struct Empresa
             error = cn.ErrDescription();
             return false;
         }
-        Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
-        Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
-        if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), base->carpeta())) {
-            error = QStringLiteral("no se abrió el archivo intermedio");
-            return false;
-        }
-        for (const QString &tabla : Consolidador::ComprobantesStock::Tablas())
-            if (Consolidador::CreoTablaTemporaria(tabla) != QLatin1String("S")) {
-                error = QStringLiteral("no se creó ") + tabla;
-                return false;
-            }
-        return ComprobantesPlanos::Cargo(
-            Consolidador::ConexionTemporaria->ConexionActiva(),
+        return ComprobantesPlanos::Archivo(
+            base->carpeta(), Consolidador::ComprobantesStock::Tablas(),
             QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES "
                            "(?,'CP',?,'R')"),
             QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
