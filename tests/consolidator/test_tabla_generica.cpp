@@ -9,6 +9,7 @@
 #include "FRMTraspasoTablaGenerica.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "TablaGenerica.h"
 #include "TemporariaDePrueba.h"
@@ -199,6 +200,24 @@ TEST_P(TablaGenericaConsolidada, LasCondicionesYTablasRechazadasNoEscribenNada)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(TablaGenericaConsolidada, ElBloqueoDelPasoVedaLaCondicionYNoLaTablaEntera)
+{
+    // The user's lock on the fifteenth export step of the consolidator.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051VENTAS  CS','%1')")
+                .arg(QString(14, u'N') + QLatin1Char('S')));
+    PerfilUsuario = QStringLiteral("VENTAS");
+    EXPECT_EQ(TablaGenerica::Generacion::Rechazo(QStringLiteral("PRUEBAGEN"),
+                                                 QStringLiteral("WHERE IMPORTE > 5")),
+              QStringLiteral("El usuario no tiene permitido escribir una condición de selección."));
+    EXPECT_EQ(TablaGenerica::Generacion::Rechazo(QStringLiteral("PRUEBAGEN"), QStringLiteral("  ")),
+              QString());
+    PerfilUsuario = QStringLiteral("OTRO");
+    EXPECT_EQ(TablaGenerica::Generacion::Rechazo(QStringLiteral("PRUEBAGEN"),
+                                                 QStringLiteral("WHERE IMPORTE > 5")),
+              QString());
+    PerfilUsuario.clear();
+}
+
 TEST_P(TablaGenericaConsolidada, LaImportacionHallaPorLaClaveYLaFechaPorElDia)
 {
     // A's day, at another hour; B's day with a new note; D new.
@@ -232,6 +251,8 @@ TEST_P(TablaGenericaConsolidada, LaImportacionHallaPorLaClaveYLaFechaPorElDia)
 TEST_P(TablaGenericaConsolidada, LaImportacionRechazaLasTablasQueNoPuedeEscribir)
 {
     archivo({"('A','2026-01-05 00:00:00',1,'x')"});
+    // A view is read by the export but never written by the import.
+    ejecuto(QStringLiteral("CREATE VIEW VISTAGEN AS SELECT * FROM PRUEBAGEN"));
     const struct
     {
         const char *tabla;
@@ -242,6 +263,7 @@ TEST_P(TablaGenericaConsolidada, LaImportacionRechazaLasTablasQueNoPuedeEscribir
         {"NOEXISTE", "La tabla NOEXISTE no existe en la empresa."},
         {"PRUEBAGEN;", "La tabla PRUEBAGEN; no existe en la empresa."},
         {"SINCLAVE", "La tabla SINCLAVE no tiene clave primaria."},
+        {"VISTAGEN", "La tabla VISTAGEN no existe en la empresa."},
     };
     for (const auto &caso : casos) {
         TablaGenerica::Actualizacion tabla(QString::fromLatin1(caso.tabla));
@@ -251,6 +273,7 @@ TEST_P(TablaGenericaConsolidada, LaImportacionRechazaLasTablasQueNoPuedeEscribir
               QStringList{QStringLiteral("empresa")});
 
     // A key column the company's table lacks.
+    ejecuto(QStringLiteral("DROP VIEW VISTAGEN"));
     ejecuto(QStringLiteral("DROP TABLE PRUEBAGEN"));
     ejecuto(QStringLiteral("CREATE TABLE PRUEBAGEN (CODIGO VARCHAR(8) PRIMARY KEY, NOTA "
                            "VARCHAR(20))"));
