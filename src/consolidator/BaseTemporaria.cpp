@@ -170,7 +170,9 @@ QString CreoTablaTemporaria(const QString &tabla)
         return QStringLiteral("S");
     const Esquema::Tabla *descrita = Esquema::Busco(tabla);
     QSqlRecord empresa;
-    if (esNombre(tabla) && RutinasBaseDatos::VerificoTabla(*ConexionGestion, tabla)) {
+    // A company view gives its columns as a table does.
+    const QStringList deLaEmpresa = esNombre(tabla) ? ConexionGestion->Tablas(true) : QStringList();
+    if (deLaEmpresa.contains(tabla, Qt::CaseInsensitive)) {
         empresa = ConexionGestion->ConexionActiva().record(tabla);
         // A server's catalog spells the unquoted names in lower case.
         if (empresa.isEmpty())
