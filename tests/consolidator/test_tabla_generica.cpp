@@ -119,6 +119,15 @@ TEST_P(TablaGenericaConsolidada, LaExportacionCopiaTodoOLoDeLaCondicionConSuAvan
               (QStringList{"A", "C"}));
     EXPECT_EQ(avance.last(), QStringLiteral("100 2 de 2 Registros"));
 
+    // A view is copied as a table of its columns.
+    avance.clear();
+    ejecuto(QStringLiteral("CREATE VIEW VISTAGEN AS SELECT CODIGO, NOTA FROM PRUEBAGEN WHERE "
+                           "IMPORTE < 15"));
+    ASSERT_EQ(exporto(QStringLiteral("VISTAGEN"), QString(), avance),
+              PasoExportacion::Fin::Terminado);
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT CODIGO || NOTA FROM VISTAGEN ORDER BY CODIGO")),
+              (QStringList{"Auno", "Bdos"}));
+
     // An empty source ends with the bar at 0.
     avance.clear();
     ejecuto(QStringLiteral("DELETE FROM SINCLAVE"));
