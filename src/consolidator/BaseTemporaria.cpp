@@ -212,12 +212,11 @@ QString CreoTablaTemporaria(const QString &tabla)
         // company.
         const QStringList clave = ConexionGestion->ClaveDe(tabla);
         if (!clave.isEmpty() && std::all_of(clave.begin(), clave.end(), esNombre))
-            nuevas << QStringLiteral("PRIMARY KEY (") +
-                          clave.join(QStringLiteral(", ")).toUpper() + QLatin1Char(')');
+            nuevas << QStringLiteral("PRIMARY KEY (") + clave.join(QStringLiteral(", ")).toUpper() +
+                          QLatin1Char(')');
         sentencias << QStringLiteral("CREATE TABLE ") + hecha.nombre + QStringLiteral(" (") +
                           nuevas.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    else
+    } else
         for (const QString &columna : nuevas)
             sentencias << QStringLiteral("ALTER TABLE ") + hecha.nombre +
                               QStringLiteral(" ADD COLUMN ") + columna;
