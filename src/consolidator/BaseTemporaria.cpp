@@ -216,10 +216,11 @@ QString CreoTablaTemporaria(const QString &tabla)
                           QLatin1Char(')');
         sentencias << QStringLiteral("CREATE TABLE ") + hecha.nombre + QStringLiteral(" (") +
                           nuevas.join(QStringLiteral(", ")) + QLatin1Char(')');
-    } else
+    } else {
         for (const QString &columna : nuevas)
             sentencias << QStringLiteral("ALTER TABLE ") + hecha.nombre +
                               QStringLiteral(" ADD COLUMN ") + columna;
+    }
     // A table is there whole or not at all.
     Transaccion transaccion(cn);
     if (!transaccion.Iniciada())
