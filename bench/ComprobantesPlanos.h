@@ -5,6 +5,9 @@
 #include "ConexionesConsolidador.h"
 #include "CopiaPorColumnas.h"
 #include "EmpresaActual.h"
+#include "EmpresaPorMotor.h"
+#include "MedidaPorVuelta.h"
+#include "PasoImportacion.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -148,6 +151,23 @@ inline bool Copio(int esperados,
         ++copiados;
     }
     return copiados == esperados;
+}
+
+// The program's side: each run one import of the step titled `titulo` by `Importacion`, which
+// must end and add every one of `altas` vouchers.
+template <class Importacion, class EmpresaDelBanco>
+void MidoImportacion(benchmark::State &state, std::unique_ptr<EmpresaDelBanco> &empresa,
+                     const QString &titulo, int altas)
+{
+    EmpresaDelBanco *e = EmpresaDelCaso(state, empresa);
+    if (e == nullptr)
+        return;
+    MidoVueltas(state, *e, "la importación no terminó o no dio todas las altas", [&] {
+        Importacion importacion;
+        Consolidador::PasoImportacion paso(titulo);
+        return paso.Corro(importacion.Paso()) == Consolidador::PasoImportacion::Fin::Terminado &&
+               importacion.Altas() == altas;
+    });
 }
 
 } // namespace ComprobantesPlanos

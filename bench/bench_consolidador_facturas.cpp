@@ -16,10 +16,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
-#include "EmpresaPorMotor.h"
 #include "InicioConsolidador.h"
-#include "MedidaPorVuelta.h"
-#include "PasoImportacion.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -102,15 +99,8 @@ std::unique_ptr<Empresa> g_empresa;
 
 void Programa(benchmark::State &state)
 {
-    Empresa *e = EmpresaDelCaso(state, g_empresa);
-    if (e == nullptr)
-        return;
-    MidoVueltas(state, *e, "la importación no terminó o no dio todas las altas", [] {
-        Consolidador::ActualizacionFacturacion facturacion;
-        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Facturacion Diaria"));
-        return paso.Corro(facturacion.Paso()) == Consolidador::PasoImportacion::Fin::Terminado &&
-               facturacion.Altas() == kComprobantes;
-    });
+    ComprobantesPlanos::MidoImportacion<Consolidador::ActualizacionFacturacion>(
+        state, g_empresa, QStringLiteral("Actualización de Facturacion Diaria"), kComprobantes);
 }
 
 // The same rows by hand: per voucher, in its own transaction, the company looked up by key, the

@@ -18,10 +18,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
-#include "EmpresaPorMotor.h"
 #include "InicioConsolidador.h"
-#include "MedidaPorVuelta.h"
-#include "PasoImportacion.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -98,15 +95,8 @@ std::unique_ptr<Empresa> g_empresa;
 
 void Programa(benchmark::State &state)
 {
-    Empresa *e = EmpresaDelCaso(state, g_empresa);
-    if (e == nullptr)
-        return;
-    MidoVueltas(state, *e, "la importación no terminó o no dio todas las altas", [] {
-        Consolidador::ActualizacionMovStock movimientos;
-        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
-        return paso.Corro(movimientos.Paso()) == Consolidador::PasoImportacion::Fin::Terminado &&
-               movimientos.Altas() == kComprobantes;
-    });
+    ComprobantesPlanos::MidoImportacion<Consolidador::ActualizacionMovStock>(
+        state, g_empresa, QStringLiteral("Actualización de Movimientos de Stock"), kComprobantes);
 }
 
 // The same rows by hand: per voucher, in its own transaction, the company looked up by key, the
