@@ -37,9 +37,8 @@ QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
             if (!nota.isEmpty())
                 return true;
             bool fallo = false;
-            if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("OPCABEZA"),
-                                                      QStringLiteral("Orden Pago"), fila, nota,
-                                                      fallo))
+            if (!FilasDocumento::EscriboCabezaLlegada(
+                    QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo))
                 return !fallo;
             bool todos = true;
             if (!LeoDelArchivo(

@@ -15,9 +15,9 @@ FRMActualizacionODPT::FRMActualizacionODPT(QWidget *padre)
 PasoImportacion::Fin FRMActualizacionODPT::Corro(PasoImportacion &paso)
 {
     ActualizacionODPT ordenes;
-    return CorroDocumentos(paso, ordenes, QStringLiteral("Ordenes Pago Transitorias"),
-                           {QStringLiteral("Proveedor"), QStringLiteral("Numero"),
-                            QStringLiteral("Observaciones")});
+    return CorroDocumentos(
+        paso, ordenes, QStringLiteral("Ordenes Pago Transitorias"),
+        {QStringLiteral("Proveedor"), QStringLiteral("Numero"), QStringLiteral("Observaciones")});
 }
 
 } // namespace Consolidador

@@ -90,6 +90,28 @@ PasoExportacion::Fin GeneracionODPT::Corro(PasoExportacion &paso, const Seleccio
         });
 }
 
+bool CopioFilasDeSucursal(PasoExportacion &paso, Recordset &filas, const TablaExportada &t,
+                          const QString &columna, const QString &sucursal,
+                          const std::function<void(const Recordset &)> &etiquetas,
+                          const QString &tituloSello, int &copiadas)
+{
+    clsConexion &cn = *ConexionGestion;
+    for (; !filas.Eof(); filas.MoveNext()) {
+        Sistema::DejoProcesarEventos();
+        if (paso.Detengo())
+            return false;
+        etiquetas(filas);
+        if (!sucursal.isEmpty() && filas.Texto(columna).trimmed().left(4) != sucursal)
+            continue;
+        Transaccion sello(cn);
+        if (!sello.Iniciada() || !paso.CopioFila(t, filas) ||
+            !FilasDocumento::Sello(t.tabla, t.clave, filas, tituloSello) || !sello.commit())
+            return false;
+        ++copiadas;
+    }
+    return true;
+}
+
 bool CopioDocumentosConItems(PasoExportacion &paso, Recordset &cabezas, const DocumentoConItems &d,
                              const std::function<bool(const Recordset &)> &lleva, int &copiadas)
 {

@@ -32,6 +32,15 @@ struct DocumentoConItems
 bool CopioDocumentosConItems(PasoExportacion &paso, Recordset &cabezas, const DocumentoConItems &d,
                              const std::function<bool(const Recordset &)> &lleva, int &copiadas);
 
+// Each row of `filas`, shown by `etiquetas` and the user asked before it, of the branch
+// `sucursal` when one is given (the first four characters of `columna`), copied into the file as
+// `t` and stamped by its key (`tituloSello`) in a transaction of the company committed once the
+// file holds it; `copiadas` counts them. False when the run failed or the user stopped it.
+bool CopioFilasDeSucursal(PasoExportacion &paso, Recordset &filas, const TablaExportada &t,
+                          const QString &columna, const QString &sucursal,
+                          const std::function<void(const Recordset &)> &etiquetas,
+                          const QString &tituloSello, int &copiadas);
+
 // The transitory payment order export: the orders of an issue-date range, of one branch when
 // one is given, each with its items copied into the file in one transaction of the file and its
 // header then stamped in one of the company. An order without items, or of another branch, is

@@ -77,8 +77,8 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
                 return true;
             bool fallo = false;
             if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("OCCABEZA"),
-                                                      QStringLiteral("Orden de Compra"), fila,
-                                                      nota, fallo))
+                                                      QStringLiteral("Orden de Compra"), fila, nota,
+                                                      fallo))
                 return !fallo;
             QStringList altas;
             bool todos = true;

@@ -6,8 +6,6 @@
 #include "GeneracionODPT.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "Sistema.h"
-#include "Transaccion.h"
 
 namespace Consolidador::Retenciones {
 
@@ -40,26 +38,15 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
             cn);
         const TablaExportada retenciones =
             TablaDeCopia(QStringLiteral("RETENCIO"), kClave, QStringLiteral("Retenciones"));
-        bool sigo = true;
-        for (; sigo && !filas.Eof(); filas.MoveNext()) {
-            Sistema::DejoProcesarEventos();
-            if (paso.Detengo())
-                break;
-            paso.Muestro(0, filas.Texto(QStringLiteral("TIPO")).trimmed() + QLatin1Char(' ') +
-                                filas.Texto(QStringLiteral("PROVEEDOR")).trimmed());
-            paso.Muestro(1, fecha(filas));
-            paso.Muestro(2, filas.Texto(QStringLiteral("NRORETEN")).trimmed());
-            if (!sucursal.isEmpty() &&
-                filas.Texto(QStringLiteral("NRORETEN")).trimmed().left(4) != sucursal)
-                continue;
-            Transaccion sello(cn);
-            sigo = sello.Iniciada() && paso.CopioFila(retenciones, filas) &&
-                   FilasDocumento::Sello(QStringLiteral("RETENCIO"), kClave, filas,
-                                         QStringLiteral("Actualiza Retenciones")) &&
-                   sello.commit();
-            if (sigo)
-                ++m_copiadas;
-        }
+        const bool sigo = CopioFilasDeSucursal(
+            paso, filas, retenciones, QStringLiteral("NRORETEN"), sucursal,
+            [&paso](const Recordset &fila) {
+                paso.Muestro(0, fila.Texto(QStringLiteral("TIPO")).trimmed() + QLatin1Char(' ') +
+                                    fila.Texto(QStringLiteral("PROVEEDOR")).trimmed());
+                paso.Muestro(1, fecha(fila));
+                paso.Muestro(2, fila.Texto(QStringLiteral("NRORETEN")).trimmed());
+            },
+            QStringLiteral("Actualiza Retenciones"), m_copiadas);
         cn.CloseRecordset(filas);
         return sigo;
     });
@@ -97,9 +84,8 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
             if (!nota.isEmpty())
                 return true;
             bool fallo = false;
-            if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("RETENCIO"),
-                                                      QStringLiteral("Retenciones"), fila, nota,
-                                                      fallo))
+            if (!FilasDocumento::EscriboCabezaLlegada(
+                    QStringLiteral("RETENCIO"), QStringLiteral("Retenciones"), fila, nota, fallo))
                 return !fallo;
             guardo = true;
             return true;

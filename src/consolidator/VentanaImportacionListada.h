@@ -67,7 +67,6 @@ protected:
     QCheckBox *const CHKLista;
 
 private:
-
     RegistroListado m_registro;
 };
 
