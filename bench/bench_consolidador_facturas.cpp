@@ -10,18 +10,14 @@
 
 #include "ActualizacionFacturacion.h"
 #include "BaseDePrueba.h"
-#include "BaseTemporaria.h"
 #include "ComparacionConPlano.h"
+#include "ComprobantesPlanos.h"
 #include "ConexionesConsolidador.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
-#include "EmpresaPorMotor.h"
 #include "InicioConsolidador.h"
-#include "MedidaPorVuelta.h"
-#include "PasoImportacion.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -35,21 +31,11 @@ constexpr int kItems = 10;
 constexpr int kArticulos = 50;
 constexpr int kStock = 10000000;
 
-struct Empresa
+struct Empresa : ComprobantesPlanos::Empresa
 {
-    std::unique_ptr<BaseDePrueba> base;
-    bool lista = false;
-    QString error;
-
-    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    explicit Empresa(MotorDePrueba motor) : ComprobantesPlanos::Empresa(motor)
     {
         lista = AbroEmpresaDelMotor(*base, error) && preparo();
-    }
-    ~Empresa()
-    {
-        Consolidador::ConexionTemporaria.reset();
-        Consolidador::DirectorioTemporaria.clear();
-        DirectorioEmpresaActual.clear();
     }
 
     static QString articulo(int i)
@@ -77,50 +63,16 @@ struct Empresa
             error = cn.ErrDescription();
             return false;
         }
-        Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
-        Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
-        if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), base->carpeta())) {
-            error = QStringLiteral("no se abrió el archivo intermedio");
-            return false;
-        }
-        for (const char *tabla : {"ITCABEZA", "ITITEMS", "ITSERIE", "NROSERIE"})
-            if (Consolidador::CreoTablaTemporaria(QString::fromLatin1(tabla)) !=
-                QLatin1String("S")) {
-                error = QStringLiteral("no se creó ") + QString::fromLatin1(tabla);
-                return false;
-            }
-        QSqlDatabase db = Consolidador::ConexionTemporaria->ConexionActiva();
-        db.transaction();
-        QSqlQuery cabeza(db), item(db);
-        ok =
-            cabeza.prepare(
-                QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,"
-                               "CLIENTE,CONDVENTA) VALUES (?,'FC',?,'A','0001','01')")) &&
-            item.prepare(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                        "ARTICULO,REGISTRO,UNIDADES,BULTOS,ES,SIGNO,PRECIOML) "
-                                        "VALUES (?,'FC',?,'A',?,?,'01',?,1,'S',-1,?)"));
-        for (int i = 0; i < kComprobantes && ok; ++i) {
-            const QDate fecha(2026, 12, 1 + i % 28);
-            const QString numero = QString::number(i + 1).rightJustified(12, u'0');
-            cabeza.addBindValue(fecha);
-            cabeza.addBindValue(numero);
-            ok = cabeza.exec();
-            for (int n = 1; n <= kItems && ok; ++n) {
-                item.addBindValue(fecha);
-                item.addBindValue(numero);
-                item.addBindValue(QString::number(n).rightJustified(4, u'0'));
-                item.addBindValue(articulo(i * kItems + n));
-                item.addBindValue(n);
-                item.addBindValue(n * 1.25);
-                ok = item.exec();
-            }
-        }
-        if (!ok) {
-            error = cabeza.lastError().text() + item.lastError().text();
-            db.rollback();
-            return false;
-        }
-        return db.commit();
+        return ComprobantesPlanos::Archivo(
+            base->carpeta(),
+            {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"), QStringLiteral("ITSERIE"),
+             QStringLiteral("NROSERIE")},
+            QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "CONDVENTA) VALUES (?,'FC',?,'A','0001','01')"),
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "REGISTRO,UNIDADES,BULTOS,ES,SIGNO,PRECIOML) VALUES "
+                           "(?,'FC',?,'A',?,?,'01',?,1,'S',-1,?)"),
+            kComprobantes, kItems, &articulo, error);
     }
     // Each run starts from a company without the vouchers, its stock as at first.
     bool deshago()
@@ -147,28 +99,8 @@ std::unique_ptr<Empresa> g_empresa;
 
 void Programa(benchmark::State &state)
 {
-    Empresa *e = EmpresaDelCaso(state, g_empresa);
-    if (e == nullptr)
-        return;
-    MidoVueltas(state, *e, "la importación no terminó o no dio todas las altas", [] {
-        Consolidador::ActualizacionFacturacion facturacion;
-        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Facturacion Diaria"));
-        return paso.Corro(facturacion.Paso()) == Consolidador::PasoImportacion::Fin::Terminado &&
-               facturacion.Altas() == kComprobantes;
-    });
-}
-
-// A statement inserting every column of a file table into the company's, prepared.
-bool preparoCopia(QSqlQuery &agrego, const QSqlRecord &columnas, const QString &tabla)
-{
-    QStringList nombres, marcas;
-    for (int i = 0; i < columnas.count(); ++i) {
-        nombres << columnas.fieldName(i);
-        marcas << QStringLiteral("?");
-    }
-    return agrego.prepare(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
-                          nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                          marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
+    ComprobantesPlanos::MidoImportacion<Consolidador::ActualizacionFacturacion>(
+        state, g_empresa, QStringLiteral("Actualización de Facturacion Diaria"), kComprobantes);
 }
 
 // The same rows by hand: per voucher, in its own transaction, the company looked up by key, the
@@ -179,64 +111,18 @@ void Plano(benchmark::State &state)
     if (e == nullptr)
         return;
     MidoVueltas(state, *e, "la copia plana falló", [] {
-        QSqlDatabase empresa = ConexionGestion->ConexionActiva();
-        QSqlDatabase archivo = Consolidador::ConexionTemporaria->ConexionActiva();
-        QSqlQuery cabezas(archivo), items(archivo);
-        cabezas.setForwardOnly(true);
-        if (!cabezas.exec(QStringLiteral("SELECT * FROM ITCABEZA ORDER BY FECEMISION, CODMOV, "
-                                         "NROCOMP, LETRA")) ||
-            !items.prepare(QStringLiteral("SELECT * FROM ITITEMS WHERE FECEMISION=? AND "
-                                          "CODMOV=? AND NROCOMP=? AND LETRA=? ORDER BY ITEM")))
-            return false;
-        QSqlQuery busco(empresa), cabeza(empresa), item(empresa), stock(empresa);
-        const QSqlRecord columnas = cabezas.record();
-        if (!busco.prepare(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE FECEMISION=? AND "
-                                          "CODMOV=? AND NROCOMP=? AND LETRA=?")) ||
-            !preparoCopia(cabeza, columnas, QStringLiteral("ITCABEZA")) ||
-            !stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES=UNIDADES-? WHERE "
+        QSqlQuery stock(ConexionGestion->ConexionActiva());
+        if (!stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES=UNIDADES-? WHERE "
                                           "ARTICULO=? AND DEPOSITO=? AND DESPACHO='0' AND "
                                           "PARTIDA='0'")))
             return false;
-        // The item's columns, and where its quantity, article and deposit stand among them.
-        QSqlRecord columnasItem;
-        int unidades = -1, articulo = -1, deposito = -1;
-        int copiados = 0;
-        while (cabezas.next()) {
-            if (!empresa.transaction())
-                return false;
-            for (const char *columna : {"FECEMISION", "CODMOV", "NROCOMP", "LETRA"}) {
-                const QVariant valor = cabezas.value(QString::fromLatin1(columna));
-                busco.addBindValue(valor);
-                items.addBindValue(valor);
-            }
-            if (!busco.exec() || busco.next() || !items.exec())
-                return false;
-            for (int i = 0; i < columnas.count(); ++i)
-                cabeza.addBindValue(cabezas.value(i));
-            if (!cabeza.exec())
-                return false;
-            if (columnasItem.isEmpty()) {
-                columnasItem = items.record();
-                unidades = columnasItem.indexOf(QStringLiteral("UNIDADES"));
-                articulo = columnasItem.indexOf(QStringLiteral("ARTICULO"));
-                deposito = columnasItem.indexOf(QStringLiteral("REGISTRO"));
-                if (!preparoCopia(item, columnasItem, QStringLiteral("ITITEMS")))
-                    return false;
-            }
-            while (items.next()) {
-                for (int i = 0; i < columnasItem.count(); ++i)
-                    item.addBindValue(items.value(i));
-                stock.addBindValue(items.value(unidades));
-                stock.addBindValue(items.value(articulo));
-                stock.addBindValue(items.value(deposito));
-                if (!item.exec() || !stock.exec())
-                    return false;
-            }
-            if (!empresa.commit())
-                return false;
-            ++copiados;
-        }
-        return copiados == kComprobantes;
+        return ComprobantesPlanos::Copio(
+            kComprobantes, [&stock](const QSqlQuery &item, const QSqlRecord &columnas) {
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("UNIDADES"))));
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("ARTICULO"))));
+                stock.addBindValue(item.value(columnas.indexOf(QStringLiteral("REGISTRO"))));
+                return stock.exec();
+            });
     });
 }
 

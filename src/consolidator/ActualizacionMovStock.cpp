@@ -7,7 +7,6 @@
 #include "Conexiones.h"
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
-#include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "RutinasDorselStock.h"
@@ -29,8 +28,7 @@ using ComprobantesStock::Clave;
 
 PasoImportacion::Paso ActualizacionMovStock::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     paso.tablas = ComprobantesStock::Tablas();
     paso.principal = QStringLiteral("ITCABEZA");
@@ -257,11 +255,6 @@ QString ActualizacionMovStock::LineaNovedad(const Recordset &fila, const QString
     celdas = {fecha.toString(QStringLiteral("dd/MM/yyyy")), codigo, letra, numero, nota};
     return fecha.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') + codigo +
            QLatin1Char(' ') + letra + QLatin1Char(' ') + numero + QLatin1Char(' ') + nota;
-}
-
-QString ActualizacionMovStock::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportacionDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace Consolidador {
 // and its serial numbers. One voucher is one transaction of the company: its articles are
 // locked first and the duplicate check runs inside it, so a voucher arrives whole or not at all
 // and is counted once committed.
-class ActualizacionMovStock final
+class ActualizacionMovStock final : public ImportacionDocumentos
 {
 public:
     PasoImportacion::Paso Paso();
@@ -24,19 +25,11 @@ public:
     // stock), else what happened to it.
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // The listing's column heading, and a note's line: the date as DD/MM/YY, the code, the
     // letter and the number, each followed by a blank, then the note; its cells the date as
     // DD/MM/YYYY, the code, the letter, the number and the note.
     static QString Cabecera();
     static QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas);
-    QString Totales() const;
-
-private:
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 // The received quantities of a goods-voucher item added to the purchase-order line it

@@ -3,19 +3,21 @@
 #include "Conexiones.h"
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
-#include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "Transaccion.h"
 
-#include <QDateTime>
-
 namespace Consolidador {
+
+namespace {
+
+const QStringList kClave = {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO")};
+
+} // namespace
 
 PasoImportacion::Paso ActualizacionODPT::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso =
         PasoImportacion::DeProveedores(QStringLiteral("OPCABEZA"), QStringLiteral("OPITEMS"));
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
@@ -29,29 +31,14 @@ QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
     const QVariantList orden = {proveedor, fila.Texto(QStringLiteral("NUMERO")).trimmed()};
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Orden Pago"), m_altas, detengo, [&](QString &nota, bool &guardo) {
-            bool hay = false;
-            if (!HayEnEmpresa(
-                    QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
-                    orden, QStringLiteral("Comprobante Unico"), hay))
+            if (!FilasDocumento::ControloDocumento(QStringLiteral("OPCABEZA"), kClave, orden,
+                                                   proveedor, nota))
                 return false;
-            if (hay) {
-                nota = QStringLiteral("Alta Duplicada");
+            if (!nota.isEmpty())
                 return true;
-            }
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                              {proveedor}, QStringLiteral("Comprobante Unico"), hay))
-                return false;
-            if (!hay) {
-                nota = QStringLiteral("Proveedor Inexistente");
-                return true;
-            }
             bool fallo = false;
-            const QDateTime ahora = QDateTime::currentDateTime();
-            if (!FilasDocumento::EscriboEnDocumento(
-                    QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo,
-                    [&ahora](Recordset &nuevo) {
-                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                    }))
+            if (!FilasDocumento::EscriboCabezaLlegada(
+                    QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo))
                 return !fallo;
             bool todos = true;
             if (!LeoDelArchivo(
@@ -84,11 +71,6 @@ QString ActualizacionODPT::LineaNovedad(const Recordset &fila, const QString &no
     const QString numero = fila.Texto(QStringLiteral("NUMERO"));
     celdas = {proveedor.trimmed(), numero.trimmed(), nota};
     return proveedor.leftJustified(10, u' ', true) + numero + QLatin1Char(' ') + nota;
-}
-
-QString ActualizacionODPT::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportacionDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QString>
@@ -12,24 +13,16 @@ namespace Consolidador {
 // The transitory payment order import: each intermediate order the company lacks and whose
 // supplier it knows is added with its items, in one transaction of the company with the
 // duplicate check inside it, and counted once committed; nothing else is posted.
-class ActualizacionODPT final
+class ActualizacionODPT final : public ImportacionDocumentos
 {
 public:
     PasoImportacion::Paso Paso();
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // "Proveedor Numero       Observaciones", and a note's line: the supplier padded or cut to
     // 10, the number, a blank and the note; its cells the supplier, the number and the note.
     static QString Cabecera();
     static QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas);
-    QString Totales() const;
-
-private:
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 } // namespace Consolidador

@@ -169,10 +169,15 @@ QString CreoTablaTemporaria(const QString &tabla)
     if (esNombre(tabla) && RutinasBaseDatos::VerificoTabla(cn, tabla))
         return QStringLiteral("S");
     const Esquema::Tabla *descrita = Esquema::Busco(tabla);
-    const QSqlRecord empresa =
-        esNombre(tabla) && RutinasBaseDatos::VerificoTabla(*ConexionGestion, tabla)
-            ? ConexionGestion->ConexionActiva().record(tabla)
-            : QSqlRecord();
+    QSqlRecord empresa;
+    // A company view gives its columns as a table does.
+    const QStringList deLaEmpresa = esNombre(tabla) ? ConexionGestion->Tablas(true) : QStringList();
+    if (deLaEmpresa.contains(tabla, Qt::CaseInsensitive)) {
+        empresa = ConexionGestion->ConexionActiva().record(tabla);
+        // A server's catalog spells the unquoted names in lower case.
+        if (empresa.isEmpty())
+            empresa = ConexionGestion->ConexionActiva().record(tabla.toLower());
+    }
     if (descrita == nullptr && empresa.isEmpty()) {
         Dialogos::MsgBox(QStringLiteral("No se ha encontado la tabla '") + tabla +
                              QStringLiteral("'\r\nen la base de datos de la empresa en:\r\n") +
@@ -202,13 +207,20 @@ QString CreoTablaTemporaria(const QString &tabla)
             continue;
         nuevas << nombre + QLatin1Char(' ') + tipoSqlite(campo);
     }
-    if (descrita == nullptr)
+    if (descrita == nullptr) {
+        // The company's key goes with its columns: rows are found by it in the file as in the
+        // company.
+        const QStringList clave = ConexionGestion->ClaveDe(tabla);
+        if (!clave.isEmpty() && std::all_of(clave.begin(), clave.end(), esNombre))
+            nuevas << QStringLiteral("PRIMARY KEY (") + clave.join(QStringLiteral(", ")).toUpper() +
+                          QLatin1Char(')');
         sentencias << QStringLiteral("CREATE TABLE ") + hecha.nombre + QStringLiteral(" (") +
                           nuevas.join(QStringLiteral(", ")) + QLatin1Char(')');
-    else
+    } else {
         for (const QString &columna : nuevas)
             sentencias << QStringLiteral("ALTER TABLE ") + hecha.nombre +
                               QStringLiteral(" ADD COLUMN ") + columna;
+    }
     // A table is there whole or not at all.
     Transaccion transaccion(cn);
     if (!transaccion.Iniciada())

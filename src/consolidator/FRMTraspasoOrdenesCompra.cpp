@@ -6,7 +6,6 @@
 #include "RangoDeCodigos.h"
 #include "RutinasGeneralesCampos.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -49,26 +48,15 @@ FRMActualizacionOrdenCompra::FRMActualizacionOrdenCompra(QWidget *padre)
     : VentanaImportacionListada(QStringLiteral("FRMActualizacionOrdenCompra"),
                                 QStringLiteral("Actualización de Ordenes de Compras"), padre)
 {
-    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
-    (new QVBoxLayout(opciones))->addWidget(CHKLista);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(opciones);
-    Armo();
+    ArmoConOpciones();
 }
 
 PasoImportacion::Fin FRMActualizacionOrdenCompra::Corro(PasoImportacion &paso)
 {
     OrdenesCompra::Actualizacion ordenes;
-    Novedades novedades;
-    novedades.que = QStringLiteral("Ordenes de Compra");
-    novedades.cabecera = OrdenesCompra::Actualizacion::Cabecera();
-    novedades.columnas = {QStringLiteral("Proveedor"), QStringLiteral("Comprobante"),
-                          QStringLiteral("Observaciones")};
-    novedades.linea = &OrdenesCompra::Actualizacion::LineaNovedad;
-    novedades.totales = [&ordenes] { return ordenes.Totales(); };
-    novedades.celdaTotales = 3;
-    return CorroListando(paso, ordenes.Paso(), novedades);
+    return CorroDocumentos(paso, ordenes, QStringLiteral("Ordenes de Compra"),
+                           {QStringLiteral("Proveedor"), QStringLiteral("Comprobante"),
+                            QStringLiteral("Observaciones")});
 }
 
 } // namespace Consolidador

@@ -4,7 +4,6 @@
 #include "Retenciones.h"
 #include "RutinasDorselRetenciones.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -20,13 +19,7 @@ FRMActualizacionRetenciones::FRMActualizacionRetenciones(QWidget *padre)
     OPTTipo->setCurrentIndex(0);
     auto *tipo = new QGroupBox(QStringLiteral("Tipo de Retención"));
     (new QVBoxLayout(tipo))->addWidget(OPTTipo);
-    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
-    (new QVBoxLayout(opciones))->addWidget(CHKLista);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(tipo);
-    disposicion->addWidget(opciones);
-    Armo();
+    ArmoConOpciones(tipo);
 }
 
 QString FRMActualizacionRetenciones::TipoElegido() const
@@ -39,16 +32,10 @@ PasoImportacion::Fin FRMActualizacionRetenciones::Corro(PasoImportacion &paso)
 {
     Retenciones::Actualizacion retenciones;
     retenciones.Tipo = TipoElegido();
-    Novedades novedades;
-    novedades.que = QStringLiteral("Retenciones");
-    novedades.cabecera = Retenciones::Actualizacion::Cabecera();
-    novedades.columnas = {QStringLiteral("Tipo Retencion"), QStringLiteral("Proveedor"),
-                          QStringLiteral("Fecha"), QStringLiteral("Comprobante"),
-                          QStringLiteral("Observaciones")};
-    novedades.linea = &Retenciones::Actualizacion::LineaNovedad;
-    novedades.totales = [&retenciones] { return retenciones.Totales(); };
-    novedades.celdaTotales = 5;
-    return CorroListando(paso, retenciones.Paso(), novedades);
+    return CorroDocumentos(paso, retenciones, QStringLiteral("Retenciones"),
+                           {QStringLiteral("Tipo Retencion"), QStringLiteral("Proveedor"),
+                            QStringLiteral("Fecha"), QStringLiteral("Comprobante"),
+                            QStringLiteral("Observaciones")});
 }
 
 } // namespace Consolidador

@@ -7,6 +7,8 @@
 #include "RutinasBaseDatos.h"
 #include "Transaccion.h"
 
+#include <QDateTime>
+
 namespace Consolidador::FilasDocumento {
 
 QString CondicionClave(const QStringList &columnas)
@@ -44,6 +46,39 @@ bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recor
                         const QStringList &clave)
 {
     return Escrito(Escribo(tabla, titulo, fila, ajusto, clave), nota, fallo);
+}
+
+bool ControloDocumento(const QString &tabla, const QStringList &clave, const QVariantList &valores,
+                       const std::optional<QString> &proveedor, QString &nota)
+{
+    nota.clear();
+    const QString titulo = QStringLiteral("Comprobante Unico");
+    bool hay = false;
+    if (!HayEnEmpresa(QStringLiteral("SELECT ") + clave.constFirst() + QStringLiteral(" FROM ") +
+                          tabla + QStringLiteral(" WHERE ") + CondicionClave(clave),
+                      valores, titulo, hay))
+        return false;
+    if (hay) {
+        nota = QStringLiteral("Alta Duplicada");
+        return true;
+    }
+    if (!proveedor)
+        return true;
+    if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"), {*proveedor},
+                      titulo, hay))
+        return false;
+    if (!hay)
+        nota = QStringLiteral("Proveedor Inexistente");
+    return true;
+}
+
+bool EscriboCabezaLlegada(const QString &tabla, const QString &titulo, const Recordset &fila,
+                          QString &nota, bool &fallo)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    return EscriboEnDocumento(tabla, titulo, fila, nota, fallo, [&ahora](Recordset &nuevo) {
+        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+    });
 }
 
 QString ImportoDocumento(const QString &titulo, int &altas, bool &detengo,

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 class Recordset;
 
@@ -31,6 +32,17 @@ bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recor
                         QString &nota, bool &fallo,
                         const std::function<void(Recordset &)> &ajusto = {},
                         const QStringList &clave = {});
+
+// The checks of a supplier's document inside its transaction, before anything of it is written:
+// "Alta Duplicada" in `nota` when the company's `tabla` holds a row of its key (`clave`, with
+// `valores`), else with `proveedor` given "Proveedor Inexistente" when the company lacks that
+// supplier; `nota` stays empty when it passes. False when a read failed (told).
+bool ControloDocumento(const QString &tabla, const QStringList &clave, const QVariantList &valores,
+                       const std::optional<QString> &proveedor, QString &nota);
+
+// A document's head written as EscriboEnDocumento writes it, stamped with the time it arrived.
+bool EscriboCabezaLlegada(const QString &tabla, const QString &titulo, const Recordset &fila,
+                          QString &nota, bool &fallo);
 
 // One document of an import in its own transaction of the company, tried again by the bounded
 // retry while `cuerpo` fails (answers false). `cuerpo` leaves the document's note in `nota` and

@@ -70,25 +70,11 @@ bool GeneracionCuentaProveedor::Libro(PasoExportacion &paso, const Seleccion &s,
                                     {s.desde, s.hasta}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     const TablaExportada libro =
         TablaDeCopia(QStringLiteral("CTAPRO"), kClaveLibro, QStringLiteral("Cta.Cte."));
-    bool sigo = true;
-    for (; sigo && !filas.Eof(); filas.MoveNext()) {
-        Sistema::DejoProcesarEventos();
-        if (paso.Detengo()) {
-            sigo = false;
-            break;
-        }
-        etiquetas(paso, filas);
-        if (!sucursal.isEmpty() &&
-            filas.Texto(QStringLiteral("CABEZA")).trimmed().left(4) != sucursal)
-            continue;
-        Transaccion sello(cn);
-        sigo = sello.Iniciada() && paso.CopioFila(libro, filas) &&
-               FilasDocumento::Sello(QStringLiteral("CTAPRO"), kClaveLibro, filas,
-                                     QStringLiteral("Actualiza Cuenta Corriente")) &&
-               sello.commit();
-        if (sigo)
-            ++m_filas;
-    }
+    // A stop among the ledger rows leaves the vouchers unread.
+    const bool sigo = CopioFilasDeSucursal(
+        paso, filas, libro, QStringLiteral("CABEZA"), sucursal,
+        [&paso](const Recordset &fila) { etiquetas(paso, fila); },
+        QStringLiteral("Actualiza Cuenta Corriente"), m_filas);
     cn.CloseRecordset(filas);
     return sigo;
 }

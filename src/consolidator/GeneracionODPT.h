@@ -5,7 +5,41 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace Consolidador {
+
+// A supplier's document that travels with its items (a transitory payment order, a purchase
+// order): its tables by supplier and number, the titles of their writes and of the head's
+// stamp, and what else an item must meet to travel.
+struct DocumentoConItems
+{
+    QString cabeza;
+    QString items;
+    QString tituloCabeza;
+    QString tituloItems;
+    QString tituloSello;
+    // " AND ..." on the items' columns; empty for every item.
+    QString condicionItems;
+    // A head none of whose items travel is stamped all the same, without travelling.
+    bool sellaSinItems = false;
+};
+
+// Each head of `cabezas` that `lleva` accepts (every one when unset), the user asked between
+// them, copied with its items into the file in one transaction of the file and stamped in one
+// of the company committed once the file holds it; `copiadas` counts those that went into the
+// file. False when the run failed.
+bool CopioDocumentosConItems(PasoExportacion &paso, Recordset &cabezas, const DocumentoConItems &d,
+                             const std::function<bool(const Recordset &)> &lleva, int &copiadas);
+
+// Each row of `filas`, shown by `etiquetas` and the user asked before it, of the branch
+// `sucursal` when one is given (the first four characters of `columna`), copied into the file as
+// `t` and stamped by its key (`tituloSello`) in a transaction of the company committed once the
+// file holds it; `copiadas` counts them. False when the run failed or the user stopped it.
+bool CopioFilasDeSucursal(PasoExportacion &paso, Recordset &filas, const TablaExportada &t,
+                          const QString &columna, const QString &sucursal,
+                          const std::function<void(const Recordset &)> &etiquetas,
+                          const QString &tituloSello, int &copiadas);
 
 // The transitory payment order export: the orders of an issue-date range, of one branch when
 // one is given, each with its items copied into the file in one transaction of the file and its
@@ -30,8 +64,6 @@ public:
     int Copiadas() const { return m_copiadas; }
 
 private:
-    bool CopioOrden(PasoExportacion &paso, Recordset &cabeza);
-
     int m_copiadas = 0;
 };
 

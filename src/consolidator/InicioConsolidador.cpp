@@ -27,6 +27,7 @@
 #include "FRMImpresoras.h"
 #include "FRMTraspasoOrdenesCompra.h"
 #include "FRMTraspasoRetenciones.h"
+#include "FRMTraspasoTablaGenerica.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "MenusPorDerechos.h"
@@ -129,6 +130,12 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionValores"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionValores(padre);
     });
+    Ventanas::Registro(
+        QStringLiteral("FRMGeneracionTablaGenerica"),
+        [](QWidget *padre) -> QWidget * { return new FRMGeneracionTablaGenerica(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionTablaGenerica"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionTablaGenerica(padre); });
     // The logical printers, reached from the listings' output options. No fiscal command is
     // installed here: the window's fiscal buttons send nothing. When they close, the menus they
     // set anew are the step menus.

@@ -6,20 +6,27 @@
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
+#include "GeneracionODPT.h"
 #include "GeneracionPartes.h"
-#include "ListadoNovedades.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 #include "Transaccion.h"
-
-#include <QDateTime>
 
 namespace Consolidador::OrdenesCompra {
 
 namespace {
 
 const QStringList kClave = {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO")};
+
+// Only the items still pending reception travel; an order with none is stamped all the same.
+const DocumentoConItems kOrden = {QStringLiteral("OCCABEZA"),
+                                  QStringLiteral("OCITEMS"),
+                                  QStringLiteral("Ordenes de Compra Cabeza"),
+                                  QStringLiteral("Ordenes de Compra Items"),
+                                  QStringLiteral("Actualiza Cabeza Orden Compra"),
+                                  QStringLiteral(" AND CANTPED > CANTREC"),
+                                  true};
 
 } // namespace
 
@@ -41,60 +48,15 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
                                                 rango + CondicionTraspaso(s.condicion) +
                                                 QStringLiteral(" ORDER BY PROVEEDOR, NUMERO"),
                                             valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-            bool sigo = true;
-            for (; sigo && !cabezas.Eof(); cabezas.MoveNext()) {
-                Sistema::DejoProcesarEventos();
-                if (paso.Detengo())
-                    break;
-                paso.Muestro(0, cabezas.Texto(QStringLiteral("PROVEEDOR")).trimmed());
-                paso.Muestro(1, cabezas.Texto(QStringLiteral("NUMERO")).trimmed());
-                sigo = CopioOrden(paso, cabezas);
-            }
+            const bool sigo = CopioDocumentosConItems(paso, cabezas, kOrden, {}, m_copiadas);
             cn.CloseRecordset(cabezas);
             return sigo;
         });
 }
 
-bool Generacion::CopioOrden(PasoExportacion &paso, Recordset &cabeza)
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset items;
-    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? "
-                                         "AND CANTPED > CANTREC ORDER BY PROVEEDOR, NUMERO, ITEM"),
-                          FilasDocumento::ValoresClave(cabeza, kClave, false), items, 1, 2,
-                          QStringLiteral("Ordenes de Compra Items")) &&
-        cn.Fallo())
-        return false;
-    // The stamp waits in the company's transaction until the order is whole in the file; an
-    // order with nothing pending is stamped without travelling.
-    Transaccion sello(cn);
-    Transaccion escritura(*ConexionTemporaria);
-    bool bien = sello.Iniciada() && escritura.Iniciada();
-    const bool viaja = !items.Eof();
-    if (viaja) {
-        const TablaExportada orden = TablaDeCopia(QStringLiteral("OCCABEZA"), kClave,
-                                                  QStringLiteral("Ordenes de Compra Cabeza"));
-        const TablaExportada renglones =
-            TablaDeCopia(QStringLiteral("OCITEMS"), kClave + QStringList{QStringLiteral("ITEM")},
-                         QStringLiteral("Ordenes de Compra Items"));
-        bien = bien && paso.CopioFila(orden, cabeza);
-        for (; bien && !items.Eof(); items.MoveNext())
-            bien = paso.CopioFila(renglones, items);
-    }
-    cn.CloseRecordset(items);
-    bien = bien && FilasDocumento::Sello(QStringLiteral("OCCABEZA"), kClave, cabeza,
-                                         QStringLiteral("Actualiza Cabeza Orden Compra"));
-    if (!bien || !escritura.commit() || !sello.commit())
-        return false;
-    if (viaja)
-        ++m_copiadas;
-    return true;
-}
-
 PasoImportacion::Paso Actualizacion::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso =
         PasoImportacion::DeProveedores(QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS"));
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
@@ -107,22 +69,16 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     const QVariantList orden = FilasDocumento::ValoresClave(fila, kClave, false);
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Orden de Compra"), m_altas, detengo, [&](QString &nota, bool &guardo) {
-            bool hay = false;
-            if (!HayEnEmpresa(
-                    QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
-                    orden, QStringLiteral("Comprobante Unico"), hay))
+            // The supplier is not checked: the order names it as it was sent.
+            if (!FilasDocumento::ControloDocumento(QStringLiteral("OCCABEZA"), kClave, orden,
+                                                   std::nullopt, nota))
                 return false;
-            if (hay) {
-                nota = QStringLiteral("Alta Duplicada");
+            if (!nota.isEmpty())
                 return true;
-            }
             bool fallo = false;
-            const QDateTime ahora = QDateTime::currentDateTime();
-            if (!FilasDocumento::EscriboEnDocumento(
-                    QStringLiteral("OCCABEZA"), QStringLiteral("Orden de Compra"), fila, nota,
-                    fallo, [&ahora](Recordset &nuevo) {
-                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                    }))
+            if (!FilasDocumento::EscriboCabezaLlegada(QStringLiteral("OCCABEZA"),
+                                                      QStringLiteral("Orden de Compra"), fila, nota,
+                                                      fallo))
                 return !fallo;
             QStringList altas;
             bool todos = true;
@@ -167,11 +123,6 @@ QString Actualizacion::LineaNovedad(const Recordset &fila, const QString &nota, 
     const QString numero = fila.Texto(QStringLiteral("NUMERO"));
     celdas = {proveedor.trimmed(), numero.trimmed(), nota};
     return proveedor.leftJustified(10, u' ', true) + numero + QStringLiteral("   ") + nota;
-}
-
-QString Actualizacion::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador::OrdenesCompra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportacionDocumentos.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 
@@ -30,31 +31,21 @@ public:
     int Copiadas() const { return m_copiadas; }
 
 private:
-    bool CopioOrden(PasoExportacion &paso, Recordset &cabeza);
-
     int m_copiadas = 0;
 };
 
 // The import: each order the company lacks, with its items and the articles they name
 // (created when missing), in one transaction of the company with the duplicate check inside it.
-class Actualizacion final
+class Actualizacion final : public ImportacionDocumentos
 {
 public:
     PasoImportacion::Paso Paso();
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // "Proveedor Comprobante    Observaciones", and a note's line: the supplier padded or cut
     // to 10, the number, three blanks and the note.
     static QString Cabecera();
     static QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas);
-    QString Totales() const;
-
-private:
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 } // namespace Consolidador::OrdenesCompra

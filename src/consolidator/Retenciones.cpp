@@ -3,15 +3,9 @@
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
-#include "FilasImportadas.h"
 #include "GeneracionODPT.h"
-#include "ListadoNovedades.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "Sistema.h"
-#include "Transaccion.h"
-
-#include <QDateTime>
 
 namespace Consolidador::Retenciones {
 
@@ -44,26 +38,15 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
             cn);
         const TablaExportada retenciones =
             TablaDeCopia(QStringLiteral("RETENCIO"), kClave, QStringLiteral("Retenciones"));
-        bool sigo = true;
-        for (; sigo && !filas.Eof(); filas.MoveNext()) {
-            Sistema::DejoProcesarEventos();
-            if (paso.Detengo())
-                break;
-            paso.Muestro(0, filas.Texto(QStringLiteral("TIPO")).trimmed() + QLatin1Char(' ') +
-                                filas.Texto(QStringLiteral("PROVEEDOR")).trimmed());
-            paso.Muestro(1, fecha(filas));
-            paso.Muestro(2, filas.Texto(QStringLiteral("NRORETEN")).trimmed());
-            if (!sucursal.isEmpty() &&
-                filas.Texto(QStringLiteral("NRORETEN")).trimmed().left(4) != sucursal)
-                continue;
-            Transaccion sello(cn);
-            sigo = sello.Iniciada() && paso.CopioFila(retenciones, filas) &&
-                   FilasDocumento::Sello(QStringLiteral("RETENCIO"), kClave, filas,
-                                         QStringLiteral("Actualiza Retenciones")) &&
-                   sello.commit();
-            if (sigo)
-                ++m_copiadas;
-        }
+        const bool sigo = CopioFilasDeSucursal(
+            paso, filas, retenciones, QStringLiteral("NRORETEN"), sucursal,
+            [&paso](const Recordset &fila) {
+                paso.Muestro(0, fila.Texto(QStringLiteral("TIPO")).trimmed() + QLatin1Char(' ') +
+                                    fila.Texto(QStringLiteral("PROVEEDOR")).trimmed());
+                paso.Muestro(1, fecha(fila));
+                paso.Muestro(2, fila.Texto(QStringLiteral("NRORETEN")).trimmed());
+            },
+            QStringLiteral("Actualiza Retenciones"), m_copiadas);
         cn.CloseRecordset(filas);
         return sigo;
     });
@@ -71,8 +54,7 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
 
 PasoImportacion::Paso Actualizacion::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     paso.tablas = {QStringLiteral("RETENCIO")};
     paso.principal = QStringLiteral("RETENCIO");
@@ -94,31 +76,16 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     ++m_leidos;
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Retenciones"), m_altas, detengo, [&](QString &nota, bool &guardo) {
-            bool hay = false;
-            if (!HayEnEmpresa(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE ") +
-                                  FilasDocumento::CondicionClave(kClave),
-                              FilasDocumento::ValoresClave(fila, kClave, true),
-                              QStringLiteral("Comprobante Unico"), hay))
+            if (!FilasDocumento::ControloDocumento(
+                    QStringLiteral("RETENCIO"), kClave,
+                    FilasDocumento::ValoresClave(fila, kClave, true),
+                    fila.Texto(QStringLiteral("PROVEEDOR")).trimmed(), nota))
                 return false;
-            if (hay) {
-                nota = QStringLiteral("Alta Duplicada");
+            if (!nota.isEmpty())
                 return true;
-            }
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                              {fila.Texto(QStringLiteral("PROVEEDOR")).trimmed()},
-                              QStringLiteral("Comprobante Unico"), hay))
-                return false;
-            if (!hay) {
-                nota = QStringLiteral("Proveedor Inexistente");
-                return true;
-            }
             bool fallo = false;
-            const QDateTime ahora = QDateTime::currentDateTime();
-            if (!FilasDocumento::EscriboEnDocumento(
-                    QStringLiteral("RETENCIO"), QStringLiteral("Retenciones"), fila, nota, fallo,
-                    [&ahora](Recordset &nuevo) {
-                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                    }))
+            if (!FilasDocumento::EscriboCabezaLlegada(
+                    QStringLiteral("RETENCIO"), QStringLiteral("Retenciones"), fila, nota, fallo))
                 return !fallo;
             guardo = true;
             return true;
@@ -139,11 +106,6 @@ QString Actualizacion::LineaNovedad(const Recordset &fila, const QString &nota, 
     return QLatin1Char(' ') + tipo + QStringLiteral("   ") +
            proveedor.leftJustified(7, u' ', true) + QStringLiteral("   ") + fecha(fila) +
            QLatin1Char(' ') + numero + QStringLiteral("   ") + nota;
-}
-
-QString Actualizacion::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador::Retenciones

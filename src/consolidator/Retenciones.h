@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportacionDocumentos.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 
@@ -39,7 +40,7 @@ private:
 
 // The import: the file's withholdings of one type (or all, with an empty type) that the company
 // lacks and whose supplier it knows, each in its own transaction with the checks inside it.
-class Actualizacion final
+class Actualizacion final : public ImportacionDocumentos
 {
 public:
     // The type chosen; empty for "Todas".
@@ -48,19 +49,11 @@ public:
     PasoImportacion::Paso Paso();
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // "T.R. Proveedor   Fecha    Comprobante    Observaciones", and a note's line: a blank, the
     // type, three blanks, the supplier in 7, three blanks, the date, a blank, the number, three
     // blanks and the note.
     static QString Cabecera();
     static QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas);
-    QString Totales() const;
-
-private:
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 } // namespace Retenciones

@@ -64,13 +64,28 @@ protected:
     // The step's run, listed when the user asked for it.
     PasoImportacion::Fin CorroListando(PasoImportacion &paso, const PasoImportacion::Paso &pasos,
                                        const Novedades &novedades);
+    // A document step's run on CorroListando: the listing of `que` with the step's heading and
+    // lines under `columnas`, its totals in the last column.
+    template <class Importacion>
+    PasoImportacion::Fin CorroDocumentos(PasoImportacion &paso, Importacion &importacion,
+                                         const QString &que, const QStringList &columnas)
+    {
+        Novedades novedades;
+        novedades.que = que;
+        novedades.cabecera = Importacion::Cabecera();
+        novedades.columnas = columnas;
+        novedades.linea = &Importacion::LineaNovedad;
+        novedades.totales = [&importacion] { return importacion.Totales(); };
+        novedades.celdaTotales = int(columnas.size());
+        return CorroListando(paso, importacion.Paso(), novedades);
+    }
+
+    // With "Listar Novedades", the output options: given up, nothing runs and the window stays.
+    bool Valido() override;
 
     QCheckBox *const CHKLista;
 
 private:
-    // With "Listar Novedades", the output options: given up, nothing runs and the window stays.
-    bool Valido() override;
-
     RegistroListado m_registro;
 };
 

@@ -9,7 +9,8 @@
 namespace Consolidador {
 
 VentanaImportacionMaestro::VentanaImportacionMaestro(const QString &nombre, const QString &titulo,
-                                                     QWidget *padre)
+                                                     QWidget *padre, QWidget *antes,
+                                                     QWidget *debajo)
     : VentanaImportacionListada(nombre, titulo, padre),
       CHKMod(new QCheckBox(QStringLiteral("Actualizar"))),
       CHKAlta(new QCheckBox(QStringLiteral("Agregar Nuevos")))
@@ -26,8 +27,10 @@ VentanaImportacionMaestro::VentanaImportacionMaestro(const QString &nombre, cons
     marcas->addWidget(CHKAlta);
     auto *disposicion = new QVBoxLayout(Panel);
     disposicion->setContentsMargins(0, 0, 0, 0);
+    if (antes)
+        disposicion->addWidget(antes, 1);
     disposicion->addWidget(opciones);
-    Armo();
+    Armo(debajo);
 }
 
 PasoImportacion::Fin VentanaImportacionMaestro::CorroListando(PasoImportacion &paso,

@@ -18,7 +18,9 @@ public:
     QCheckBox *Agregar() const { return CHKAlta; }
 
 protected:
-    VentanaImportacionMaestro(const QString &nombre, const QString &titulo, QWidget *padre);
+    // `antes` goes over the options and `debajo` under the panel, when given.
+    VentanaImportacionMaestro(const QString &nombre, const QString &titulo, QWidget *padre,
+                              QWidget *antes = nullptr, QWidget *debajo = nullptr);
 
     // The step's run with the window's options, listed when the user asked for it, with the
     // counts of rows updated and added as its totals.

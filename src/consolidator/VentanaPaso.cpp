@@ -47,10 +47,12 @@ void VentanaPaso::Rotulos(const QStringList &rotulos)
         m_etiquetas << etiquetaDeProceso(int(m_etiquetas.size()));
 }
 
-void VentanaPaso::Armo()
+void VentanaPaso::Armo(QWidget *debajo)
 {
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel, 1);
+    if (debajo)
+        todo->addWidget(debajo);
     if (m_rotulos.isEmpty()) {
         for (QLabel *etiqueta : m_etiquetas)
             todo->addWidget(etiqueta);
@@ -84,7 +86,8 @@ void VentanaPaso::Acepto()
         AbroBaseTemporaria(m_modo, this);
         Ejecuto(pedida);
     });
-    accept();
+    if (!m_quedaAbierta)
+        accept();
 }
 
 } // namespace Consolidador

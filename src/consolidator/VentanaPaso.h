@@ -15,8 +15,8 @@ namespace Consolidador {
 // The window every consolidator step shares, on the run windows' behaviour: the step's
 // selection or options in `Panel`, the progress labels, "&Aceptar" and "&Cancelar". "&Aceptar"
 // checks the selection, opens the intermediate database (to write it in an export, to read it
-// in an import) and runs the step, then closes the window, finished or interrupted; "&Cancelar"
-// closes it while idle and asks the run to stop while it runs.
+// in an import) and runs the step, then closes the window, finished or interrupted, unless the
+// step keeps it open; "&Cancelar" closes it while idle and asks the run to stop while it runs.
 class VentanaPaso : public VentanaCorrida
 {
     Q_OBJECT
@@ -34,8 +34,11 @@ protected:
     // The captions of the progress labels, before the window is laid out: as many labels as
     // captions, each beside its caption in the frame "En Proceso".
     void Rotulos(const QStringList &rotulos);
-    // Lays out the panel (which the step has filled) over the labels and buttons.
-    void Armo();
+    // Lays out the panel (which the step has filled) over `debajo` (what the run shows as it
+    // goes; none when null), the labels and buttons.
+    void Armo(QWidget *debajo = nullptr);
+    // The window stays open after a run, ready for another one.
+    void QuedaAbierta() { m_quedaAbierta = true; }
     void Muestro(int etiqueta, const QString &texto);
 
     // The step's own check of its selection; false leaves the window as it is.
@@ -52,6 +55,7 @@ private:
     QString m_modo;
     QList<QLabel *> m_etiquetas;
     QStringList m_rotulos;
+    bool m_quedaAbierta = false;
 };
 
 } // namespace Consolidador

@@ -1,9 +1,10 @@
 // Draws the consolidator's main window with a company open, the company choice, the folder of
-// the intermediate database, its compaction, and the article export and import windows, and
-// saves each as a PNG image: captura_consolidador <folder>. Run it under a display (Xvfb) to
-// look at the real drawing.
+// the intermediate database, its compaction, the article export and import windows, the stock
+// and supplier windows and the generic table's, and saves each as a PNG image: captura_consolidador
+// <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ActualizacionCuenta.h"
+#include "BaseTemporaria.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
@@ -24,6 +25,7 @@
 #include "FRMGeneracionValores.h"
 #include "FRMPathBD.h"
 #include "FRMSeleccionEmpresa.h"
+#include "FRMTraspasoTablaGenerica.h"
 #include "InicioConsolidador.h"
 #include "MenuConsolidador.h"
 #include "VentanasDelSistema.h"
@@ -31,6 +33,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -179,6 +184,36 @@ int main(int argc, char *argv[])
     recepcion.show();
     estado |=
         GuardoCaptura(recepcion, carpeta + QStringLiteral("FRMActualizacionMovStock.png")) ? 0 : 1;
+    recepcion.hide();
+
+    // The generic table export over the company's tables, the articles chosen with a condition
+    // and the run two rows in; the import over the file's tables.
+    const auto elijo = [](QListWidget *lista, const QString &tabla) {
+        const QList<QListWidgetItem *> items = lista->findItems(tabla, Qt::MatchExactly);
+        if (!items.isEmpty())
+            lista->setCurrentItem(items.first());
+    };
+    Consolidador::FRMGeneracionTablaGenerica generica;
+    elijo(generica.Lista(), QStringLiteral("ARTICULO"));
+    generica.Condicion()->setText(QStringLiteral("WHERE RUBRO = '01'"));
+    generica.Barra()->setValue(66);
+    generica.Avance()->setText(QStringLiteral("2 de 3 Registros"));
+    generica.show();
+    estado |=
+        GuardoCaptura(generica, carpeta + QStringLiteral("FRMGeneracionTablaGenerica.png")) ? 0 : 1;
+    generica.hide();
+    QTemporaryDir intermedia;
+    if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                            intermedia.path() + QLatin1Char('/')) ||
+        Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")) != QLatin1String("S"))
+        return 1;
+    Consolidador::FRMActualizacionTablaGenerica actualizacionGenerica;
+    elijo(actualizacionGenerica.Lista(), QStringLiteral("ARTICULO"));
+    actualizacionGenerica.show();
+    estado |= GuardoCaptura(actualizacionGenerica,
+                            carpeta + QStringLiteral("FRMActualizacionTablaGenerica.png"))
+                  ? 0
+                  : 1;
     Consolidador::CierroConexiones();
     return estado;
 }

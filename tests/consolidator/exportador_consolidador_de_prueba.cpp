@@ -1,7 +1,9 @@
 // Exports the sales vouchers of December 2026 not sent yet from the test's company into the
 // intermediate database in a folder, keeping the rows the file holds, as the daily sales export
-// does; says "COMPROBANTE" before each voucher it takes up and "LISTO" at the end. The test of a
-// killed export kills it after some vouchers and starts it again until it ends.
+// does, or with "stock" the branch's stock vouchers of code CP of that month, as the stock
+// movement export does; says "COMPROBANTE" before each voucher it takes up and "LISTO" at the
+// end. The test of a killed export kills it after some vouchers and starts it again until it
+// ends.
 
 #include "BaseDePrueba.h"
 #include "BaseTemporaria.h"
@@ -9,6 +11,7 @@
 #include "ConexionesConsolidador.h"
 #include "DialogosDePrueba.h"
 #include "GeneracionFacturacion.h"
+#include "GeneracionMovStock.h"
 #include "PasoExportacion.h"
 
 #include <QCoreApplication>
@@ -18,9 +21,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
+    if (args.size() != 4 && (args.size() != 5 || args[4] != QLatin1String("stock"))) {
         QTextStream(stderr)
-            << "uso: exportador_consolidador_de_prueba sqlite|postgres archivo carpeta\n";
+            << "uso: exportador_consolidador_de_prueba sqlite|postgres archivo carpeta [stock]\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -38,18 +41,31 @@ int main(int argc, char **argv)
     if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), args[3]))
         return 4;
     QTextStream salida(stdout);
-    Consolidador::GeneracionFacturacion facturacion;
-    facturacion.desde = QDate(2026, 12, 1);
-    facturacion.hasta = QDate(2026, 12, 31);
-    facturacion.cuenta = false;
-    Consolidador::PasoExportacion paso(QStringLiteral("Generación de Facturacion Diaria"));
+    const bool stock = args.size() == 5;
+    Consolidador::PasoExportacion paso(stock ? QStringLiteral("Generación Movimientos de Stock")
+                                             : QStringLiteral("Generación de Facturacion Diaria"));
     paso.AlMostrar([&salida](int etiqueta, const QString &texto) {
         if (etiqueta == 1 && !texto.isEmpty())
             salida << "COMPROBANTE " << texto << Qt::endl;
     });
-    const bool bien =
-        paso.Corro(facturacion.Tablas(), QStringLiteral("ITCABEZA"), facturacion.Copias()) ==
-        Consolidador::PasoExportacion::Fin::Terminado;
+    bool bien = false;
+    if (stock) {
+        Consolidador::GeneracionMovStock movimientos;
+        Consolidador::GeneracionMovStock::Seleccion s;
+        s.tipoCasa = QStringLiteral("S");
+        s.desde = QDate(2026, 12, 1);
+        s.hasta = QDate(2026, 12, 31);
+        s.codigoDesde = QStringLiteral("CP");
+        s.codigoHasta = QStringLiteral("CP");
+        bien = movimientos.Corro(paso, s) == Consolidador::PasoExportacion::Fin::Terminado;
+    } else {
+        Consolidador::GeneracionFacturacion facturacion;
+        facturacion.desde = QDate(2026, 12, 1);
+        facturacion.hasta = QDate(2026, 12, 31);
+        facturacion.cuenta = false;
+        bien = paso.Corro(facturacion.Tablas(), QStringLiteral("ITCABEZA"), facturacion.Copias()) ==
+               Consolidador::PasoExportacion::Fin::Terminado;
+    }
     salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
     Consolidador::CierroConexiones();
     return bien ? 0 : 5;

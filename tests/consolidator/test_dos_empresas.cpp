@@ -4,13 +4,16 @@
 // exports its articles into the intermediate file, opens the second and imports them, and the
 // second ends with the first's articles column for column; the same with the customer current
 // account, whose head balances the second rebuilds, and with the day's sales, which post the
-// second's stock and its order lines; and a branch's stock vouchers reach the central house with
-// their items, serial numbers and stock.
+// second's stock and its order lines; a branch's stock vouchers reach the central house with
+// their items, serial numbers and stock; and the withholdings, transitory payment orders and
+// purchase orders with their pending items reach the second, where a second import finds each
+// there and lists it so; and a supplier's account, whose head balances the second rebuilds.
 
 #include "ActualizacionArticulos.h"
 #include "ActualizacionCuenta.h"
 #include "ActualizacionFacturacion.h"
 #include "ActualizacionMovStock.h"
+#include "ActualizacionODPT.h"
 #include "AperturaConsolidador.h"
 #include "BaseDePrueba.h"
 #include "BaseIniDePrueba.h"
@@ -22,19 +25,27 @@
 #include "EmpresaActual.h"
 #include "GeneracionArticulos.h"
 #include "GeneracionCuenta.h"
+#include "GeneracionCuentaProveedor.h"
 #include "GeneracionFacturacion.h"
 #include "GeneracionMovStock.h"
+#include "GeneracionODPT.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
 #include "LoginDePrueba.h"
 #include "NombresDePrueba.h"
 #include "NumerosYParametros.h"
+#include "OrdenesCompra.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "Retenciones.h"
+#include "RutasDePrueba.h"
 #include "Sistema.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -488,6 +499,275 @@ TEST_P(DosEmpresasConsolidadas, LosMovimientosDeStockDeLaSucursalLleganALaCasaCe
                                      "ARTICULO='A1'"),
                       {}),
               QStringList{QStringLiteral("U=10")});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LosDocumentosDeProveedoresDeUnaLleganALaOtraYUnaSegundaVezNo)
+{
+    const auto ejecuto = [](const char *sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(QString::fromLatin1(sentencia)))
+            << sentencia << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    const auto comunes = [&ejecuto] {
+        ejecuto("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('P01','Uno')");
+        ejecuto("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo'), ('A2','Tuerca')");
+    };
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    comunes();
+    // Two withholdings; a transitory order with two items and one without; a purchase order with
+    // a line pending and one received.
+    for (const char *sentencia :
+         {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,IMPRETEN) VALUES "
+          "('G','P01','2026-12-01','000100000001',100), ('I','P01','2026-12-02','000100000002',"
+          "12.5)",
+          "INSERT INTO OPCABEZA (PROVEEDOR,NUMERO,FECEMISION) VALUES "
+          "('P01','000100000001','2026-12-03'), ('P01','000100000002','2026-12-03')",
+          "INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,NROCOMP,CODCOMP,IMPORTE) VALUES "
+          "('P01','000100000001','0001','000100000011','FP',100), "
+          "('P01','000100000001','0002','000100000012','FP',250.75)",
+          "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,FECEMISION) VALUES "
+          "('P01','000000000001','2026-12-04')",
+          "INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC) VALUES "
+          "('P01','000000000001','0001','A1',10,4), ('P01','000000000001','0002','A2',5,5)"})
+        ejecuto(sentencia);
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const QDate desde(2026, 12, 1), hasta(2026, 12, 31);
+    const auto exporto = [this](const QString &titulo, const auto &corro) {
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoExportacion paso(titulo);
+        EXPECT_EQ(corro(paso), Consolidador::PasoExportacion::Fin::Terminado)
+            << titulo.toStdString();
+    };
+    exporto(QStringLiteral("Generación de Retenciones"), [&](Consolidador::PasoExportacion &paso) {
+        Consolidador::Retenciones::Generacion retenciones;
+        return retenciones.Corro(paso, {desde, QDate(), QString(), QStringLiteral("S")});
+    });
+    exporto(QStringLiteral("Generación de Ordenes de Pago Transitorias"),
+            [&](Consolidador::PasoExportacion &paso) {
+                Consolidador::GeneracionODPT ordenes;
+                return ordenes.Corro(paso, {desde, hasta, QString(), QStringLiteral("S")});
+            });
+    exporto(
+        QStringLiteral("Generación de Ordenes de Compras"),
+        [&](Consolidador::PasoExportacion &paso) {
+            Consolidador::OrdenesCompra::Generacion ordenes;
+            return ordenes.Corro(paso, {QString(), QString(), desde, hasta, QStringLiteral("S")});
+        });
+    // The stamps are each company's own; only the pending lines of an order travel, and an
+    // order without items does not.
+    const QStringList sellos = {QStringLiteral("FECTRANS")};
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM RETENCIO ORDER BY NRORETEN"),
+        QStringLiteral("SELECT * FROM OPCABEZA WHERE NUMERO='000100000001'"),
+        QStringLiteral("SELECT * FROM OPITEMS ORDER BY NUMERO, ITEM"),
+        QStringLiteral("SELECT * FROM OCCABEZA ORDER BY NUMERO"),
+        QStringLiteral("SELECT * FROM OCITEMS WHERE CANTPED > CANTREC ORDER BY NUMERO, ITEM")};
+    QList<QStringList> enviadas;
+    for (const QString &consulta : consultas)
+        enviadas << filasDe(*ConexionGestion, consulta, sellos);
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE FECTRANS IS NULL"), {}),
+              QStringList{QStringLiteral("NUMERO=000100000002")});
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    comunes();
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const auto importo = [this](const QString &titulo, auto &importacion) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoImportacion paso(titulo);
+        QStringList notas;
+        paso.AlNovedad([&notas](const Recordset &, const QString &nota) { notas << nota; });
+        EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado)
+            << titulo.toStdString();
+        return notas;
+    };
+    Consolidador::Retenciones::Actualizacion retenciones;
+    importo(QStringLiteral("Actualización de Retenciones"), retenciones);
+    Consolidador::ActualizacionODPT transitorias;
+    importo(QStringLiteral("Actualización de Ordenes de Pago Transitorias"), transitorias);
+    Consolidador::OrdenesCompra::Actualizacion compras;
+    importo(QStringLiteral("Actualización de Ordenes de Compras"), compras);
+    EXPECT_EQ(retenciones.Altas(), 2);
+    EXPECT_EQ(transitorias.Altas(), 1);
+    EXPECT_EQ(compras.Altas(), 1);
+    QList<QStringList> llegadas;
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        llegadas << filasDe(*ConexionGestion, consultas[i], sellos);
+        EXPECT_EQ(llegadas.last(), enviadas[i]);
+    }
+    EXPECT_EQ(filasDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) AS N FROM OPCABEZA"), {}),
+              QStringList{QStringLiteral("N=1")});
+    // What arrived is stamped as it arrived.
+    for (const char *tabla : {"RETENCIO", "OPCABEZA", "OCCABEZA"})
+        EXPECT_EQ(filasDe(*ConexionGestion,
+                          QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE FECTRANS IS NULL")
+                              .arg(QString::fromLatin1(tabla)),
+                          {}),
+                  QStringList{QStringLiteral("N=0")})
+            << tabla;
+
+    // A second import finds every document there, adds nothing and lists each as a duplicate.
+    Consolidador::Retenciones::Actualizacion otras;
+    EXPECT_EQ(importo(QStringLiteral("Actualización de Retenciones"), otras),
+              (QStringList{"Alta Duplicada", "Alta Duplicada"}));
+    Consolidador::ActualizacionODPT otrasTransitorias;
+    EXPECT_EQ(
+        importo(QStringLiteral("Actualización de Ordenes de Pago Transitorias"), otrasTransitorias),
+        QStringList{QStringLiteral("Alta Duplicada")});
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::OrdenesCompra::Actualizacion otrasCompras;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        intermedia.filePath(QStringLiteral("ordenes.txt")),
+        [&otrasCompras](RegistroListado &r) {
+            Consolidador::ListadoNovedades listado(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ordenes de Compra")),
+                Consolidador::OrdenesCompra::Actualizacion::Cabecera(),
+                {QStringLiteral("Proveedor"), QStringLiteral("Comprobante"),
+                 QStringLiteral("Observaciones")});
+            Consolidador::PasoImportacion paso(
+                QStringLiteral("Actualización de Ordenes de Compras"));
+            paso.AlNovedad([&listado](const Recordset &fila, const QString &nota) {
+                QStringList celdas;
+                listado.Linea(
+                    Consolidador::OrdenesCompra::Actualizacion::LineaNovedad(fila, nota, celdas),
+                    celdas);
+            });
+            const bool terminado =
+                paso.Corro(otrasCompras.Paso()) == Consolidador::PasoImportacion::Fin::Terminado;
+            listado.Totales(otrasCompras.Totales(), 3);
+            return listado.Termino(terminado);
+        },
+        impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    ASSERT_TRUE(texto && impreso);
+    QFile esperado(RutasDePrueba::DelArbol(
+        QStringLiteral("tests/consolidator/esperados/novedades_ordenes_compra_repetidas.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(*texto), QString::fromLatin1(esperado.readAll()));
+    EXPECT_EQ(otrasCompras.Altas(), 0);
+    for (qsizetype i = 0; i < consultas.size(); ++i)
+        EXPECT_EQ(filasDe(*ConexionGestion, consultas[i], sellos), llegadas[i]);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LaCuentaDeUnProveedorLlegaALaOtraConSusSaldosRehechos)
+{
+    const auto ejecuto = [](const QString &sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+            << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    // An invoice of 100 with a rate, a perception and two allocations; a payment order of 60
+    // applied to it.
+    for (const char *fila :
+         {"CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,FECEMISION,FECCONTAB,LETRA,NROREAL,CONDCOMPRA,"
+          "SIGNOSALDO) VALUES ('P01','000100000001','FP','2026-12-01','2026-12-01','A',"
+          "'000100000001','001',1)",
+          "CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,FECEMISION,FECCONTAB,LETRA,NROREAL,SIGNOSALDO) "
+          "VALUES ('P01','000100000002','OP','2026-12-02','2026-12-02','X','000100000002',1)",
+          "CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,ALICUOTA,GRAVADOML,IVAML) VALUES "
+          "('P01','000100000001','FP','1',21,82.64,17.36)",
+          "CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,JURISDICCION) VALUES ('P01','000100000001',"
+          "'FP','01')",
+          "IMPUTAC (PROVEEDOR,NROINTERNO,CODIGO,RENGLON) VALUES ('P01','000100000001','FP','001'), "
+          "('P01','000100000001','FP','002')",
+          "CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECCONTAB,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME,SALDOML) VALUES ('P01','000100000001','FP',"
+          "'000000000000','FP','000100000001','2026-12-01','A','000100000001',1,1,100,0,40)",
+          "CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECCONTAB,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME,SALDOML) VALUES ('P01','000100000002','OP',"
+          "'000000000000','OP','000100000002','2026-12-02','X','000100000002',-1,1,60,0,0)",
+          "CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECCONTAB,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME) VALUES ('P01','000100000001','FP',"
+          "'000100000002','OP','000100000002','2026-12-02','X','000100000002',-1,1,60,0)"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::GeneracionCuentaProveedor cuenta;
+    Consolidador::PasoExportacion exportacion(
+        QStringLiteral("Generación de Cuentas Corrientes Acreedoras"));
+    ASSERT_EQ(cuenta.Corro(exportacion, {QDate(2026, 12, 1), QDate(2026, 12, 31), QString(),
+                                         QStringLiteral("S")}),
+              Consolidador::PasoExportacion::Fin::Terminado);
+    // The stamps and the balances (also the supplier side's third) are each company's own.
+    const auto propias = [](const QString &columna) {
+        return columna == QLatin1String("FECTRANS") || columna.startsWith(QLatin1String("SALDOM"));
+    };
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM CTAPROCOMP ORDER BY PROVEEDOR, NROINTERNO, CODIGO"),
+        QStringLiteral("SELECT * FROM CTAPRO ORDER BY PROVEEDOR, CABEZA, CODCABEZA, APLICADO, "
+                       "CODAPLICAD"),
+        QStringLiteral("SELECT * FROM CTAPROTASAS ORDER BY NROINTERNO, TASA"),
+        QStringLiteral("SELECT * FROM CTAPROPERCEP ORDER BY NROINTERNO, JURISDICCION"),
+        QStringLiteral("SELECT * FROM IMPUTAC ORDER BY NROINTERNO, RENGLON")};
+    QList<Filas> exportadas;
+    for (const QString &consulta : consultas)
+        exportadas << filas(*ConexionGestion, consulta, propias);
+    for (const char *tabla : {"CTAPRO", "CTAPROCOMP"})
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE "
+                                                           "FECTRANS IS NULL")
+                                                .arg(QString::fromLatin1(tabla)))
+                      .toInt(),
+                  0)
+            << tabla;
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    for (const char *fila : {"TABLAS (CLAVE,FUNCION) VALUES ('SI121FP','Factura        FP')",
+                             "TABLAS (CLAVE,FUNCION) VALUES ('SI121OP','Orden de Pago  OP')",
+                             "TABLAS (CLAVE,FUNCION) VALUES ('SI081001','Contado                 "
+                             "      N')",
+                             "PROVEEDO (NUMERO,RAZONSOC) VALUES ('P01','Uno')"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const auto importo = [this](ActualizacionCuenta &importacion) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoImportacion paso(
+            QStringLiteral("Actualización de Cuentas Corrientes Acreedoras"));
+        EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    };
+    ActualizacionCuenta importacion(Consolidador::LadoCuenta::Proveedores());
+    importo(importacion);
+    EXPECT_EQ(importacion.Altas(), 2);
+    QList<Filas> llegadas;
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        llegadas << filas(*ConexionGestion, consultas[i], propias);
+        comparo(exportadas[i], llegadas.last());
+    }
+    // Each head's balance is its rows': the invoice 100 - 60, the order -60.
+    const auto saldos = [] {
+        QList<double> cabezas;
+        Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT SALDOML FROM CTAPRO WHERE "
+                                                       "APLICADO='000000000000' ORDER BY CABEZA"));
+        for (; !rst.Eof(); rst.MoveNext())
+            cabezas << rst.Fields(0).toDouble();
+        return cabezas;
+    };
+    EXPECT_EQ(saldos(), (QList<double>{40, -60}));
+
+    // A second import finds both there and changes nothing.
+    ActualizacionCuenta otra(Consolidador::LadoCuenta::Proveedores());
+    importo(otra);
+    EXPECT_EQ(otra.Altas(), 0);
+    for (qsizetype i = 0; i < consultas.size(); ++i)
+        comparo(llegadas[i], filas(*ConexionGestion, consultas[i], propias));
+    EXPECT_EQ(saldos(), (QList<double>{40, -60}));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -1,7 +1,7 @@
-// A daily sales export of 300 vouchers of three items killed after some vouchers and started
-// again until it ends, the company on SQLite and on PostgreSQL: after every kill each stamped
-// voucher is whole in the file and the file holds whole vouchers only; at the end every voucher
-// is there once, and both databases are sound.
+// A daily sales export, and a branch's stock movement export, of 300 vouchers of three items
+// killed after some vouchers and started again until it ends, the company on SQLite and on
+// PostgreSQL: after every kill each stamped voucher is whole in the file and the file holds whole
+// vouchers only; at the end every voucher is there once, and both databases are sound.
 
 #include "IntegridadDePrueba.h"
 #include "PuestoMatado.h"
@@ -21,25 +21,25 @@ constexpr int kItems = 3;
 class ExportacionConsolidadaMatada : public TemporariaDePrueba
 {
 protected:
-    void SetUp() override
+    // The vouchers of the movement code, whose row of the coded table is `funcion`.
+    void cargo(const QString &codmov, const QString &funcion)
     {
-        TemporariaDePrueba::SetUp();
-        if (HasFatalFailure())
-            return;
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC','%1FC')")
-                    .arg(QStringLiteral("Factura").leftJustified(15)));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121%1','%2')")
+                    .arg(codmov, funcion));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"));
         clsConexion &cn = *ConexionGestion;
         Transaccion carga(cn);
         for (int i = 0; i < kComprobantes; ++i) {
-            const QVariantList clave = {QDate(2026, 12, 1 + i % 28), QStringLiteral("FC"),
-                                        numero(i), QStringLiteral("A")};
+            const QVariantList clave = {QDate(2026, 12, 1 + i % 28), codmov, numero(i),
+                                        QStringLiteral("A")};
             ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,"
                                                   "LETRA,CLIENTE) VALUES (?,?,?,?,'0001')"),
                                    clave));
             for (int item = 1; item <= kItems; ++item)
                 ASSERT_TRUE(cn.Execute(
                     QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                   "ARTICULO) VALUES (?,?,?,?,?,'A1')"),
+                                   "REGISTRO,ARTICULO,SIGNO,UNIDADES) VALUES (?,?,?,?,?,'01','A1',"
+                                   "1,2)"),
                     clave + QVariantList{QString::number(item).rightJustified(4, u'0')}));
         }
         ASSERT_TRUE(carga.commit());
@@ -48,10 +48,14 @@ protected:
 
     QProcess *empiezo(QProcess &p)
     {
+        QStringList argumentos = {base->motor() == MotorDePrueba::Postgres
+                                      ? QStringLiteral("postgres")
+                                      : QStringLiteral("sqlite"),
+                                  base->archivoSqlite(), carpeta.path() + QLatin1Char('/')};
+        if (!m_modo.isEmpty())
+            argumentos << m_modo;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("exportador_consolidador_de_prueba")),
-                {base->motor() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
-                                                          : QStringLiteral("sqlite"),
-                 base->archivoSqlite(), carpeta.path() + QLatin1Char('/')});
+                argumentos);
         EXPECT_TRUE(p.waitForStarted());
         return &p;
     }
@@ -75,10 +79,34 @@ protected:
         Consolidador::ConexionTemporaria->CloseDB();
         return vales;
     }
+
+    // The exporter killed after some vouchers in turn, then left to its end: `modo` "stock" for
+    // the stock movement export, empty for the daily sales.
+    void matoYReanudo(const QString &modo);
+
+    QString m_modo;
 };
 
 TEST_P(ExportacionConsolidadaMatada, CadaComprobanteEstampadoEstaEnteroEnElArchivo)
 {
+    cargo(QStringLiteral("FC"), QStringLiteral("Factura").leftJustified(15) + QStringLiteral("FC"));
+    matoYReanudo({});
+}
+
+TEST_P(ExportacionConsolidadaMatada, CadaMovimientoDeStockEstampadoEstaEnteroEnElArchivo)
+{
+    // A receipt that moves stock in.
+    cargo(QStringLiteral("CP"),
+          QStringLiteral("Compra").leftJustified(15) + QStringLiteral("CP    ENN"));
+    matoYReanudo(QStringLiteral("stock"));
+    // The article the items name travels once, however many runs wrote its vouchers.
+    ASSERT_TRUE(abroTemporaria("A"));
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")), QStringList{"1"});
+}
+
+void ExportacionConsolidadaMatada::matoYReanudo(const QString &modo)
+{
+    m_modo = modo;
     // Killed after these many vouchers taken up, in turn; then left to its end.
     int matados = 0;
     for (const int vales : {40, 90, 170}) {
