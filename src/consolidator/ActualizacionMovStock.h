@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportacionDocumentos.h"
+#include "ConteoDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace Consolidador {
 // and its serial numbers. One voucher is one transaction of the company: its articles are
 // locked first and the duplicate check runs inside it, so a voucher arrives whole or not at all
 // and is counted once committed.
-class ActualizacionMovStock final : public ImportacionDocumentos
+class ActualizacionMovStock final : public ConteoDocumentos
 {
 public:
     PasoImportacion::Paso Paso();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportacionDocumentos.h"
+#include "ConteoDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ namespace Consolidador {
 // The transitory payment order import: each intermediate order the company lacks and whose
 // supplier it knows is added with its items, in one transaction of the company with the
 // duplicate check inside it, and counted once committed; nothing else is posted.
-class ActualizacionODPT final : public ImportacionDocumentos
+class ActualizacionODPT final : public ConteoDocumentos
 {
 public:
     PasoImportacion::Paso Paso();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportacionDocumentos.h"
+#include "ConteoDocumentos.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 
@@ -36,7 +36,7 @@ private:
 
 // The import: each order the company lacks, with its items and the articles they name
 // (created when missing), in one transaction of the company with the duplicate check inside it.
-class Actualizacion final : public ImportacionDocumentos
+class Actualizacion final : public ConteoDocumentos
 {
 public:
     PasoImportacion::Paso Paso();

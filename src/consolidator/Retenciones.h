@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportacionDocumentos.h"
+#include "ConteoDocumentos.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 
@@ -40,7 +40,7 @@ private:
 
 // The import: the file's withholdings of one type (or all, with an empty type) that the company
 // lacks and whose supplier it knows, each in its own transaction with the checks inside it.
-class Actualizacion final : public ImportacionDocumentos
+class Actualizacion final : public ConteoDocumentos
 {
 public:
     // The type chosen; empty for "Todas".
