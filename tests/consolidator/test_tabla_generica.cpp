@@ -2,7 +2,8 @@
 // a typed condition, read-only, with its progress; the refusals of a condition with ";", one the
 // database refuses or that would write, and of a table the company lacks; the import by the
 // file's key with a date key matched by the day, the refusals of the tables it never writes, of
-// one without a key and of one the company lacks; an empty table; the listing; the windows.
+// one without a key and of one the company lacks; an empty table; the listing, whole against
+// one written by hand; the windows.
 
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
@@ -306,6 +307,30 @@ TEST_P(TablaGenericaConsolidada, LaLineaDelListadoNombraLaClave)
               QStringLiteral("A - 05/01/2026 - Alta"));
     EXPECT_EQ(celdas, (QStringList{"A", "05/01/2026", "Alta"}));
     ConexionTemporaria->CloseRecordset(fila);
+}
+
+TEST_P(TablaGenericaConsolidada, ElListadoEsElEsperado)
+{
+    // A's day at another hour and B found, D new: two brought up to date, one added.
+    archivo({"('A','2026-01-05 09:30:00',11,'uno bis')", "('B','2026-01-06 00:00:00',3,'dos bis')",
+             "('D','2026-01-08 00:00:00',4,'cuatro')"});
+    TablaGenerica::Actualizacion tabla(QStringLiteral("PRUEBAGEN"));
+    ASSERT_EQ(tabla.Rechazo(), QString());
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    PasoImportacion::Fin fin = PasoImportacion::Fin::Interrumpido;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("novedades.txt")),
+        ImprimoImportacion(tabla,
+                           {QStringLiteral("Tabla Generica"), tabla.Cabecera(), tabla.Columnas()},
+                           fin),
+        impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    EXPECT_EQ(fin, PasoImportacion::Fin::Terminado);
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_tabla_generica.txt")));
 }
 
 TEST_P(TablaGenericaConsolidada, LasVentanasPidenUnaTablaYQuedanAbiertas)
