@@ -1,7 +1,8 @@
 // Draws the consolidator's main window with a company open, the company choice, the folder of
-// the intermediate database, its compaction, the article export and import windows, the stock
-// and supplier windows and the generic table's, and saves each as a PNG image: captura_consolidador
-// <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// the intermediate database, its compaction, the article export and import windows,
+// the stock, purchase-order, withholding, transitory-order and supplier windows and the generic
+// table's, and saves each as a PNG image: captura_consolidador <folder>. Run it under a display
+// (Xvfb) to look at the real drawing.
 
 #include "ActualizacionCuenta.h"
 #include "BaseTemporaria.h"
@@ -14,6 +15,7 @@
 #include "FRMActualizacionCuenta.h"
 #include "FRMActualizacionFacturacion.h"
 #include "FRMActualizacionMovStock.h"
+#include "FRMActualizacionODPT.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
@@ -25,6 +27,8 @@
 #include "FRMGeneracionValores.h"
 #include "FRMPathBD.h"
 #include "FRMSeleccionEmpresa.h"
+#include "FRMTraspasoOrdenesCompra.h"
+#include "FRMTraspasoRetenciones.h"
 #include "FRMTraspasoTablaGenerica.h"
 #include "InicioConsolidador.h"
 #include "MenuConsolidador.h"
@@ -159,6 +163,15 @@ int main(int argc, char *argv[])
             ? 0
             : 1;
     acreedoras.hide();
+
+    Consolidador::FRMGeneracionOrdenCompra generacionOrdenes;
+    capturo(generacionOrdenes);
+    Consolidador::FRMActualizacionOrdenCompra ordenes;
+    capturo(ordenes);
+    Consolidador::FRMActualizacionRetenciones retenciones;
+    capturo(retenciones);
+    Consolidador::FRMActualizacionODPT transitorias;
+    capturo(transitorias);
 
     // The stock export of the central house, with its receiving deposit, and of a branch, over
     // a receipt, a transfer and two deposits.
