@@ -5,6 +5,7 @@
 // one without a key and of one the company lacks; an empty table; the listing, whole against
 // one written by hand; the windows.
 
+#include "Auditoria.h"
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
 #include "FRMTraspasoTablaGenerica.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -136,6 +138,35 @@ TEST_P(TablaGenericaConsolidada, LaExportacionCopiaTodoOLoDeLaCondicionConSuAvan
               PasoExportacion::Fin::Terminado);
     EXPECT_EQ(avance, QStringList{QStringLiteral("0 ")});
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(TablaGenericaConsolidada, LaCondicionEscritaQuedaEnLaAuditoriaAunSiLaBaseLaRechaza)
+{
+    DatosGenerales.Audit = true;
+    DatosGenerales.DatosAudit = true;
+    ControlDeClaves = true;
+    const auto restauro = qScopeGuard([] {
+        DatosGenerales.Audit = false;
+        DatosGenerales.DatosAudit = false;
+        ControlDeClaves = false;
+    });
+    ASSERT_TRUE(abroTemporaria("G"));
+    const QString auditoria = QStringLiteral(
+        "SELECT MENU || OPERACION || ' ' || CLAVE || ' ' || DETALLES || ' ' || TABLA FROM "
+        "AUDITA ORDER BY SECUENCIA");
+    QStringList avance;
+    // The whole table: nothing typed, nothing kept.
+    ASSERT_EQ(exporto(QStringLiteral("PRUEBAGEN"), QString(), avance),
+              PasoExportacion::Fin::Terminado);
+    EXPECT_EQ(columna(auditoria), QStringList());
+    ASSERT_EQ(exporto(QStringLiteral("pruebagen"), QStringLiteral(" WHERE IMPORTE > 5 "), avance),
+              PasoExportacion::Fin::Terminado);
+    // One the database refuses is kept too.
+    EXPECT_EQ(exporto(QStringLiteral("PRUEBAGEN"), QStringLiteral("WHERE NOEXISTE = 1"), avance),
+              PasoExportacion::Fin::Interrumpido);
+    EXPECT_EQ(columna(auditoria),
+              (QStringList{"CSG PRUEBAGEN WHERE IMPORTE > 5 PRUEBAGEN",
+                           "CSG PRUEBAGEN WHERE NOEXISTE = 1 PRUEBAGEN"}));
 }
 
 TEST_P(TablaGenericaConsolidada, UnaClaveQueElArchivoConservaSeRechazaYSeSigue)
