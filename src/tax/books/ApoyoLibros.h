@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivosDeSalida.h"
+#include "Recordset.h"
 #include "RegistroFijo.h"
 #include "RegistroListado.h"
 #include "ResumenArchivos.h"
@@ -9,12 +10,13 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QIODevice;
-class Recordset;
 
 // What the writers of the tax books and files share: the coded fields read by position, the
 // fillers, the tax number as the files write it, and the stop of a run on a voucher's data.
@@ -44,6 +46,27 @@ struct Comprador
     QString documento, impuesto, cuit, nombre;
 };
 Comprador CompradorDe(const Recordset &rst, bool ocasional);
+// The vouchers of the rows left in `rst`, each made by `leo` (none for a row it passes over), in
+// the order of their `clave`, equal keys as they were read; none, and `cancelado`, when `cancelo`
+// says so before a row.
+template <class Comprobante>
+std::vector<Comprobante>
+LeoEnOrden(Recordset &rst, const std::function<bool()> &cancelo, bool &cancelado,
+           const std::function<std::optional<Comprobante>(const Recordset &rst)> &leo)
+{
+    std::vector<Comprobante> leidos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        if (cancelo && cancelo()) {
+            cancelado = true;
+            return {};
+        }
+        if (std::optional<Comprobante> c = leo(rst))
+            leidos.push_back(std::move(*c));
+    }
+    std::stable_sort(leidos.begin(), leidos.end(),
+                     [](const Comprobante &a, const Comprobante &b) { return a.clave < b.clave; });
+    return leidos;
+}
 // A voucher's line of the control listing of the book files: date, the authority's type, the
 // code's description, number, letter and the party of the side (`venta`: a customer).
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
