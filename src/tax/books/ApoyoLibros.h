@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <algorithm>
 #include <functional>
@@ -46,6 +47,14 @@ struct Comprador
     QString documento, impuesto, cuit, nombre;
 };
 Comprador CompradorDe(const Recordset &rst, bool ocasional);
+// The sales vouchers of the period that go to the books (their code's "SI121" row says so),
+// each row joined to its customer and to that row: the columns every book reads (the voucher's
+// key, number, letter, fiscal mark, buyer and amounts, the customer's tax data, the code's
+// types) and the further columns given, the further condition (its values bound after the
+// period's) and the order.
+void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
+                          const QDate &hasta, const QString &condicion,
+                          const QVariantList &valores, const QString &orden);
 // The vouchers of the rows left in `rst`, each made by `leo` (none for a row it passes over), in
 // the order of their `clave`, equal keys as they were read; none, and `cancelado`, when `cancelo`
 // says so before a row.

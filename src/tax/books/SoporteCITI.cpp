@@ -89,25 +89,11 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta,
             ? QStringLiteral(" AND CTACLICOMP.CODIGO<>'LF' AND CTACLICOMP.CODIGO<>'LP'")
             : QString();
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
+    AbroVentasDelPeriodo(
+        rst, QStringLiteral("TABLAS.FUNCION"), desde, hasta,
+        QStringLiteral(" AND CTACLICOMP.FECANULACION IS NULL") + sinLibros, {},
         QStringLiteral(
-            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
-            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
-            "CTACLICOMP.FISCAL, CTACLICOMP.TOTALML, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, "
-            "CTACLICOMP.CUIT, CTACLICOMP.RAZSOCIAL, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
-            "CTACLICOMP.IVAT1ML, CLIENTES.RAZONSOC, CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO "
-            "AS IMPCLI, CLIENTES.CODIGOCUIT, TABLAS.ALFA02, TABLAS.ALFA14, TABLAS.FUNCION FROM "
-            "CTACLICOMP, CLIENTES, TABLAS WHERE CTACLICOMP.FECEMISION>=? AND "
-            "CTACLICOMP.FECEMISION<=? AND CTACLICOMP.FECANULACION IS NULL AND TABLAS.CLAVE=") +
-            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                           QStringLiteral("CTACLICOMP.CODIGO")) +
-            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
-                           "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO") +
-            sinLibros +
-            QStringLiteral(" ORDER BY CTACLICOMP.FECEMISION, TABLAS.ALFA02, CTACLICOMP.NROREAL, "
-                           "CTACLICOMP.LETRA"),
-        QVariantList{desde, hasta}, 3, 3, *ConexionGestionData);
+            "CTACLICOMP.FECEMISION, TABLAS.ALFA02, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"));
     return LeoEnOrden<Venta>(
         rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
             Venta v;

@@ -163,35 +163,23 @@ struct Venta
 std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
                              const std::function<bool()> &cancelo, bool &cancelado)
 {
-    QVariantList valores{desde, hasta};
+    QVariantList valores;
     QString porSucursal;
     if (!sucursal.isEmpty()) {
         porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
         valores << sucursal;
     }
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
+    AbroVentasDelPeriodo(
         rst,
         QStringLiteral(
-            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
-            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
-            "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
-            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, "
-            "CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, CTACLICOMP.IVAT1ML, CTACLICOMP.SIGNO, "
-            "CTACLICOMP.IVANOIT1ML, CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, "
-            "CTACLICOMP.IMPINTML, CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, "
-            "CTACLICOMP.COTIZACION, CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO, "
-            "TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, CLIENTES.CUIT AS CUITCLI, "
-            "CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT FROM CTACLICOMP, TABLAS, CLIENTES "
-            "WHERE CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?") +
-            porSucursal + QStringLiteral(" AND TABLAS.CLAVE=") +
-            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                           QStringLiteral("CTACLICOMP.CODIGO")) +
-            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
-                           "AND CLIENTES.NUMERO=CTACLICOMP.NROREALCLI ORDER BY "
-                           "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, "
-                           "CTACLICOMP.LETRA"),
-        valores, 3, 3, *ConexionGestionData);
+            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
+            "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
+            "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
+            "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
+        desde, hasta, porSucursal, valores,
+        QStringLiteral(
+            "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"));
     return LeoEnOrden<Venta>(
         rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
             Venta v;
