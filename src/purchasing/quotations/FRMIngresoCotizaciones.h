@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DosPaneles.h"
 #include "ArregloLineas.h"
 #include "IngresoCotizaciones.h"
 #include "RutinasGeneralesFormularios.h"
@@ -22,7 +23,7 @@ class Tabla;
 // items by date with the lines of the current one, and the quotation panel where each line of
 // one request takes the supplier's answer through the line dialog and the quotation is saved.
 // From the requests grid a purchase sheet is generated from the requests chosen, or dissolved.
-class FRMIngresoCotizaciones final : public QWidget, public VentanaConEnter
+class FRMIngresoCotizaciones final : public VentanaDosPaneles
 {
     Q_OBJECT
 
@@ -57,19 +58,8 @@ private:
     std::vector<IngresoCotizaciones::Linea> m_lineas;
     ArregloLineas m_tabla;
     QString m_proveedor;
-    std::unique_ptr<Campos::Tabla> m_filtros;
-    EstadoGrilla m_estadoC;
-    EstadoGrilla m_estadoI;
-    QWidget *Panel_0 = nullptr;
-    QWidget *Panel_1 = nullptr;
-    BrowseGrid *Tabla = nullptr;
-    BrowseGrid *Tabla2 = nullptr;
     GrillaArreglo *TBLElementos = nullptr;
     QLabel *LBLProveedor = nullptr;
     QLabel *LBLNumero = nullptr;
     QLabel *LBLFecha = nullptr;
-    QPushButton *CMDContinuar = nullptr;
-    QPushButton *CMDCancelar = nullptr;
-    QPushButton *CMDAceptar2 = nullptr;
-    QPushButton *CMDCancelar2 = nullptr;
 };
