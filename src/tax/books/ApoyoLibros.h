@@ -85,6 +85,13 @@ QString LineaControl(const QDate &fecha, const QString &tipo, const QString &des
 QString Centrado(const QString &texto);
 // The control listings' period line, "Periodo : MM / YYYY" centred.
 QString LineaPeriodo(int mes, int anio);
+// What a run that writes files hands back: whether the user stopped it, and the files it wrote,
+// filled when the run ended and they were named, for the summary window.
+struct ResultadoArchivos
+{
+    bool cancelado = false;
+    ResumenArchivos resumen;
+};
 // What a run does with each voucher's line of its control listing: false when the listing was
 // stopped, which cancels the run.
 using LineaListado = std::function<bool(const QString &linea)>;

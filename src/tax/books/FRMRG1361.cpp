@@ -50,12 +50,7 @@ FRMRG1361::FRMRG1361(QWidget *padre)
     : VentanaArchivosPeriodo(padre, QStringLiteral("FRMRG1361"), SoporteRG1361::kTitulo,
                              camposRG1361(), kParametroCarpeta)
 {
-    m_campos->setValor(QStringLiteral("CHKVentas"), true);
-    m_campos->setValor(QStringLiteral("CHKCompras"), true);
-    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
-    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, {});
-    sucursal->AddItem(QStringLiteral(";Todas"));
-    sucursal->setListIndex(0);
+    PreparoLadosYSucursal();
     RutinasGenerales::InicializoFormulario(this);
 }
 

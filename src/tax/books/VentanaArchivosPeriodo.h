@@ -78,6 +78,9 @@ protected:
     // "Rectificativa"; its code ("1" or "2") goes into the files' headers.
     void PreparoCondicion();
     QString Condicion() const;
+    // The windows of both sides' books over a branch: "CHKVentas" and "CHKCompras" ticked, and
+    // the branches of "COMSucursal" listed with ";Todas" after them, the first one chosen.
+    void PreparoLadosYSucursal();
     // The period typed into `corrida`; false, after a message and with the focus on the wrong
     // field, when it is not one.
     virtual bool LeoPeriodo(Corrida &corrida);
