@@ -1,8 +1,9 @@
 #pragma once
 
-#include "DosPaneles.h"
 #include "AprobacionPlanillas.h"
 #include "ComparacionPlanilla.h"
+#include "DeclaracionControles.h"
+#include "DosPaneles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -10,12 +11,7 @@
 
 #include <memory>
 
-class BrowseGrid;
 class GrillaComparacion;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // "Planilla de Compras": the purchase sheets of the user's departments by date and approval
 // state, with the lines of the current supplier, and the comparison panel where one sheet is

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "DosPaneles.h"
 #include "ArregloLineas.h"
+#include "DeclaracionControles.h"
+#include "DosPaneles.h"
 #include "IngresoCotizaciones.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -10,14 +11,6 @@
 
 #include <functional>
 #include <memory>
-
-class BrowseGrid;
-class GrillaArreglo;
-class QLabel;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // "Ingreso de Cotizaciones": the requests for quotation of the buyer's and the generic buyer's
 // items by date with the lines of the current one, and the quotation panel where each line of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "DosPaneles.h"
 #include "MenusRequerimientos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -10,14 +11,6 @@
 
 #include <functional>
 #include <memory>
-
-class BrowseGrid;
-class GrillaArreglo;
-class QLabel;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // "Requerimientos": the requisitions of the user's departments by approval state and emission
 // dates, with the items of the current one, and the entry panel of one requisition: its header

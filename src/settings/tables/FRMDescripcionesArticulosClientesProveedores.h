@@ -4,22 +4,13 @@
 #include "ClsClientes.h"
 #include "ClsDescripciones.h"
 #include "ClsProveedo.h"
+#include "DeclaracionControles.h"
 #include "FichasMaestro.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QWidget>
 
 #include <memory>
-
-class BrowseGrid;
-class ComboMultiColumna;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 
 // "Descripciones Artículos/Clientes-Proveedores": the number and description under which each
 // customer or supplier knows an article, listed, entered, changed and deleted one by one, by

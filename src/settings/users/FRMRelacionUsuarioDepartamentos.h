@@ -1,17 +1,10 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "FichasMaestro.h"
 #include "FilasHijas.h"
 
 #include <QWidget>
-
-class BrowseGrid;
-class ComboMultiColumna;
-class ListaDeSeleccion;
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QTabWidget;
 
 // "Relación Usuario/Departamento": the departments, and within each the sectors, that every
 // user may request purchases for.

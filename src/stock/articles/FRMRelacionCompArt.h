@@ -1,18 +1,11 @@
 #pragma once
 
 #include "ClsArticulo.h"
+#include "DeclaracionControles.h"
 #include "FichasMaestro.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QWidget>
-
-class BrowseGrid;
-class ComboMultiColumna;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 // "Relación Comprador/Articulos": the articles that each buyer who does not buy every article
 // may buy.
