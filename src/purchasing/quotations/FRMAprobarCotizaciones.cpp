@@ -119,8 +119,6 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : VentanaDosPanel
     for (const char *c : kCondicionesPlanilla)
         condicion->AddItem(QString::fromLatin1(c));
     condicion->setCurrentIndex(0);
-    m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
-    m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
 
     m_estadoC = DosPaneles::Estado(
         Tabla,

@@ -135,8 +135,6 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
         Tabla2->AgregoColumna(c);
     RutinasGrilla::AyudaEnColumnas(*Tabla2, {QStringLiteral("DESADIC")});
 
-    m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
-    m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
     // A request partly gathered shows once per sheet: the sheet completes the key.
     m_estadoC = DosPaneles::Estado(
         Tabla,
