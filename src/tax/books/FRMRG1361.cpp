@@ -14,34 +14,25 @@ const QString kParametroCarpeta = QStringLiteral("00143");
 
 std::vector<Campos::Campo> camposRG1361()
 {
-    const QString periodo = QStringLiteral("Período de declaración");
-    return {
-        {.nombre = QStringLiteral("TXTMes"),
-         .etiqueta = QStringLiteral("&Mes"),
-         .largo = 2,
-         .marco = periodo},
-        {.nombre = QStringLiteral("TXTAnio"),
-         .etiqueta = QStringLiteral("Añ&o"),
-         .largo = 4,
-         .alLado = true,
-         .marco = periodo},
-        {.nombre = QStringLiteral("COMSucursal"),
-         .tipo = Tipo::Combo,
-         .marco = QStringLiteral("&Sucursal")},
-        {.nombre = QStringLiteral("CHKVentas"),
-         .etiqueta = QStringLiteral("Soporte &Ventas"),
-         .tipo = Tipo::Casilla},
-        {.nombre = QStringLiteral("CHKCompras"),
-         .etiqueta = QStringLiteral("Soporte C&ompras"),
-         .tipo = Tipo::Casilla,
-         .alLado = true},
-        {.nombre = QStringLiteral("CHKListaAsiento"),
-         .etiqueta = QStringLiteral("&Listar Soporte"),
-         .tipo = Tipo::Casilla,
-         .alLado = true},
-        {.nombre = QStringLiteral("TXTPath"),
-         .marco = QStringLiteral("&Ubicación de los archivos a generar")},
-    };
+    std::vector<Campos::Campo> campos = CamposMes();
+    campos.insert(campos.end(),
+                  {{.nombre = QStringLiteral("COMSucursal"),
+                    .tipo = Tipo::Combo,
+                    .marco = QStringLiteral("&Sucursal")},
+                   {.nombre = QStringLiteral("CHKVentas"),
+                    .etiqueta = QStringLiteral("Soporte &Ventas"),
+                    .tipo = Tipo::Casilla},
+                   {.nombre = QStringLiteral("CHKCompras"),
+                    .etiqueta = QStringLiteral("Soporte C&ompras"),
+                    .tipo = Tipo::Casilla,
+                    .alLado = true},
+                   {.nombre = QStringLiteral("CHKListaAsiento"),
+                    .etiqueta = QStringLiteral("&Listar Soporte"),
+                    .tipo = Tipo::Casilla,
+                    .alLado = true},
+                   {.nombre = QStringLiteral("TXTPath"),
+                    .marco = QStringLiteral("&Ubicación de los archivos a generar")}});
+    return campos;
 }
 
 } // namespace

@@ -58,6 +58,20 @@ std::vector<Campos::Campo> CamposCondicionYMes()
              .marco = periodo}};
 }
 
+std::vector<Campos::Campo> CamposMes()
+{
+    const QString periodo = QStringLiteral("Período de declaración");
+    return {{.nombre = QStringLiteral("TXTMes"),
+             .etiqueta = QStringLiteral("&Mes"),
+             .largo = 2,
+             .marco = periodo},
+            {.nombre = QStringLiteral("TXTAnio"),
+             .etiqueta = QStringLiteral("Añ&o"),
+             .largo = 4,
+             .alLado = true,
+             .marco = periodo}};
+}
+
 void VentanaArchivosPeriodo::PreparoCondicion()
 {
     auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));

@@ -25,6 +25,8 @@ void PropongoMes(Campos::Tabla &campos);
 // Paraguay's windows' first fields: "OPTCondicion" in its frame, then the year and the month of
 // the declaration.
 std::vector<Campos::Campo> CamposCondicionYMes();
+// The month of the declaration, then its year beside it.
+std::vector<Campos::Campo> CamposMes();
 
 // Where a window that writes files into a folder ("TXTPath") sends them, read before its run:
 // the folder ended by "/" (shown so), and the control listing's output when "CHKListaAsiento"
