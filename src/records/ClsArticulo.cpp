@@ -187,7 +187,7 @@ const QString &lecturaDeStock()
 } // namespace
 
 ClsArticulo::ClsArticulo()
-    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"),
+    : RegistroAuditado(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"),
                    DescripcionTabla::Compartidas<camposArticulo>(), Sellos{})
 {
     setOrdenDeTabla(ordenArticulo());

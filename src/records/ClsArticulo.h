@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Esquema.h"
-#include "RegistroBase.h"
+#include "RegistroAuditado.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 // written, its changes listed for the audit trail, its minimum and maximum stock over a set of
 // deposits, and its deletion with everything that names it. Every folder that handles goods
 // holds its own instance.
-class ClsArticulo final : public RegistroBase
+class ClsArticulo final : public RegistroAuditado<64>
 {
 public:
     ClsArticulo();
@@ -149,14 +149,6 @@ public:
     void setAUXILIAR3(const QString &v) { asigno(62, v); }
     QString AUXILIAR4() const { return textoDe(63); }
     void setAUXILIAR4(const QString &v) { asigno(63, v); }
-    QDateTime FECALTA() const { return valor(64).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(64, v); }
-    QString USUARIO() const { return textoDe(65); }
-    void setUSUARIO(const QString &v) { asigno(65, v); }
-    QDateTime FECMOD() const { return valor(66).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(66, v); }
-    QString USRMOD() const { return textoDe(67); }
-    void setUSRMOD(const QString &v) { asigno(67, v); }
     QString RELACION() const { return textoDe(68); }
     void setRELACION(const QString &v) { asigno(68, v); }
     QString ANCOMPRA() const { return textoDe(69); }

@@ -129,7 +129,7 @@ std::vector<RegistroBase::Columna> columnasClientes()
 } // namespace
 
 ClsClientes::ClsClientes()
-    : RegistroParte(QStringLiteral("CLIENTES"), QStringLiteral("Cliente"), columnasClientes())
+    : RegistroAuditado(QStringLiteral("CLIENTES"), QStringLiteral("Cliente"), columnasClientes())
 {
 }
 

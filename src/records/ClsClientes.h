@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistroAuditado.h"
 #include "RegistroParte.h"
 
 // A customer of the company (table CLIENTES): what every sales document, receipt and account
@@ -7,7 +8,7 @@
 // the installation "KURV" alone: only there are they read, inserted and rewritten by every
 // update. The personal password (CLAVEPERSONAL) has no typed property, and the audit text
 // names its change without its values.
-class ClsClientes final : public RegistroParte
+class ClsClientes final : public RegistroAuditado<49, RegistroParte>
 {
 public:
     ClsClientes();
@@ -91,14 +92,6 @@ public:
     void setEMAIL(const QString &v) { asigno(47, v); }
     QString WEB() const { return textoDe(48); }
     void setWEB(const QString &v) { asigno(48, v); }
-    QDateTime FECALTA() const { return valor(49).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(49, v); }
-    QString USUARIO() const { return textoDe(50); }
-    void setUSUARIO(const QString &v) { asigno(50, v); }
-    QDateTime FECMOD() const { return valor(51).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(51, v); }
-    QString USRMOD() const { return textoDe(52); }
-    void setUSRMOD(const QString &v) { asigno(52, v); }
     QString Cuenta() const { return textoDe(53); }
     void setCuenta(const QString &v) { asigno(53, v); }
     QString GENERAFC() const { return textoDe(54); }

@@ -867,7 +867,7 @@ private:
 
 ComprobanteDeCuenta::ComprobanteDeCuenta(QString tabla,
                                          std::shared_ptr<const Descripcion> descripcion)
-    : RegistroBase(std::move(tabla), QStringLiteral("Comprobante"), std::move(descripcion),
+    : RegistroAuditado(std::move(tabla), QStringLiteral("Comprobante"), std::move(descripcion),
                    Sellos{})
 {
 }

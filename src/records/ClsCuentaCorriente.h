@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Esquema.h"
+#include "RegistroAuditado.h"
 #include "RegistroBase.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@
 // and the code as its key, then its letter, printed number, terms and currencies in the same
 // places, and further on its rate, name, tax number and stamps; the warnings name no key
 // ("Comprobante  Inexistente.").
-class ComprobanteDeCuenta : public RegistroBase
+class ComprobanteDeCuenta : public RegistroAuditado<53, RegistroBase>
 {
 public:
     bool Leer(const QString &IDParte, const QString &IDNroInterno, const QString &IDCodigo,
@@ -52,14 +53,6 @@ public:
     void setRAZSOCIAL(const QString &v) { asigno(49, v); }
     QString Cuit() const { return textoDe(50); }
     void setCuit(const QString &v) { asigno(50, v); }
-    QDateTime FECALTA() const { return valor(53).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(53, v); }
-    QString USUARIO() const { return textoDe(54); }
-    void setUSUARIO(const QString &v) { asigno(54, v); }
-    QDateTime FECMOD() const { return valor(55).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(55, v); }
-    QString USRMOD() const { return textoDe(56); }
-    void setUSRMOD(const QString &v) { asigno(56, v); }
 
 protected:
     ComprobanteDeCuenta(QString tabla, std::shared_ptr<const Descripcion> descripcion);

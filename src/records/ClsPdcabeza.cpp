@@ -94,7 +94,7 @@ const QString kDelDocumento = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AN
 } // namespace
 
 ClsPdcabeza::ClsPdcabeza()
-    : ClavePedido(QStringLiteral("PDCABEZA"), QStringLiteral("Cabeza"),
+    : RegistroAuditado(QStringLiteral("PDCABEZA"), QStringLiteral("Cabeza"),
                   DescripcionTabla::Columnas(camposPdcabeza()), Sellos{})
 {
 }

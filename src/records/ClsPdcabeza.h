@@ -2,6 +2,7 @@
 
 #include "ClavesDocumento.h"
 #include "Esquema.h"
+#include "RegistroAuditado.h"
 
 // The header that customer orders ("P"), quotations ("E") and delivery notes ("R") share (table
 // PDCABEZA), keyed by type, customer and number, and the operations on a whole document: its
@@ -9,7 +10,7 @@
 // that wants the items back when the header's statement fails runs them inside its own.
 // The comment and the six discounts of the installation "KURV" are rewritten by every update
 // there; the file of "GISP" only when it changed; neither is listed among the changes.
-class ClsPdcabeza final : public ClavePedido
+class ClsPdcabeza final : public RegistroAuditado<34, ClavePedido>
 {
 public:
     ClsPdcabeza();
@@ -77,14 +78,6 @@ public:
     void setCOTIZACION(double v) { asigno(32, v); }
     QString FILLER() const { return textoDe(33); }
     void setFILLER(const QString &v) { asigno(33, v); }
-    QDateTime FECALTA() const { return valor(34).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(34, v); }
-    QString USUARIO() const { return textoDe(35); }
-    void setUSUARIO(const QString &v) { asigno(35, v); }
-    QDateTime FECMOD() const { return valor(36).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(36, v); }
-    QString USRMOD() const { return textoDe(37); }
-    void setUSRMOD(const QString &v) { asigno(37, v); }
     QString USRANULACION() const { return textoDe(38); }
     void setUSRANULACION(const QString &v) { asigno(38, v); }
     QDate FECANULACION() const { return fechaDe(39); }

@@ -106,7 +106,7 @@ std::vector<DescripcionTabla::Campo> camposProveedo()
 } // namespace
 
 ClsProveedo::ClsProveedo()
-    : RegistroParte(QStringLiteral("PROVEEDO"), QStringLiteral("Proveedor"),
+    : RegistroAuditado(QStringLiteral("PROVEEDO"), QStringLiteral("Proveedor"),
                     DescripcionTabla::Columnas(camposProveedo()))
 {
 }

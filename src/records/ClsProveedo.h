@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Esquema.h"
+#include "RegistroAuditado.h"
 #include "RegistroParte.h"
 
 // A supplier of the company (table PROVEEDO): what every purchasing, payment, withholding and
 // treasury document reads of it, and the supplier window writes. The counter accounts
 // IMPUTACRML and IMPUTACRME are reached by name only.
-class ClsProveedo final : public RegistroParte
+class ClsProveedo final : public RegistroAuditado<40, RegistroParte>
 {
 public:
     ClsProveedo();
@@ -74,14 +75,6 @@ public:
     void setFECVTOIVA(const QDate &v) { asigno(38, v); }
     QDate FECVTOSUSS() const { return fechaDe(39); }
     void setFECVTOSUSS(const QDate &v) { asigno(39, v); }
-    QDateTime FECALTA() const { return valor(40).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(40, v); }
-    QString USUARIO() const { return textoDe(41); }
-    void setUSUARIO(const QString &v) { asigno(41, v); }
-    QDateTime FECMOD() const { return valor(42).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(42, v); }
-    QString USRMOD() const { return textoDe(43); }
-    void setUSRMOD(const QString &v) { asigno(43, v); }
     float EXCLUSIONIVA() const { return valor(44).toFloat(); }
     void setEXCLUSIONIVA(float v) { asigno(44, v); }
     QDate FECVTOEXI() const { return fechaDe(45); }

@@ -49,7 +49,7 @@ QString claveFecha(const QDate &fecha)
 } // namespace
 
 ClsRetencio::ClsRetencio()
-    : RegistroBase(QStringLiteral("RETENCIO"), QStringLiteral("Retención"),
+    : RegistroAuditado(QStringLiteral("RETENCIO"), QStringLiteral("Retención"),
                    DescripcionTabla::Columnas(camposRetencio()), Sellos{})
 {
     Limpiar();

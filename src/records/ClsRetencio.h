@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Esquema.h"
-#include "RegistroBase.h"
+#include "RegistroAuditado.h"
 
 // One row of the withholdings register (table RETENCIO), keyed by kind, supplier, withholding
 // date and number: an amount the firm withheld from a payment to a supplier, with the amounts it
 // was computed on, its certificate and, for a partnership, the partner it belongs to. Unlike the
 // payment-order records it stamps the creating and the modifying user and date-time. Every row
 // carries its partner: an empty INTEGRANTE is the supplier itself, with a share of 100.
-class ClsRetencio final : public RegistroBase
+class ClsRetencio final : public RegistroAuditado<17>
 {
 public:
     ClsRetencio();
@@ -48,14 +48,6 @@ public:
     void setFECTRANS(const QDate &v) { asigno(15, v); }
     QString Jurisdiccion() const { return textoDe(16); }
     void setJurisdiccion(const QString &v) { asigno(16, v); }
-    QDateTime FECALTA() const { return valor(17).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(17, v); }
-    QString USUARIO() const { return textoDe(18); }
-    void setUSUARIO(const QString &v) { asigno(18, v); }
-    QDateTime FECMOD() const { return valor(19).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(19, v); }
-    QString USRMOD() const { return textoDe(20); }
-    void setUSRMOD(const QString &v) { asigno(20, v); }
     QDate FECANULACION() const { return fechaDe(21); }
     void setFECANULACION(const QDate &v) { asigno(21, v); }
     QString INTEGRANTE() const { return textoDe(22); }

@@ -36,7 +36,7 @@ std::vector<RegistroBase::Columna> columnasVendedor()
 } // namespace
 
 ClsVendedor::ClsVendedor()
-    : RegistroBase(QStringLiteral("VENDEDOR"), QStringLiteral("Vendedor"), columnasVendedor(),
+    : RegistroAuditado(QStringLiteral("VENDEDOR"), QStringLiteral("Vendedor"), columnasVendedor(),
                    Sellos{})
 {
 }

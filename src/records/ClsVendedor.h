@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RegistroBase.h"
+#include "RegistroAuditado.h"
 
 // A seller or collector (table VENDEDOR, both kinds in one table): its discount limit, price
 // permission, commission settings and deposit.
-class ClsVendedor final : public RegistroBase
+class ClsVendedor final : public RegistroAuditado<17>
 {
 public:
     ClsVendedor();
@@ -47,14 +47,6 @@ public:
     void setGRUPO8(float v) { asigno(15, v); }
     float GRUPO9() const { return valor(16).toFloat(); }
     void setGRUPO9(float v) { asigno(16, v); }
-    QDateTime FECALTA() const { return valor(17).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(17, v); }
-    QString USUARIO() const { return textoDe(18); }
-    void setUSUARIO(const QString &v) { asigno(18, v); }
-    QDateTime FECMOD() const { return valor(19).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(19, v); }
-    QString USRMOD() const { return textoDe(20); }
-    void setUSRMOD(const QString &v) { asigno(20, v); }
     QString Deposito() const { return textoDe(21); }
     void setDeposito(const QString &v) { asigno(21, v); }
 

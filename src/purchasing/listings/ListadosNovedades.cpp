@@ -24,11 +24,8 @@ namespace ListadosNovedades {
 
 namespace {
 
-using MarcoNovedades::Ajustado;
-using MarcoNovedades::Corta;
-using MarcoNovedades::Cuatro;
-using MarcoNovedades::Larga;
-using MarcoNovedades::LineaImputacion;
+// The frame both sides' novelties listings stand on.
+using namespace MarcoNovedades;
 
 bool instalacionNovedades(const char *codigo)
 {
@@ -379,11 +376,7 @@ void Novedades::encabezado(bool primera)
         m_pag.linea(QStringLiteral("Provdor Razon Social                   CM Fec.Emi.  "
                                    "Comprobante     Jurisdiccion        Importe Percibido"));
     else if (tipo("I")) {
-        const QString claves =
-            m_p.orden == QLatin1String("C")   ? QStringLiteral("Costos       Imputacion  ")
-            : m_p.orden == QLatin1String("M") ? QStringLiteral("Imputacion   Area Negocio")
-            : m_p.orden == QLatin1String("A") ? QStringLiteral("Area Negocio Imputacion  ")
-                                              : QStringLiteral("Imputacion   Costos      ");
+        const QString claves = MarcoNovedades::ClavesImputacion(m_p.orden);
         m_pag.linea(QString(claves + QStringLiteral("  Fec.Cont")).leftJustified(87) + monedas);
         m_pag.linea(
             (instalacionNovedades("BILT") ? QStringLiteral("Cabeza      Aplicado     ")

@@ -73,18 +73,14 @@ std::optional<QString> pidoMotivoPlanilla(QWidget *padre)
 
 } // namespace
 
-FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
+FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : VentanaDosPaneles(padre)
 {
     setObjectName(QStringLiteral("FRMAprobarCotizaciones"));
     setWindowTitle(QStringLiteral("Planilla de Compras"));
 
-    DosPaneles::Consulta consulta = LineasDePedido::ArmoPanelConsulta(true);
-    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
-    m_filtros = std::move(consulta.filtros);
-    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
-    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
+    QVBoxLayout *entrada = ArmoPaneles(LineasDePedido::ArmoPanelConsulta(true));
     TBLElementos = new GrillaComparacion;
-    entrada.contenido->addWidget(TBLElementos, 1);
+    entrada->addWidget(TBLElementos, 1);
 
     for (const auto &[c, t] :
          {std::pair{"PLANILLA", "Planilla"}, std::pair{"FECPLANILLA", "Fecha Planilla"},
@@ -123,8 +119,6 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
     for (const char *c : kCondicionesPlanilla)
         condicion->AddItem(QString::fromLatin1(c));
     condicion->setCurrentIndex(0);
-    m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
-    m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
 
     m_estadoC = DosPaneles::Estado(
         Tabla,
@@ -229,7 +223,7 @@ void FRMAprobarCotizaciones::Procesar(const QString &codigo)
         return;
     }
     TBLElementos->Muestro(&m_comparacion);
-    DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
+    MuestroEntrada();
     CMDAceptar2->setEnabled(codigo != QLatin1String("N"));
     CMDCancelar2->setEnabled(true);
     TBLElementos->setFocus();
@@ -253,7 +247,7 @@ void FRMAprobarCotizaciones::Cancelo()
     CMDAceptar2->setEnabled(false);
     CMDCancelar2->setEnabled(false);
     TBLElementos->Muestro(nullptr);
-    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
+    VuelvoAConsulta();
     muestroLineas();
     Tabla->Vista()->setFocus();
 }

@@ -2,6 +2,8 @@
 
 #include "AprobacionPlanillas.h"
 #include "ComparacionPlanilla.h"
+#include "DeclaracionControles.h"
+#include "DosPaneles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -9,18 +11,13 @@
 
 #include <memory>
 
-class BrowseGrid;
 class GrillaComparacion;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // "Planilla de Compras": the purchase sheets of the user's departments by date and approval
 // state, with the lines of the current supplier, and the comparison panel where one sheet is
 // viewed, suggested, approved or disapproved at each of its three levels. The actions arrive
 // as the menu's codes at Procesar; each runs as one transaction that checks the sheet again.
-class FRMAprobarCotizaciones final : public QWidget, public VentanaConEnter
+class FRMAprobarCotizaciones final : public VentanaDosPaneles
 {
     Q_OBJECT
 
@@ -48,16 +45,5 @@ private:
 
     QString m_modo;
     ComparacionPlanilla m_comparacion;
-    std::unique_ptr<Campos::Tabla> m_filtros;
-    EstadoGrilla m_estadoC;
-    EstadoGrilla m_estadoI;
-    QWidget *Panel_0 = nullptr;
-    QWidget *Panel_1 = nullptr;
-    BrowseGrid *Tabla = nullptr;
-    BrowseGrid *Tabla2 = nullptr;
     GrillaComparacion *TBLElementos = nullptr;
-    QPushButton *CMDContinuar = nullptr;
-    QPushButton *CMDCancelar = nullptr;
-    QPushButton *CMDAceptar2 = nullptr;
-    QPushButton *CMDCancelar2 = nullptr;
 };

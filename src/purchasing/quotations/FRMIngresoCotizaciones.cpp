@@ -56,16 +56,12 @@ QString numeroCotizacion(double v, const QString &patron)
 } // namespace
 
 FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
-    : QWidget(padre), m_tabla(1, kCotColumnas)
+    : VentanaDosPaneles(padre), m_tabla(1, kCotColumnas)
 {
     setObjectName(QStringLiteral("FRMIngresoCotizaciones"));
     setWindowTitle(IngresoCotizaciones::kTitulo);
 
-    DosPaneles::Consulta consulta = LineasDePedido::ArmoPanelConsulta(false);
-    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
-    m_filtros = std::move(consulta.filtros);
-    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
-    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
+    QVBoxLayout *entrada = ArmoPaneles(LineasDePedido::ArmoPanelConsulta(false));
 
     LBLProveedor = new QLabel;
     LBLProveedor->setObjectName(QStringLiteral("LBLProveedor"));
@@ -115,8 +111,8 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     TBLElementos->setSoloLectura(true);
     TBLElementos->setAyudaEnColumnas({kCotDesAdic});
     TBLElementos->Enlazo(&m_tabla);
-    entrada.contenido->addLayout(cabeza);
-    entrada.contenido->addWidget(TBLElementos, 1);
+    entrada->addLayout(cabeza);
+    entrada->addWidget(TBLElementos, 1);
 
     for (const auto &[c, t] :
          {std::pair{"PROVEEDOR", "Proveedor"}, std::pair{"RAZONSOC", "Razón Social"},
@@ -139,8 +135,6 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
         Tabla2->AgregoColumna(c);
     RutinasGrilla::AyudaEnColumnas(*Tabla2, {QStringLiteral("DESADIC")});
 
-    m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
-    m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
     // A request partly gathered shows once per sheet: the sheet completes the key.
     m_estadoC = DosPaneles::Estado(
         Tabla,
@@ -283,7 +277,7 @@ void FRMIngresoCotizaciones::Procesar(const QString &codigo)
             Tabla->Vista()->setFocus();
             return;
         }
-        DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
+        MuestroEntrada();
         CMDAceptar2->setEnabled(true);
         CMDCancelar2->setEnabled(true);
         TBLElementos->setEnabled(true);
@@ -351,7 +345,7 @@ void FRMIngresoCotizaciones::Cancelo()
 
 void FRMIngresoCotizaciones::vuelvoAlBrowse()
 {
-    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
+    VuelvoAConsulta();
     muestroLineas();
     Tabla->Vista()->setFocus();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "DeclaracionControles.h"
+#include "DosPaneles.h"
 #include "IngresoCotizaciones.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -10,19 +12,11 @@
 #include <functional>
 #include <memory>
 
-class BrowseGrid;
-class GrillaArreglo;
-class QLabel;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
-
 // "Ingreso de Cotizaciones": the requests for quotation of the buyer's and the generic buyer's
 // items by date with the lines of the current one, and the quotation panel where each line of
 // one request takes the supplier's answer through the line dialog and the quotation is saved.
 // From the requests grid a purchase sheet is generated from the requests chosen, or dissolved.
-class FRMIngresoCotizaciones final : public QWidget, public VentanaConEnter
+class FRMIngresoCotizaciones final : public VentanaDosPaneles
 {
     Q_OBJECT
 
@@ -57,19 +51,8 @@ private:
     std::vector<IngresoCotizaciones::Linea> m_lineas;
     ArregloLineas m_tabla;
     QString m_proveedor;
-    std::unique_ptr<Campos::Tabla> m_filtros;
-    EstadoGrilla m_estadoC;
-    EstadoGrilla m_estadoI;
-    QWidget *Panel_0 = nullptr;
-    QWidget *Panel_1 = nullptr;
-    BrowseGrid *Tabla = nullptr;
-    BrowseGrid *Tabla2 = nullptr;
     GrillaArreglo *TBLElementos = nullptr;
     QLabel *LBLProveedor = nullptr;
     QLabel *LBLNumero = nullptr;
     QLabel *LBLFecha = nullptr;
-    QPushButton *CMDContinuar = nullptr;
-    QPushButton *CMDCancelar = nullptr;
-    QPushButton *CMDAceptar2 = nullptr;
-    QPushButton *CMDCancelar2 = nullptr;
 };

@@ -22,7 +22,12 @@ DosPaneles::Consulta ArmoPanelConsulta(bool conCondicion)
                                       Campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, "", true)};
     if (conCondicion)
         campos.push_back(Campo("COMCondicion", "C&ondición", Campos::Tipo::Combo, "", true));
-    return DosPaneles::ArmoConsulta(campos);
+    DosPaneles::Consulta consulta = DosPaneles::ArmoConsulta(campos);
+    consulta.filtros->setValor(QStringLiteral("TXTDesde"),
+                               DatosGenerales.PeriodoStock.IngresoDesde);
+    consulta.filtros->setValor(QStringLiteral("TXTHasta"),
+                               DatosGenerales.PeriodoStock.IngresoHasta);
+    return consulta;
 }
 
 QString Valor(const BrowseGrid &grilla, const char *campo)

@@ -21,9 +21,9 @@ class Tabla;
 // amounts totalled under the grid.
 namespace LineasDePedido {
 
-// The browse panel of both windows: the date range ("TXTDesde", "TXTHasta") and, when asked,
-// the approval condition ("COMCondicion"), over the grid of requests or sheets and that of the
-// lines of its current row.
+// The browse panel of both windows: the date range ("TXTDesde", "TXTHasta"), the stock period's
+// entry dates to begin with, and, when asked, the approval condition ("COMCondicion"), over the
+// grid of requests or sheets and that of the lines of its current row.
 DosPaneles::Consulta ArmoPanelConsulta(bool conCondicion);
 
 // The current row's value of the column, trimmed; empty when the grid shows no row.

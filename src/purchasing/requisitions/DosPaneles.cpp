@@ -117,3 +117,28 @@ void VuelvoAConsulta(QWidget *consulta, QWidget *entrada, QPushButton *cancelarC
 }
 
 } // namespace DosPaneles
+
+VentanaDosPaneles::VentanaDosPaneles(QWidget *padre) : QWidget(padre)
+{
+}
+
+VentanaDosPaneles::~VentanaDosPaneles() = default;
+
+QVBoxLayout *VentanaDosPaneles::ArmoPaneles(DosPaneles::Consulta consulta)
+{
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
+    m_filtros = std::move(consulta.filtros);
+    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
+    return entrada.contenido;
+}
+
+void VentanaDosPaneles::MuestroEntrada()
+{
+    DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
+}
+
+void VentanaDosPaneles::VuelvoAConsulta()
+{
+    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -13,7 +15,6 @@
 class BrowseGrid;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 // The layout the requisitions, the quotation entry and the purchase-sheet windows share: a
 // browse panel ("Panel_0") of filters over the grid of headers ("Tabla") and that of the current
@@ -76,3 +77,34 @@ void VuelvoAConsulta(QWidget *consulta, QWidget *entrada, QPushButton *cancelarC
                      EstadoGrilla &cabezas);
 
 } // namespace DosPaneles
+
+// A window on both panels: their controls, the browse panel's filters and the states of its two
+// grids, and the passes from one panel to the other.
+class VentanaDosPaneles : public QWidget, public VentanaConEnter
+{
+    Q_OBJECT
+
+public:
+    ~VentanaDosPaneles() override;
+
+protected:
+    explicit VentanaDosPaneles(QWidget *padre);
+
+    // Both panels laid out in the window, `consulta` the browse panel: the layout that takes
+    // what the window puts over the entry panel's buttons.
+    QVBoxLayout *ArmoPaneles(DosPaneles::Consulta consulta);
+    void MuestroEntrada();
+    void VuelvoAConsulta();
+
+    std::unique_ptr<Campos::Tabla> m_filtros;
+    EstadoGrilla m_estadoC;
+    EstadoGrilla m_estadoI;
+    QWidget *Panel_0 = nullptr;
+    QWidget *Panel_1 = nullptr;
+    BrowseGrid *Tabla = nullptr;
+    BrowseGrid *Tabla2 = nullptr;
+    QPushButton *CMDContinuar = nullptr;
+    QPushButton *CMDCancelar = nullptr;
+    QPushButton *CMDAceptar2 = nullptr;
+    QPushButton *CMDCancelar2 = nullptr;
+};

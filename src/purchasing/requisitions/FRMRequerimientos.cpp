@@ -87,25 +87,19 @@ bool pregunto(const QString &texto, QWidget *ventana)
 
 } // namespace
 
-FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
+FRMRequerimientos::FRMRequerimientos(QWidget *padre) : VentanaDosPaneles(padre)
 {
     setObjectName(QStringLiteral("FRMRequerimientos"));
     setWindowTitle(kTitulo);
     QString leido;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(leido, QStringLiteral("RQ"), PerfilUsuario);
 
-    // The browse panel.
-    DosPaneles::Consulta consulta =
+    // The browse panel by its filters; the entry panel takes the header and the items.
+    QVBoxLayout *entrada = ArmoPaneles(
         DosPaneles::ArmoConsulta({campo("COMCondicion", "C&ondición", Campos::Tipo::Combo),
                                   campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, true),
                                   campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true)},
-                                 3, 2);
-    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
-    m_filtros = std::move(consulta.filtros);
-
-    // The entry panel.
-    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
-    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
+                                 3, 2));
     PNLCabeza = new QWidget;
     PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     Campos::Campo observaciones = campo("TXTObservaciones", "&Observaciones", Campos::Tipo::Propio);
@@ -165,8 +159,8 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     TBLElementos->Enlazo(&m_sesion.items);
     auto *datos = new QVBoxLayout(PNLDatos);
     datos->addWidget(TBLElementos);
-    entrada.contenido->addWidget(PNLCabeza);
-    entrada.contenido->addWidget(PNLDatos, 1);
+    entrada->addWidget(PNLCabeza);
+    entrada->addWidget(PNLDatos, 1);
 
     // The headers over the user's departments; the items with their names and amounts.
     for (const auto &[c, t] :
@@ -381,7 +375,7 @@ void FRMRequerimientos::muestroRequerimiento()
 
 void FRMRequerimientos::muestroEntrada(bool nuevo)
 {
-    DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
+    MuestroEntrada();
     CMDAceptar2->setEnabled(!nuevo);
     CMDCancelar2->setEnabled(true);
     PNLCabeza->setEnabled(nuevo);
@@ -393,7 +387,7 @@ void FRMRequerimientos::muestroEntrada(bool nuevo)
 
 void FRMRequerimientos::vuelvoAlBrowse()
 {
-    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
+    VuelvoAConsulta();
     muestroItemsConsulta();
 }
 

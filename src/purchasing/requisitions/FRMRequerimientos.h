@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeclaracionControles.h"
+#include "DosPaneles.h"
 #include "MenusRequerimientos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -10,20 +12,12 @@
 #include <functional>
 #include <memory>
 
-class BrowseGrid;
-class GrillaArreglo;
-class QLabel;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
-
 // "Requerimientos": the requisitions of the user's departments by approval state and emission
 // dates, with the items of the current one, and the entry panel of one requisition: its header
 // stored by "Ac&eptar" for a new one, its items entered one by one in the item dialog and saved
 // with the header by "&Aceptar". The actions on the lists (new, delete, modify, reprint,
 // approvals, rejections, attachments) arrive as codes at Procesar.
-class FRMRequerimientos final : public QWidget, public VentanaConEnter
+class FRMRequerimientos final : public VentanaDosPaneles
 {
     Q_OBJECT
 
@@ -77,21 +71,10 @@ private:
     QString m_modo;
     QString m_bloqueos;
     bool m_itemsConFoco = false;
-    std::unique_ptr<Campos::Tabla> m_filtros;
     std::unique_ptr<Campos::Tabla> m_cabeza;
-    EstadoGrilla m_estadoC;
-    EstadoGrilla m_estadoI;
-    QWidget *Panel_0 = nullptr;
-    QWidget *Panel_1 = nullptr;
     QWidget *PNLCabeza = nullptr;
     QWidget *PNLDatos = nullptr;
-    BrowseGrid *Tabla = nullptr;
-    BrowseGrid *Tabla2 = nullptr;
     GrillaArreglo *TBLElementos = nullptr;
     QLabel *LBLNumero = nullptr;
-    QPushButton *CMDContinuar = nullptr;
-    QPushButton *CMDCancelar = nullptr;
     QPushButton *CMDAceptar = nullptr;
-    QPushButton *CMDAceptar2 = nullptr;
-    QPushButton *CMDCancelar2 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ClsProveedo.h"
 #include "ClsRetencio.h"
+#include "DeclaracionControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -9,16 +10,6 @@
 
 #include <memory>
 
-class BrowseGrid;
-class ComboMultiColumna;
-class EditFecha;
-class EditMoneda;
-class EditNumero;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 class RangoDeCodigos;
 namespace Campos {
 class Panel;

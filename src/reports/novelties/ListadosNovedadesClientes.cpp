@@ -27,12 +27,8 @@ namespace ListadosNovedadesClientes {
 
 namespace {
 
-using MarcoNovedades::Ajustado;
-using MarcoNovedades::Corta;
-using MarcoNovedades::Cuatro;
-using MarcoNovedades::Larga;
-using MarcoNovedades::LineaImputacion;
-using MarcoNovedades::Pagina;
+// The frame both sides' novelties listings stand on.
+using namespace MarcoNovedades;
 
 // What a voucher code says of its vouchers: its name and the sign it moves the account by (a
 // blank: it does not move it, and its vouchers are never listed).
@@ -399,11 +395,7 @@ void Novedades::encabezado(bool primera)
         pag.linea(QStringLiteral("Cliente Razon Social                   CM Fec.Emi.  Comprobante  "
                                  "   Jurisdiccion         Situacion  Importe Percibido Alicuota"));
     else if (tipo("I")) {
-        const QString claves =
-            m_p.orden == QLatin1String("C")   ? QStringLiteral("Costos       Imputacion  ")
-            : m_p.orden == QLatin1String("M") ? QStringLiteral("Imputacion   Area Negocio")
-            : m_p.orden == QLatin1String("A") ? QStringLiteral("Area Negocio Imputacion  ")
-                                              : QStringLiteral("Imputacion   Costos      ");
+        const QString claves = MarcoNovedades::ClavesImputacion(m_p.orden);
         pag.linea(QString(87, QLatin1Char(' ')) +
                   QStringLiteral("--- MONEDA LOCAL ---    --- MONEDA EXTR. ---"));
         pag.linea(claves + QStringLiteral("  Cliente Razon Social                     Comprobante "

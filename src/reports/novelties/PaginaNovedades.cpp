@@ -127,6 +127,14 @@ bool CuentaPrimero(const QString &orden)
     return orden == QLatin1String("I") || orden == QLatin1String("M");
 }
 
+QString ClavesImputacion(const QString &orden)
+{
+    return orden == QLatin1String("C")   ? QStringLiteral("Costos       Imputacion  ")
+           : orden == QLatin1String("M") ? QStringLiteral("Imputacion   Area Negocio")
+           : orden == QLatin1String("A") ? QStringLiteral("Area Negocio Imputacion  ")
+                                         : QStringLiteral("Imputacion   Costos      ");
+}
+
 bool Balanceadas(const std::vector<LineaImputacion> &lineas)
 {
     Cuatro s{};

@@ -50,6 +50,8 @@ QString Caption(const QString &tipo);
 // cost centre's place, and whether it puts the account before the centre.
 bool PorArea(const QString &orden);
 bool CuentaPrimero(const QString &orden);
+// The heading of the two key columns of an imputation listing in that order, 25 wide.
+QString ClavesImputacion(const QString &orden);
 
 // What every row of a novelties listing says of its voucher, as its statement names it: the
 // internal number, the code, the letter, the number as printed and the issue date; and the

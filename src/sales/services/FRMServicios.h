@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "ClsClientes.h"
 #include "ClsServicio.h"
+#include "DeclaracionControles.h"
 #include "FilasHijas.h"
 #include "MantenimientoServicios.h"
 #include "RutinasGeneralesFormularios.h"
@@ -12,19 +13,6 @@
 
 #include <memory>
 
-class BrowseGrid;
-class ComboMultiColumna;
-class EditFecha;
-class EditTexto;
-class GrillaArreglo;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
 namespace RutinasGrilla {
 class ConsultaRapida;
 }

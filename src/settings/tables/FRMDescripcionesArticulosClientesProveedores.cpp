@@ -54,12 +54,10 @@ QString deCaja(const QPlainTextEdit &caja)
 
 FRMDescripcionesArticulosClientesProveedores::FRMDescripcionesArticulosClientesProveedores(
     QWidget *parent)
-    : QWidget(parent), m_registro(std::make_unique<ClsDescripciones>()),
-      m_tabs(new QTabWidget(this)), m_grilla(new BrowseGrid(m_tabs)), m_cabeza(new QGroupBox(this)),
-      m_datos(new QGroupBox(this)), m_articulo(new QLineEdit(m_cabeza)),
-      m_tipo(new ComboMultiColumna(m_cabeza)), m_rotuloParte(new QLabel(m_cabeza)),
-      m_cliente(new QLineEdit(m_cabeza)), m_texto(new QLabel(m_cabeza)),
-      m_razon(new QLabel(m_cabeza)),
+    : VentanaFichas(parent), m_registro(std::make_unique<ClsDescripciones>()),
+      m_articulo(new QLineEdit(m_cabeza)), m_tipo(new ComboMultiColumna(m_cabeza)),
+      m_rotuloParte(new QLabel(m_cabeza)), m_cliente(new QLineEdit(m_cabeza)),
+      m_texto(new QLabel(m_cabeza)), m_razon(new QLabel(m_cabeza)),
       m_continuar(new QPushButton(QStringLiteral("C&ontinuar"), m_cabeza)),
       m_numero(new QLineEdit(m_datos)), m_descripcion(new QPlainTextEdit(m_datos)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
@@ -71,11 +69,12 @@ FRMDescripcionesArticulosClientesProveedores::FRMDescripcionesArticulosClientesP
                                                                  &m_clsCliente, &m_clsProveedor})
         r->setConexionActiva(Gestion());
     const std::pair<QWidget *, const char *> nombres[] = {
-        {m_tabs, "TABDatos"},      {m_grilla, "Tabla"},         {m_cabeza, "PNLCabeza"},
-        {m_datos, "PNLDatos"},     {m_articulo, "TXTArticulo"}, {m_tipo, "COMTipo"},
-        {m_cliente, "TXTCliente"}, {m_texto, "LBLTexto"},       {m_razon, "LBLRazon"},
-        {m_continuar, "CMDConti"}, {m_numero, "TXTNumero"},     {m_descripcion, "TXTDescripcion"},
-        {m_aceptar, "CMDAceptar"}, {m_cancelar, "CMDCancelar"}};
+        {m_cabeza, "PNLCabeza"},     {m_datos, "PNLDatos"},
+        {m_articulo, "TXTArticulo"}, {m_tipo, "COMTipo"},
+        {m_cliente, "TXTCliente"},   {m_texto, "LBLTexto"},
+        {m_razon, "LBLRazon"},       {m_continuar, "CMDConti"},
+        {m_numero, "TXTNumero"},     {m_descripcion, "TXTDescripcion"},
+        {m_aceptar, "CMDAceptar"},   {m_cancelar, "CMDCancelar"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 

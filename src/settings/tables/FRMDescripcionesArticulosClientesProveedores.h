@@ -4,27 +4,18 @@
 #include "ClsClientes.h"
 #include "ClsDescripciones.h"
 #include "ClsProveedo.h"
+#include "DeclaracionControles.h"
+#include "FichasMaestro.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasGrilla.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class BrowseGrid;
-class ComboMultiColumna;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-
 // "Descripciones Artículos/Clientes-Proveedores": the number and description under which each
 // customer or supplier knows an article, listed, entered, changed and deleted one by one, by
 // party or by article.
-class FRMDescripcionesArticulosClientesProveedores final : public QWidget, public VentanaConEnter
+class FRMDescripcionesArticulosClientesProveedores final : public VentanaFichas, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -44,8 +35,6 @@ public:
 
     EfectoEnter AlEnter(QWidget *control) override;
 
-    BrowseGrid *Tabla() const { return m_grilla; }
-    QTabWidget *TABDatos() const { return m_tabs; }
     QLineEdit *TXTArticulo() const { return m_articulo; }
     ComboMultiColumna *COMTipo() const { return m_tipo; }
     QLineEdit *TXTCliente() const { return m_cliente; }
@@ -81,13 +70,7 @@ private:
     ClsArticulo m_clsArticulo;
     ClsClientes m_clsCliente;
     ClsProveedo m_clsProveedor;
-    EstadoGrilla m_estado;
-    QString m_bloqueos;
     QString m_operacion;
-    QTabWidget *m_tabs;
-    BrowseGrid *m_grilla;
-    QGroupBox *m_cabeza;
-    QGroupBox *m_datos;
     QLineEdit *m_articulo;
     ComboMultiColumna *m_tipo;
     QLabel *m_rotuloParte;

@@ -27,8 +27,7 @@
 #include <QVBoxLayout>
 
 FRMRelacionUsuarioDepartamentos::FRMRelacionUsuarioDepartamentos(QWidget *parent)
-    : QWidget(parent), m_leidas(RelacionUsuarioDepartamento::Filas()), m_tabs(new QTabWidget(this)),
-      m_grilla(new BrowseGrid(m_tabs)), m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this)),
+    : VentanaFichas(parent), m_leidas(RelacionUsuarioDepartamento::Filas()),
       m_usuario(new QComboBox(m_cabeza)), m_departamento(new ComboMultiColumna(m_cabeza)),
       m_continuar(new QPushButton(QStringLiteral("C&ontinuar"), m_cabeza)),
       m_sectores(new ListaDeSeleccion(m_datos)),
@@ -37,8 +36,6 @@ FRMRelacionUsuarioDepartamentos::FRMRelacionUsuarioDepartamentos(QWidget *parent
 {
     setObjectName(QStringLiteral("FRMRelacionUsuarioDepartamentos"));
     setWindowTitle(QStringLiteral("Relación Usuario/Departamento"));
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_grilla->setObjectName(QStringLiteral("Tabla"));
     m_usuario->setObjectName(QStringLiteral("COMUsuario"));
     m_departamento->setObjectName(QStringLiteral("COMDepartamento"));
     m_sectores->setObjectName(QStringLiteral("LSTSectores"));

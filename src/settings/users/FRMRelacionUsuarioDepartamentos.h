@@ -1,21 +1,14 @@
 #pragma once
 
+#include "DeclaracionControles.h"
+#include "FichasMaestro.h"
 #include "FilasHijas.h"
-#include "RutinasGrilla.h"
 
 #include <QWidget>
 
-class BrowseGrid;
-class ComboMultiColumna;
-class ListaDeSeleccion;
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QTabWidget;
-
 // "Relación Usuario/Departamento": the departments, and within each the sectors, that every
 // user may request purchases for.
-class FRMRelacionUsuarioDepartamentos final : public QWidget
+class FRMRelacionUsuarioDepartamentos final : public VentanaFichas
 {
     Q_OBJECT
 
@@ -29,8 +22,6 @@ public:
     void Aceptar();
     void Cancelar();
 
-    BrowseGrid *Tabla() const { return m_grilla; }
-    QTabWidget *TABDatos() const { return m_tabs; }
     QComboBox *COMUsuario() const { return m_usuario; }
     ComboMultiColumna *COMDepartamento() const { return m_departamento; }
     ListaDeSeleccion *LSTSectores() const { return m_sectores; }
@@ -47,15 +38,9 @@ private:
     void muestro(const QString &usuario, const QString &departamento);
     void vuelvoAGrilla();
 
-    EstadoGrilla m_estado;
-    QString m_bloqueos;
     QString m_modo;
     // The sectors of the relation shown, as read: the save writes what the user changed.
     FilasHijas m_leidas;
-    QTabWidget *m_tabs;
-    BrowseGrid *m_grilla;
-    QGroupBox *m_cabeza;
-    QGroupBox *m_datos;
     QComboBox *m_usuario;
     ComboMultiColumna *m_departamento;
     QPushButton *m_continuar;

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "ConsultaArticulos.h"
+#include "DeclaracionControles.h"
 #include "RutinasGrilla.h"
 
 #include <QDialog>
@@ -11,15 +12,7 @@
 #include <memory>
 #include <optional>
 
-class BrowseGrid;
-class GrillaArreglo;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class RangoDeCodigos;
-class QTabWidget;
 
 // The stock per deposit of a dispatch or an article as its grids show it (the lookup's, the
 // dispatches window's): units and every size in the quantity format, read-only; the packages

@@ -30,17 +30,13 @@
 #include <QTableView>
 
 FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
-    : QWidget(parent), m_tabs(new QTabWidget(this)), m_grilla(new BrowseGrid(m_tabs)),
-      m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this)),
-      m_comprador(new ComboMultiColumna(m_cabeza)), m_articulo(new QLineEdit(m_cabeza)),
-      m_descripcion(new QLabel(m_cabeza)),
+    : VentanaFichas(parent), m_comprador(new ComboMultiColumna(m_cabeza)),
+      m_articulo(new QLineEdit(m_cabeza)), m_descripcion(new QLabel(m_cabeza)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
     setObjectName(QStringLiteral("FRMRelacionCompArt"));
     setWindowTitle(QStringLiteral("Relación Comprador/Articulos"));
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_grilla->setObjectName(QStringLiteral("Tabla"));
     m_cabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_comprador->setObjectName(QStringLiteral("COMComprador"));
     m_articulo->setObjectName(QStringLiteral("TXTArticulo"));

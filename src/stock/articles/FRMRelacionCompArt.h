@@ -1,22 +1,15 @@
 #pragma once
 
 #include "ClsArticulo.h"
+#include "DeclaracionControles.h"
+#include "FichasMaestro.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasGrilla.h"
 
 #include <QWidget>
 
-class BrowseGrid;
-class ComboMultiColumna;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-
 // "Relación Comprador/Articulos": the articles that each buyer who does not buy every article
 // may buy.
-class FRMRelacionCompArt final : public QWidget, public VentanaConEnter
+class FRMRelacionCompArt final : public VentanaFichas, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -35,8 +28,6 @@ public:
     // grid keeps Enter (it deletes by buyer).
     EfectoEnter AlEnter(QWidget *control) override;
 
-    BrowseGrid *Tabla() const { return m_grilla; }
-    QTabWidget *TABDatos() const { return m_tabs; }
     ComboMultiColumna *COMComprador() const { return m_comprador; }
     QLineEdit *TXTArticulo() const { return m_articulo; }
     QLabel *Label2() const { return m_descripcion; }
@@ -55,14 +46,8 @@ private:
     void consultoArticulo();
     void elimino(const QString &comprador, const QString &articulo, const QString &pregunta);
 
-    EstadoGrilla m_estado;
     ClsArticulo m_registro;
-    QString m_bloqueos;
     QString m_modo;
-    QTabWidget *m_tabs;
-    BrowseGrid *m_grilla;
-    QGroupBox *m_cabeza;
-    QGroupBox *m_datos;
     ComboMultiColumna *m_comprador;
     QLineEdit *m_articulo;
     QLabel *m_descripcion;

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "ListadoDespachos.h"
 #include "VentanaListado.h"
 
 #include <array>
-
-class ComboMultiColumna;
-class EditFecha;
-class ListaDeSeleccion;
-class ListaOpciones;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
 
 // "Listado Maestro de Despachos": the ranges of article, description, brand, dispatch, lot and
 // expiry, the order and, with "&Listar Stock", the deposits of the dispatch listing

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "ListadosArticulos.h"
 #include "VentanaListado.h"
 
 #include <array>
-
-class ComboMultiColumna;
-class EditFecha;
-class EditNumero;
-class ListaDeSeleccion;
-class ListaOpciones;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QSpinBox;
-class QTabWidget;
 
 // "Listados Artículos": the article filters over the eight tabs `SSTabDatos`, the tab chosen
 // deciding the listing (ListadosArticulos, the price lists and labels of ListasPrecios), through

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "Composiciones.h"
+#include "DeclaracionControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -9,14 +10,6 @@
 
 #include <vector>
 
-class BrowseGrid;
-class GrillaArreglo;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 class QTreeWidget;
 
 // "Composiciones": the compositions of a range of products, as a grid of their rows or as the

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "ImpresionComposiciones.h"
 #include "VentanaListado.h"
 
 #include <array>
-
-class ComboMultiColumna;
-class EditFecha;
-class EditNumero;
-class ListaDeSeleccion;
-class ListaOpciones;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QSpinBox;
 
 // "Listados de Composiciones": the kind of listing with the options each kind takes, the
 // products, the quantity to produce, the exit deposits and the valuation of the composition

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "ListadoOrdenesProduccion.h"
 #include "VentanaListado.h"
 
 #include <array>
-
-class ComboMultiColumna;
-class EditFecha;
-class ListaDeSeleccion;
-class ListaOpciones;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QSpinBox;
 
 // "Listados de Ordenes de Producción": the kind of listing with the options each kind takes, the
 // order, article and date ranges, the level, the valuation and, for the availability, the

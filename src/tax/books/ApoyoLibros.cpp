@@ -1,8 +1,10 @@
 #include "ApoyoLibros.h"
 
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -47,6 +49,30 @@ qint64 DigitosCuit(const QString &cuit)
 double Importe(const Recordset &rst, const char *columna)
 {
     return RutinasGenerales::RedondeoImportes(rst.Fields(QLatin1String(columna)).toDouble());
+}
+
+void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
+                          const QDate &hasta, const QString &condicion, const QVariantList &valores,
+                          const QString &orden)
+{
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral(
+            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
+            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
+            "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
+            "CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
+            "CTACLICOMP.IVAT1ML, TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, "
+            "CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT, ") +
+            otrasColumnas +
+            QStringLiteral(" FROM CTACLICOMP, CLIENTES, TABLAS WHERE CTACLICOMP.FECEMISION>=? AND "
+                           "CTACLICOMP.FECEMISION<=? AND TABLAS.CLAVE=") +
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                           QStringLiteral("CTACLICOMP.CODIGO")) +
+            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
+                           "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO") +
+            condicion + QStringLiteral(" ORDER BY ") + orden,
+        QVariantList{desde, hasta} + valores, 3, 3, *ConexionGestionData);
 }
 
 QString NumeroDoce(const Recordset &rst)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivosDeSalida.h"
+#include "Recordset.h"
 #include "RegistroFijo.h"
 #include "RegistroListado.h"
 #include "ResumenArchivos.h"
@@ -8,13 +9,15 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QIODevice;
-class Recordset;
 
 // What the writers of the tax books and files share: the coded fields read by position, the
 // fillers, the tax number as the files write it, and the stop of a run on a voucher's data.
@@ -44,6 +47,35 @@ struct Comprador
     QString documento, impuesto, cuit, nombre;
 };
 Comprador CompradorDe(const Recordset &rst, bool ocasional);
+// The sales vouchers of the period that go to the books (their code's "SI121" row says so),
+// each row joined to its customer and to that row: the columns every book reads (the voucher's
+// key, number, letter, fiscal mark, buyer and amounts, the customer's tax data, the code's
+// types) and the further columns given, the further condition (its values bound after the
+// period's) and the order.
+void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
+                          const QDate &hasta, const QString &condicion,
+                          const QVariantList &valores, const QString &orden);
+// The vouchers of the rows left in `rst`, each made by `leo` (none for a row it passes over), in
+// the order of their `clave`, equal keys as they were read; none, and `cancelado`, when `cancelo`
+// says so before a row.
+template <class Comprobante>
+std::vector<Comprobante>
+LeoEnOrden(Recordset &rst, const std::function<bool()> &cancelo, bool &cancelado,
+           const std::function<std::optional<Comprobante>(const Recordset &rst)> &leo)
+{
+    std::vector<Comprobante> leidos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        if (cancelo && cancelo()) {
+            cancelado = true;
+            return {};
+        }
+        if (std::optional<Comprobante> c = leo(rst))
+            leidos.push_back(std::move(*c));
+    }
+    std::stable_sort(leidos.begin(), leidos.end(),
+                     [](const Comprobante &a, const Comprobante &b) { return a.clave < b.clave; });
+    return leidos;
+}
 // A voucher's line of the control listing of the book files: date, the authority's type, the
 // code's description, number, letter and the party of the side (`venta`: a customer).
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
@@ -53,6 +85,13 @@ QString LineaControl(const QDate &fecha, const QString &tipo, const QString &des
 QString Centrado(const QString &texto);
 // The control listings' period line, "Periodo : MM / YYYY" centred.
 QString LineaPeriodo(int mes, int anio);
+// What a run that writes files hands back: whether the user stopped it, and the files it wrote,
+// filled when the run ended and they were named, for the summary window.
+struct ResultadoArchivos
+{
+    bool cancelado = false;
+    ResumenArchivos resumen;
+};
 // What a run does with each voucher's line of its control listing: false when the listing was
 // stopped, which cancels the run.
 using LineaListado = std::function<bool(const QString &linea)>;

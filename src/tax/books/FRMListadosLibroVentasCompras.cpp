@@ -21,17 +21,8 @@ FRMListadosLibroVentasCompras::FRMListadosLibroVentasCompras(QWidget *padre)
                      QStringLiteral("Libro de Ventas-Compras Chile")),
       m_lado(std::exchange(ParametroFormulario, QString()).trimmed())
 {
-    const QString periodo = QStringLiteral("Período de declaración");
     const QString opciones = QStringLiteral("Opciones");
-    ArmoCampos({{{.nombre = QStringLiteral("TXTMes"),
-                  .etiqueta = QStringLiteral("&Mes"),
-                  .largo = 2,
-                  .marco = periodo},
-                 {.nombre = QStringLiteral("TXTAnio"),
-                  .etiqueta = QStringLiteral("Añ&o"),
-                  .largo = 4,
-                  .alLado = true,
-                  .marco = periodo}},
+    ArmoCampos({CamposMes(),
                 {CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
                  CampoMoneda(QStringLiteral("&Moneda Impresión")),
                  CampoNivel(),

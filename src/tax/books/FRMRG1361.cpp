@@ -14,34 +14,25 @@ const QString kParametroCarpeta = QStringLiteral("00143");
 
 std::vector<Campos::Campo> camposRG1361()
 {
-    const QString periodo = QStringLiteral("Período de declaración");
-    return {
-        {.nombre = QStringLiteral("TXTMes"),
-         .etiqueta = QStringLiteral("&Mes"),
-         .largo = 2,
-         .marco = periodo},
-        {.nombre = QStringLiteral("TXTAnio"),
-         .etiqueta = QStringLiteral("Añ&o"),
-         .largo = 4,
-         .alLado = true,
-         .marco = periodo},
-        {.nombre = QStringLiteral("COMSucursal"),
-         .tipo = Tipo::Combo,
-         .marco = QStringLiteral("&Sucursal")},
-        {.nombre = QStringLiteral("CHKVentas"),
-         .etiqueta = QStringLiteral("Soporte &Ventas"),
-         .tipo = Tipo::Casilla},
-        {.nombre = QStringLiteral("CHKCompras"),
-         .etiqueta = QStringLiteral("Soporte C&ompras"),
-         .tipo = Tipo::Casilla,
-         .alLado = true},
-        {.nombre = QStringLiteral("CHKListaAsiento"),
-         .etiqueta = QStringLiteral("&Listar Soporte"),
-         .tipo = Tipo::Casilla,
-         .alLado = true},
-        {.nombre = QStringLiteral("TXTPath"),
-         .marco = QStringLiteral("&Ubicación de los archivos a generar")},
-    };
+    std::vector<Campos::Campo> campos = CamposMes();
+    campos.insert(campos.end(),
+                  {{.nombre = QStringLiteral("COMSucursal"),
+                    .tipo = Tipo::Combo,
+                    .marco = QStringLiteral("&Sucursal")},
+                   {.nombre = QStringLiteral("CHKVentas"),
+                    .etiqueta = QStringLiteral("Soporte &Ventas"),
+                    .tipo = Tipo::Casilla},
+                   {.nombre = QStringLiteral("CHKCompras"),
+                    .etiqueta = QStringLiteral("Soporte C&ompras"),
+                    .tipo = Tipo::Casilla,
+                    .alLado = true},
+                   {.nombre = QStringLiteral("CHKListaAsiento"),
+                    .etiqueta = QStringLiteral("&Listar Soporte"),
+                    .tipo = Tipo::Casilla,
+                    .alLado = true},
+                   {.nombre = QStringLiteral("TXTPath"),
+                    .marco = QStringLiteral("&Ubicación de los archivos a generar")}});
+    return campos;
 }
 
 } // namespace
@@ -50,12 +41,7 @@ FRMRG1361::FRMRG1361(QWidget *padre)
     : VentanaArchivosPeriodo(padre, QStringLiteral("FRMRG1361"), SoporteRG1361::kTitulo,
                              camposRG1361(), kParametroCarpeta)
 {
-    m_campos->setValor(QStringLiteral("CHKVentas"), true);
-    m_campos->setValor(QStringLiteral("CHKCompras"), true);
-    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
-    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, {});
-    sucursal->AddItem(QStringLiteral(";Todas"));
-    sucursal->setListIndex(0);
+    PreparoLadosYSucursal();
     RutinasGenerales::InicializoFormulario(this);
 }
 

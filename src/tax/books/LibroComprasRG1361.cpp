@@ -123,85 +123,79 @@ std::vector<Compra> leoCompras(const QDate &desde, const QDate &hasta,
                            "CTAPROCOMP.FECANULACION IS NULL ORDER BY CTAPROCOMP.FECEMISION, "
                            "TABLAS.ALFA02, CTAPROCOMP.NROREAL, CTAPROCOMP.LETRA"),
         QVariantList{desde, hasta}, 3, 3, *ConexionGestionData);
-    std::vector<Compra> compras;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        if (cancelo && cancelo()) {
-            cancelado = true;
-            return {};
-        }
-        Compra c;
-        c.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
-        const QString fiscal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
-        c.numero = NumeroDoce(rst);
-        c.clasificacion = rst.Texto(QStringLiteral("CLASIFICACION")).trimmed();
-        const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(
-            rst.Texto(QStringLiteral("ALFA14")).trimmed(),
-            rst.Texto(QStringLiteral("ALFA02")).trimmed(), c.letra,
-            fiscal.isEmpty() ? QStringLiteral("N") : fiscal.left(1), c.clasificacion);
-        if (tipo.isEmpty() || c.numero.startsWith(QLatin1String("8888")))
-            continue;
-        c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        c.clave = c.emision.toString(QStringLiteral("yyyyMMdd")) + tipo.leftJustified(2, u' ') +
-                  c.numero + c.letra;
-        c.proveedor = rst.Texto(QStringLiteral("PROVEEDOR")).trimmed();
-        c.interno = rst.Texto(QStringLiteral("NROINTERNO"));
-        c.codigo = rst.Texto(QStringLiteral("CODIGO"));
-        c.fiscal = fiscal.isEmpty() || fiscal == QLatin1String("N") ||
-                           fiscal == QLatin1String("L") || fiscal == QLatin1String("E")
-                       ? QString()
-                       : QStringLiteral("C");
-        c.registro = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
-        c.signo = rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1 : 1;
-        c.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
-                       ? QStringLiteral("DOL")
-                       : QStringLiteral("PES");
-        c.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
-        c.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
-        if (c.documento.isEmpty())
-            c.documento = QStringLiteral("80");
-        const bool ocasional = c.proveedor.startsWith(QLatin1String("99"));
-        c.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
-        const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
-        c.nombre =
-            ocasional && !razon.trimmed().isEmpty() ? razon : rst.Texto(QStringLiteral("RAZONSOC"));
-        c.cai = RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("CAI")), QString())
-                    .right(14)
-                    .rightJustified(14, u'0');
-        const QDate vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
-        c.vencimientoCai = c.cai == Ceros(14) || !vencimiento.isValid()
-                               ? Ceros(8)
-                               : vencimiento.toString(QStringLiteral("yyyyMMdd"));
-        // No authorisation code is asked of a controller's voucher but invoices and notes of
-        // types 01 to 03 since 2005, nor of any voucher before 2004.
-        const QString fecha = c.clave.left(8);
-        if ((c.fiscal == QLatin1String("C") &&
-             (!QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}
-                   .contains(tipo) ||
-              fecha < QLatin1String("20050101"))) ||
-            fecha < QLatin1String("20040101")) {
-            c.cai = Ceros(14);
-            c.vencimientoCai = Ceros(8);
-        }
-        c.total = Importe(rst, "TOTALML");
-        c.gravado = Importe(rst, "GRAVT1ML");
-        c.noGravado = Importe(rst, "NOGRAVT1ML");
-        c.iva = Importe(rst, "IVAT1ML");
-        c.percepcionProvincial = Importe(rst, "PERCIBML");
-        c.percepcionIva = Importe(rst, "PERCIVAML");
-        c.percepcionNacional = redondeo(Importe(rst, "PERCOTRML") + Importe(rst, "PERCVAML") +
-                                        Importe(rst, "PERCADUML"));
-        c.impuestosInternos = Importe(rst, "IMPINTML");
-        c.aduanera = Importe(rst, "IMPADUANERA");
-        c.cotizacion = RutinasGenerales::RedondeoDecimales(
-            rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
-        c.aduana = rst.Texto(QStringLiteral("ADUANA"));
-        c.destinacion = rst.Texto(QStringLiteral("DESTINACION")).trimmed();
-        c.despacho = rst.Texto(QStringLiteral("DESPACHO"));
-        compras.push_back(std::move(c));
-    }
-    std::stable_sort(compras.begin(), compras.end(),
-                     [](const Compra &a, const Compra &b) { return a.clave < b.clave; });
-    return compras;
+    return LeoEnOrden<Compra>(
+        rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Compra> {
+            Compra c;
+            c.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+            const QString fiscal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
+            c.numero = NumeroDoce(rst);
+            c.clasificacion = rst.Texto(QStringLiteral("CLASIFICACION")).trimmed();
+            const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+                rst.Texto(QStringLiteral("ALFA14")).trimmed(),
+                rst.Texto(QStringLiteral("ALFA02")).trimmed(), c.letra,
+                fiscal.isEmpty() ? QStringLiteral("N") : fiscal.left(1), c.clasificacion);
+            if (tipo.isEmpty() || c.numero.startsWith(QLatin1String("8888")))
+                return std::nullopt;
+            c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+            c.clave = c.emision.toString(QStringLiteral("yyyyMMdd")) + tipo.leftJustified(2, u' ') +
+                      c.numero + c.letra;
+            c.proveedor = rst.Texto(QStringLiteral("PROVEEDOR")).trimmed();
+            c.interno = rst.Texto(QStringLiteral("NROINTERNO"));
+            c.codigo = rst.Texto(QStringLiteral("CODIGO"));
+            c.fiscal = fiscal.isEmpty() || fiscal == QLatin1String("N") ||
+                               fiscal == QLatin1String("L") || fiscal == QLatin1String("E")
+                           ? QString()
+                           : QStringLiteral("C");
+            c.registro = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
+            c.signo = rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1 : 1;
+            c.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
+                           ? QStringLiteral("DOL")
+                           : QStringLiteral("PES");
+            c.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
+            c.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+            if (c.documento.isEmpty())
+                c.documento = QStringLiteral("80");
+            const bool ocasional = c.proveedor.startsWith(QLatin1String("99"));
+            c.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
+            const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
+            c.nombre = ocasional && !razon.trimmed().isEmpty()
+                           ? razon
+                           : rst.Texto(QStringLiteral("RAZONSOC"));
+            c.cai = RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("CAI")), QString())
+                        .right(14)
+                        .rightJustified(14, u'0');
+            const QDate vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
+            c.vencimientoCai = c.cai == Ceros(14) || !vencimiento.isValid()
+                                   ? Ceros(8)
+                                   : vencimiento.toString(QStringLiteral("yyyyMMdd"));
+            // No authorisation code is asked of a controller's voucher but invoices and notes of
+            // types 01 to 03 since 2005, nor of any voucher before 2004.
+            const QString fecha = c.clave.left(8);
+            if ((c.fiscal == QLatin1String("C") &&
+                 (!QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}
+                       .contains(tipo) ||
+                  fecha < QLatin1String("20050101"))) ||
+                fecha < QLatin1String("20040101")) {
+                c.cai = Ceros(14);
+                c.vencimientoCai = Ceros(8);
+            }
+            c.total = Importe(rst, "TOTALML");
+            c.gravado = Importe(rst, "GRAVT1ML");
+            c.noGravado = Importe(rst, "NOGRAVT1ML");
+            c.iva = Importe(rst, "IVAT1ML");
+            c.percepcionProvincial = Importe(rst, "PERCIBML");
+            c.percepcionIva = Importe(rst, "PERCIVAML");
+            c.percepcionNacional = redondeo(Importe(rst, "PERCOTRML") + Importe(rst, "PERCVAML") +
+                                            Importe(rst, "PERCADUML"));
+            c.impuestosInternos = Importe(rst, "IMPINTML");
+            c.aduanera = Importe(rst, "IMPADUANERA");
+            c.cotizacion = RutinasGenerales::RedondeoDecimales(
+                rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
+            c.aduana = rst.Texto(QStringLiteral("ADUANA"));
+            c.destinacion = rst.Texto(QStringLiteral("DESTINACION")).trimmed();
+            c.despacho = rst.Texto(QStringLiteral("DESPACHO"));
+            return c;
+        });
 }
 
 struct Tasa

@@ -89,11 +89,7 @@ struct Pedido
     RegistroListado *listado = nullptr;
 };
 
-struct Resultado
-{
-    bool cancelado = false;
-    ResumenArchivos resumen; // filled when the run ended and its files were named
-};
+using Resultado = ApoyoLibros::ResultadoArchivos;
 
 // The sales book's file `numero` (from 1) and the purchase book's file of the period.
 QString NombreVentas(const Pedido &p, int numero);

@@ -89,67 +89,48 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta,
             ? QStringLiteral(" AND CTACLICOMP.CODIGO<>'LF' AND CTACLICOMP.CODIGO<>'LP'")
             : QString();
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
+    AbroVentasDelPeriodo(
+        rst, QStringLiteral("TABLAS.FUNCION"), desde, hasta,
+        QStringLiteral(" AND CTACLICOMP.FECANULACION IS NULL") + sinLibros, {},
         QStringLiteral(
-            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
-            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
-            "CTACLICOMP.FISCAL, CTACLICOMP.TOTALML, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, "
-            "CTACLICOMP.CUIT, CTACLICOMP.RAZSOCIAL, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
-            "CTACLICOMP.IVAT1ML, CLIENTES.RAZONSOC, CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO "
-            "AS IMPCLI, CLIENTES.CODIGOCUIT, TABLAS.ALFA02, TABLAS.ALFA14, TABLAS.FUNCION FROM "
-            "CTACLICOMP, CLIENTES, TABLAS WHERE CTACLICOMP.FECEMISION>=? AND "
-            "CTACLICOMP.FECEMISION<=? AND CTACLICOMP.FECANULACION IS NULL AND TABLAS.CLAVE=") +
-            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                           QStringLiteral("CTACLICOMP.CODIGO")) +
-            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
-                           "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO") +
-            sinLibros +
-            QStringLiteral(" ORDER BY CTACLICOMP.FECEMISION, TABLAS.ALFA02, CTACLICOMP.NROREAL, "
-                           "CTACLICOMP.LETRA"),
-        QVariantList{desde, hasta}, 3, 3, *ConexionGestionData);
-    std::vector<Venta> ventas;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        if (cancelo && cancelo()) {
-            cancelado = true;
-            return {};
-        }
-        Venta v;
-        v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
-        QString fiscal = rst.Texto(QStringLiteral("FISCAL")).left(1);
-        if (fiscal.trimmed().isEmpty())
-            fiscal = QStringLiteral("N");
-        v.numero = NumeroDoce(rst);
-        v.total = Importe(rst, "TOTALML");
-        const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(
-            rst.Texto(QStringLiteral("ALFA14")).trimmed(),
-            rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra, fiscal);
-        if (tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")) || v.total <= 0)
-            continue;
-        v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) + tipo.leftJustified(2, u' ') +
-                  v.numero + v.letra;
-        v.cliente = rst.Texto(QStringLiteral("CLIENTE"));
-        v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
-        v.codigo = rst.Texto(QStringLiteral("CODIGO"));
-        v.funcion = rst.Texto(QStringLiteral("FUNCION"));
-        v.hasta = rst.Texto(QStringLiteral("HASTAFAC")).trimmed().rightJustified(8, u'0').right(8);
-        if (v.hasta == Ceros(8))
-            v.hasta = v.numero.right(8);
-        v.gravado = Importe(rst, "GRAVT1ML");
-        v.exento = Importe(rst, "NOGRAVT1ML");
-        v.iva = Importe(rst, "IVAT1ML");
-        Comprador c = CompradorDe(
-            rst, rst.Texto(QStringLiteral("NROREALCLI")).trimmed().startsWith(QLatin1String("99")));
-        v.impuesto = std::move(c.impuesto);
-        v.documento = std::move(c.documento);
-        v.cuit = std::move(c.cuit);
-        v.nombre = std::move(c.nombre);
-        ventas.push_back(std::move(v));
-    }
-    std::stable_sort(ventas.begin(), ventas.end(),
-                     [](const Venta &a, const Venta &b) { return a.clave < b.clave; });
-    return ventas;
+            "CTACLICOMP.FECEMISION, TABLAS.ALFA02, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"));
+    return LeoEnOrden<Venta>(
+        rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
+            Venta v;
+            v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+            QString fiscal = rst.Texto(QStringLiteral("FISCAL")).left(1);
+            if (fiscal.trimmed().isEmpty())
+                fiscal = QStringLiteral("N");
+            v.numero = NumeroDoce(rst);
+            v.total = Importe(rst, "TOTALML");
+            const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+                rst.Texto(QStringLiteral("ALFA14")).trimmed(),
+                rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra, fiscal);
+            if (tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")) || v.total <= 0)
+                return std::nullopt;
+            v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+            v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) + tipo.leftJustified(2, u' ') +
+                      v.numero + v.letra;
+            v.cliente = rst.Texto(QStringLiteral("CLIENTE"));
+            v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
+            v.codigo = rst.Texto(QStringLiteral("CODIGO"));
+            v.funcion = rst.Texto(QStringLiteral("FUNCION"));
+            v.hasta =
+                rst.Texto(QStringLiteral("HASTAFAC")).trimmed().rightJustified(8, u'0').right(8);
+            if (v.hasta == Ceros(8))
+                v.hasta = v.numero.right(8);
+            v.gravado = Importe(rst, "GRAVT1ML");
+            v.exento = Importe(rst, "NOGRAVT1ML");
+            v.iva = Importe(rst, "IVAT1ML");
+            Comprador c = CompradorDe(
+                rst,
+                rst.Texto(QStringLiteral("NROREALCLI")).trimmed().startsWith(QLatin1String("99")));
+            v.impuesto = std::move(c.impuesto);
+            v.documento = std::move(c.documento);
+            v.cuit = std::move(c.cuit);
+            v.nombre = std::move(c.nombre);
+            return v;
+        });
 }
 
 struct Tasa

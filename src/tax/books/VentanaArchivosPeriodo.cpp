@@ -1,5 +1,6 @@
 #include "VentanaArchivosPeriodo.h"
 
+#include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
@@ -9,6 +10,7 @@
 #include "ResumenArchivos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
 
@@ -56,12 +58,36 @@ std::vector<Campos::Campo> CamposCondicionYMes()
              .marco = periodo}};
 }
 
+std::vector<Campos::Campo> CamposMes()
+{
+    const QString periodo = QStringLiteral("Período de declaración");
+    return {{.nombre = QStringLiteral("TXTMes"),
+             .etiqueta = QStringLiteral("&Mes"),
+             .largo = 2,
+             .marco = periodo},
+            {.nombre = QStringLiteral("TXTAnio"),
+             .etiqueta = QStringLiteral("Añ&o"),
+             .largo = 4,
+             .alLado = true,
+             .marco = periodo}};
+}
+
 void VentanaArchivosPeriodo::PreparoCondicion()
 {
     auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));
     condicion->AddItem(QStringLiteral("Original"));
     condicion->AddItem(QStringLiteral("Rectificativa"));
     condicion->setListIndex(0);
+}
+
+void VentanaArchivosPeriodo::PreparoLadosYSucursal()
+{
+    m_campos->setValor(QStringLiteral("CHKVentas"), true);
+    m_campos->setValor(QStringLiteral("CHKCompras"), true);
+    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, {});
+    sucursal->AddItem(QStringLiteral(";Todas"));
+    sucursal->setListIndex(0);
 }
 
 QString VentanaArchivosPeriodo::Condicion() const

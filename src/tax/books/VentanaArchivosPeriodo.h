@@ -25,6 +25,8 @@ void PropongoMes(Campos::Tabla &campos);
 // Paraguay's windows' first fields: "OPTCondicion" in its frame, then the year and the month of
 // the declaration.
 std::vector<Campos::Campo> CamposCondicionYMes();
+// The month of the declaration, then its year beside it.
+std::vector<Campos::Campo> CamposMes();
 
 // Where a window that writes files into a folder ("TXTPath") sends them, read before its run:
 // the folder ended by "/" (shown so), and the control listing's output when "CHKListaAsiento"
@@ -78,6 +80,9 @@ protected:
     // "Rectificativa"; its code ("1" or "2") goes into the files' headers.
     void PreparoCondicion();
     QString Condicion() const;
+    // The windows of both sides' books over a branch: "CHKVentas" and "CHKCompras" ticked, and
+    // the branches of "COMSucursal" listed with ";Todas" after them, the first one chosen.
+    void PreparoLadosYSucursal();
     // The period typed into `corrida`; false, after a message and with the focus on the wrong
     // field, when it is not one.
     virtual bool LeoPeriodo(Corrida &corrida);

@@ -163,111 +163,93 @@ struct Venta
 std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
                              const std::function<bool()> &cancelo, bool &cancelado)
 {
-    QVariantList valores{desde, hasta};
+    QVariantList valores;
     QString porSucursal;
     if (!sucursal.isEmpty()) {
         porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
         valores << sucursal;
     }
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
+    AbroVentasDelPeriodo(
         rst,
         QStringLiteral(
-            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
-            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
-            "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
-            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, "
-            "CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, CTACLICOMP.IVAT1ML, CTACLICOMP.SIGNO, "
-            "CTACLICOMP.IVANOIT1ML, CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, "
-            "CTACLICOMP.IMPINTML, CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, "
-            "CTACLICOMP.COTIZACION, CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO, "
-            "TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, CLIENTES.CUIT AS CUITCLI, "
-            "CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT FROM CTACLICOMP, TABLAS, CLIENTES "
-            "WHERE CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?") +
-            porSucursal + QStringLiteral(" AND TABLAS.CLAVE=") +
-            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                           QStringLiteral("CTACLICOMP.CODIGO")) +
-            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
-                           "AND CLIENTES.NUMERO=CTACLICOMP.NROREALCLI ORDER BY "
-                           "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, "
-                           "CTACLICOMP.LETRA"),
-        valores, 3, 3, *ConexionGestionData);
-    std::vector<Venta> ventas;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        if (cancelo && cancelo()) {
-            cancelado = true;
-            return {};
-        }
-        Venta v;
-        v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
-        v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
-        v.numero = NumeroDoce(rst);
-        v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
-            rst.Texto(QStringLiteral("ALFA14")).trimmed(),
-            rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
-            v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
-        // Internal vouchers (point of sale 8888) never reach the authority.
-        if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
-            continue;
-        v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) + v.tipo.leftJustified(2, u' ') +
-                  v.numero + v.letra.leftJustified(1, u' ');
-        v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
-        v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-        v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
-        v.codigo = rst.Texto(QStringLiteral("CODIGO"));
-        v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
-                           v.fiscalOriginal == QLatin1String("L") ||
-                           v.fiscalOriginal == QLatin1String("E")
-                       ? QString()
-                       : QStringLiteral("C");
-        QString hastaFactura =
-            RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
-                .right(8)
-                .rightJustified(8, u'0');
-        if (hastaFactura == Ceros(8))
-            hastaFactura = v.numero.right(8);
-        v.hasta = hastaFactura;
-        v.hojas = QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
-        v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
-        v.signo = v.anulacion.isValid()                             ? 0
-                  : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1
-                                                                    : 1;
-        v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
-                       ? QStringLiteral("DOL")
-                       : QStringLiteral("PES");
-        // Occasional customers (codes from 99) keep what was typed on the voucher.
-        Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
-        v.documento = std::move(c.documento);
-        v.impuesto = std::move(c.impuesto);
-        v.cuit = std::move(c.cuit);
-        v.nombre = std::move(c.nombre);
-        v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
-                         .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        Importes &i = v.importes;
-        i.total = Importe(rst, "TOTALML");
-        i.gravado = Importe(rst, "GRAVT1ML");
-        i.noGravado = Importe(rst, "NOGRAVT1ML");
-        i.iva = Importe(rst, "IVAT1ML");
-        i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
-        i.percepcionProvincial = Importe(rst, "PERCIBML");
-        i.percepcionIva = Importe(rst, "PERCIVAML");
-        i.impuestosInternos = Importe(rst, "IMPINTML");
-        v.transporte = Importe(rst, "TRANSPORTEML");
-        // One installation reports its internal taxes as municipal perceptions.
-        if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
-            i.percepcionMunicipal = i.impuestosInternos;
-            i.impuestosInternos = 0;
-        }
-        v.cai = rst.Texto(QStringLiteral("CAI"));
-        v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
-        v.cotizacion = RutinasGenerales::RedondeoDecimales(
-            rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
-        ventas.push_back(std::move(v));
-    }
-    std::stable_sort(ventas.begin(), ventas.end(),
-                     [](const Venta &a, const Venta &b) { return a.clave < b.clave; });
-    return ventas;
+            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
+            "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
+            "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
+            "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
+        desde, hasta, porSucursal, valores,
+        QStringLiteral(
+            "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"));
+    return LeoEnOrden<Venta>(
+        rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
+            Venta v;
+            v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+            v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
+            v.numero = NumeroDoce(rst);
+            v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+                rst.Texto(QStringLiteral("ALFA14")).trimmed(),
+                rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
+                v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
+            // Internal vouchers (point of sale 8888) never reach the authority.
+            if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
+                return std::nullopt;
+            v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+            v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) +
+                      v.tipo.leftJustified(2, u' ') + v.numero + v.letra.leftJustified(1, u' ');
+            v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
+            v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
+            v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
+            v.codigo = rst.Texto(QStringLiteral("CODIGO"));
+            v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
+                               v.fiscalOriginal == QLatin1String("L") ||
+                               v.fiscalOriginal == QLatin1String("E")
+                           ? QString()
+                           : QStringLiteral("C");
+            QString hastaFactura =
+                RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
+                    .right(8)
+                    .rightJustified(8, u'0');
+            if (hastaFactura == Ceros(8))
+                hastaFactura = v.numero.right(8);
+            v.hasta = hastaFactura;
+            v.hojas =
+                QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
+            v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
+            v.signo = v.anulacion.isValid()                             ? 0
+                      : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1
+                                                                        : 1;
+            v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
+                           ? QStringLiteral("DOL")
+                           : QStringLiteral("PES");
+            // Occasional customers (codes from 99) keep what was typed on the voucher.
+            Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
+            v.documento = std::move(c.documento);
+            v.impuesto = std::move(c.impuesto);
+            v.cuit = std::move(c.cuit);
+            v.nombre = std::move(c.nombre);
+            v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
+                             .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            Importes &i = v.importes;
+            i.total = Importe(rst, "TOTALML");
+            i.gravado = Importe(rst, "GRAVT1ML");
+            i.noGravado = Importe(rst, "NOGRAVT1ML");
+            i.iva = Importe(rst, "IVAT1ML");
+            i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
+            i.percepcionProvincial = Importe(rst, "PERCIBML");
+            i.percepcionIva = Importe(rst, "PERCIVAML");
+            i.impuestosInternos = Importe(rst, "IMPINTML");
+            v.transporte = Importe(rst, "TRANSPORTEML");
+            // One installation reports its internal taxes as municipal perceptions.
+            if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
+                i.percepcionMunicipal = i.impuestosInternos;
+                i.impuestosInternos = 0;
+            }
+            v.cai = rst.Texto(QStringLiteral("CAI"));
+            v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
+            v.cotizacion = RutinasGenerales::RedondeoDecimales(
+                rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
+            return v;
+        });
 }
 
 struct Tasa

@@ -53,12 +53,7 @@ FRMSoporteSociedades::FRMSoporteSociedades(QWidget *padre)
     // The last date the company takes entries for.
     m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha"))
         ->setValor(DatosGenerales.PeriodoClientes.IngresoHasta);
-    m_campos->setValor(QStringLiteral("CHKVentas"), true);
-    m_campos->setValor(QStringLiteral("CHKCompras"), true);
-    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
-    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, {});
-    sucursal->AddItem(QStringLiteral(";Todas"));
-    sucursal->setListIndex(0);
+    PreparoLadosYSucursal();
     RutinasGenerales::InicializoFormulario(this);
 }
 

@@ -55,11 +55,7 @@ struct Pedido
     RegistroListado *listado = nullptr;
 };
 
-struct Resultado
-{
-    bool cancelado = false;
-    ResumenArchivos resumen;
-};
+using Resultado = ApoyoLibros::ResultadoArchivos;
 
 QString Nombre(const Pedido &p);
 

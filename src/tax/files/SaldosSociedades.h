@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApoyoLibros.h"
 #include "RegistroFijo.h"
 #include "ResumenArchivos.h"
 
@@ -41,11 +42,7 @@ struct Pedido
     RegistroListado *listado = nullptr;
 };
 
-struct Resultado
-{
-    bool cancelado = false;
-    ResumenArchivos resumen;
-};
+using Resultado = ApoyoLibros::ResultadoArchivos;
 
 // False after a message when a file could not be written; `cancelo` is asked before each party.
 bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &resultado,

@@ -48,11 +48,7 @@ struct Pedido
     RegistroListado *listado = nullptr;
 };
 
-struct Resultado
-{
-    bool cancelado = false;
-    ResumenArchivos resumen;
-};
+using Resultado = ApoyoLibros::ResultadoArchivos;
 
 // "DETALLE" and the year and month of the end date, without extension.
 QString Nombre(const Pedido &p);

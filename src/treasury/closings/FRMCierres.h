@@ -1,19 +1,12 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "SeguimientoCierre.h"
 
 #include <QDialog>
 #include <QHash>
 
-class EditFecha;
-class ListaOpciones;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 
 // "Cierres": the period-end operations on fund movements, chosen in "&Opciones": the purge up
 // to a date into one summary movement (1), the period's accounting entry (2), the import (3)

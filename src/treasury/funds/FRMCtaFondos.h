@@ -1,23 +1,14 @@
 #pragma once
 
 #include "CuentasFondos.h"
+#include "DeclaracionControles.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class BrowseGrid;
 class ClsPlanctas;
-class ComboMultiColumna;
-class ListaOpciones;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
 
 // "Cuentas": the chart of funds accounts with the balances of the current one; accounts are
 // created, copied, modified, deleted and renumbered on the second tab ("N", "C", "M", "E",

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "ComprobanteACobrar.h"
+#include "DeclaracionControles.h"
 #include "RutinasGrilla.h"
 
 #include <QDialog>
 
 #include <memory>
-
-class BrowseGrid;
-class ComboMultiColumna;
-class EditNumero;
-class ListaOpciones;
-class QLineEdit;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // "Comprobante a Cobrar": one row of a receipt's vouchers, new or changed: the voucher of the
 // account it pays (or none, an advance), the amount applied in its currency, the amount without

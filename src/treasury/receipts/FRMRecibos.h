@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfirmacionRecibo.h"
+#include "DeclaracionControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "SesionRecibo.h"
@@ -10,22 +11,9 @@
 #include <array>
 #include <memory>
 
-class BrowseGrid;
 namespace RutinasGrilla {
 class ConsultaRapida;
 } // namespace RutinasGrilla
-class ComboMultiColumna;
-class EditFecha;
-class EditNumero;
-class GrillaArreglo;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
 
 // "Recibos": one customer receipt after another. The header (customer, voucher code, date,
 // rate, collector, branch, cash-flow concept) is accepted with "Continuar"; then the tabs take

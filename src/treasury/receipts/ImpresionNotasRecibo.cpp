@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
+#include "ImpresionRecibo.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -290,13 +291,7 @@ void DocumentoNota::CamposCabecera(const CorridaComprobante::Hoja &, QStringList
     const SesionRecibo &s = m_r.sesion;
     a = QStringList(kTextosNota);
     n = QList<double>(kNumerosNota, 0.0);
-    a[0] = m_empresa;
-    a[1] = m_r.clienteTipeado;
-    a[2] = s.NombreCliente;
-    a[3] = m_cliente.DIRECCION();
-    a[4] = m_cliente.CODPOSTAL();
-    a[5] = m_cliente.LOCALIDAD();
-    a[6] = s.NombreProvincia;
+    ImpresionRecibo::CabeceraCliente(a, m_empresa, m_r, m_cliente);
     a[7] = m_cliente.Cuit();
     a[8] = m_cliente.IGRBRT();
     a[14] = m_c->nombre;

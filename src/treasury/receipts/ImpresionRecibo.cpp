@@ -183,13 +183,7 @@ void DocumentoRecibo::CamposCabecera(const CorridaComprobante::Hoja &, QStringLi
     n = QList<double>(kNumeros, 0.0);
     const double total = m_r.totalAplicado;
     const double totalME = s.Cotizacion != 0 ? RedondeoDosDecimales(total / s.Cotizacion) : 0;
-    a[0] = m_empresa;
-    a[1] = m_r.clienteTipeado;
-    a[2] = s.NombreCliente;
-    a[3] = m_cliente.DIRECCION();
-    a[4] = m_cliente.CODPOSTAL();
-    a[5] = m_cliente.LOCALIDAD();
-    a[6] = s.NombreProvincia;
+    CabeceraCliente(a, m_empresa, m_r, m_cliente);
     const bool paisZ = DatosGenerales.PAIS == QLatin1String("Z");
     a[7] = paisZ ? RutinasDorsel::FormateoCuit(m_cliente.Cuit(), m_cliente.CodigoCUIT())
                  : m_cliente.Cuit();
@@ -426,6 +420,18 @@ void Impresion(ReciboAceptado &r)
     }
     DocumentoRecibo documento(r, 0, hora, saldoCuenta, mail);
     CorridaComprobante::ImprimoEnPapel(documento);
+}
+
+void CabeceraCliente(QStringList &a, const QString &empresa, const ReciboAceptado &r,
+                     const ClsClientes &cliente)
+{
+    a[0] = empresa;
+    a[1] = r.clienteTipeado;
+    a[2] = r.sesion.NombreCliente;
+    a[3] = cliente.DIRECCION();
+    a[4] = cliente.CODPOSTAL();
+    a[5] = cliente.LOCALIDAD();
+    a[6] = r.sesion.NombreProvincia;
 }
 
 } // namespace ImpresionRecibo

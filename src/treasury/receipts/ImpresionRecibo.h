@@ -4,8 +4,11 @@
 #include "PosteoRecibo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
+
+class ClsClientes;
 
 // The printed receipt: the copies of its voucher kind, each laid out by its print format with
 // the header, a body line per applied voucher and per means of payment (the cash, bonds and
@@ -38,5 +41,10 @@ QString SinCopias(const ReciboAceptado &r);
 // every copy printed, the question asked, and every copy printed again while the user answers
 // No. A listing cancelled ends the print at once.
 void Impresion(ReciboAceptado &r);
+
+// The head texts A1 to A7 of every document a receipt prints (the receipt and its notes): the
+// company, the customer as typed, its name, address, postal code, town and province.
+void CabeceraCliente(QStringList &a, const QString &empresa, const ReciboAceptado &r,
+                     const ClsClientes &cliente);
 
 } // namespace ImpresionRecibo

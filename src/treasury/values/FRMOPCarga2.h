@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeclaracionControles.h"
 #include "IntercambioMedio.h"
 
 #include <QDialog>
@@ -7,16 +8,6 @@
 #include <QString>
 
 #include <memory>
-
-class ComboMultiColumna;
-class EditFecha;
-class EditNumero;
-class ListaOpciones;
-class QLineEdit;
-class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // The codes a means may be given in. A collection takes the value codes of customers' values
 // (procedence "C", a kind other than "N", a means-of-payment category other than "2") and the

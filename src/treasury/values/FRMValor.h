@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsValor.h"
+#include "DeclaracionControles.h"
 #include "MantenimientoValores.h"
 #include "RutinasGrilla.h"
 
@@ -8,19 +9,6 @@
 #include <QWidget>
 
 #include <memory>
-
-class BrowseGrid;
-class EditFecha;
-class EditMoneda;
-class EditNumero;
-class ListaOpciones;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
 
 // "Valores": the values of a date range by state and kind; a value entered by hand, copied,
 // corrected, deleted while in portfolio, and the purge of the deposited and delivered values

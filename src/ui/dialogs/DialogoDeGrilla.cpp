@@ -3,38 +3,44 @@
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "Grilla.h"
-#include "RutinasGrilla.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
-namespace DialogoDeGrilla {
-
-void Armo(QDialog &dialogo, const QString &nombre, BrowseGrid &grilla, QWidget &opciones,
-          QPushButton &aceptar, QPushButton &cancelar)
+DialogoDeGrilla::DialogoDeGrilla(QWidget *padre)
+    : QDialog(padre), Table1(new BrowseGrid(this)),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
-    dialogo.setObjectName(nombre);
-    dialogo.setSizeGripEnabled(true);
-    grilla.setObjectName(QStringLiteral("Table1"));
-    aceptar.setObjectName(QStringLiteral("CMDAceptar"));
-    cancelar.setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {&aceptar, &cancelar})
+}
+
+DialogoDeGrilla::~DialogoDeGrilla() = default;
+
+void DialogoDeGrilla::Armo(const QString &nombre, QWidget &opciones)
+{
+    setObjectName(nombre);
+    setSizeGripEnabled(true);
+    Table1->setObjectName(QStringLiteral("Table1"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    for (QPushButton *b : {CMDAceptar, CMDCancelar})
         b->setAutoDefault(false);
     auto *pie = new QHBoxLayout;
     pie->addWidget(&opciones);
     pie->addStretch();
-    pie->addWidget(&aceptar);
-    pie->addWidget(&cancelar);
-    auto *todo = new QVBoxLayout(&dialogo);
-    todo->addWidget(&grilla, 1);
+    pie->addWidget(CMDAceptar);
+    pie->addWidget(CMDCancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Table1, 1);
     todo->addLayout(pie);
-    dialogo.resize(820, 440);
+    resize(820, 440);
 }
 
-void Columnas(BrowseGrid &grilla, std::span<const DisenoColumna> columnas,
-              const std::function<void(ColumnaGrilla &)> &ajuste)
+void DialogoDeGrilla::Columnas(std::span<const DisenoColumna> columnas,
+                               const std::function<void(ColumnaGrilla &)> &ajuste)
 {
     for (const DisenoColumna &d : columnas) {
         ColumnaGrilla c;
@@ -44,19 +50,32 @@ void Columnas(BrowseGrid &grilla, std::span<const DisenoColumna> columnas,
         c.Width = 1400;
         if (ajuste)
             ajuste(c);
-        grilla.AgregoColumna(c);
+        Table1->AgregoColumna(c);
     }
-    grilla.setFilterBar(true);
-    grilla.setVistaAgrupada(true);
+    Table1->setFilterBar(true);
+    Table1->setVistaAgrupada(true);
 }
 
-void Abro(QWidget &dialogo, EstadoGrilla &estado, BrowseGrid &grilla, bool abro)
+void DialogoDeGrilla::Abro(bool abro)
 {
-    estado.grilla = &grilla;
-    estado.conexion = ConexionGestionData.get();
-    if (abro && estado.conexion != nullptr)
-        RutinasGrilla::AbroGrilla(dialogo, estado);
-    RutinasGrilla::ConectoGrilla(dialogo, estado);
+    m_estado.grilla = Table1;
+    m_estado.conexion = ConexionGestionData.get();
+    if (abro && m_estado.conexion != nullptr)
+        RutinasGrilla::AbroGrilla(*this, m_estado);
+    RutinasGrilla::ConectoGrilla(*this, m_estado);
+    Table1->Vista()->installEventFilter(this);
 }
 
-} // namespace DialogoDeGrilla
+bool DialogoDeGrilla::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Table1->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) {
+            CMDAceptar->click();
+            return true;
+        }
+        if (TeclaDeGrilla(tecla))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -25,7 +25,7 @@
 
 namespace {
 
-using DialogoDeGrilla::DisenoColumna;
+using DisenoColumna = DialogoDeGrilla::DisenoColumna;
 
 constexpr const char *kMascaraNumero = "&&&&-&&&&&&&&";
 constexpr const char *kMascaraPorcentaje = "##0.00";
@@ -119,11 +119,9 @@ const std::vector<DisenoColumna> &columnasConsultaVarias(int grilla)
 } // namespace
 
 FRMConsVarias::FRMConsVarias(QWidget *padre)
-    : QDialog(padre), Table1(new BrowseGrid(this)), Frame(new QGroupBox(QStringLiteral("&Opción"))),
+    : DialogoDeGrilla(padre), Frame(new QGroupBox(QStringLiteral("&Opción"))),
       OPTOpcion0(new QRadioButton(QStringLiteral("Pedidos"))),
-      OPTOpcion1(new QRadioButton(QStringLiteral("Presupuestos"))),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      OPTOpcion1(new QRadioButton(QStringLiteral("Presupuestos")))
 {
     setWindowTitle(QStringLiteral("Consulta Varias"));
     Sistema::RelojDeArena reloj;
@@ -134,8 +132,7 @@ FRMConsVarias::FRMConsVarias(QWidget *padre)
     opciones->addWidget(OPTOpcion0);
     opciones->addWidget(OPTOpcion1);
     OPTOpcion0->setChecked(true);
-    DialogoDeGrilla::Armo(*this, QStringLiteral("FRMConsVarias"), *Table1, *Frame, *CMDAceptar,
-                          *CMDCancelar);
+    Armo(QStringLiteral("FRMConsVarias"), *Frame);
 
     const QString modo = SubtipoConsulta;
     const QString pedido = CodigoConsulta;
@@ -152,8 +149,7 @@ FRMConsVarias::FRMConsVarias(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     if (!m_pedido.nombre.isEmpty())
         ConfiguracionGrilla::CargoConfiguracionGrilla(*Table1, m_pedido.nombre);
-    DialogoDeGrilla::Abro(*this, m_estado, *Table1,
-                          m_pedido.modo != ConsultasVarias::Modo::Ninguno);
+    Abro(m_pedido.modo != ConsultasVarias::Modo::Ninguno);
     connect(Table1->Vista(), &QTableView::doubleClicked, this, [this] {
         if (!Table1->Texto(Table1->FilaActual(), 0).trimmed().isEmpty())
             Acepto();
@@ -162,18 +158,16 @@ FRMConsVarias::FRMConsVarias(QWidget *padre)
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(OPTOpcion0, &QRadioButton::clicked, this, &FRMConsVarias::CambioOpcion);
     connect(OPTOpcion1, &QRadioButton::clicked, this, &FRMConsVarias::CambioOpcion);
-    Table1->Vista()->installEventFilter(this);
 }
 
 FRMConsVarias::~FRMConsVarias() = default;
 
 void FRMConsVarias::DisenoGrilla()
 {
-    DialogoDeGrilla::Columnas(*Table1, columnasConsultaVarias(m_pedido.grilla),
-                              [this](ColumnaGrilla &c) {
-                                  if (c.DataField == QLatin1String("PEDREM"))
-                                      c.Caption = m_pedido.titulo17;
-                              });
+    Columnas(columnasConsultaVarias(m_pedido.grilla), [this](ColumnaGrilla &c) {
+        if (c.DataField == QLatin1String("PEDREM"))
+            c.Caption = m_pedido.titulo17;
+    });
 }
 
 void FRMConsVarias::CambioOpcion()
@@ -206,21 +200,9 @@ void FRMConsVarias::Acepto()
     accept();
 }
 
-bool FRMConsVarias::eventFilter(QObject *objeto, QEvent *evento)
+bool FRMConsVarias::TeclaDeGrilla(const QKeyEvent &tecla)
 {
-    if (objeto == Table1->Vista() && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        switch (tecla->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            CMDAceptar->click();
-            return true;
-        default:
-            if (RutinasGenerales::TeclaDeBusqueda(*tecla, *Table1))
-                return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
+    return RutinasGenerales::TeclaDeBusqueda(tecla, *Table1);
 }
 
 void FRMConsVarias::keyPressEvent(QKeyEvent *evento)

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "ConsultasVarias.h"
+#include "DialogoDeGrilla.h"
 
-#include <QDialog>
-
-class BrowseGrid;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 // "Consulta Varias": picks one order, quotation or delivery note of a customer, one purchase
@@ -15,7 +12,7 @@ class QRadioButton;
 // article. The mode comes in SubtipoConsulta, the request in CodigoConsulta (and "SM" in
 // ParametroTexto(0) for several serial numbers); the answer goes back in CodigoConsulta, empty
 // when nothing was chosen.
-class FRMConsVarias final : public QDialog
+class FRMConsVarias final : public DialogoDeGrilla
 {
     Q_OBJECT
 public:
@@ -33,11 +30,10 @@ public:
     static QString EligoDocumento(QWidget *padre, QLineEdit &sucursal, QLineEdit &numero,
                                   const QString &subtipo, const QString &pedido);
 
-    BrowseGrid *Tabla() const { return Table1; }
     const ConsultasVarias::Pedido &PedidoActual() const { return m_pedido; }
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool TeclaDeGrilla(const QKeyEvent &tecla) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
@@ -46,11 +42,7 @@ private:
     void DisenoGrilla();
 
     ConsultasVarias::Pedido m_pedido;
-    EstadoGrilla m_estado;
-    BrowseGrid *Table1;
     QGroupBox *Frame;
     QRadioButton *OPTOpcion0;
     QRadioButton *OPTOpcion1;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
 };

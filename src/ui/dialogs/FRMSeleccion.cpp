@@ -24,9 +24,7 @@ const QStringList kTiposSeleccion = {QStringLiteral("S"), QStringLiteral("N")};
 } // namespace
 
 FRMSeleccion::FRMSeleccion(QWidget *padre)
-    : QDialog(padre), Table1(new BrowseGrid(this)), OPTTipo(new ListaOpciones),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : DialogoDeGrilla(padre), OPTTipo(new ListaOpciones)
 {
     setWindowTitle(QStringLiteral("Selección Múltiple"));
     Sistema::RelojDeArena reloj;
@@ -36,10 +34,9 @@ FRMSeleccion::FRMSeleccion(QWidget *padre)
     OPTTipo->setListIndex(0);
     auto *marco = new QGroupBox(QStringLiteral("&Tipo de Selección"));
     (new QVBoxLayout(marco))->addWidget(OPTTipo);
-    DialogoDeGrilla::Armo(*this, QStringLiteral("FRMSeleccion"), *Table1, *marco, *CMDAceptar,
-                          *CMDCancelar);
+    Armo(QStringLiteral("FRMSeleccion"), *marco);
 
-    static const DialogoDeGrilla::DisenoColumna columnas[] = {
+    static const DisenoColumna columnas[] = {
         {"Cliente", "CLIENTE", ""},
         {"Razón Social", "RAZONSOC", ""},
         {"Número", "NROPED", "&&&&-&&&&&&&&"},
@@ -58,7 +55,7 @@ FRMSeleccion::FRMSeleccion(QWidget *padre)
         {"Moneda Ingreso", "MONEDAINGR", ""},
         {"Moneda Emisión", "MONEDAEMIS", ""},
         {"Estado", "ESTADO", ""}};
-    DialogoDeGrilla::Columnas(*Table1, columnas);
+    Columnas(columnas);
 
     const auto &p = RutinasGenerales::ParametrosTexto;
     const ConsultasVarias::Seleccion s = ConsultasVarias::ArmoSeleccion(
@@ -68,13 +65,12 @@ FRMSeleccion::FRMSeleccion(QWidget *padre)
     ConfiguracionGrilla::CargoConfiguracionGrilla(*Table1, s.nombre);
     CodigoConsulta.clear();
     SubtipoConsulta.clear();
-    DialogoDeGrilla::Abro(*this, m_estado, *Table1, true);
+    Abro(true);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMSeleccion::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, [this] {
         CodigoConsulta.clear();
         reject();
     });
-    Table1->Vista()->installEventFilter(this);
 }
 
 FRMSeleccion::~FRMSeleccion() = default;
@@ -95,18 +91,10 @@ void FRMSeleccion::Acepto()
     accept();
 }
 
-bool FRMSeleccion::eventFilter(QObject *objeto, QEvent *evento)
+bool FRMSeleccion::TeclaDeGrilla(const QKeyEvent &tecla)
 {
-    if (objeto == Table1->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            CMDAceptar->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Control) {
-            ModoOperacion = QStringLiteral("DESC");
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
+    if (tecla.key() != Qt::Key_Control)
+        return false;
+    ModoOperacion = QStringLiteral("DESC");
+    return true;
 }

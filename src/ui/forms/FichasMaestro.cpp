@@ -4,6 +4,7 @@
 #include "MenuABM.h"
 #include "RutinasGrilla.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -95,3 +96,11 @@ void TrasGrabar(const GrabacionRegistro::Resultado &grabado, bool nuevo,
 }
 
 } // namespace FichasMaestro
+
+VentanaFichas::VentanaFichas(QWidget *padre)
+    : QWidget(padre), m_tabs(new QTabWidget(this)), m_grilla(new BrowseGrid(m_tabs)),
+      m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this))
+{
+    m_tabs->setObjectName(QStringLiteral("TABDatos"));
+    m_grilla->setObjectName(QStringLiteral("Tabla"));
+}

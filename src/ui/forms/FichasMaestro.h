@@ -1,16 +1,17 @@
 #pragma once
 
 #include "GrabacionRegistro.h"
+#include "RutinasGrilla.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class BrowseGrid;
+class QGroupBox;
 class QPushButton;
 class QTabWidget;
-class QWidget;
-struct EstadoGrilla;
 
 // The two tabs of a master window over a browse grid (the sellers', the approvers'): the grid's
 // first, which the window browses on, and the properties of the record shown, which a new or
@@ -42,3 +43,25 @@ void TrasGrabar(const GrabacionRegistro::Resultado &grabado, bool nuevo,
 void Cancelo(QWidget &ventana, const QTabWidget &fichas, const std::function<void()> &vuelvo);
 
 } // namespace FichasMaestro
+
+// A master window on the two tabs: the tabs ("TABDatos"), the browse grid ("Tabla") on the first,
+// the frames of the record's key and of its data for the second, the grid's state and the
+// options barred to the user. The window makes its other controls after these.
+class VentanaFichas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BrowseGrid *Tabla() const { return m_grilla; }
+    QTabWidget *TABDatos() const { return m_tabs; }
+
+protected:
+    explicit VentanaFichas(QWidget *padre);
+
+    EstadoGrilla m_estado;
+    QString m_bloqueos;
+    QTabWidget *m_tabs;
+    BrowseGrid *m_grilla;
+    QGroupBox *m_cabeza;
+    QGroupBox *m_datos;
+};
