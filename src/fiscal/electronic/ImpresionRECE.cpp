@@ -83,6 +83,9 @@ public:
     {
     }
     bool Corro();
+    // Whether the voucher's code prints or mails a copy in its print currency: found by the
+    // voucher's code, letter and currencies alone.
+    bool ConCopias();
 
 private:
     // The copies the voucher's code and print currency name, apart by where they go.
@@ -823,6 +826,13 @@ bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destin
     return blancos(fila.copia.lineasPie - 1);
 }
 
+bool CorridaRECE::ConCopias()
+{
+    leoCodigo();
+    const Copias todas = copias();
+    return !todas.enPapel.empty() || !todas.porMail.empty();
+}
+
 bool CorridaRECE::Corro()
 {
     leoCodigo();
@@ -904,7 +914,15 @@ void RegistroTablas()
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,
              qint64 facturaServicio, const Pedido &pedido)
 {
-    CorridaRECE corrida(comprobante, aceptado, facturaServicio, pedido);
+    // A month's answer goes through thousands of vouchers whose code prints no copy: the whole
+    // row is read only for one that prints.
+    if (!CorridaRECE(comprobante, aceptado, facturaServicio, pedido).ConCopias())
+        return true;
+    ClsCtaclicomp completo;
+    completo.setConexionActiva(Gestion());
+    if (!completo.Leer(comprobante.CLIENTE(), comprobante.NROINTERNO(), comprobante.CODIGO(), true))
+        return false;
+    CorridaRECE corrida(completo, aceptado, facturaServicio, pedido);
     return corrida.Corro();
 }
 

@@ -26,8 +26,10 @@ struct Pedido
     std::function<void(const QString &)> estado;
 };
 
-// False when a listing could not be opened, a line could not be written or the user gave the
-// output up: the run stops there.
+// The voucher given needs only its key, letter and currencies read (as the answer's run reads
+// it): its copies are found by them, and the whole row is read for a voucher that prints.
+// False when a listing could not be opened, a line could not be written, the voucher is no
+// longer there or the user gave the output up: the run stops there.
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,
              qint64 facturaServicio, const Pedido &pedido);
 
