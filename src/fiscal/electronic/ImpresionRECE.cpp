@@ -37,8 +37,11 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
+#include <QHash>
 #include <QTime>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace ImpresionRECE {
@@ -74,6 +77,27 @@ struct CopiaRECE
     FormatoComprobante formato;
 };
 
+// The copies a voucher's code and print currency name, apart by where they go.
+struct CopiasRECE
+{
+    std::vector<CopiaRECE> enPapel, porMail;
+};
+
+} // namespace
+
+struct CopiasDeLaCorrida
+{
+    QHash<QString, QString> funciones;    // each code's row, by code
+    std::map<QString, CopiasRECE> copias; // by code, print currency and letter
+};
+
+std::shared_ptr<CopiasDeLaCorrida> NuevasCopiasDeLaCorrida()
+{
+    return std::make_shared<CopiasDeLaCorrida>();
+}
+
+namespace {
+
 class CorridaRECE final
 {
 public:
@@ -88,12 +112,6 @@ public:
     bool ConCopias();
 
 private:
-    // The copies the voucher's code and print currency name, apart by where they go.
-    struct Copias
-    {
-        std::vector<CopiaRECE> enPapel, porMail;
-    };
-
     // The voucher's code and the currency it prints in, which name its copies.
     void leoCodigo();
     void leo();
@@ -106,7 +124,7 @@ private:
                   const QString &partida) const;
     void itemsConcepto();
     void itemsServicio();
-    Copias copias() const;
+    const CopiasRECE &copias() const;
     bool imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destino);
     QStringList textosCabecera(const CopiaRECE &fila) const;
     // The letter the form announces: the voucher's on an invoice copy, else the delivery note's.
@@ -156,8 +174,13 @@ double CorridaRECE::importe(const char *columna, bool otra) const
 
 void CorridaRECE::leoCodigo()
 {
-    m_funcionCodigo =
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + m_c.CODIGO().trimmed());
+    const QString codigo = m_c.CODIGO().trimmed();
+    QHash<QString, QString> &funciones = m_p.leidas->funciones;
+    auto leida = funciones.constFind(codigo);
+    if (leida == funciones.cend())
+        leida = funciones.insert(codigo,
+                                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo));
+    m_funcionCodigo = *leida;
     const QString moneda = posicionRECE(m_funcionCodigo, 21, 1);
     m_monedaImpresion = moneda == QLatin1String("E")   ? QStringLiteral("E")
                         : moneda == QLatin1String("O") ? m_c.MONEDAORIG().trimmed()
@@ -538,12 +561,17 @@ void CorridaRECE::itemsServicio()
     }
 }
 
-CorridaRECE::Copias CorridaRECE::copias() const
+const CopiasRECE &CorridaRECE::copias() const
 {
+    std::map<QString, CopiasRECE> &leidas = m_p.leidas->copias;
+    const QString clave = m_c.CODIGO().trimmed() + QLatin1Char('|') + m_monedaImpresion +
+                          QLatin1Char('|') + m_c.Letra().trimmed();
+    if (const auto leida = leidas.find(clave); leida != leidas.end())
+        return leida->second;
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
                                    QStringLiteral("SI141CE") + m_monedaImpresion);
-    Copias v;
+    CopiasRECE v;
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString funcion = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
         CopiaRECE c;
@@ -556,7 +584,7 @@ CorridaRECE::Copias CorridaRECE::copias() const
         RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
         (c.copia.mail == QLatin1String("S") ? v.porMail : v.enPapel).push_back(std::move(c));
     }
-    return v;
+    return leidas.emplace(clave, std::move(v)).first->second;
 }
 
 QStringList CorridaRECE::textosCabecera(const CopiaRECE &fila) const
@@ -829,14 +857,14 @@ bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destin
 bool CorridaRECE::ConCopias()
 {
     leoCodigo();
-    const Copias todas = copias();
+    const CopiasRECE &todas = copias();
     return !todas.enPapel.empty() || !todas.porMail.empty();
 }
 
 bool CorridaRECE::Corro()
 {
     leoCodigo();
-    const Copias todas = copias();
+    const CopiasRECE &todas = copias();
     // A code that prints and mails no copy needs nothing more of the voucher: a month's answer
     // goes through thousands of them.
     if (todas.enPapel.empty() && todas.porMail.empty())
