@@ -615,6 +615,25 @@ bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
     return leoFila(sentencia, &valores, titulo, mensajeInexistente, Aviso(false, claves));
 }
 
+bool RegistroBase::LeerColumnasPorClave(const QStringList &ids, const QStringList &columnas,
+                                        bool mensajeInexistente)
+{
+    const QStringList claves = clavesEfectivas(ids);
+    QStringList leidas;
+    for (const Columna &c : m_columnas)
+        if (c.clave)
+            leidas << c.nombre;
+    for (const QString &c : columnas)
+        if (!leidas.contains(c, Qt::CaseInsensitive))
+            leidas << c;
+    QVariantList valores;
+    const QString sentencia = QStringLiteral("SELECT ") + leidas.join(QLatin1Char(',')) +
+                              QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" WHERE ") +
+                              condicion(claves, valores);
+    return leoFila(sentencia, &valores, Titulo(Operacion::Leer), mensajeInexistente,
+                   Aviso(false, claves));
+}
+
 bool RegistroBase::LeerConsulta(const QString &sentencia, const QVariantList &valores,
                                 bool mensajeInexistente, const QString &aviso)
 {

@@ -168,6 +168,12 @@ protected:
 
     // Key arguments, one per key column; a blank one stands for the current value.
     bool LeerPorClave(const QStringList &ids, bool mensajeInexistente, const QString &poClausula);
+    // The row of the key with the key's columns and those named only: a run that judges and
+    // writes a few columns of a wide row, row after row, reads no more of it (a driver builds
+    // every column of a read anew each time it is run). The columns not read hold their
+    // defaults and a save writes only those set, as after a whole read.
+    bool LeerColumnasPorClave(const QStringList &ids, const QStringList &columnas,
+                              bool mensajeInexistente);
     bool ExistePorClave(const QStringList &ids, bool mensajeExistente);
     // `comoSeLeyo`: the row this instance read is deleted only while every column is as it was
     // read; one another workstation changed meanwhile is refused as an update is (a save under

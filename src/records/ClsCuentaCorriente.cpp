@@ -885,6 +885,12 @@ bool ComprobanteDeCuenta::Leer(const QString &IDParte, const QString &IDNroInter
     return LeerPorClave({IDParte, IDNroInterno, IDCodigo}, MensajeInexistente, Clausula);
 }
 
+bool ComprobanteDeCuenta::LeerColumnas(const QString &IDParte, const QString &IDNroInterno,
+                                       const QString &IDCodigo, const QStringList &columnas)
+{
+    return LeerColumnasPorClave({IDParte, IDNroInterno, IDCodigo}, columnas, false);
+}
+
 bool ComprobanteDeCuenta::Existe(const QString &IDParte, const QString &IDNroInterno,
                                  const QString &IDCodigo, bool MensajeExistente)
 {

@@ -30,6 +30,9 @@ public:
               bool MensajeInexistente = false, const QString &Clausula = {});
     bool Existe(const QString &IDParte, const QString &IDNroInterno, const QString &IDCodigo,
                 bool MensajeExistente = false);
+    // The voucher of the key with the columns named only (its key besides).
+    bool LeerColumnas(const QString &IDParte, const QString &IDNroInterno, const QString &IDCodigo,
+                      const QStringList &columnas);
 
     QString NROINTERNO() const { return textoDe(1); }
     void setNROINTERNO(const QString &v) { asigno(1, v); }

@@ -69,16 +69,56 @@ TEST_P(SaldosStock, ElStockAUnaFechaDevuelveLosMovimientosPosteriores)
 {
     articulo(QStringLiteral("A1"));
     stock(QStringLiteral("A1"), QStringLiteral("01"), 10);
-    ClsItitems delDia, posterior;
+    stock(QStringLiteral("A1"), QStringLiteral("02"), 5);
+    stock(QStringLiteral("A1"), QStringLiteral("01"), 1, QStringLiteral("D9"));
+    ClsItitems delDia, posterior, otroDeposito, despachado;
     escriboItem(delDia, {QStringLiteral("A1"), 3, QStringLiteral("E"), 0, QStringLiteral("01"),
                          QDate(2026, 5, 1), QStringLiteral("000100000001")});
     escriboItem(posterior, {QStringLiteral("A1"), 2, QStringLiteral("S"), 0, QStringLiteral("01"),
                             QDate(2026, 5, 2), QStringLiteral("000100000002")});
-    EXPECT_DOUBLE_EQ(SumoStockAFecha(QStringLiteral("A1"), {}, {}, {}, QDate(2026, 5, 1)).unidades,
-                     12)
-        << "the exit of the 2nd is taken back, the entry of the 1st stays";
-    EXPECT_DOUBLE_EQ(SumoStockAFecha(QStringLiteral("A1"), {}, {}, {}, QDate(2026, 4, 30)).unidades,
-                     9);
+    escriboItem(otroDeposito,
+                {QStringLiteral("A1"), 4, QStringLiteral("E"), 0, QStringLiteral("02"),
+                 QDate(2026, 5, 3), QStringLiteral("000100000003")});
+    escriboItem(despachado, {QStringLiteral("A1"), 1, QStringLiteral("E"), 0, QStringLiteral("01"),
+                             QDate(2026, 5, 4), QStringLiteral("000100000004"),
+                             QStringLiteral("0001"), QStringLiteral("D9")});
+    struct Caso
+    {
+        QDate fecha;
+        QString depositos;
+        QString despacho;
+        double unidades;
+        const char *por;
+    };
+    const Caso casos[] = {
+        {QDate(2026, 5, 1),
+         QStringLiteral("01"),
+         {},
+         12,
+         "the exit of the 2nd and the entry of the 4th are taken back, the 1st stays"},
+        {QDate(2026, 4, 30), QStringLiteral("01"), {}, 9, "every item of deposit 01 taken back"},
+        {QDate(2026, 5, 2),
+         QStringLiteral("02"),
+         {},
+         1,
+         "the later entry of deposit 02 taken back"},
+        {QDate(2026, 5, 1), {}, {}, 13, "every deposit: 12 in 01, 1 in 02"},
+        {QDate(2026, 5, 4), QStringLiteral("0102"), {}, 16, "nothing after the 4th"},
+        {QDate(2026, 5, 3), QStringLiteral("01"), QStringLiteral("D9"), 0,
+         "the dispatch's own row and its own later entry only"},
+    };
+    for (const Caso &c : casos) {
+        // The units alone, read without the sizes, are the units of the whole sum.
+        EXPECT_DOUBLE_EQ(
+            SumoStockAFecha(QStringLiteral("A1"), c.despacho, {}, c.depositos, c.fecha).unidades,
+            c.unidades)
+            << c.por;
+        EXPECT_DOUBLE_EQ(
+            SumoUnidadesAFecha(QStringLiteral("A1"), c.despacho, {}, c.depositos, c.fecha),
+            c.unidades)
+            << c.por;
+    }
+    EXPECT_DOUBLE_EQ(SumoUnidadesAFecha(QStringLiteral("SIN"), {}, {}, {}, QDate(2026, 5, 1)), 0);
 }
 
 TEST_P(SaldosStock, SoloCuentanLosPedidosAbiertosYNuncaNegativos)

@@ -340,6 +340,52 @@ TEST_P(CuentaCorriente, LecturasPropiedadesYUnaModificacionDeClaveRechazada)
     EXPECT_EQ(finales, QList<int>{1}) << "a failed read is fatal";
 }
 
+TEST_P(CuentaCorriente, UnaLecturaDeAlgunasColumnasGrabaSoloLasQueCambian)
+{
+    ClsCtaclicomp c;
+    comprobante(c, QStringLiteral("000100000001"));
+    c.setREFERENCIA(QStringLiteral("la de la base"));
+    c.setLetra(QStringLiteral("B"));
+    ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
+
+    ClsCtaclicomp r;
+    r.setConexionActiva(*ConexionGestion);
+    const QStringList columnas{QStringLiteral("LETRA"), QStringLiteral("CAI"),
+                               QStringLiteral("VTOCAI")};
+    EXPECT_FALSE(
+        r.LeerColumnas(kTitular, QStringLiteral("000100000009"), QStringLiteral("FC"), columnas));
+    ASSERT_TRUE(
+        r.LeerColumnas(kTitular, QStringLiteral("000100000001"), QStringLiteral("FC"), columnas));
+    EXPECT_EQ(r.Letra(), QStringLiteral("B"));
+    EXPECT_EQ(r.NROINTERNO(), QStringLiteral("000100000001")) << "the key is read with them";
+    EXPECT_EQ(r.REFERENCIA(), QString()) << "a column not named is not read";
+    r.setCai(QStringLiteral("74123456789012"));
+    r.setVTOCAI(QDate(2026, 5, 14));
+    const QStringList escritas = sentenciasDe([&] { return r.Grabar(QStringLiteral("U")); });
+    ASSERT_EQ(escritas.size(), 1);
+    EXPECT_TRUE(escritas.front().startsWith(QStringLiteral("UPDATE CTACLICOMP SET CAI=?,VTOCAI=?")))
+        << escritas.front().toStdString();
+    EXPECT_FALSE(escritas.front().contains(QStringLiteral("REFERENCIA")));
+    EXPECT_FALSE(escritas.front().contains(QStringLiteral("TOTALML")));
+    EXPECT_EQ(campo(QStringLiteral("SELECT REFERENCIA FROM CTACLICOMP")).toString(),
+              QStringLiteral("la de la base"));
+    EXPECT_DOUBLE_EQ(campo(QStringLiteral("SELECT TOTALML FROM CTACLICOMP")).toDouble(), 121);
+    EXPECT_EQ(campo(QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString(),
+              QStringLiteral("74123456789012"));
+
+    // Another workstation's code written after the read: the save that read none is refused.
+    ClsCtaclicomp otra;
+    otra.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(otra.LeerColumnas(kTitular, QStringLiteral("000100000001"), QStringLiteral("FC"),
+                                  columnas));
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI='11111111111111'"));
+    otra.setCai(QStringLiteral("22222222222222"));
+    dialogos.olvido();
+    EXPECT_FALSE(otra.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(campo(QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString(),
+              QStringLiteral("11111111111111"));
+}
+
 TEST_P(CuentaCorriente, AnularYControlDelComprobante)
 {
     ClsCtaclicomp c;

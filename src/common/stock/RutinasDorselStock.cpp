@@ -298,19 +298,25 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
 
 namespace {
 
+// Whether a sum reads the fifteen sizes or the units alone: a caller that keeps no sizes reads
+// two sums of the seventeen.
+enum class SumaDe { UnidadesYTalles, Unidades };
+
 Cantidades sumoStockDeArticulo(const QString &articulo, const QString &despacho,
                                const QString &partida, const QString &depositos, clsConexion &cn,
-                               LecturaDeSumas lectura)
+                               LecturaDeSumas lectura, SumaDe suma = SumaDe::UnidadesYTalles)
 {
     if (articulo.trimmed().isEmpty())
         return {};
     QVariantList valores{articulo.trimmed()};
     // Every posted item sums its article's stock: the statement's body is made once.
-    static const QString suma =
+    static const QString conTalles =
         QStringLiteral("SELECT SUM(BULTOS) AS B, SUM(UNIDADES) AS U, ") +
         sumasTalles([](int n) -> QString { return numerado(QStringLiteral("TALLE"), n, 2); }) +
         QStringLiteral(" FROM STOCK WHERE ARTICULO = ?");
-    QString sentencia = suma;
+    static const QString unidades =
+        QStringLiteral("SELECT SUM(UNIDADES) AS U FROM STOCK WHERE ARTICULO = ?");
+    QString sentencia = suma == SumaDe::Unidades ? unidades : conTalles;
     sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
     sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
     sentencia += condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores);
@@ -319,19 +325,23 @@ Cantidades sumoStockDeArticulo(const QString &articulo, const QString &despacho,
 
 Cantidades sumoStockHastaFecha(const QString &articulo, const QString &despacho,
                                const QString &partida, const QString &depositos, const QDate &fecha,
-                               clsConexion &cn, LecturaDeSumas lectura)
+                               clsConexion &cn, LecturaDeSumas lectura,
+                               SumaDe suma = SumaDe::UnidadesYTalles)
 {
-    Cantidades c = sumoStockDeArticulo(articulo, despacho, partida, depositos, cn, lectura);
+    Cantidades c = sumoStockDeArticulo(articulo, despacho, partida, depositos, cn, lectura, suma);
     // A failed sum stops here: the next read would clear the failure the caller looks for.
     if (articulo.trimmed().isEmpty() || cn.Fallo())
         return c;
     QVariantList valores{articulo.trimmed()};
-    QString sentencia =
+    static const QString conTalles =
         QStringLiteral("SELECT SUM(PIEZAS*SIGNO) AS B, SUM(UNIDADES*SIGNO) AS U, ") +
         sumasTalles([](int n) -> QString {
             return numerado(QStringLiteral("CANTALLE"), n, 2) + QStringLiteral("*SIGNO");
         }) +
         QStringLiteral(" FROM ITITEMS WHERE ARTICULO = ?");
+    static const QString unidades =
+        QStringLiteral("SELECT SUM(UNIDADES*SIGNO) AS U FROM ITITEMS WHERE ARTICULO = ?");
+    QString sentencia = suma == SumaDe::Unidades ? unidades : conTalles;
     sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
     sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
     sentencia += condicionDepositos(QStringLiteral("REGISTRO"), depositos, valores);
@@ -373,6 +383,14 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
 {
     return sumoStockHastaFecha(articulo, despacho, partida, depositos, fecha, cn,
                                LecturaDeSumas::EnGrabacion);
+}
+
+double SumoUnidadesAFecha(const QString &articulo, const QString &despacho, const QString &partida,
+                          const QString &depositos, const QDate &fecha)
+{
+    return sumoStockHastaFecha(articulo, despacho, partida, depositos, fecha, Gestion(),
+                               LecturaDeSumas::Fatal, SumaDe::Unidades)
+        .unidades;
 }
 
 bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Recordset &rst,

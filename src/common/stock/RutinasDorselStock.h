@@ -62,6 +62,9 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
 // end the program but leaves Fallo() set on the connection, so that the posting rolls back.
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
                            const QString &depositos, const QDate &fecha, clsConexion &cn);
+// The units alone at the end of the date, without the sizes.
+double SumoUnidadesAFecha(const QString &articulo, const QString &despacho, const QString &partida,
+                          const QString &depositos, const QDate &fecha);
 // Locks the articles' rows, each once, in the database's order of their codes, and reads the
 // columns named (NUMERO among them) into `rst`, as a save reads between its writes. Every posting
 // that writes several articles takes them through here before its first line, so that two

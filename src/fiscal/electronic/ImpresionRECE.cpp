@@ -37,8 +37,11 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
+#include <QHash>
 #include <QTime>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace ImpresionRECE {
@@ -74,6 +77,27 @@ struct CopiaRECE
     FormatoComprobante formato;
 };
 
+// The copies a voucher's code and print currency name, apart by where they go.
+struct CopiasRECE
+{
+    std::vector<CopiaRECE> enPapel, porMail;
+};
+
+} // namespace
+
+struct CopiasDeLaCorrida
+{
+    QHash<QString, QString> funciones;    // each code's row, by code
+    std::map<QString, CopiasRECE> copias; // by code, print currency and letter
+};
+
+std::shared_ptr<CopiasDeLaCorrida> NuevasCopiasDeLaCorrida()
+{
+    return std::make_shared<CopiasDeLaCorrida>();
+}
+
+namespace {
+
 class CorridaRECE final
 {
 public:
@@ -83,14 +107,11 @@ public:
     {
     }
     bool Corro();
+    // Whether the voucher's code prints or mails a copy in its print currency: found by the
+    // voucher's code, letter and currencies alone.
+    bool ConCopias();
 
 private:
-    // The copies the voucher's code and print currency name, apart by where they go.
-    struct Copias
-    {
-        std::vector<CopiaRECE> enPapel, porMail;
-    };
-
     // The voucher's code and the currency it prints in, which name its copies.
     void leoCodigo();
     void leo();
@@ -103,7 +124,7 @@ private:
                   const QString &partida) const;
     void itemsConcepto();
     void itemsServicio();
-    Copias copias() const;
+    const CopiasRECE &copias() const;
     bool imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destino);
     QStringList textosCabecera(const CopiaRECE &fila) const;
     // The letter the form announces: the voucher's on an invoice copy, else the delivery note's.
@@ -153,8 +174,13 @@ double CorridaRECE::importe(const char *columna, bool otra) const
 
 void CorridaRECE::leoCodigo()
 {
-    m_funcionCodigo =
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + m_c.CODIGO().trimmed());
+    const QString codigo = m_c.CODIGO().trimmed();
+    QHash<QString, QString> &funciones = m_p.leidas->funciones;
+    auto leida = funciones.constFind(codigo);
+    if (leida == funciones.cend())
+        leida = funciones.insert(codigo,
+                                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo));
+    m_funcionCodigo = *leida;
     const QString moneda = posicionRECE(m_funcionCodigo, 21, 1);
     m_monedaImpresion = moneda == QLatin1String("E")   ? QStringLiteral("E")
                         : moneda == QLatin1String("O") ? m_c.MONEDAORIG().trimmed()
@@ -535,12 +561,17 @@ void CorridaRECE::itemsServicio()
     }
 }
 
-CorridaRECE::Copias CorridaRECE::copias() const
+const CopiasRECE &CorridaRECE::copias() const
 {
+    std::map<QString, CopiasRECE> &leidas = m_p.leidas->copias;
+    const QString clave = m_c.CODIGO().trimmed() + QLatin1Char('|') + m_monedaImpresion +
+                          QLatin1Char('|') + m_c.Letra().trimmed();
+    if (const auto leida = leidas.find(clave); leida != leidas.end())
+        return leida->second;
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
                                    QStringLiteral("SI141CE") + m_monedaImpresion);
-    Copias v;
+    CopiasRECE v;
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString funcion = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
         CopiaRECE c;
@@ -553,7 +584,7 @@ CorridaRECE::Copias CorridaRECE::copias() const
         RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
         (c.copia.mail == QLatin1String("S") ? v.porMail : v.enPapel).push_back(std::move(c));
     }
-    return v;
+    return leidas.emplace(clave, std::move(v)).first->second;
 }
 
 QStringList CorridaRECE::textosCabecera(const CopiaRECE &fila) const
@@ -823,10 +854,17 @@ bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destin
     return blancos(fila.copia.lineasPie - 1);
 }
 
+bool CorridaRECE::ConCopias()
+{
+    leoCodigo();
+    const CopiasRECE &todas = copias();
+    return !todas.enPapel.empty() || !todas.porMail.empty();
+}
+
 bool CorridaRECE::Corro()
 {
     leoCodigo();
-    const Copias todas = copias();
+    const CopiasRECE &todas = copias();
     // A code that prints and mails no copy needs nothing more of the voucher: a month's answer
     // goes through thousands of them.
     if (todas.enPapel.empty() && todas.porMail.empty())
@@ -904,7 +942,15 @@ void RegistroTablas()
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,
              qint64 facturaServicio, const Pedido &pedido)
 {
-    CorridaRECE corrida(comprobante, aceptado, facturaServicio, pedido);
+    // A month's answer goes through thousands of vouchers whose code prints no copy: the whole
+    // row is read only for one that prints.
+    if (!CorridaRECE(comprobante, aceptado, facturaServicio, pedido).ConCopias())
+        return true;
+    ClsCtaclicomp completo;
+    completo.setConexionActiva(Gestion());
+    if (!completo.Leer(comprobante.CLIENTE(), comprobante.NROINTERNO(), comprobante.CODIGO(), true))
+        return false;
+    CorridaRECE corrida(completo, aceptado, facturaServicio, pedido);
     return corrida.Corro();
 }
 

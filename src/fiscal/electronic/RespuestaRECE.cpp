@@ -193,9 +193,15 @@ void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresio
             }
             continue;
         }
+        // What the run judges and writes of the voucher, and what the printing needs to find
+        // its copies; the printing reads the rest when one prints.
+        static const QStringList columnas{
+            QStringLiteral("LETRA"),      QStringLiteral("NROREAL"),  QStringLiteral("NROREALCLI"),
+            QStringLiteral("PEDIDO"),     QStringLiteral("CAI"),      QStringLiteral("VTOCAI"),
+            QStringLiteral("MONEDAORIG"), QStringLiteral("MONEDAIMP")};
         ClsCtaclicomp c;
         c.setConexionActiva(Gestion());
-        if (!c.Leer(e->cliente, a->numero, e->codigo)) {
+        if (!c.LeerColumnas(e->cliente, a->numero, e->codigo, columnas)) {
             if (!continuo(QStringLiteral("No se encontró el comprobante ") + mostrado +
                           QStringLiteral(" con Fecha de Emision ") + fecha +
                           QStringLiteral(" del Cliente ") + e->cliente)) {

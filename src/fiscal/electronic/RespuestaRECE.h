@@ -73,7 +73,9 @@ struct Resultado
 };
 
 // Prints an authorised voucher with the answer that authorised it and its service invoice (-1
-// when none, as `BuscarIdServicio` answers); false when the output failed or was given up.
+// when none, as `BuscarIdServicio` answers); false when the output failed or was given up. The
+// voucher holds what the run read of it: its key, letter, number, customer, order, the
+// authorisation code with its due date, and both currencies.
 using Impresion = std::function<bool(const ClsCtaclicomp &comprobante, const Aceptado &aceptado,
                                      qint64 facturaServicio)>;
 

@@ -74,7 +74,8 @@ struct Fila
 {
     QString clave; // type and number, the order of the file
     Detalle detalle;
-    QString cliente, impuesto, pedido, funcion;
+    QString cliente, impuesto, pedido;
+    bool sinStock = false; // the code's position 22 is blank: a service order's voucher may be one
     int signo = 1;
 };
 
@@ -204,7 +205,7 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
                 "CTACLICOMP.CAI IS NULL AND CTACLICOMP.FECANULACION IS NULL AND "
                 "(CTACLICOMP.LETRA='A' OR CTACLICOMP.LETRA='B') ORDER BY "
                 "CTACLICOMP.FECEMISION,CTACLICOMP.CODIGO,CTACLICOMP.NROREAL,CTACLICOMP.LETRA"),
-        QVariantList{desde, hasta, sucursal}, 3, 3, cn);
+        QVariantList{desde, hasta, sucursal}, 0, 3, cn);
     std::vector<Fila> filas;
     for (; !rst.Eof(); rst.MoveNext()) {
         if (cancelo && cancelo()) {
@@ -213,16 +214,16 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
         }
         const auto texto = [&rst](Columna c) { return rst.Fields(c).toString(); };
         Fila f;
-        f.funcion = texto(kFuncion);
-        if (mid(f.funcion, 26, 1) != QLatin1String("S") ||
-            (mid(f.funcion, 60, 1) != QLatin1String("+") &&
-             mid(f.funcion, 60, 1) != QLatin1String("-")))
+        const QString funcionCodigo = texto(kFuncion);
+        if (mid(funcionCodigo, 26, 1) != QLatin1String("S") ||
+            (mid(funcionCodigo, 60, 1) != QLatin1String("+") &&
+             mid(funcionCodigo, 60, 1) != QLatin1String("-")))
             continue;
         Detalle &d = f.detalle;
         d.numero = texto(kNumero).trimmed().rightJustified(12, u'0');
         d.tipoAfip = RutinasDorsel::TraduzcoComprobanteAfip(
-            mid(f.funcion, 29, 2).trimmed(), mid(f.funcion, 16, 2).trimmed(), texto(kLetra).left(1),
-            QStringLiteral("N"));
+            mid(funcionCodigo, 29, 2).trimmed(), mid(funcionCodigo, 16, 2).trimmed(),
+            texto(kLetra).left(1), QStringLiteral("N"));
         if (d.tipoAfip.isEmpty() || d.numero.startsWith(QLatin1String("8888")))
             continue;
         f.clave = d.tipoAfip + d.numero;
@@ -246,6 +247,7 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
         f.impuesto = texto(kImpuesto).trimmed();
         f.pedido = texto(kPedido).trimmed();
         f.signo = rst.Fields(kSigno).toInt() < 0 ? -1 : 1;
+        f.sinStock = mid(funcionCodigo, 22, 1).trimmed().isEmpty();
         filas.push_back(std::move(f));
     }
     if (filas.empty())
@@ -309,7 +311,7 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
         }
         d.servicioDesde = desde;
         d.servicioHasta = hasta;
-        if (mid(f.funcion, 22, 1).trimmed().isEmpty() && f.pedido.size() == 2) {
+        if (f.sinStock && f.pedido.size() == 2) {
             Recordset servicio;
             if (RutinasBaseDatos::AbroRecordset(
                     servicio,

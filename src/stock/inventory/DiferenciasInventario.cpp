@@ -44,15 +44,19 @@ bool confirmoCancelacionDif()
                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
-// The counts of the selection, every typed value bound.
-QString seleccionConteos(const Pedido &p, QVariantList &valores)
+// The counts of the selection, every typed value bound: the columns the run compares, the
+// counted sizes only when the company keeps sizes.
+QString seleccionConteos(const Pedido &p, bool talles, QVariantList &valores)
 {
     const QString hasta = p.hastaArticulo.trimmed().isEmpty()
                               ? QString()
                               : RutinasSarvel::HastaArticulo(p.hastaArticulo);
-    QString s = QStringLiteral("SELECT * FROM INVENTAR") +
-                RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ARTICULO"),
-                                                 p.desdeArticulo.trimmed(), hasta, {}, valores);
+    QString s = QStringLiteral("SELECT ARTICULO,DEPOSITO,FECHA,DESPACHO,PARTIDA,STOCK");
+    for (int t = 0; t < 15 && talles; ++t)
+        s += QStringLiteral(",STKTALLE") + QString::number(t).rightJustified(2, u'0');
+    s += QStringLiteral(" FROM INVENTAR") +
+         RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ARTICULO"), p.desdeArticulo.trimmed(),
+                                          hasta, {}, valores);
     s += s.contains(QLatin1String(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
     QStringList marcas;
     for (const QString &d : p.depositos) {
@@ -405,7 +409,7 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         estado("Calculando Diferencias");
 
     QVariantList valores;
-    const QString sentencia = seleccionConteos(pedido, valores);
+    const QString sentencia = seleccionConteos(pedido, talles, valores);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 3, 3, cn);
     std::optional<ListadoControlInventario> control;
@@ -441,8 +445,13 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
             despacho.clear();
             partida.clear();
         }
-        const Cantidades s =
-            RutinasDorsel::SumoStockAFecha(a.NUMERO(), despacho, partida, deposito, fecha);
+        // Without sizes the units alone are summed, not the fifteen sizes besides.
+        Cantidades s;
+        if (talles)
+            s = RutinasDorsel::SumoStockAFecha(a.NUMERO(), despacho, partida, deposito, fecha);
+        else
+            s.unidades =
+                RutinasDorsel::SumoUnidadesAFecha(a.NUMERO(), despacho, partida, deposito, fecha);
         // Index 15 is the total: the sum of the sizes, or the units without sizes.
         std::array<double, 16> contado{}, stock{};
         for (int t = 0; t < 15 && talles; ++t) {
