@@ -16,6 +16,7 @@
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 #include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "SinCerrojosDePendientes.h"
 
 #include <QDate>
@@ -1302,6 +1303,7 @@ TEST_P(PosteoDeProveedor, AWorkstationKilledAtRandomLeavesNoInvoiceInPartNorANum
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     int muertes = 0, posteadas = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas && posteadas < facturas; ++vuelta) {
+        const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ctacte_proveedores")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
@@ -1312,6 +1314,8 @@ TEST_P(PosteoDeProveedor, AWorkstationKilledAtRandomLeavesNoInvoiceInPartNorANum
             p.kill();
             ++muertes;
             ASSERT_TRUE(p.waitForFinished(60000));
+            if (!sqlite)
+                ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         } else {
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }

@@ -25,6 +25,7 @@
 #include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "ServidorSmtpDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "TablaDeCampos.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -554,6 +555,8 @@ TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSola
 TEST_P(ImpresionNotasDiferenciaPrueba, UnPuestoTerminadoAlNumerarDejaLaNotaParaLaProximaCorrida)
 {
     nota("888800000001");
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
     QProcess puesto;
     otroPuesto(puesto, QStringLiteral("puesto"), "detengo");
     ASSERT_TRUE(puesto.waitForStarted());
@@ -562,6 +565,8 @@ TEST_P(ImpresionNotasDiferenciaPrueba, UnPuestoTerminadoAlNumerarDejaLaNotaParaL
     ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
     puesto.kill();
     ASSERT_TRUE(puesto.waitForFinished(60000));
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CODIGO='ND'")),
               QStringList{QStringLiteral("888800000001")});
     DatosGenerales.VariosPre = QStringLiteral("N");

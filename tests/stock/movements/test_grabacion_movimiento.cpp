@@ -22,6 +22,7 @@
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "ServidorSoapDePrueba.h"
+#include "SesionesDelServidor.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -1449,6 +1450,7 @@ TEST_P(CampaniaDeMovimientos, AWorkstationKilledAtRandomLeavesEveryMovementNumbe
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     int muertes = 0, grabados = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas && grabados < movimientos; ++vuelta) {
+        const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("movedor_de_prueba")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
@@ -1459,6 +1461,8 @@ TEST_P(CampaniaDeMovimientos, AWorkstationKilledAtRandomLeavesEveryMovementNumbe
             p.kill();
             ++muertes;
             ASSERT_TRUE(p.waitForFinished(60000));
+            if (!sqlite)
+                ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         } else {
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }

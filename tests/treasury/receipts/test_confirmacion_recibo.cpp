@@ -34,6 +34,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
+#include "SesionesDelServidor.h"
 #include "SinCerrojosDePendientes.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
@@ -1311,6 +1312,8 @@ TEST_P(ConfirmacionDeRecibos, UnPuestoTerminadoAlNumerarNoDejaNumerosQueNadaTeng
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         const int antes = recibos();
+        const bool postgres = GetParam() == MotorDePrueba::Postgres;
+        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba")),
                      {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
@@ -1323,6 +1326,8 @@ TEST_P(ConfirmacionDeRecibos, UnPuestoTerminadoAlNumerarNoDejaNumerosQueNadaTeng
         ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
         puesto.kill();
         ASSERT_TRUE(puesto.waitForFinished(60000));
+        if (postgres)
+            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         EXPECT_EQ(recibos(), antes + 2);
         EXPECT_EQ(pendientes(), c.pendientes);
         EXPECT_EQ(contador(), recibos() + pendientes());
