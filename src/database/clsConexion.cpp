@@ -423,7 +423,7 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
-    if (m_entera && m_aparte == 0 && EnTransaccion())
+    if (escriboEntero())
         pierdo(error);
     if (!ClaseServidora && MostrarErrores)
         MuestroFueraDeTransaccion([texto = mensajeDe(error), titulo] {
@@ -636,7 +636,7 @@ void clsConexion::CloseDB()
     m_niveles.clear();
     m_puntoPendiente = false;
     m_diferidas.clear();
-    m_esperaLarga = false;
+    m_espera = Espera::Paso;
     m_perdida.reset();
     m_sentencias.reset();
     m_sinRespuesta.reset();
@@ -887,21 +887,24 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
         if (nombre.isEmpty())
             return nullptr;
     }
-    if (pedido.sinEspera && m_entera && m_aparte == 0 && nivelesReales() > 0 &&
-        pedido.valores != nullptr) {
-        // It waits for its locks on the server, with no savepoint to roll back to between
-        // steps: the whole limit at once, as a statement's steps would add up to.
-        if (!m_esperaLarga) {
+    const bool entero = sinResguardo(pedido);
+    if (entero) {
+        // Its failure loses the whole transaction: it has no savepoint of its own to roll back to
+        // between steps, and waits for its locks on the server the whole limit at once, as a
+        // statement's steps would add up to.
+        if (m_espera != Espera::Limite) {
             m_diferidas.push_back(
                 {QStringLiteral("SET LOCAL lock_timeout = %1").arg(Esperas().limiteMs), {}});
-            m_esperaLarga = true;
+            m_espera = Espera::Limite;
         }
-        // The savepoint of the statement before it is let go first: the write belongs to the
+        // The savepoint of a statement before it is let go first: the statement belongs to the
         // level, as a statement's savepoint released after it would leave it.
         if (m_puntoPendiente) {
             m_diferidas.push_back({QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"), {}});
             m_puntoPendiente = false;
         }
+    }
+    if (entero && pedido.sinEspera && pedido.valores != nullptr) {
         m_diferidas.push_back({ejecucionPostgres(nombre, *pedido.valores),
                                Diferida::Escritura{pedido.titulo, pedido.sql, *pedido.valores}});
         // Nothing to answer yet: a query that never ran stands for it.
@@ -911,8 +914,9 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
     }
     // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
     // keeps the failure to the statement, as the other engines do. It is defined in the same
-    // round trip as the statement, and released by the next one.
-    const bool resguardada = pedido.resguardo && nivelesReales() > 0;
+    // round trip as the statement, and released by the next one. Inside a whole transaction
+    // there is nothing to keep apart: the first failure loses it anyway.
+    const bool resguardada = pedido.resguardo && nivelesReales() > 0 && !entero;
     const QString texto =
         pedido.valores == nullptr ? pedido.sql : ejecucionPostgres(nombre, *pedido.valores);
     return envioPostgres(&texto, resguardada, pedido.adelante, error);
@@ -937,7 +941,7 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
     partes.reserve(qsizetype(diferidas.size()) + 4);
     for (const Diferida &d : diferidas)
         partes << d.texto;
-    const bool restituyoPaso = ultimo != nullptr && resguardada && m_esperaLarga;
+    const bool restituyoPaso = ultimo != nullptr && resguardada && m_espera != Espera::Paso;
     if (restituyoPaso)
         partes << QStringLiteral("SET LOCAL lock_timeout = %1").arg(m_pasoSesion);
     if (resguardada) {
@@ -955,7 +959,7 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
         ok = consulta->nextResult();
     if (ok) {
         if (restituyoPaso)
-            m_esperaLarga = false;
+            m_espera = Espera::Paso;
         if (resguardada)
             m_puntoPendiente = true;
         return consulta;
@@ -1133,6 +1137,10 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         if (!consulta && !m_informada && pedido.valores != nullptr &&
             error.nativeErrorCode() == QLatin1String("0A000")) {
             const QString nombre = m_preparadas.take(pedido.sql).nombre;
+            // Without its savepoint the transaction is spoilt already: the statement is prepared
+            // anew by the next run, its old name left to the session.
+            if (sinResguardo(pedido))
+                return nullptr;
             QSqlQuery(m_db).exec(QStringLiteral("DEALLOCATE ") + nombre);
             consulta = corroPostgres(pedido, error);
         }
@@ -1208,7 +1216,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
             desde = intento;
         if (auto consulta = corroUnaVez(pedido, error))
             return consulta;
-        if (m_informada || !esConflictoDeBloqueo(error) || desde.elapsed() >= Esperas().limiteMs)
+        if (m_informada || !esConflictoDeBloqueo(error) || sinResguardo(pedido) ||
+            desde.elapsed() >= Esperas().limiteMs)
             return nullptr;
         // The engine usually waits one step itself; whatever is left of the step is waited here,
         // so that a conflict reported at once is not tried again in a busy loop. A read keeps the
@@ -1739,10 +1748,12 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
             const bool conEscrituras =
                 std::any_of(abierto, m_diferidas.end(),
                             [](const Diferida &d) { return d.escritura.has_value(); });
-            if (!deshago && conEscrituras)
+            if (!deshago && conEscrituras) {
                 m_diferidas.push_back({libero, {}});
-            else
+            } else {
                 m_diferidas.erase(abierto, m_diferidas.end());
+                m_espera = Espera::Incierta;
+            }
         } else if (!deshago) {
             if (esPostgres())
                 m_diferidas.push_back({libero, {}});
@@ -1752,7 +1763,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
             // Whatever is not sent yet was written inside it: it is never sent. The lock wait it
             // began with is back, whatever it was.
             m_diferidas.clear();
-            m_esperaLarga = esPostgres();
+            m_espera = Espera::Incierta;
             terminado = ejecutoControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto +
                                            QStringLiteral("; ") + libero,
                                        titulo);
@@ -1764,7 +1775,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
         return false;
     }
     // The server ends the transaction's own lock wait with it.
-    m_esperaLarga = false;
+    m_espera = Espera::Paso;
     // Still ahead of a first statement: the server never saw the transaction.
     const bool nadaEnviado = !m_diferidas.empty() && m_diferidas.front().texto == kComienzoDiferido;
     if (const std::optional<ErrorBaseDatos> perdida = std::exchange(m_perdida, std::nullopt)) {

@@ -210,8 +210,9 @@ public:
     // While it lives, a transaction on the connection is written whole or not at all, as the
     // posting frame writes a document. On PostgreSQL a write with bound values whose count its
     // caller does not ask for is not waited for: it travels ahead of the next statement that is
-    // waited for (a read, a counted write, the commit), in that one's round trip, without a
-    // savepoint of its own, and waits for the rows it locks on the server up to the whole limit.
+    // waited for (a read, a counted write, the commit), in that one's round trip. No statement
+    // has a savepoint of its own there (its failure would lose the transaction all the same), and
+    // each waits for the rows it locks on the server up to the whole limit, tried once.
     // On every engine the first statement that fails inside the transaction loses it: that
     // statement is reported with its own title, text and values, where it is seen (on PostgreSQL
     // a write not waited for is seen by the statement it travelled with, which fails with it);
@@ -333,6 +334,15 @@ private:
     QString ejecucionPostgres(const QString &nombre, const QVariantList &valores) const;
     // Inside a whole transaction, after its first failure: every statement fails with it.
     bool perdida() const { return m_perdida.has_value(); }
+    // Inside a whole transaction, past what runs apart: the first failure loses it.
+    bool escriboEntero() const { return m_entera && m_aparte == 0 && nivelesReales() > 0; }
+    // On PostgreSQL, a caller's statement of a whole transaction, sent without a savepoint of its
+    // own (see Entera): once it failed the server runs nothing more of the transaction, so it is
+    // never tried again.
+    bool sinResguardo(const Pedido &pedido) const
+    {
+        return esPostgres() && !pedido.control && escriboEntero();
+    }
     // The name of the server-side statement prepared for a PostgreSQL statement with values.
     QString preparadaPostgres(const QString &sql, QSqlError &error);
     void liberoPreparadas();
@@ -473,9 +483,12 @@ private:
     };
     mutable std::vector<Diferida> m_diferidas;
     bool hayEscriturasDiferidas() const;
-    // Whether the server may hold the transaction's lock wait at the whole limit, as a write not
-    // waited for sets it: a statement waited for sets it back to one step first.
-    bool m_esperaLarga = false;
+    // The transaction's lock wait on the server: one step, as a statement with its savepoint
+    // waits and is tried again; the whole limit, as a statement of a whole transaction waits,
+    // which has no savepoint to go back to; or either, after a roll back to a savepoint or with
+    // what would have set it never sent. Each sets the one it needs first when it is not sure.
+    enum class Espera { Paso, Limite, Incierta };
+    Espera m_espera = Espera::Paso;
     int m_pasoSesion = 0;  // the lock wait of one step, as the session was given it
     bool m_entera = false; // see Entera
     int m_aparte = 0;      // see Aparte

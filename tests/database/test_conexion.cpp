@@ -972,8 +972,9 @@ TEST_P(Conexion, UnaTransaccionGuardaLoQueSigueASuPrimeraSentenciaAunqueFalleOSe
 }
 
 // The first statement that fails inside a transaction written whole loses it, wherever it comes
-// among the writes that PostgreSQL does not wait for: SQLite sees the failure at once, PostgreSQL
-// no later than the next statement waited for (a read, a counted write, the commit). Either
+// among the writes that PostgreSQL does not wait for: SQLite sees the failure at once, and so does
+// PostgreSQL for a write waited for (counted), else no later than the next statement waited for
+// (a read, a counted write, the commit). Either
 // way it is the one reported, with its own title and values; what follows fails with its error
 // without being sent or reported; the commit fails and leaves nothing of the transaction; and the
 // connection writes whole transactions again afterwards.
@@ -986,6 +987,7 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         int antes;   // writes not waited for ahead of the failing one
         Luego luego; // what meets the failure first after it
         int despues; // writes after that
+        bool contada = false; // the failing write's caller asks for its rows: it is waited for
     };
     const Caso casos[] = {
         {"la primera", 0, Luego::Nada, 2},
@@ -993,6 +995,8 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         {"la ultima antes del fin", 3, Luego::Nada, 0},
         {"vista por una lectura", 2, Luego::Lectura, 1},
         {"dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1},
+        {"esperada", 2, Luego::Nada, 2, true},
+        {"esperada dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1, true},
     };
     const QString log = base->carpeta() + QStringLiteral("Tmox7.log");
     const QString insercion = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
@@ -1020,9 +1024,10 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
             if (c.luego == Luego::NivelConfirmado)
                 nivel.emplace(cn);
             // The key is there: the server refuses the row.
+            qint32 afectadas = 0;
             vistaAlInstante =
                 !cn.Execute(insercion, {QStringLiteral("X"), QStringLiteral("duplicado")},
-                            QStringLiteral("Falla"));
+                            QStringLiteral("Falla"), c.contada ? &afectadas : nullptr);
             if (c.luego == Luego::Lectura) {
                 Recordset rst;
                 EXPECT_FALSE(
@@ -1037,7 +1042,7 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
             EXPECT_FALSE(t.commit());
             EXPECT_TRUE(cn.Fallo());
         }
-        EXPECT_EQ(vistaAlInstante, GetParam() == MotorDePrueba::Sqlite);
+        EXPECT_EQ(vistaAlInstante, GetParam() == MotorDePrueba::Sqlite || c.contada);
         EXPECT_FALSE(cn.EnTransaccion());
         const QString registrado = leoTexto(log);
         EXPECT_EQ(registrado.count(QStringLiteral("Operacion:")), 1) << registrado.toStdString();
@@ -1203,10 +1208,12 @@ TEST_P(Bloqueos, UnaSentenciaAbandonaPasadoElLimiteEInformaElBloqueo)
                     .contains(QStringLiteral("Operacion: Actualizo")));
 }
 
-// A write not waited for inside a transaction written whole waits for a row that another
-// workstation holds as a statement waited for does, up to the whole limit and not one step; past
-// the limit it is the one reported, and the commit leaves nothing.
-TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma)
+// A statement inside a transaction written whole waits for a row that another workstation holds
+// as a statement outside one does, up to the whole limit and not one step, whether its caller
+// waits for it (a counted write, sent with no savepoint to go back to between steps) or not, and
+// also after an inner level rolled back before anything of it was sent; past the limit it is the
+// one reported, and the commit leaves nothing.
+TEST_P(Bloqueos, UnaSentenciaDeTransaccionEnteraAguardaLaFilaHastaElLimiteYPasadoSeInforma)
 {
     struct Caso
     {
@@ -1214,10 +1221,16 @@ TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma
         int retenida; // ms the other workstation holds the row
         int limite;
         bool confirma;
+        bool contada;       // its caller asks how many rows it changed: it is waited for
+        bool nivelDeshecho; // an inner level with a write, rolled back unsent, comes first
     };
     const Caso casos[] = {
-        {"liberada dentro del limite", 1500, 6000, true},
-        {"retenida pasado el limite", 4000, 900, false},
+        {"liberada dentro del limite", 1500, 6000, true, false, false},
+        {"retenida pasado el limite", 4000, 900, false, false, false},
+        {"esperada y liberada dentro del limite", 1500, 6000, true, true, false},
+        {"esperada y retenida pasado el limite", 4000, 900, false, true, false},
+        {"tras un nivel deshecho sin enviar", 1500, 6000, true, false, true},
+        {"esperada tras un nivel deshecho sin enviar", 1500, 6000, true, true, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1228,20 +1241,31 @@ TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma
         dialogos.olvido();
         QElapsedTimer reloj;
         bool confirmada = false;
+        qint32 afectadas = -1;
         {
             Bloqueador otra = FilaBloqueada(*base, c.retenida);
             ASSERT_TRUE(otra.bloquea());
             reloj.start();
             const clsConexion::Entera entera(cn);
             Transaccion t(cn);
+            if (c.nivelDeshecho) {
+                Transaccion nivel(cn);
+                EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = ? WHERE NUMERO "
+                                                      "= ?"),
+                                       QVariantList{3, QStringLiteral("C2")}));
+                EXPECT_TRUE(nivel.rollback());
+            }
             cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = ? WHERE NUMERO = ?"),
-                       QVariantList{2, QStringLiteral("C1")}, QStringLiteral("Actualizo"));
+                       QVariantList{2, QStringLiteral("C1")}, QStringLiteral("Actualizo"),
+                       c.contada ? &afectadas : nullptr);
             confirmada = t.commit();
         }
         EXPECT_EQ(confirmada, c.confirma) << cn.ErrDescription().toStdString();
         if (c.confirma) {
             EXPECT_GE(reloj.elapsed(), 1000);
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            if (c.contada)
+                EXPECT_EQ(afectadas, 1);
         } else {
             EXPECT_LT(reloj.elapsed(), c.retenida - 100);
             // SQLite waits for the whole database at the transaction's begin, which gives up
