@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -50,6 +51,8 @@ constexpr qsizetype kMaximoConvertidas = 1024;
 // On PostgreSQL, the begin of a transaction not sent yet: the first of the statements that
 // travel ahead of the next one.
 constexpr QLatin1StringView kComienzoDiferido("BEGIN");
+// On PostgreSQL, the savepoint of a write apart that is not waited for (see clsConexion::Aparte).
+constexpr QLatin1StringView kPuntoAparte("SAVEPOINT tmox_aparte");
 
 // File systems that reach another computer, where SQLite's shared memory index of its
 // write-ahead log does not work.
@@ -888,25 +891,34 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
             return nullptr;
     }
     const bool entero = sinResguardo(pedido);
-    if (entero) {
+    // A write apart whose caller goes on whatever becomes of it (see Aparte).
+    const bool aparteSinEspera = esPostgres() && !pedido.control && m_entera && m_aparte > 0 &&
+                                 m_alFallarAparte && nivelesReales() > 0 && pedido.sinEspera &&
+                                 pedido.valores != nullptr;
+    if (entero && m_espera != Espera::Limite) {
         // Its failure loses the whole transaction: it has no savepoint of its own to roll back to
         // between steps, and waits for its locks on the server the whole limit at once, as a
         // statement's steps would add up to.
-        if (m_espera != Espera::Limite) {
-            m_diferidas.push_back(
-                {QStringLiteral("SET LOCAL lock_timeout = %1").arg(Esperas().limiteMs), {}});
-            m_espera = Espera::Limite;
-        }
-        // The savepoint of a statement before it is let go first: the statement belongs to the
-        // level, as a statement's savepoint released after it would leave it.
-        if (m_puntoPendiente) {
-            m_diferidas.push_back({QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"), {}});
-            m_puntoPendiente = false;
-        }
+        m_diferidas.push_back(
+            {QStringLiteral("SET LOCAL lock_timeout = %1").arg(Esperas().limiteMs), {}});
+        m_espera = Espera::Limite;
     }
-    if (entero && pedido.sinEspera && pedido.valores != nullptr) {
-        m_diferidas.push_back({ejecucionPostgres(nombre, *pedido.valores),
-                               Diferida::Escritura{pedido.titulo, pedido.sql, *pedido.valores}});
+    // The savepoint of a statement before it is let go first: the statement belongs to the
+    // level, as a statement's savepoint released after it would leave it.
+    if ((entero || aparteSinEspera) && m_puntoPendiente) {
+        m_diferidas.push_back({QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"), {}});
+        m_puntoPendiente = false;
+    }
+    if ((entero && pedido.sinEspera && pedido.valores != nullptr) || aparteSinEspera) {
+        if (aparteSinEspera)
+            m_diferidas.push_back({QString(kPuntoAparte), {}});
+        m_diferidas.push_back(
+            {ejecucionPostgres(nombre, *pedido.valores),
+             Diferida::Escritura{pedido.titulo, pedido.sql, *pedido.valores, MostrarErrores,
+                                 aparteSinEspera ? m_alFallarAparte : std::function<void()>()},
+             aparteSinEspera});
+        if (aparteSinEspera)
+            m_diferidas.push_back({QString(QStringLiteral("RELEASE ") + kPuntoAparte), {}});
         // Nothing to answer yet: a query that never ran stands for it.
         if (!m_sinRespuesta)
             m_sinRespuesta = std::make_shared<QSqlQuery>(m_db);
@@ -965,15 +977,34 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
         return consulta;
     }
     error = consulta->lastError();
+    const std::size_t indice = static_cast<std::size_t>(resultado);
+    if (resultado < previas && indice < diferidas.size() && diferidas[indice].aparte) {
+        // A write apart failed: reported as its own failure, without losing the transaction nor
+        // leaving its error as the last operation's; undone alone, and what travelled after it
+        // (from past its savepoint's release on) sent again with the statement.
+        const bool fallaba = std::exchange(m_fallo, false);
+        const ErrorBaseDatos anterior = m_error;
+        {
+            const Aparte aparte(*this);
+            informoDiferida(diferidas[indice], errorDe(error));
+        }
+        m_fallo = fallaba;
+        m_error = anterior;
+        m_diferidas = {{QString(QStringLiteral("ROLLBACK TO ") + kPuntoAparte), {}},
+                       {QString(QStringLiteral("RELEASE ") + kPuntoAparte), {}}};
+        m_diferidas.insert(
+            m_diferidas.end(),
+            std::make_move_iterator(diferidas.begin() + static_cast<std::ptrdiff_t>(indice) + 2),
+            std::make_move_iterator(diferidas.end()));
+        return envioPostgres(ultimo, resguardada, adelante, error);
+    }
     if (resultado < previas) {
         // Something sent ahead failed: nothing after it ran, and the transaction is spoilt on
         // the server. A caller's write is reported as its own failure.
         m_puntoPendiente = false;
-        const std::size_t indice = static_cast<std::size_t>(resultado);
         if (indice < diferidas.size() && diferidas[indice].escritura) {
-            const Diferida::Escritura &e = *diferidas[indice].escritura;
             const ErrorBaseDatos fallo = errorDe(error);
-            informo(e.titulo, fallo, textoDe(e.sql, &e.valores));
+            informoDiferida(diferidas[indice], fallo);
             pierdo(fallo);
             m_informada = true;
         }
@@ -985,6 +1016,16 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
     }
     return nullptr;
+}
+
+void clsConexion::informoDiferida(const Diferida &diferida, const ErrorBaseDatos &error)
+{
+    const Diferida::Escritura &e = *diferida.escritura;
+    const bool mostraba = std::exchange(MostrarErrores, e.muestra);
+    informo(e.titulo, error, textoDe(e.sql, &e.valores));
+    if (e.alFallar)
+        e.alFallar();
+    MostrarErrores = mostraba;
 }
 
 bool clsConexion::envioDiferidas()

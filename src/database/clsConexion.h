@@ -235,17 +235,33 @@ public:
     };
     // While it lives, inside a whole transaction, the statements are no part of what is written
     // whole (the audit row, which a database that refuses it does not stop the document for):
-    // each is waited for under its savepoint, and its failure is undone alone.
+    // each is waited for under its savepoint, and its failure is undone alone. Given how its
+    // caller reports a failure (`alFallar`), which tells that the caller goes on whatever becomes
+    // of its writes, on PostgreSQL a write with values whose count is not asked is not waited for
+    // either: under its savepoint it travels ahead of the next statement waited for (the commit,
+    // mostly). Failed, it is reported there, `alFallar` run then with the failure as the
+    // connection's error, and undone alone, and what travelled after it is sent again. A write
+    // waited for answers its failure to its caller as ever.
     class Aparte final
     {
     public:
-        explicit Aparte(clsConexion &conexion) : m_conexion(conexion) { ++conexion.m_aparte; }
-        ~Aparte() { --m_conexion.m_aparte; }
+        explicit Aparte(clsConexion &conexion, std::function<void()> alFallar = {})
+            : m_conexion(conexion),
+              m_antes(std::exchange(conexion.m_alFallarAparte, std::move(alFallar)))
+        {
+            ++conexion.m_aparte;
+        }
+        ~Aparte()
+        {
+            --m_conexion.m_aparte;
+            m_conexion.m_alFallarAparte = std::move(m_antes);
+        }
         Aparte(const Aparte &) = delete;
         Aparte &operator=(const Aparte &) = delete;
 
     private:
         clsConexion &m_conexion;
+        std::function<void()> m_antes;
     };
     // True when the last operation failed only because an earlier statement of a whole
     // transaction failed, reported where it was seen: nothing to tell again, and no reason to
@@ -478,11 +494,20 @@ private:
             QString titulo;
             QString sql;
             QVariantList valores;
+            // Whether its failure is shown, as its caller had it when it was written: the
+            // statement it travels with may be one whose caller shows none.
+            bool muestra = true;
+            std::function<void()> alFallar; // a write apart's caller's report (see Aparte)
         };
         std::optional<Escritura> escritura;
+        // A write apart, between its savepoint and the savepoint's release (see Aparte).
+        bool aparte = false;
     };
     mutable std::vector<Diferida> m_diferidas;
     bool hayEscriturasDiferidas() const;
+    // Reports the failure of a write that travelled ahead of another statement, shown or not as
+    // its own caller had it.
+    void informoDiferida(const Diferida &diferida, const ErrorBaseDatos &error);
     // The transaction's lock wait on the server: one step, as a statement with its savepoint
     // waits and is tried again; the whole limit, as a statement of a whole transaction waits,
     // which has no savepoint to go back to; or either, after a roll back to a savepoint or with
@@ -492,6 +517,8 @@ private:
     int m_pasoSesion = 0;  // the lock wait of one step, as the session was given it
     bool m_entera = false; // see Entera
     int m_aparte = 0;      // see Aparte
+    // How the caller of the innermost Aparte reports a failure of its writes not waited for.
+    std::function<void()> m_alFallarAparte;
     // The first failure of a whole transaction, while the level it was lost in lasts: the first
     // level begun as whole (a posting inside a transaction of its caller's), else the outermost.
     std::optional<ErrorBaseDatos> m_perdida;

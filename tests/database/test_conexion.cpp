@@ -1067,6 +1067,91 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
     }
 }
 
+// A write apart whose caller goes on whatever becomes of it (the audit row of a posting) that
+// fails inside a transaction written whole is reported once, with its own title and values, and
+// undone alone, wherever the failure is seen (SQLite at once, PostgreSQL by the next statement
+// waited for): every other write, sent before it or after it, is committed.
+TEST_P(Conexion, UnaEscrituraAparteSinEsperaQueFallaSeDeshaceSolaYElRestoSeConfirma)
+{
+    enum class Luego { Commit, Lectura, NivelConfirmado };
+    struct Caso
+    {
+        const char *nombre;
+        bool falla;
+        int antes;   // writes of the transaction ahead of the one apart
+        Luego luego; // what sends it
+        int despues; // writes after that
+    };
+    const Caso casos[] = {
+        {"antes del fin", true, 2, Luego::Commit, 0},
+        {"seguida de escrituras", true, 1, Luego::Commit, 2},
+        {"vista por una lectura", true, 1, Luego::Lectura, 1},
+        {"dentro de un nivel confirmado", true, 1, Luego::NivelConfirmado, 1},
+        {"grabada", false, 1, Luego::Commit, 1},
+    };
+    const QString log = base->carpeta() + QStringLiteral("Tmox7.log");
+    const QString insercion = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
+    cn.MostrarErrores = true;
+    clsConexion otra;
+    abro(otra);
+    inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(log);
+        dialogos.olvido();
+        const auto escribo = [&](const QString &numero) {
+            EXPECT_TRUE(cn.Execute(insercion, {numero, QStringLiteral("parte")}))
+                << cn.ErrDescription().toStdString();
+        };
+        bool confirmada = false;
+        QStringList alFallar; // what the caller's own report was told
+        {
+            const clsConexion::Entera entera(cn);
+            Transaccion t(cn);
+            ASSERT_TRUE(t.Iniciada());
+            for (int i = 0; i < c.antes; ++i)
+                escribo(QStringLiteral("A%1").arg(i));
+            std::optional<Transaccion> nivel;
+            if (c.luego == Luego::NivelConfirmado)
+                nivel.emplace(cn);
+            {
+                const clsConexion::Aparte aparte(
+                    cn, [&alFallar, this] { alFallar << cn.ErrDescription(); });
+                // With the key there, the server refuses the row. Its caller reports it once,
+                // on its answer or, not waited for, when the connection sees it.
+                if (!cn.Execute(insercion,
+                                {c.falla ? QStringLiteral("X") : QStringLiteral("P"),
+                                 QStringLiteral("aparte")},
+                                QStringLiteral("Aparte")))
+                    alFallar << cn.ErrDescription();
+            }
+            if (c.luego == Luego::Lectura)
+                EXPECT_EQ(cuento(cn), c.antes + (c.falla ? 1 : 2));
+            if (nivel)
+                EXPECT_TRUE(nivel->commit()) << cn.ErrDescription().toStdString();
+            for (int i = 0; i < c.despues; ++i)
+                escribo(QStringLiteral("D%1").arg(i));
+            confirmada = t.commit();
+        }
+        EXPECT_TRUE(confirmada) << cn.ErrDescription().toStdString();
+        EXPECT_EQ(cuento(otra), 1 + c.antes + c.despues + (c.falla ? 0 : 1));
+        EXPECT_EQ(cuento(otra, QStringLiteral("WHERE RAZONSOC='aparte'")), c.falla ? 0 : 1);
+        const QString registrado = leoTexto(log);
+        EXPECT_EQ(registrado.count(QStringLiteral("Operacion:")), c.falla ? 1 : 0)
+            << registrado.toStdString();
+        ASSERT_EQ(dialogos.mostrados().size(), c.falla ? 1 : 0);
+        ASSERT_EQ(alFallar.size(), c.falla ? 1 : 0);
+        if (c.falla) {
+            EXPECT_TRUE(registrado.contains(alFallar.first().left(20)))
+                << "the caller's report is told the failure itself";
+            EXPECT_TRUE(registrado.contains(QStringLiteral("Operacion: Aparte ")));
+            EXPECT_TRUE(registrado.contains(QStringLiteral("'X', 'aparte'")));
+            EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Aparte"));
+        }
+        ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO <> 'X'")));
+    }
+}
+
 // Writes not waited for, among inner levels that end before or after anything inside them was
 // sent, leave exactly the rows that the same statements leave when each is waited for.
 TEST_P(Conexion, LasEscriturasSinEsperaDejanLoMismoQueEsperadasEntreNivelesInternos)
