@@ -57,6 +57,21 @@ protected:
                        QLatin1Char(',') + QString::number(saldo) + QLatin1Char(')')));
     }
 
+    // For a failure inside a whole transaction: errors shown, customer X there, and `otra`, a
+    // second workstation, open to read what was committed; the error log's path.
+    QString preparoFalla(clsConexion &otra)
+    {
+        cn.MostrarErrores = true;
+        abro(otra);
+        inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+        return base->carpeta() + QStringLiteral("Tmox7.log");
+    }
+
+    static QString insercion()
+    {
+        return QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
+    }
+
     qint32 cuento(clsConexion &c, const QString &where = {})
     {
         return CuentaDe(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTES ") + where);
@@ -998,12 +1013,9 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         {"esperada", 2, Luego::Nada, 2, true},
         {"esperada dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1, true},
     };
-    const QString log = base->carpeta() + QStringLiteral("Tmox7.log");
-    const QString insercion = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
-    cn.MostrarErrores = true;
     clsConexion otra;
-    abro(otra);
-    inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+    const QString log = preparoFalla(otra);
+    const QString insercion = Conexion::insercion();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         QFile::remove(log);
@@ -1089,12 +1101,9 @@ TEST_P(Conexion, UnaEscrituraAparteSinEsperaQueFallaSeDeshaceSolaYElRestoSeConfi
         {"dentro de un nivel confirmado", true, 1, Luego::NivelConfirmado, 1},
         {"grabada", false, 1, Luego::Commit, 1},
     };
-    const QString log = base->carpeta() + QStringLiteral("Tmox7.log");
-    const QString insercion = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
-    cn.MostrarErrores = true;
     clsConexion otra;
-    abro(otra);
-    inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+    const QString log = preparoFalla(otra);
+    const QString insercion = Conexion::insercion();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         QFile::remove(log);
