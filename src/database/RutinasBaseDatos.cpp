@@ -333,6 +333,14 @@ bool EjecutoSentencia(const QString &sentencia, const QVariantList &valores, cls
     return ejecuto(sentencia, &valores, cn, titulo, QStringLiteral("Execute"), nullptr);
 }
 
+void EjecutoAparte(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                   const QString &titulo)
+{
+    const clsConexion::Aparte aparte(
+        cn, [&cn, titulo] { informoFalla(cn, titulo, QStringLiteral("Execute")); });
+    ejecuto(sentencia, &valores, cn, titulo, QStringLiteral("Execute"), nullptr);
+}
+
 bool EjecutoContando(const QString &sentencia, clsConexion &cn, const QString &titulo,
                      qint32 &registrosAfectados)
 {

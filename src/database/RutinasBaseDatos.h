@@ -83,6 +83,11 @@ bool EjecutoSentencia(const QString &sentencia, const QVariantList &valores, cls
                       const QString &titulo);
 bool EjecutoContando(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
                      const QString &titulo, qint32 &registrosAfectados);
+// A write apart (clsConexion::Aparte) whose caller goes on whatever becomes of it: inside a
+// posting it is not waited for, and its failure is reported as EjecutoSentencia reports it,
+// where the connection sees it.
+void EjecutoAparte(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                   const QString &titulo);
 // A statement that writes one record found by its key. False when it failed (reported) or
 // found no row: another workstation deleted the record meanwhile, and nothing was written; the
 // save under way on the connection is told (see GrabacionRegistro), else the user is told

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -50,6 +51,8 @@ constexpr qsizetype kMaximoConvertidas = 1024;
 // On PostgreSQL, the begin of a transaction not sent yet: the first of the statements that
 // travel ahead of the next one.
 constexpr QLatin1StringView kComienzoDiferido("BEGIN");
+// On PostgreSQL, the savepoint of a write apart that is not waited for (see clsConexion::Aparte).
+constexpr QLatin1StringView kPuntoAparte("SAVEPOINT tmox_aparte");
 
 // File systems that reach another computer, where SQLite's shared memory index of its
 // write-ahead log does not work.
@@ -423,7 +426,7 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
-    if (m_entera && m_aparte == 0 && EnTransaccion())
+    if (escriboEntero())
         pierdo(error);
     if (!ClaseServidora && MostrarErrores)
         MuestroFueraDeTransaccion([texto = mensajeDe(error), titulo] {
@@ -636,7 +639,7 @@ void clsConexion::CloseDB()
     m_niveles.clear();
     m_puntoPendiente = false;
     m_diferidas.clear();
-    m_esperaLarga = false;
+    m_espera = Espera::Paso;
     m_perdida.reset();
     m_sentencias.reset();
     m_sinRespuesta.reset();
@@ -887,23 +890,35 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
         if (nombre.isEmpty())
             return nullptr;
     }
-    if (pedido.sinEspera && m_entera && m_aparte == 0 && nivelesReales() > 0 &&
-        pedido.valores != nullptr) {
-        // It waits for its locks on the server, with no savepoint to roll back to between
-        // steps: the whole limit at once, as a statement's steps would add up to.
-        if (!m_esperaLarga) {
-            m_diferidas.push_back(
-                {QStringLiteral("SET LOCAL lock_timeout = %1").arg(Esperas().limiteMs), {}});
-            m_esperaLarga = true;
-        }
-        // The savepoint of the statement before it is let go first: the write belongs to the
-        // level, as a statement's savepoint released after it would leave it.
-        if (m_puntoPendiente) {
-            m_diferidas.push_back({QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"), {}});
-            m_puntoPendiente = false;
-        }
-        m_diferidas.push_back({ejecucionPostgres(nombre, *pedido.valores),
-                               Diferida::Escritura{pedido.titulo, pedido.sql, *pedido.valores}});
+    const bool entero = sinResguardo(pedido);
+    // A write apart whose caller goes on whatever becomes of it (see Aparte).
+    const bool aparteSinEspera = esPostgres() && !pedido.control && m_entera && m_aparte > 0 &&
+                                 m_alFallarAparte && nivelesReales() > 0 && pedido.sinEspera &&
+                                 pedido.valores != nullptr;
+    if (entero && m_espera != Espera::Limite) {
+        // Its failure loses the whole transaction: it has no savepoint of its own to roll back to
+        // between steps, and waits for its locks on the server the whole limit at once, as a
+        // statement's steps would add up to.
+        m_diferidas.push_back(
+            {QStringLiteral("SET LOCAL lock_timeout = %1").arg(Esperas().limiteMs), {}});
+        m_espera = Espera::Limite;
+    }
+    // The savepoint of a statement before it is let go first: the statement belongs to the
+    // level, as a statement's savepoint released after it would leave it.
+    if ((entero || aparteSinEspera) && m_puntoPendiente) {
+        m_diferidas.push_back({QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"), {}});
+        m_puntoPendiente = false;
+    }
+    if ((entero && pedido.sinEspera && pedido.valores != nullptr) || aparteSinEspera) {
+        if (aparteSinEspera)
+            m_diferidas.push_back({QString(kPuntoAparte), {}});
+        m_diferidas.push_back(
+            {ejecucionPostgres(nombre, *pedido.valores),
+             Diferida::Escritura{pedido.titulo, pedido.sql, *pedido.valores, MostrarErrores,
+                                 aparteSinEspera ? m_alFallarAparte : std::function<void()>()},
+             aparteSinEspera});
+        if (aparteSinEspera)
+            m_diferidas.push_back({QString(QStringLiteral("RELEASE ") + kPuntoAparte), {}});
         // Nothing to answer yet: a query that never ran stands for it.
         if (!m_sinRespuesta)
             m_sinRespuesta = std::make_shared<QSqlQuery>(m_db);
@@ -911,8 +926,9 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
     }
     // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
     // keeps the failure to the statement, as the other engines do. It is defined in the same
-    // round trip as the statement, and released by the next one.
-    const bool resguardada = pedido.resguardo && nivelesReales() > 0;
+    // round trip as the statement, and released by the next one. Inside a whole transaction
+    // there is nothing to keep apart: the first failure loses it anyway.
+    const bool resguardada = pedido.resguardo && nivelesReales() > 0 && !entero;
     const QString texto =
         pedido.valores == nullptr ? pedido.sql : ejecucionPostgres(nombre, *pedido.valores);
     return envioPostgres(&texto, resguardada, pedido.adelante, error);
@@ -937,7 +953,7 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
     partes.reserve(qsizetype(diferidas.size()) + 4);
     for (const Diferida &d : diferidas)
         partes << d.texto;
-    const bool restituyoPaso = ultimo != nullptr && resguardada && m_esperaLarga;
+    const bool restituyoPaso = ultimo != nullptr && resguardada && m_espera != Espera::Paso;
     if (restituyoPaso)
         partes << QStringLiteral("SET LOCAL lock_timeout = %1").arg(m_pasoSesion);
     if (resguardada) {
@@ -955,21 +971,40 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
         ok = consulta->nextResult();
     if (ok) {
         if (restituyoPaso)
-            m_esperaLarga = false;
+            m_espera = Espera::Paso;
         if (resguardada)
             m_puntoPendiente = true;
         return consulta;
     }
     error = consulta->lastError();
+    const std::size_t indice = static_cast<std::size_t>(resultado);
+    if (resultado < previas && indice < diferidas.size() && diferidas[indice].aparte) {
+        // A write apart failed: reported as its own failure, without losing the transaction nor
+        // leaving its error as the last operation's; undone alone, and what travelled after it
+        // (from past its savepoint's release on) sent again with the statement.
+        const bool fallaba = std::exchange(m_fallo, false);
+        const ErrorBaseDatos anterior = m_error;
+        {
+            const Aparte aparte(*this);
+            informoDiferida(diferidas[indice], errorDe(error));
+        }
+        m_fallo = fallaba;
+        m_error = anterior;
+        m_diferidas = {{QString(QStringLiteral("ROLLBACK TO ") + kPuntoAparte), {}},
+                       {QString(QStringLiteral("RELEASE ") + kPuntoAparte), {}}};
+        m_diferidas.insert(
+            m_diferidas.end(),
+            std::make_move_iterator(diferidas.begin() + static_cast<std::ptrdiff_t>(indice) + 2),
+            std::make_move_iterator(diferidas.end()));
+        return envioPostgres(ultimo, resguardada, adelante, error);
+    }
     if (resultado < previas) {
         // Something sent ahead failed: nothing after it ran, and the transaction is spoilt on
         // the server. A caller's write is reported as its own failure.
         m_puntoPendiente = false;
-        const std::size_t indice = static_cast<std::size_t>(resultado);
         if (indice < diferidas.size() && diferidas[indice].escritura) {
-            const Diferida::Escritura &e = *diferidas[indice].escritura;
             const ErrorBaseDatos fallo = errorDe(error);
-            informo(e.titulo, fallo, textoDe(e.sql, &e.valores));
+            informoDiferida(diferidas[indice], fallo);
             pierdo(fallo);
             m_informada = true;
         }
@@ -981,6 +1016,16 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
     }
     return nullptr;
+}
+
+void clsConexion::informoDiferida(const Diferida &diferida, const ErrorBaseDatos &error)
+{
+    const Diferida::Escritura &e = *diferida.escritura;
+    const bool mostraba = std::exchange(MostrarErrores, e.muestra);
+    informo(e.titulo, error, textoDe(e.sql, &e.valores));
+    if (e.alFallar)
+        e.alFallar();
+    MostrarErrores = mostraba;
 }
 
 bool clsConexion::envioDiferidas()
@@ -1133,6 +1178,10 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         if (!consulta && !m_informada && pedido.valores != nullptr &&
             error.nativeErrorCode() == QLatin1String("0A000")) {
             const QString nombre = m_preparadas.take(pedido.sql).nombre;
+            // Without its savepoint the transaction is spoilt already: the statement is prepared
+            // anew by the next run, its old name left to the session.
+            if (sinResguardo(pedido))
+                return nullptr;
             QSqlQuery(m_db).exec(QStringLiteral("DEALLOCATE ") + nombre);
             consulta = corroPostgres(pedido, error);
         }
@@ -1208,7 +1257,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
             desde = intento;
         if (auto consulta = corroUnaVez(pedido, error))
             return consulta;
-        if (m_informada || !esConflictoDeBloqueo(error) || desde.elapsed() >= Esperas().limiteMs)
+        if (m_informada || !esConflictoDeBloqueo(error) || sinResguardo(pedido) ||
+            desde.elapsed() >= Esperas().limiteMs)
             return nullptr;
         // The engine usually waits one step itself; whatever is left of the step is waited here,
         // so that a conflict reported at once is not tried again in a busy loop. A read keeps the
@@ -1739,10 +1789,12 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
             const bool conEscrituras =
                 std::any_of(abierto, m_diferidas.end(),
                             [](const Diferida &d) { return d.escritura.has_value(); });
-            if (!deshago && conEscrituras)
+            if (!deshago && conEscrituras) {
                 m_diferidas.push_back({libero, {}});
-            else
+            } else {
                 m_diferidas.erase(abierto, m_diferidas.end());
+                m_espera = Espera::Incierta;
+            }
         } else if (!deshago) {
             if (esPostgres())
                 m_diferidas.push_back({libero, {}});
@@ -1752,7 +1804,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
             // Whatever is not sent yet was written inside it: it is never sent. The lock wait it
             // began with is back, whatever it was.
             m_diferidas.clear();
-            m_esperaLarga = esPostgres();
+            m_espera = Espera::Incierta;
             terminado = ejecutoControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto +
                                            QStringLiteral("; ") + libero,
                                        titulo);
@@ -1764,7 +1816,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
         return false;
     }
     // The server ends the transaction's own lock wait with it.
-    m_esperaLarga = false;
+    m_espera = Espera::Paso;
     // Still ahead of a first statement: the server never saw the transaction.
     const bool nadaEnviado = !m_diferidas.empty() && m_diferidas.front().texto == kComienzoDiferido;
     if (const std::optional<ErrorBaseDatos> perdida = std::exchange(m_perdida, std::nullopt)) {

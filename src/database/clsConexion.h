@@ -210,8 +210,9 @@ public:
     // While it lives, a transaction on the connection is written whole or not at all, as the
     // posting frame writes a document. On PostgreSQL a write with bound values whose count its
     // caller does not ask for is not waited for: it travels ahead of the next statement that is
-    // waited for (a read, a counted write, the commit), in that one's round trip, without a
-    // savepoint of its own, and waits for the rows it locks on the server up to the whole limit.
+    // waited for (a read, a counted write, the commit), in that one's round trip. No statement
+    // has a savepoint of its own there (its failure would lose the transaction all the same), and
+    // each waits for the rows it locks on the server up to the whole limit, tried once.
     // On every engine the first statement that fails inside the transaction loses it: that
     // statement is reported with its own title, text and values, where it is seen (on PostgreSQL
     // a write not waited for is seen by the statement it travelled with, which fails with it);
@@ -234,17 +235,33 @@ public:
     };
     // While it lives, inside a whole transaction, the statements are no part of what is written
     // whole (the audit row, which a database that refuses it does not stop the document for):
-    // each is waited for under its savepoint, and its failure is undone alone.
+    // each is waited for under its savepoint, and its failure is undone alone. Given how its
+    // caller reports a failure (`alFallar`), which tells that the caller goes on whatever becomes
+    // of its writes, on PostgreSQL a write with values whose count is not asked is not waited for
+    // either: under its savepoint it travels ahead of the next statement waited for (the commit,
+    // mostly). Failed, it is reported there, `alFallar` run then with the failure as the
+    // connection's error, and undone alone, and what travelled after it is sent again. A write
+    // waited for answers its failure to its caller as ever.
     class Aparte final
     {
     public:
-        explicit Aparte(clsConexion &conexion) : m_conexion(conexion) { ++conexion.m_aparte; }
-        ~Aparte() { --m_conexion.m_aparte; }
+        explicit Aparte(clsConexion &conexion, std::function<void()> alFallar = {})
+            : m_conexion(conexion),
+              m_antes(std::exchange(conexion.m_alFallarAparte, std::move(alFallar)))
+        {
+            ++conexion.m_aparte;
+        }
+        ~Aparte()
+        {
+            --m_conexion.m_aparte;
+            m_conexion.m_alFallarAparte = std::move(m_antes);
+        }
         Aparte(const Aparte &) = delete;
         Aparte &operator=(const Aparte &) = delete;
 
     private:
         clsConexion &m_conexion;
+        std::function<void()> m_antes;
     };
     // True when the last operation failed only because an earlier statement of a whole
     // transaction failed, reported where it was seen: nothing to tell again, and no reason to
@@ -333,6 +350,15 @@ private:
     QString ejecucionPostgres(const QString &nombre, const QVariantList &valores) const;
     // Inside a whole transaction, after its first failure: every statement fails with it.
     bool perdida() const { return m_perdida.has_value(); }
+    // Inside a whole transaction, past what runs apart: the first failure loses it.
+    bool escriboEntero() const { return m_entera && m_aparte == 0 && nivelesReales() > 0; }
+    // On PostgreSQL, a caller's statement of a whole transaction, sent without a savepoint of its
+    // own (see Entera): once it failed the server runs nothing more of the transaction, so it is
+    // never tried again.
+    bool sinResguardo(const Pedido &pedido) const
+    {
+        return esPostgres() && !pedido.control && escriboEntero();
+    }
     // The name of the server-side statement prepared for a PostgreSQL statement with values.
     QString preparadaPostgres(const QString &sql, QSqlError &error);
     void liberoPreparadas();
@@ -468,17 +494,31 @@ private:
             QString titulo;
             QString sql;
             QVariantList valores;
+            // Whether its failure is shown, as its caller had it when it was written: the
+            // statement it travels with may be one whose caller shows none.
+            bool muestra = true;
+            std::function<void()> alFallar; // a write apart's caller's report (see Aparte)
         };
         std::optional<Escritura> escritura;
+        // A write apart, between its savepoint and the savepoint's release (see Aparte).
+        bool aparte = false;
     };
     mutable std::vector<Diferida> m_diferidas;
     bool hayEscriturasDiferidas() const;
-    // Whether the server may hold the transaction's lock wait at the whole limit, as a write not
-    // waited for sets it: a statement waited for sets it back to one step first.
-    bool m_esperaLarga = false;
+    // Reports the failure of a write that travelled ahead of another statement, shown or not as
+    // its own caller had it.
+    void informoDiferida(const Diferida &diferida, const ErrorBaseDatos &error);
+    // The transaction's lock wait on the server: one step, as a statement with its savepoint
+    // waits and is tried again; the whole limit, as a statement of a whole transaction waits,
+    // which has no savepoint to go back to; or either, after a roll back to a savepoint or with
+    // what would have set it never sent. Each sets the one it needs first when it is not sure.
+    enum class Espera { Paso, Limite, Incierta };
+    Espera m_espera = Espera::Paso;
     int m_pasoSesion = 0;  // the lock wait of one step, as the session was given it
     bool m_entera = false; // see Entera
     int m_aparte = 0;      // see Aparte
+    // How the caller of the innermost Aparte reports a failure of its writes not waited for.
+    std::function<void()> m_alFallarAparte;
     // The first failure of a whole transaction, while the level it was lost in lasts: the first
     // level begun as whole (a posting inside a transaction of its caller's), else the outermost.
     std::optional<ErrorBaseDatos> m_perdida;

@@ -25,8 +25,10 @@ QString SentenciaAuditoria()
            QStringLiteral("?,?,?,?,?,?,?,?)");
 }
 
-bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
-                    const QString &detalles, const QString &tabla)
+namespace {
+
+bool grabo(const QString &menu, const QString &operacion, const QString &clave,
+           const QString &detalles, const QString &tabla, bool sinEspera)
 {
     if (!DatosGenerales.Audit || !ControlDeClaves)
         return true;
@@ -46,9 +48,28 @@ bool GraboAuditoria(const QString &menu, const QString &operacion, const QString
         ValorTexto(tabla),
         ValorTexto(RutinasBaseDatos::NombreComputadora().left(15))};
     // The audit row is no part of the document: a database that refuses it stops nothing.
+    if (sinEspera) {
+        RutinasBaseDatos::EjecutoAparte(SentenciaAuditoria(), valores, Gestion(),
+                                        QStringLiteral("Auditoria"));
+        return true;
+    }
     const clsConexion::Aparte aparte(Gestion());
     return RutinasBaseDatos::EjecutoSentencia(SentenciaAuditoria(), valores, Gestion(),
                                               QStringLiteral("Auditoria"));
+}
+
+} // namespace
+
+bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+                    const QString &detalles, const QString &tabla)
+{
+    return grabo(menu, operacion, clave, detalles, tabla, false);
+}
+
+void AnotoAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+                    const QString &detalles, const QString &tabla)
+{
+    grabo(menu, operacion, clave, detalles, tabla, true);
 }
 
 bool AuditoriaConDetalles()

@@ -17,6 +17,10 @@ QString SentenciaAuditoria();
 // mail). A modification that changed nothing is not recorded, except counter invoicing.
 bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
                     const QString &detalles, const QString &tabla);
+// The same for a caller that goes on whatever becomes of the row: inside a posting it is not
+// waited for, and a failure is shown where the connection sees it (clsConexion::Aparte).
+void AnotoAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+                    const QString &detalles, const QString &tabla);
 
 // Whether an audited operation records its details (what it changed), so that a routine that
 // writes many rows works them out only when they are kept.

@@ -57,6 +57,21 @@ protected:
                        QLatin1Char(',') + QString::number(saldo) + QLatin1Char(')')));
     }
 
+    // For a failure inside a whole transaction: errors shown, customer X there, and `otra`, a
+    // second workstation, open to read what was committed; the error log's path.
+    QString preparoFalla(clsConexion &otra)
+    {
+        cn.MostrarErrores = true;
+        abro(otra);
+        inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+        return base->carpeta() + QStringLiteral("Tmox7.log");
+    }
+
+    static QString insercion()
+    {
+        return QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
+    }
+
     qint32 cuento(clsConexion &c, const QString &where = {})
     {
         return CuentaDe(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTES ") + where);
@@ -972,8 +987,9 @@ TEST_P(Conexion, UnaTransaccionGuardaLoQueSigueASuPrimeraSentenciaAunqueFalleOSe
 }
 
 // The first statement that fails inside a transaction written whole loses it, wherever it comes
-// among the writes that PostgreSQL does not wait for: SQLite sees the failure at once, PostgreSQL
-// no later than the next statement waited for (a read, a counted write, the commit). Either
+// among the writes that PostgreSQL does not wait for: SQLite sees the failure at once, and so does
+// PostgreSQL for a write waited for (counted), else no later than the next statement waited for
+// (a read, a counted write, the commit). Either
 // way it is the one reported, with its own title and values; what follows fails with its error
 // without being sent or reported; the commit fails and leaves nothing of the transaction; and the
 // connection writes whole transactions again afterwards.
@@ -986,6 +1002,7 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         int antes;   // writes not waited for ahead of the failing one
         Luego luego; // what meets the failure first after it
         int despues; // writes after that
+        bool contada = false; // the failing write's caller asks for its rows: it is waited for
     };
     const Caso casos[] = {
         {"la primera", 0, Luego::Nada, 2},
@@ -993,13 +1010,12 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         {"la ultima antes del fin", 3, Luego::Nada, 0},
         {"vista por una lectura", 2, Luego::Lectura, 1},
         {"dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1},
+        {"esperada", 2, Luego::Nada, 2, true},
+        {"esperada dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1, true},
     };
-    const QString log = base->carpeta() + QStringLiteral("Tmox7.log");
-    const QString insercion = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
-    cn.MostrarErrores = true;
     clsConexion otra;
-    abro(otra);
-    inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+    const QString log = preparoFalla(otra);
+    const QString insercion = Conexion::insercion();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         QFile::remove(log);
@@ -1020,9 +1036,10 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
             if (c.luego == Luego::NivelConfirmado)
                 nivel.emplace(cn);
             // The key is there: the server refuses the row.
+            qint32 afectadas = 0;
             vistaAlInstante =
                 !cn.Execute(insercion, {QStringLiteral("X"), QStringLiteral("duplicado")},
-                            QStringLiteral("Falla"));
+                            QStringLiteral("Falla"), c.contada ? &afectadas : nullptr);
             if (c.luego == Luego::Lectura) {
                 Recordset rst;
                 EXPECT_FALSE(
@@ -1037,7 +1054,7 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
             EXPECT_FALSE(t.commit());
             EXPECT_TRUE(cn.Fallo());
         }
-        EXPECT_EQ(vistaAlInstante, GetParam() == MotorDePrueba::Sqlite);
+        EXPECT_EQ(vistaAlInstante, GetParam() == MotorDePrueba::Sqlite || c.contada);
         EXPECT_FALSE(cn.EnTransaccion());
         const QString registrado = leoTexto(log);
         EXPECT_EQ(registrado.count(QStringLiteral("Operacion:")), 1) << registrado.toStdString();
@@ -1059,6 +1076,88 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         }
         EXPECT_EQ(cuento(otra, QStringLiteral("WHERE NUMERO='OK'")), 1);
         ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO='OK'")));
+    }
+}
+
+// A write apart whose caller goes on whatever becomes of it (the audit row of a posting) that
+// fails inside a transaction written whole is reported once, with its own title and values, and
+// undone alone, wherever the failure is seen (SQLite at once, PostgreSQL by the next statement
+// waited for): every other write, sent before it or after it, is committed.
+TEST_P(Conexion, UnaEscrituraAparteSinEsperaQueFallaSeDeshaceSolaYElRestoSeConfirma)
+{
+    enum class Luego { Commit, Lectura, NivelConfirmado };
+    struct Caso
+    {
+        const char *nombre;
+        bool falla;
+        int antes;   // writes of the transaction ahead of the one apart
+        Luego luego; // what sends it
+        int despues; // writes after that
+    };
+    const Caso casos[] = {
+        {"antes del fin", true, 2, Luego::Commit, 0},
+        {"seguida de escrituras", true, 1, Luego::Commit, 2},
+        {"vista por una lectura", true, 1, Luego::Lectura, 1},
+        {"dentro de un nivel confirmado", true, 1, Luego::NivelConfirmado, 1},
+        {"grabada", false, 1, Luego::Commit, 1},
+    };
+    clsConexion otra;
+    const QString log = preparoFalla(otra);
+    const QString insercion = Conexion::insercion();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(log);
+        dialogos.olvido();
+        const auto escribo = [&](const QString &numero) {
+            EXPECT_TRUE(cn.Execute(insercion, {numero, QStringLiteral("parte")}))
+                << cn.ErrDescription().toStdString();
+        };
+        bool confirmada = false;
+        QStringList alFallar; // what the caller's own report was told
+        {
+            const clsConexion::Entera entera(cn);
+            Transaccion t(cn);
+            ASSERT_TRUE(t.Iniciada());
+            for (int i = 0; i < c.antes; ++i)
+                escribo(QStringLiteral("A%1").arg(i));
+            std::optional<Transaccion> nivel;
+            if (c.luego == Luego::NivelConfirmado)
+                nivel.emplace(cn);
+            {
+                const clsConexion::Aparte aparte(
+                    cn, [&alFallar, this] { alFallar << cn.ErrDescription(); });
+                // With the key there, the server refuses the row. Its caller reports it once,
+                // on its answer or, not waited for, when the connection sees it.
+                if (!cn.Execute(insercion,
+                                {c.falla ? QStringLiteral("X") : QStringLiteral("P"),
+                                 QStringLiteral("aparte")},
+                                QStringLiteral("Aparte")))
+                    alFallar << cn.ErrDescription();
+            }
+            if (c.luego == Luego::Lectura)
+                EXPECT_EQ(cuento(cn), c.antes + (c.falla ? 1 : 2));
+            if (nivel)
+                EXPECT_TRUE(nivel->commit()) << cn.ErrDescription().toStdString();
+            for (int i = 0; i < c.despues; ++i)
+                escribo(QStringLiteral("D%1").arg(i));
+            confirmada = t.commit();
+        }
+        EXPECT_TRUE(confirmada) << cn.ErrDescription().toStdString();
+        EXPECT_EQ(cuento(otra), 1 + c.antes + c.despues + (c.falla ? 0 : 1));
+        EXPECT_EQ(cuento(otra, QStringLiteral("WHERE RAZONSOC='aparte'")), c.falla ? 0 : 1);
+        const QString registrado = leoTexto(log);
+        EXPECT_EQ(registrado.count(QStringLiteral("Operacion:")), c.falla ? 1 : 0)
+            << registrado.toStdString();
+        ASSERT_EQ(dialogos.mostrados().size(), c.falla ? 1 : 0);
+        ASSERT_EQ(alFallar.size(), c.falla ? 1 : 0);
+        if (c.falla) {
+            EXPECT_TRUE(registrado.contains(alFallar.first().left(20)))
+                << "the caller's report is told the failure itself";
+            EXPECT_TRUE(registrado.contains(QStringLiteral("Operacion: Aparte ")));
+            EXPECT_TRUE(registrado.contains(QStringLiteral("'X', 'aparte'")));
+            EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Aparte"));
+        }
+        ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO <> 'X'")));
     }
 }
 
@@ -1203,10 +1302,12 @@ TEST_P(Bloqueos, UnaSentenciaAbandonaPasadoElLimiteEInformaElBloqueo)
                     .contains(QStringLiteral("Operacion: Actualizo")));
 }
 
-// A write not waited for inside a transaction written whole waits for a row that another
-// workstation holds as a statement waited for does, up to the whole limit and not one step; past
-// the limit it is the one reported, and the commit leaves nothing.
-TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma)
+// A statement inside a transaction written whole waits for a row that another workstation holds
+// as a statement outside one does, up to the whole limit and not one step, whether its caller
+// waits for it (a counted write, sent with no savepoint to go back to between steps) or not, and
+// also after an inner level rolled back before anything of it was sent; past the limit it is the
+// one reported, and the commit leaves nothing.
+TEST_P(Bloqueos, UnaSentenciaDeTransaccionEnteraAguardaLaFilaHastaElLimiteYPasadoSeInforma)
 {
     struct Caso
     {
@@ -1214,10 +1315,16 @@ TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma
         int retenida; // ms the other workstation holds the row
         int limite;
         bool confirma;
+        bool contada;       // its caller asks how many rows it changed: it is waited for
+        bool nivelDeshecho; // an inner level with a write, rolled back unsent, comes first
     };
     const Caso casos[] = {
-        {"liberada dentro del limite", 1500, 6000, true},
-        {"retenida pasado el limite", 4000, 900, false},
+        {"liberada dentro del limite", 1500, 6000, true, false, false},
+        {"retenida pasado el limite", 4000, 900, false, false, false},
+        {"esperada y liberada dentro del limite", 1500, 6000, true, true, false},
+        {"esperada y retenida pasado el limite", 4000, 900, false, true, false},
+        {"tras un nivel deshecho sin enviar", 1500, 6000, true, false, true},
+        {"esperada tras un nivel deshecho sin enviar", 1500, 6000, true, true, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1228,20 +1335,31 @@ TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma
         dialogos.olvido();
         QElapsedTimer reloj;
         bool confirmada = false;
+        qint32 afectadas = -1;
         {
             Bloqueador otra = FilaBloqueada(*base, c.retenida);
             ASSERT_TRUE(otra.bloquea());
             reloj.start();
             const clsConexion::Entera entera(cn);
             Transaccion t(cn);
+            if (c.nivelDeshecho) {
+                Transaccion nivel(cn);
+                EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = ? WHERE NUMERO "
+                                                      "= ?"),
+                                       QVariantList{3, QStringLiteral("C2")}));
+                EXPECT_TRUE(nivel.rollback());
+            }
             cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = ? WHERE NUMERO = ?"),
-                       QVariantList{2, QStringLiteral("C1")}, QStringLiteral("Actualizo"));
+                       QVariantList{2, QStringLiteral("C1")}, QStringLiteral("Actualizo"),
+                       c.contada ? &afectadas : nullptr);
             confirmada = t.commit();
         }
         EXPECT_EQ(confirmada, c.confirma) << cn.ErrDescription().toStdString();
         if (c.confirma) {
             EXPECT_GE(reloj.elapsed(), 1000);
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            if (c.contada)
+                EXPECT_EQ(afectadas, 1);
         } else {
             EXPECT_LT(reloj.elapsed(), c.retenida - 100);
             // SQLite waits for the whole database at the transaction's begin, which gives up
