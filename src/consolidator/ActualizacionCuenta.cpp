@@ -114,7 +114,7 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
     paso.etiqueta0 = [parte = m_lado.parte](const Recordset &r) {
         return r.Texto(parte).trimmed();
     };
-    paso.etiqueta1 = [](const Recordset &r) {
+    paso.etiqueta1 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("NROINTERNO")).trimmed() + QStringLiteral(" - ") +
                r.Texto(QStringLiteral("CODIGO")).trimmed();
     };

@@ -21,7 +21,7 @@ PasoImportacion::Paso ActualizacionValores::Paso()
     paso.etiqueta0 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("CODVALOR")).trimmed();
     };
-    paso.etiqueta1 = [](const Recordset &r) {
+    paso.etiqueta1 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
                r.Texto(QStringLiteral("NROVALOR")).trimmed();
     };

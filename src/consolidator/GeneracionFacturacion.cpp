@@ -85,7 +85,7 @@ QList<TablaExportada> GeneracionFacturacion::Copias() const
             .toDate()
             .toString(QStringLiteral("dd/MM/yyyy"));
     };
-    cabezas.etiqueta1 = [](const Recordset &r) {
+    cabezas.etiqueta1 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char('-') +
                r.Texto(QStringLiteral("NROCOMP")).trimmed();
     };

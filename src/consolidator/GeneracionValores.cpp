@@ -25,7 +25,7 @@ QList<TablaExportada> GeneracionValores::Copias() const
     valores.etiqueta0 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("CODVALOR")).trimmed();
     };
-    valores.etiqueta1 = [](const Recordset &r) {
+    valores.etiqueta1 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
                r.Texto(QStringLiteral("NROVALOR")).trimmed();
     };
