@@ -28,7 +28,7 @@ void Etiquetas(PasoImportacion::Paso &paso)
             .toDate()
             .toString(QStringLiteral("dd/MM/yyyy"));
     };
-    paso.etiqueta1 = [](const Recordset &r) {
+    paso.etiqueta1 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("LETRA")).trimmed() + QStringLiteral(" - ") +
                r.Texto(QStringLiteral("NROCOMP")).trimmed();
     };

@@ -49,7 +49,7 @@ QList<TablaExportada> GeneracionArticulos::Copias(const QString &desde, const QS
     depositos.etiqueta0 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("ARTICULO")).trimmed();
     };
-    depositos.etiqueta1 = [](const Recordset &r) {
+    depositos.etiqueta1 = [](const Recordset &r) -> QString {
         return QStringLiteral("Depósito ") + r.Texto(QStringLiteral("DEPOSITO")).trimmed();
     };
     return {articulos, depositos};

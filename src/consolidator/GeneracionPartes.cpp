@@ -21,7 +21,7 @@ TablaExportada companiera(const LadoParte &lado, const QString &tabla, const QSt
     // The columns after the party make the order unique, so a run reads each row once.
     t.orden = lado.columna + QStringLiteral(", ") + columna;
     t.etiqueta0 = [parte = lado.columna](const Recordset &r) { return r.Texto(parte).trimmed(); };
-    t.etiqueta1 = [columna, leyenda](const Recordset &r) {
+    t.etiqueta1 = [columna, leyenda](const Recordset &r) -> QString {
         return leyenda + r.Texto(columna).trimmed();
     };
     return t;

@@ -59,7 +59,7 @@ PasoImportacion::Paso Actualizacion::Paso()
     paso.tablas = {QStringLiteral("RETENCIO")};
     paso.principal = QStringLiteral("RETENCIO");
     paso.orden = kClave.join(QStringLiteral(", "));
-    paso.etiqueta0 = [](const Recordset &r) {
+    paso.etiqueta0 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("TIPO")).trimmed() + QStringLiteral(" - ") +
                r.Texto(QStringLiteral("PROVEEDOR")).trimmed();
     };

@@ -330,7 +330,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, Registro
                        "PROVEEDO.CODOTRSIS,PROVEEDO.ORDENCHEQ AS ORDENCHEQP,"
                        "PROVEEDO.CUENTA AS CUENTAP"),
         0);
-    e.lineaTotal = [](double total) {
+    e.lineaTotal = [](double total) -> QString {
         return QString(14, u' ') + QStringLiteral("Total ...:") +
                RutinasImpresion::FormateoImporte(2, total, 14);
     };

@@ -564,6 +564,11 @@ TEST_P(SoporteBancosPrueba, StandardBankEscribeCadaPagoEnSuListaYEnSuArchivoDeCl
                       6103));
     // No deferred cheque: its file is not kept.
     EXPECT_EQ(archivos().size(), 5) << archivos().join(u' ').toStdString();
+    // The list closes with the bank's own total line: the four payments.
+    EXPECT_TRUE(QString::fromLatin1(leo(m_listado))
+                    .contains(QString(14, u' ') + QStringLiteral("Total ...:") +
+                              RutinasImpresion::FormateoImporte(2, 2150.24, 14)))
+        << leo(m_listado).toStdString();
     EXPECT_EQ(
         campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}).toInt(),
         4);
