@@ -23,7 +23,7 @@ inline void CorroPuestoHastaLaEtapa(const QString &programa, MotorDePrueba motor
                                     const QByteArray &fin)
 {
     const bool postgres = motor == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(motor);
     QProcess p;
     p.start(
         RutasDePrueba::ProgramaVecino(programa),
@@ -41,10 +41,7 @@ inline void CorroPuestoHastaLaEtapa(const QString &programa, MotorDePrueba motor
         return;
     }
     ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();
-    p.kill();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(sesiones.Mato(p));
     ASSERT_TRUE(BaseIntegra(motor));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Conexiones.h"
+#include "NombresDePrueba.h"
 #include "clsConexion.h"
 
+#include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QString>
@@ -37,5 +39,30 @@ inline bool QuedanSolo(const QSet<int> &antes)
         },
         30000);
 }
+
+// The sessions noted before a workstation starts, on the engines that keep them: an SQLite
+// file's locks end with the killed program's file handles, so there nothing is waited for.
+class Anotadas
+{
+public:
+    explicit Anotadas(MotorDePrueba motor)
+        : m_servidor(motor != MotorDePrueba::Sqlite), m_antes(m_servidor ? DeLaBase() : QSet<int>())
+    {
+    }
+
+    // True once the workstation's sessions are gone (at once on SQLite).
+    bool QuedanSolo() const { return !m_servidor || SesionesDelServidor::QuedanSolo(m_antes); }
+
+    // Kills the workstation and waits for its end and then for its sessions' end.
+    bool Mato(QProcess &puesto) const
+    {
+        puesto.kill();
+        return puesto.waitForFinished(60000) && QuedanSolo();
+    }
+
+private:
+    bool m_servidor;
+    QSet<int> m_antes;
+};
 
 } // namespace SesionesDelServidor

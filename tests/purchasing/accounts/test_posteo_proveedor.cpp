@@ -1303,7 +1303,7 @@ TEST_P(PosteoDeProveedor, AWorkstationKilledAtRandomLeavesNoInvoiceInPartNorANum
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     int muertes = 0, posteadas = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas && posteadas < facturas; ++vuelta) {
-        const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
+        const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ctacte_proveedores")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
@@ -1311,11 +1311,8 @@ TEST_P(PosteoDeProveedor, AWorkstationKilledAtRandomLeavesNoInvoiceInPartNorANum
         ASSERT_TRUE(p.waitForStarted());
         const bool ultima = vuelta == vueltasMatadas;
         if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
-            p.kill();
             ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-            if (!sqlite)
-                ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+            ASSERT_TRUE(sesiones.Mato(p));
         } else {
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }

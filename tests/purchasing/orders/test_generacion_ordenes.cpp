@@ -559,7 +559,7 @@ TEST_P(GeneracionOrdenesCompra, UnPuestoMatadoMientrasGeneraDejaCadaGrupoEnteroO
             linea(l);
         }
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     QProcess p;
     p.start(
         RutasDePrueba::ProgramaVecino(QStringLiteral("generador_ordenes_de_prueba")),
@@ -574,10 +574,7 @@ TEST_P(GeneracionOrdenesCompra, UnPuestoMatadoMientrasGeneraDejaCadaGrupoEnteroO
             return dichas >= 3 || p.state() == QProcess::NotRunning;
         },
         60000));
-    p.kill();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(sesiones.Mato(p));
     ASSERT_TRUE(BaseIntegra(GetParam()));
     const int ordenes = cuento(QStringLiteral("OCCABEZA"));
     EXPECT_GE(ordenes, 3);

@@ -786,16 +786,13 @@ TEST_P(SesionOrdenesCompraPrueba, UnPuestoMatadoTrasElevarElContadorNoLoDejaElev
     eleccion(QStringLiteral("00000001")); // the counter's row, as the dialog would read it
     const QString antes = contador();
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     {
         PuestoOrdenes puesto(*base, postgres, {QStringLiteral("numero")});
         ASSERT_EQ(puesto.dice(), QByteArray("RETENIDA"))
             << puesto.proceso().readAllStandardError().toStdString();
-        puesto.proceso().kill();
-        ASSERT_TRUE(puesto.proceso().waitForFinished(60000));
+        ASSERT_TRUE(sesiones.Mato(puesto.proceso()));
     }
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
     EXPECT_EQ(contador(), antes);
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("0000042 888800000001")});
     EXPECT_EQ(items(), QStringList{QStringLiteral("888800000001 001")});

@@ -1396,7 +1396,7 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000009' WHERE CLAVE='SI091OP0002'"));
         ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000020' WHERE CLAVE='SI091CG0002'"));
         dialogos.olvido();
-        const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
+        const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
@@ -1427,10 +1427,7 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         // While it lives its order is not this window's to let go.
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
         EXPECT_EQ(filas(pendientes).size(), tomando ? 0 : 1);
-        p.kill();
-        ASSERT_TRUE(p.waitForFinished(60000));
-        if (!sqlite)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        ASSERT_TRUE(sesiones.Mato(p));
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
         EXPECT_EQ(filas(pendientes), QStringList());
         const bool impresa = qstrcmp(etapa, "I") == 0;
@@ -1546,7 +1543,7 @@ TEST_P(PosteoDeOrdenPago, ADeadWorkstationsNumbersThatCannotGoBackAreToldAtTheNe
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
     filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
-    const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     QProcess p;
     p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
             {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"), base->archivoSqlite(),
@@ -1566,10 +1563,7 @@ TEST_P(PosteoDeOrdenPago, ADeadWorkstationsNumbersThatCannotGoBackAreToldAtTheNe
     EXPECT_EQ(
         RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("G"), QStringLiteral("0002"), 1, {}),
         QStringLiteral("000200000022"));
-    p.kill();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    if (!sqlite)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(sesiones.Mato(p));
     dialogos.olvido();
     AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),

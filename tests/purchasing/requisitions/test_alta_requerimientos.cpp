@@ -426,7 +426,7 @@ TEST_P(AltaDeRequerimientos, UnPuestoMatadoMientrasGrabaDejaCadaRequerimientoEnt
     for (int i = 1; i <= 300; ++i)
         articulo(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), 10, 50);
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     QProcess p;
     p.start(
         RutasDePrueba::ProgramaVecino(QStringLiteral("alta_requerimientos_de_prueba")),
@@ -439,11 +439,8 @@ TEST_P(AltaDeRequerimientos, UnPuestoMatadoMientrasGrabaDejaCadaRequerimientoEnt
                    CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM REQCABEZA")) > 0;
         },
         60000);
-    p.kill();
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(sesiones.Mato(p));
     ASSERT_TRUE(alguno) << p.readAllStandardError().toStdString();
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
     ASSERT_TRUE(BaseIntegra(GetParam()));
     const QStringList escritos = requerimientos();
     ASSERT_FALSE(escritos.isEmpty());

@@ -1396,8 +1396,7 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
                                QLatin1String(caso.sentencia)};
         if (caso.preimpreso)
             argumentos << QStringLiteral("preimpreso");
-        const bool postgres = GetParam() == MotorDePrueba::Postgres;
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+        const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
                      argumentos);
@@ -1406,10 +1405,7 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
             ASSERT_TRUE(puesto.waitForReadyRead(60000))
                 << puesto.readAllStandardError().toStdString();
         ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
-        puesto.kill();
-        ASSERT_TRUE(puesto.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        ASSERT_TRUE(sesiones.Mato(puesto));
         EXPECT_EQ(filas("CTACLICOMP"), antes + 2);
         EXPECT_EQ(filas("FACPENDIENTES"), caso.pendientes);
         EXPECT_EQ(contador(), filas("CTACLICOMP") + filas("FACPENDIENTES"));

@@ -555,18 +555,14 @@ TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSola
 TEST_P(ImpresionNotasDiferenciaPrueba, UnPuestoTerminadoAlNumerarDejaLaNotaParaLaProximaCorrida)
 {
     nota("888800000001");
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     QProcess puesto;
     otroPuesto(puesto, QStringLiteral("puesto"), "detengo");
     ASSERT_TRUE(puesto.waitForStarted());
     while (!puesto.canReadLine())
         ASSERT_TRUE(puesto.waitForReadyRead(60000)) << puesto.readAllStandardError().toStdString();
     ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
-    puesto.kill();
-    ASSERT_TRUE(puesto.waitForFinished(60000));
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(sesiones.Mato(puesto));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CODIGO='ND'")),
               QStringList{QStringLiteral("888800000001")});
     DatosGenerales.VariosPre = QStringLiteral("N");

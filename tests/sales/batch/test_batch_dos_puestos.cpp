@@ -78,8 +78,7 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
 {
     constexpr int kVueltasMatadas = 30;
     int muertes = 0;
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     for (int vuelta = 0; vuelta <= kVueltasMatadas; ++vuelta) {
         if (completas() == kDocumentos && pendientes() == 0)
             break;
@@ -95,8 +94,7 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
         if (MatoTrasLineas(p, documentos)) {
             ++muertes;
             // The dead run's session holds the company until the server lets it go.
-            if (postgres)
-                ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+            ASSERT_TRUE(sesiones.QuedanSolo());
         }
         ASSERT_TRUE(sana());
         ASSERT_FALSE(HasFailure());

@@ -859,8 +859,7 @@ TEST_P(CorridaServicios, ARunEndedMidwayIsTakenUpByTheNextWithNoContractTwiceAnd
         contrato("0000001", "01", "FS", 1000);
         contrato("0000001", "02", "FS", 500);
         contrato("0000001", "03", "FS", 100);
-        const bool postgres = GetParam() == MotorDePrueba::Postgres;
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+        const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_servicios_de_prueba")),
                      ArgumentosPuesto(GetParam(), base->archivoSqlite())
@@ -870,10 +869,7 @@ TEST_P(CorridaServicios, ARunEndedMidwayIsTakenUpByTheNextWithNoContractTwiceAnd
             ASSERT_TRUE(puesto.waitForReadyRead(60000))
                 << puesto.readAllStandardError().toStdString();
         ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
-        puesto.kill();
-        ASSERT_TRUE(puesto.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        ASSERT_TRUE(sesiones.Mato(puesto));
         EXPECT_EQ(comprobantes().size(), 1);
         EXPECT_EQ(pendientes().size(), caso.pendientes);
 

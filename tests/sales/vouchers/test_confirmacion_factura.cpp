@@ -1358,7 +1358,7 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
                            "VALUES ('CARRERA','Carrera','01','S')"));
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     QProcess puesto;
     puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
                  {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
@@ -1389,10 +1389,7 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
     EXPECT_EQ(pendientes(), 1);
 
-    puesto.kill();
-    ASSERT_TRUE(puesto.waitForFinished(60000));
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(sesiones.Mato(puesto));
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
     EXPECT_EQ(pendientes(), 0) << "a gone workstation's voucher left pending";
     EXPECT_EQ(contador(), QStringLiteral("00000000"));

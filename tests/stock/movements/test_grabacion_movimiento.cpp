@@ -1450,7 +1450,7 @@ TEST_P(CampaniaDeMovimientos, AWorkstationKilledAtRandomLeavesEveryMovementNumbe
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     int muertes = 0, grabados = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas && grabados < movimientos; ++vuelta) {
-        const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
+        const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("movedor_de_prueba")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
@@ -1458,11 +1458,8 @@ TEST_P(CampaniaDeMovimientos, AWorkstationKilledAtRandomLeavesEveryMovementNumbe
         ASSERT_TRUE(p.waitForStarted());
         const bool ultima = vuelta == vueltasMatadas;
         if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
-            p.kill();
             ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-            if (!sqlite)
-                ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+            ASSERT_TRUE(sesiones.Mato(p));
         } else {
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }

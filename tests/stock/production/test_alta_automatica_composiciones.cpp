@@ -323,7 +323,7 @@ TEST_P(AltaAutomatica, UnPuestoMatadoMientrasCargaNoDejaNadaYTerminadoDejaTodo)
             QStringLiteral("X%1,A,,1,1\nX%1,B,,2,1\n").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
     const QString ruta = archivo(contenido.constData());
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     const auto corro = [&](bool mato) {
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("cargador_composiciones_de_prueba")),
@@ -345,8 +345,7 @@ TEST_P(AltaAutomatica, UnPuestoMatadoMientrasCargaNoDejaNadaYTerminadoDejaTodo)
         EXPECT_TRUE(mitad) << p.readAllStandardError().toStdString();
         if (!mato)
             EXPECT_TRUE(salida.contains("TERMINADA")) << p.readAllStandardError().toStdString();
-        if (postgres)
-            EXPECT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        EXPECT_TRUE(sesiones.QuedanSolo());
         EXPECT_TRUE(BaseIntegra(GetParam()));
     };
     corro(true);

@@ -555,7 +555,7 @@ TEST_P(PosteoFF, DeDosPuestosQueAceptanLaMismaRendicionGanaUno)
 TEST_P(PosteoFF, UnPuestoMatadoMientrasRindeNoDejaRendicionesAMedias)
 {
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
     QProcess p;
     p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("rendidor_de_prueba")),
             {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
@@ -571,10 +571,7 @@ TEST_P(PosteoFF, UnPuestoMatadoMientrasRindeNoDejaRendicionesAMedias)
         },
         120000));
     ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
-    p.kill();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    if (postgres)
-        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(sesiones.Mato(p));
     ASSERT_TRUE(BaseIntegra(GetParam()));
 
     int aceptadas = 0;

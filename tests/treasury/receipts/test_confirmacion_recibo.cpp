@@ -1312,8 +1312,7 @@ TEST_P(ConfirmacionDeRecibos, UnPuestoTerminadoAlNumerarNoDejaNumerosQueNadaTeng
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         const int antes = recibos();
-        const bool postgres = GetParam() == MotorDePrueba::Postgres;
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+        const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba")),
                      {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
@@ -1324,10 +1323,7 @@ TEST_P(ConfirmacionDeRecibos, UnPuestoTerminadoAlNumerarNoDejaNumerosQueNadaTeng
             ASSERT_TRUE(puesto.waitForReadyRead(60000))
                 << puesto.readAllStandardError().toStdString();
         ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
-        puesto.kill();
-        ASSERT_TRUE(puesto.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        ASSERT_TRUE(sesiones.Mato(puesto));
         EXPECT_EQ(recibos(), antes + 2);
         EXPECT_EQ(pendientes(), c.pendientes);
         EXPECT_EQ(contador(), recibos() + pendientes());
