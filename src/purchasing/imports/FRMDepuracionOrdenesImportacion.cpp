@@ -127,14 +127,7 @@ bool FRMDepuracionOrdenesImportacion::eventFilter(QObject *objeto, QEvent *event
 
 void FRMDepuracionOrdenesImportacion::Acepto()
 {
-    for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        if (!fecha->Valor().isValid()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            fecha->setFocus();
-            return;
-        }
-    if (!DepuracionConfirmada())
+    if (!DepuracionPedida({TXTDesdeFecha, TXTHastaFecha}))
         return;
     // A blank "to" shows the bound the run takes.
     if (TXTCampo[1]->text().trimmed().isEmpty())

@@ -1,6 +1,5 @@
 #include "FRMAltaOrdCompras.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -17,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -84,12 +82,7 @@ FRMAltaOrdCompras::FRMAltaOrdCompras(QWidget *padre)
     setModal(true);
     m_campos = std::make_unique<Campos::Tabla>(m_panel, camposAltaOrdenes());
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion(m_campos->Disposicion());
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMAltaOrdCompras::Acepto);
 

@@ -33,15 +33,9 @@ FRMDepuracionCompras::FRMDepuracionCompras(QWidget *padre)
 
 void FRMDepuracionCompras::Acepto()
 {
+    if (!DepuracionPedida({TXTFechaVencimiento}))
+        return;
     const QDate hasta = TXTFechaVencimiento->Valor();
-    if (!hasta.isValid()) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        TXTFechaVencimiento->setFocus();
-        return;
-    }
-    if (!DepuracionConfirmada())
-        return;
     m_corrida.Corro([this, &hasta](const std::function<bool()> &cancelacionPedida) {
         DepuracionRequerimientos::DepuroRequerimientos(
             hasta, TXTFechaVencimiento->Texto(),

@@ -84,15 +84,9 @@ bool FRMDepuracionRetenciones::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMDepuracionRetenciones::Acepto()
 {
+    if (!DepuracionPedida({TXTHastaFecha}))
+        return;
     const DepuracionRetenciones::Pedido p = Pedido();
-    if (!p.hasta.isValid()) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        TXTHastaFecha->setFocus();
-        return;
-    }
-    if (!DepuracionConfirmada())
-        return;
     // A row that marks an open voucher as withheld is kept unless the user says otherwise:
     // without it the voucher's next payment would withhold it again.
     bool incluyoAbiertos = true;

@@ -1,6 +1,5 @@
 #include "FRMFacturacionBatch.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -131,12 +130,7 @@ FRMFacturacionBatch::FRMFacturacionBatch(QWidget *padre)
     m_campos = std::make_unique<Campos::Tabla>(m_panel, camposBatch(LBLNroInicial));
     Campos::Tabla &c = *m_campos;
     c.Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(c.Disposicion());
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion(c.Disposicion());
 
     auto *tipo = c.Control<ListaOpciones>(QStringLiteral("OPTTipo"));
     for (const char *t : {"Contra Pedidos", "Contra Remitos"})

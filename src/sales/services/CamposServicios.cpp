@@ -1,6 +1,5 @@
 #include "CamposServicios.h"
 
-#include "Botonera.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
@@ -11,7 +10,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace CamposServicios {
 
@@ -56,19 +54,13 @@ VentanaServicios::VentanaServicios(QWidget *padre, const QString &nombre, const 
       m_item(new QLabel)
 {
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
     m_cliente->setObjectName(QStringLiteral("LABEL3"));
     m_item->setObjectName(QStringLiteral("LABEL2"));
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     auto *filas = new QFormLayout(proceso);
     filas->addRow(QStringLiteral("Cliente"), m_cliente);
     filas->addRow(QStringLiteral("Item"), m_item);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion(m_campos->Disposicion(), proceso);
     CamposServicios::PreparoClientes(*this, *m_campos);
 }
 

@@ -1,6 +1,5 @@
 #include "FRMGraficacion.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
@@ -15,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -59,12 +57,7 @@ FRMGraficacion::FRMGraficacion(QWidget *padre)
       m_campos(std::make_unique<Campos::Tabla>(m_panel, camposGrafico()))
 {
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion(m_campos->Disposicion());
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar,
                                             Dialogos::Icono::Exclamacion);
 

@@ -91,15 +91,9 @@ bool FRMDepuracionDespachos::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMDepuracionDespachos::Acepto()
 {
+    if (!DepuracionPedida({TXTFecha}))
+        return;
     const QDate fecha = TXTFecha->Valor();
-    if (!fecha.isValid()) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        TXTFecha->setFocus();
-        return;
-    }
-    if (!DepuracionConfirmada())
-        return;
     const DepuracionDespachos::Pedido p{TXTCampo[0]->text(),
                                         TXTCampo[1]->text(),
                                         TXTCampo[2]->text(),

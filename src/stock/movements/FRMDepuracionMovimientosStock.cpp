@@ -62,15 +62,9 @@ void FRMDepuracionMovimientosStock::Acepto()
             COMCodigo[c]->setFocus();
             return;
         }
+    if (!DepuracionPedida({TXTHastaFecha}))
+        return;
     const QDate hasta = TXTHastaFecha->Valor();
-    if (!hasta.isValid()) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        TXTHastaFecha->setFocus();
-        return;
-    }
-    if (!DepuracionConfirmada())
-        return;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         DepuracionMovimientosStock::Proceso(
             {hasta, COMCodigo[0]->Valor(), COMCodigo[1]->Valor()},

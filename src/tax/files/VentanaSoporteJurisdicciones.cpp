@@ -1,6 +1,5 @@
 #include "VentanaSoporteJurisdicciones.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaEnLote.h"
 #include "CorridaListado.h"
@@ -19,7 +18,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -57,12 +55,7 @@ VentanaSoporteJurisdicciones::VentanaSoporteJurisdicciones(
       m_escritor(std::move(escritor))
 {
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion(m_campos->Disposicion());
 
     const QString carpeta = RutinasGenerales::LeoParametro(m_parametro);
     m_campos->setValor(QStringLiteral("TXTPath"),

@@ -1,6 +1,8 @@
 #include "VentanaCorrida.h"
 
 #include "Botonera.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -34,9 +36,6 @@ void VentanaCorrida::Cancelo()
 
 QProgressBar *VentanaCorrida::DisposicionConAvance(QLayout *datos, QWidget *proceso)
 {
-    auto *panel = new QVBoxLayout(m_panel);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addLayout(datos);
     auto *avance = new QProgressBar(this);
     avance->setObjectName(QStringLiteral("ProgressBar1"));
     avance->setValue(0);
@@ -45,11 +44,20 @@ QProgressBar *VentanaCorrida::DisposicionConAvance(QLayout *datos, QWidget *proc
     enProceso->addWidget(avance);
     if (proceso != nullptr)
         enProceso->addWidget(proceso);
+    Disposicion(datos, marco);
+    return avance;
+}
+
+void VentanaCorrida::Disposicion(QLayout *datos, QWidget *debajo)
+{
+    auto *panel = new QVBoxLayout(m_panel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addLayout(datos);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
-    todo->addWidget(marco);
+    if (debajo != nullptr)
+        todo->addWidget(debajo);
     todo->addLayout(Botonera(m_aceptar, m_cancelar));
-    return avance;
 }
 
 void VentanaCorrida::Disposicion(std::initializer_list<QWidget *> marcos,
@@ -81,6 +89,18 @@ bool VentanaCorrida::DepuracionConfirmada()
         return true;
     m_cancelar->setFocus();
     return false;
+}
+
+bool VentanaCorrida::DepuracionPedida(std::initializer_list<EditFecha *> fechas)
+{
+    for (EditFecha *fecha : fechas)
+        if (!fecha->Valor().isValid()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            fecha->setFocus();
+            return false;
+        }
+    return DepuracionConfirmada();
 }
 
 void VentanaCorrida::keyPressEvent(QKeyEvent *evento)

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+class EditFecha;
 class QGroupBox;
 class QLayout;
 class QProgressBar;
@@ -37,6 +38,10 @@ protected:
     // `datos`, the frame "En Proceso" with the progress bar ("ProgressBar1", answered) over
     // `proceso` when given, and "&Aceptar" and "&Cancelar" at the foot.
     QProgressBar *DisposicionConAvance(QLayout *datos, QWidget *proceso = nullptr);
+    // The window laid out as a run of one table of fields has it: the entry panel holding
+    // `datos`, `debajo` under the panel when given (what the run shows as it goes), and
+    // "&Aceptar" and "&Cancelar" at the foot.
+    void Disposicion(QLayout *datos, QWidget *debajo = nullptr);
 
     // The window laid out as a purge has it: the entry panel holding `marcos` one under the
     // other, `debajo` under the panel (what the run shows as it goes), and "&Aceptar" and
@@ -49,6 +54,9 @@ protected:
     // A purge's confirmation, asked under the window's caption: false, the focus on
     // "&Cancelar", when the user does not confirm it.
     bool DepuracionConfirmada();
+    // A purge asked for: each of `fechas` a valid date ("Fecha inválida", the focus on the first
+    // that is not) and the purge confirmed.
+    bool DepuracionPedida(std::initializer_list<EditFecha *> fechas);
 
     void keyPressEvent(QKeyEvent *evento) override;
     void reject() override;

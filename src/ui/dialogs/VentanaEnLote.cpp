@@ -1,6 +1,5 @@
 #include "VentanaEnLote.h"
 
-#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -17,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 VentanaEnLote::VentanaEnLote(QWidget *padre, const Lado &lado, std::vector<Campos::Campo> campos)
     : VentanaCorrida(padre, lado.formulario, lado.titulo, QStringLiteral("Panel")),
@@ -27,17 +25,11 @@ VentanaEnLote::VentanaEnLote(QWidget *padre, const Lado &lado, std::vector<Campo
     m_comprobante->setObjectName(lado.rotuloComprobante);
     m_campos = std::make_unique<Campos::Tabla>(m_panel, std::move(campos));
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     auto *filas = new QFormLayout(proceso);
     filas->addRow(lado.parte, m_parte);
     filas->addRow(QStringLiteral("Comprobante"), m_comprobante);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion(m_campos->Disposicion(), proceso);
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
 }
