@@ -6,6 +6,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselRedondeo.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesNumeros.h"
 
@@ -19,17 +20,6 @@ using RutinasGenerales::FormateoPatron;
 namespace RutinasDorsel {
 
 namespace {
-
-RutinasGenerales::DecimalesEmpresa decimales()
-{
-    RutinasGenerales::DecimalesEmpresa d;
-    d.DecimalImporte = DatosGenerales.DecimalImporte;
-    d.DecimalPrecios = DatosGenerales.DecimalPrecios;
-    d.DecimalPreciosME = DatosGenerales.DecimalPreciosME;
-    d.DecimalCantidades = DatosGenerales.DecimalCantidades;
-    d.DecimalBultos = DatosGenerales.DecimalBultos;
-    return d;
-}
 
 double celda(const ArregloLineas &a, int fila, int columna)
 {
@@ -45,7 +35,7 @@ bool llena(const ArregloLineas &a, int fila, int columna)
 
 void TotalizoMediosPago(Grilla &grilla, const ArregloLineas &arreglo)
 {
-    const auto d = decimales();
+    const auto d = RutinasGenerales::DecimalesDeLaEmpresa();
     double local = 0;
     double extranjero = 0;
     for (int f = 0; f < arreglo.Filas(); ++f) {
@@ -61,7 +51,7 @@ void TotalizoMediosPago(Grilla &grilla, const ArregloLineas &arreglo)
 
 void TotalizoRetenciones(Grilla &grilla, const ArregloLineas &arreglo)
 {
-    const auto d = decimales();
+    const auto d = RutinasGenerales::DecimalesDeLaEmpresa();
     double importe = 0;
     double segundo = 0;
     for (int f = 0; f < arreglo.Filas(); ++f) {
@@ -84,7 +74,7 @@ void TotalizoImputaciones(Grilla &grilla, const ArregloLineas &arreglo, double &
 
 void TotalizoMovimientosStock(Grilla &grilla, const ArregloLineas &arreglo, const QString &tipo)
 {
-    const auto d = decimales();
+    const auto d = RutinasGenerales::DecimalesDeLaEmpresa();
     double entradas = 0;
     double salidas = 0;
     double importe = 0;
