@@ -1,5 +1,6 @@
 #include "FRMNumeroControl.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -7,7 +8,6 @@
 #include "NumerosControl.h"
 #include "RutinasGeneralesFormularios.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -54,12 +54,9 @@ FRMNumeroControl::FRMNumeroControl(QWidget *padre)
     }
     m_tabla->setFilterBar(true);
     m_tabla->setVistaAgrupada(true);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_tabla, 1);
-    todo->addLayout(pie);
+    todo->addLayout(FilaALaDerecha({CMDCancelar}));
     resize(900, 480);
     RutinasGenerales::InicializoFormulario(this);
     ModoOperacion.clear();

@@ -1,5 +1,6 @@
 #include "FRMConsulta.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -11,7 +12,6 @@
 #include "Sistema.h"
 #include "Twips.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
@@ -37,12 +37,9 @@ FRMConsulta::FRMConsulta(QWidget *padre)
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     CMDCancelar->setAutoDefault(false);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_tabla, 1);
-    todo->addLayout(pie);
+    todo->addLayout(FilaALaDerecha({CMDCancelar}));
     todo->addWidget(StatusBar1);
     QFont letra = font();
     letra.setBold(true);
