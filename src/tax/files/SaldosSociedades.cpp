@@ -108,16 +108,7 @@ public:
     }
 
     // False when the listing was stopped by the user or failed.
-    bool Linea(const QString &texto)
-    {
-        if (m_terminado)
-            return true;
-        if (!m_pag.lugar()) {
-            m_terminado = true;
-            return m_pag.ultimaHoja();
-        }
-        return m_pag.linea(texto);
-    }
+    bool Linea(const QString &texto) { return m_pag.lineaDeControl(texto); }
 
     bool Total(const QString &rotulo, double valor)
     {
@@ -133,7 +124,6 @@ public:
 private:
     RegistroListado &m_r;
     PaginasListado m_pag;
-    bool m_terminado = false;
 };
 
 } // namespace
