@@ -278,12 +278,9 @@ public:
 
     bool imprimo(const std::function<bool()> &cancelo)
     {
-        QVariantList valores;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !articulo(rst))
-                return m_pag.Cierro(m_pag.ultimaHoja());
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return articulo(rst); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
         // Totals close a listing of articles: with none listed there is nothing to total.
         return m_pag.Cierro(!agrupado() || !m_hayAnterior || totales());
     }

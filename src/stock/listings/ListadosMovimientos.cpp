@@ -184,12 +184,9 @@ public:
     {
         if (porArticulo())
             return articulos(cancelo);
-        QVariantList valores;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !movimiento(rst))
-                return m_pag.Cierro(m_pag.ultimaHoja());
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return movimiento(rst); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
         // Whether anything stands is asked once the last totals are printed: a run of totals
         // alone is a listing.
         return m_pag.Cierro(!m_listado || totales());

@@ -85,12 +85,9 @@ public:
     {
         if (porMateriaPrima())
             return materiasPrimas(cancelo);
-        QVariantList valores;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !item(rst, nullptr))
-                return m_pag.Cierro(m_pag.ultimaHoja());
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return item(rst, nullptr); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
         return cierro();
     }
 
