@@ -33,9 +33,6 @@ using HojasValores::Larga;
 using HojasValores::Media;
 using RutinasPemrin::CompletoEspacios;
 
-const QDate kPrimerDia(1900, 1, 1);
-const QDate kUltimoDia(2099, 12, 31);
-
 double Redondeo(double v, int dec)
 {
     return RutinasGenerales::RedondeoDecimales(v, qint16(dec));
@@ -51,17 +48,15 @@ QString Importe(double v, int dec, int ancho, bool forzar = false)
 
 using Cupon = HojasValores::Valor;
 
-class Corrida
+class Corrida final : HojasValores::CorridaValores
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &interrumpo)
-        : m_r(r), m_p(p), m_valores(CorridaListado::ValoresDeFondos(
-                              r, Titulo(p), p.presentacion ? QStringLiteral("L") : p.moneda)),
-          m_dec(m_valores.decimales), m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
-          m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia),
-          m_pag(
-              r, RutinasImpresion::QuitoAcentos(Titulo(p)), [this](bool) { Cabeza(); },
-              HojasValores::Forma(m_valores.leyenda, BajoTitulo())),
+        : CorridaValores(r, Titulo(p), p.presentacion ? QStringLiteral("L") : p.moneda, p.desde,
+                         p.hasta),
+          m_p(p), m_pag(
+                      r, RutinasImpresion::QuitoAcentos(Titulo(p)), [this](bool) { Cabeza(); },
+                      HojasValores::Forma(m_valores.leyenda, BajoTitulo())),
           m_lineas(m_pag, interrumpo)
     {
         CeldasListado.assign(18, CeldaListado());
@@ -76,11 +71,7 @@ public:
     }
 
 private:
-    RegistroListado &m_r;
     const Pedido &m_p;
-    CorridaListado::ValoresFondos m_valores;
-    int m_dec;
-    QDate m_desde, m_hasta;
     ProyeccionSaldos::Cubetas m_columnas;
     PaginasListado m_pag;
     HojasValores::Renglones m_lineas;
