@@ -76,6 +76,17 @@ void LineasRangos(PaginasListado &pag, std::initializer_list<RangoEncabezado> ra
         pag.linea(QLatin1String(r.rotulo) + r.desde + QStringLiteral(" - ") + r.hasta);
 }
 
+void RangosMovimientos(PaginasListado &pag, const QDate &desde, const QDate &hasta,
+                       const QString &desdeArticulo, const QString &hastaArticulo,
+                       const QString &desdeDescripcion, const QString &hastaDescripcion)
+{
+    using LineasListado::FechaLarga;
+    LineasRangos(pag,
+                 {{"Periodo: ", FechaLarga(desde), FechaLarga(hasta)},
+                  {"Desde-Hasta Articulo   : ", desdeArticulo, hastaArticulo},
+                  {"Desde-Hasta Descripcion: ", desdeDescripcion.trimmed(), hastaDescripcion}});
+}
+
 QString HastaCompleto(const QString &hasta, int ancho)
 {
     return hasta.trimmed().leftJustified(ancho, u'z', true);

@@ -363,12 +363,9 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            // The ranges always print: each holds its dash even when both bounds are blank.
-            ListadosArticulos::LineasRangos(
-                m_pag,
-                {{"Periodo: ", FechaLarga(m_p.desde), FechaLarga(m_p.hasta)},
-                 {"Desde-Hasta Articulo   : ", m_desdeArticulo, m_hastaArticulo},
-                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(), m_hastaDescripcion}});
+            ListadosArticulos::RangosMovimientos(m_pag, m_p.desde, m_p.hasta, m_desdeArticulo,
+                                                 m_hastaArticulo, m_p.desdeDescripcion,
+                                                 m_hastaDescripcion);
             const std::pair<const char *, QString> lineas[] = {
                 {"Depositos: ", m_p.leyendaDepositos},
                 {"Codigos de Movimiento: ", m_p.leyendaCodigos},
