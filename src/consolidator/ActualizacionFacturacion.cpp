@@ -209,13 +209,9 @@ QString ActualizacionFacturacion::Importo(const Recordset &fila, bool &detengo)
                     QStringLiteral(" ORDER BY ITEM"),
                 clave, [&](const Recordset &r) {
                     ClsArticulo articulo;
-                    articulo.setConexionActiva(cn);
                     CostosArticulo costos;
-                    QString alta;
-                    if (!AltaArticuloConsolidacion(QStringLiteral("I"), r, articulo, costos, alta))
+                    if (!AltaArticuloConsolidacion(QStringLiteral("I"), r, articulo, costos, altas))
                         return todos = false;
-                    if (!alta.isEmpty())
-                        altas << alta;
                     ClsItitems item;
                     item.setConexionActiva(cn);
                     const bool despacho = articulo.DESPACHO() == QLatin1String("S");

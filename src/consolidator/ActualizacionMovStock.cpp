@@ -102,14 +102,11 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
             if (!LeoDelArchivo(items, clave, [&](const Recordset &item) {
                     ClsArticulo articulo;
                     CostosArticulo costos;
-                    QString alta;
                     if (!AltaArticuloConsolidacion(QStringLiteral("I"), item, articulo, costos,
-                                                   alta)) {
+                                                   notas)) {
                         fallo = true;
                         return todos = false;
                     }
-                    if (!alta.isEmpty())
-                        notas << alta;
                     ClsItitems escrito;
                     escrito.setConexionActiva(cn);
                     const bool despacho = articulo.DESPACHO() == QLatin1String("S");

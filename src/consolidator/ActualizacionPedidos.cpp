@@ -3,7 +3,6 @@
 #include "AltaArticuloConsolidacion.h"
 #include "ClienteDeVenta.h"
 #include "ClsArticulo.h"
-#include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasImportadas.h"
 #include "NumerosYParametros.h"
@@ -53,7 +52,6 @@ QString ActualizacionPedidos::Importo(const Recordset &fila, bool &detengo)
     const QString condicion = fila.Texto(QStringLiteral("CONDVENTA")).trimmed();
     const QString delDocumento = QStringLiteral(" WHERE TIPO=? AND CLIENTE=? AND NROPED=?");
 
-    clsConexion &cn = *ConexionGestion;
     bool alta = false;
     const QString novedad = ImportoDocumento(
         m_tipo.cabezaImportada, alta, detengo,
@@ -99,14 +97,10 @@ QString ActualizacionPedidos::Importo(const Recordset &fila, bool &detengo)
                                    QStringLiteral(" ORDER BY ITEM"),
                                clave, [&](const Recordset &r) {
                                    ClsArticulo articulo;
-                                   articulo.setConexionActiva(cn);
                                    CostosArticulo costos;
-                                   QString alta;
                                    if (!AltaArticuloConsolidacion(QStringLiteral("P"), r, articulo,
-                                                                  costos, alta))
+                                                                  costos, altas))
                                        return todos = false;
-                                   if (!alta.isEmpty())
-                                       altas << alta;
                                    ++items;
                                    return todos =
                                               escribo(EscriboEnEmpresa(QStringLiteral("PDITEMS"),

@@ -98,4 +98,15 @@ bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsAr
     return leo(existe) && existe;
 }
 
+bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsArticulo &articulo,
+                               CostosArticulo &costos, QStringList &altas)
+{
+    QString nota;
+    if (!AltaArticuloConsolidacion(modo, item, articulo, costos, nota))
+        return false;
+    if (!nota.isEmpty())
+        altas << nota;
+    return true;
+}
+
 } // namespace Consolidador

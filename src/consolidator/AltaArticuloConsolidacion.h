@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class ClsArticulo;
 class Recordset;
@@ -28,5 +29,9 @@ struct CostosArticulo
 // document.
 bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsArticulo &articulo,
                                CostosArticulo &costos, QString &nota);
+// The same for an item of a document whose novelty lists the articles it added: the note of an
+// article added is appended to `altas`.
+bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsArticulo &articulo,
+                               CostosArticulo &costos, QStringList &altas);
 
 } // namespace Consolidador

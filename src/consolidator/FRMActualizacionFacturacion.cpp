@@ -15,13 +15,9 @@ FRMActualizacionFacturacion::FRMActualizacionFacturacion(QWidget *padre)
 PasoImportacion::Fin FRMActualizacionFacturacion::Corro(PasoImportacion &paso)
 {
     ActualizacionFacturacion facturacion;
-    return CorroListando(
-        paso, facturacion.Paso(),
-        NovedadesDe(facturacion, QStringLiteral("Facturacion"),
-                    ActualizacionFacturacion::Cabecera(),
-                    {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
-                     QStringLiteral("Comprobante"), QStringLiteral("Observaciones")},
-                    5));
+    return CorroDocumentos(paso, facturacion, QStringLiteral("Facturacion"),
+                           {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
+                            QStringLiteral("Comprobante"), QStringLiteral("Observaciones")});
 }
 
 } // namespace Consolidador

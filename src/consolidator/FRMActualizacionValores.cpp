@@ -15,13 +15,10 @@ FRMActualizacionValores::FRMActualizacionValores(QWidget *padre)
 PasoImportacion::Fin FRMActualizacionValores::Corro(PasoImportacion &paso)
 {
     ActualizacionValores valores;
-    return CorroListando(paso, valores.Paso(),
-                         NovedadesDe(valores, QStringLiteral("Valores"),
-                                     ActualizacionValores::Cabecera(),
-                                     {QStringLiteral("Codigo Valor"), QStringLiteral("Numero"),
-                                      QStringLiteral("Fecha"), QStringLiteral("Cliente"),
-                                      QStringLiteral("Observaciones")},
-                                     5));
+    return CorroDocumentos(paso, valores, QStringLiteral("Valores"),
+                           {QStringLiteral("Codigo Valor"), QStringLiteral("Numero"),
+                            QStringLiteral("Fecha"), QStringLiteral("Cliente"),
+                            QStringLiteral("Observaciones")});
 }
 
 } // namespace Consolidador

@@ -88,14 +88,11 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
                     orden, [&](const Recordset &item) {
                         ClsArticulo articulo;
                         CostosArticulo costos;
-                        QString alta;
                         if (!AltaArticuloConsolidacion(QStringLiteral("O"), item, articulo, costos,
-                                                       alta)) {
+                                                       altas)) {
                             fallo = true;
                             return todos = false;
                         }
-                        if (!alta.isEmpty())
-                            altas << alta;
                         return todos = FilasDocumento::EscriboEnDocumento(
                                    QStringLiteral("OCITEMS"),
                                    QStringLiteral("Orden de Compra Items"), item, nota, fallo);

@@ -44,6 +44,24 @@ bool GraboConReintento(clsConexion &cn, const QString &titulo, const std::functi
     }
 }
 
+QString LecturaPaso::Sentencia(const QString &desde) const
+{
+    return desde + condicion + QStringLiteral(" ORDER BY ") + orden;
+}
+
+void LecturaPaso::Rotulo(const Recordset &fila,
+                         const std::function<void(int, const QString &)> &muestro) const
+{
+    const auto muestra = [&muestro](int etiqueta, const QString &texto) {
+        if (muestro)
+            muestro(etiqueta, texto);
+    };
+    muestra(0, etiqueta0 ? etiqueta0(fila) : QString());
+    muestra(1, etiqueta1 ? etiqueta1(fila) : QString());
+    if (etiqueta2)
+        muestra(2, etiqueta2(fila));
+}
+
 QString CondicionTraspaso(const QString &condicion)
 {
     if (condicion == QLatin1String("S"))
@@ -152,17 +170,13 @@ bool PasoExportacion::CopioTabla(const TablaExportada &t)
     // A source that cannot be read ends the program through the wrapper.
     RutinasBaseDatos::AbroRecordset(
         origen,
-        (t.consulta.isEmpty() ? QStringLiteral("SELECT * FROM ") + t.tabla : t.consulta) +
-            t.condicion + QStringLiteral(" ORDER BY ") + t.orden,
+        t.Sentencia(t.consulta.isEmpty() ? QStringLiteral("SELECT * FROM ") + t.tabla : t.consulta),
         t.valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     for (; !origen.Eof(); origen.MoveNext()) {
         Sistema::DejoProcesarEventos();
         if (Detengo())
             break;
-        Muestro(0, t.etiqueta0 ? t.etiqueta0(origen) : QString());
-        Muestro(1, t.etiqueta1 ? t.etiqueta1(origen) : QString());
-        if (t.etiqueta2)
-            Muestro(2, t.etiqueta2(origen));
+        t.Rotulo(origen, m_etiqueta);
         if (t.enviada && !t.enviada(origen))
             continue;
         if (t.saltaPresente && ConservoDatos()) {
@@ -250,9 +264,7 @@ bool PasoExportacion::CopioCompaniera(const TablaExportada &t, int &escritas, bo
 {
     clsConexion &cn = *ConexionGestion;
     Recordset filas;
-    RutinasBaseDatos::AbroRecordset(filas,
-                                    QStringLiteral("SELECT * FROM ") + t.tabla + t.condicion +
-                                        QStringLiteral(" ORDER BY ") + t.orden,
+    RutinasBaseDatos::AbroRecordset(filas, t.Sentencia(QStringLiteral("SELECT * FROM ") + t.tabla),
                                     t.valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     bool grabadas = true;
     for (; !filas.Eof(); filas.MoveNext()) {

@@ -23,8 +23,29 @@ inline constexpr QLatin1String kPreguntaCancelar("Esta seguro que desea cancelar
 bool GraboConReintento(clsConexion &cn, const QString &titulo,
                        const std::function<bool()> &intento);
 
+// How a step reads its main rows and shows each on the progress labels as the run goes.
+struct LecturaPaso
+{
+    // The rows read, when not all: the conditions with "?" marks, and their values in order.
+    QString condicion;
+    QVariantList valores;
+    // The ORDER BY columns: the rows are read in key order.
+    QString orden;
+    // The texts of progress labels 0 and 1 for a row; of label 2 too, for a step whose third
+    // label follows the rows.
+    std::function<QString(const Recordset &)> etiqueta0;
+    std::function<QString(const Recordset &)> etiqueta1;
+    std::function<QString(const Recordset &)> etiqueta2;
+
+    // `desde` ("SELECT * FROM <tabla>") with the conditions and the order.
+    QString Sentencia(const QString &desde) const;
+    // The row's labels told to `muestro`: 0 and 1 always, empty without a text; 2 only with one.
+    void Rotulo(const Recordset &fila,
+                const std::function<void(int, const QString &)> &muestro) const;
+};
+
 // One company table an export step copies into the intermediate database.
-struct TablaExportada
+struct TablaExportada : LecturaPaso
 {
     QString tabla;
     // Its key columns, by which a row already in the intermediate table is found when the
@@ -34,18 +55,9 @@ struct TablaExportada
     QString titulo;
     // The phase shown while it is copied ("Generando Artículos"); empty for none.
     QString fase;
-    // The source statement up to its conditions; "SELECT * FROM <tabla>" when empty.
+    // The source statement up to its conditions; "SELECT * FROM <tabla>" when empty. A third
+    // label that follows the rows stands in place of the phase.
     QString consulta;
-    // What follows it: the step's conditions with "?" marks, and their values in order.
-    QString condicion;
-    QVariantList valores;
-    // The ORDER BY columns: the source is read in key order.
-    QString orden;
-    // The texts of progress labels 0 and 1 for a source row; of label 2 too, in place of the
-    // phase, for a step whose third label follows the rows.
-    std::function<QString(const Recordset &)> etiqueta0;
-    std::function<QString(const Recordset &)> etiqueta1;
-    std::function<QString(const Recordset &)> etiqueta2;
     // Whether a source row is sent; every row is when unset. A row not sent is not stamped.
     std::function<bool(const Recordset &)> enviada;
     // The tables whose rows travel with a source row (a voucher's rates, its items), each read

@@ -78,8 +78,7 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
         // A file whose table cannot be read (truncated, damaged) interrupts the run: it is no
         // fault of the company's, and nothing of it has been written.
         const bool leida =
-            cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + paso.principal + paso.condicion +
-                                 QStringLiteral(" ORDER BY ") + paso.orden,
+            cn.OpenRecordset(paso.Sentencia(QStringLiteral("SELECT * FROM ") + paso.principal),
                              paso.valores, origen, 1, 2, m_titulo) ||
             !cn.Fallo();
         interrumpido = !leida;
@@ -90,10 +89,7 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
                 break;
             }
             ++m_leidas;
-            Muestro(0, paso.etiqueta0 ? paso.etiqueta0(origen) : QString());
-            Muestro(1, paso.etiqueta1 ? paso.etiqueta1(origen) : QString());
-            if (paso.etiqueta2)
-                Muestro(2, paso.etiqueta2(origen));
+            paso.Rotulo(origen, m_etiqueta);
             bool detengo = false;
             const QString novedad = paso.fila(origen, detengo);
             if (paso.etiqueta1Hallada)

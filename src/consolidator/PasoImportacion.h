@@ -29,22 +29,14 @@ public:
     };
 
     // What an import step reads and what it does with each row.
-    struct Paso
+    struct Paso : LecturaPaso
     {
         QStringList tablas;
+        // The table whose rows are read.
         QString principal;
         // The main table of the export that wrote them, whose record in the file names their
         // origin; `principal` when empty.
         QString origen;
-        // The rows of `principal` read, when not all: a condition with "?" marks, and their
-        // values.
-        QString condicion;
-        QVariantList valores;
-        QString orden;
-        std::function<QString(const Recordset &)> etiqueta0;
-        std::function<QString(const Recordset &)> etiqueta1;
-        // A third label's text, for a step whose window has one.
-        std::function<QString(const Recordset &)> etiqueta2;
         // Label 1 again once the row's work is done, for a step whose second label shows what
         // that work looked up; left as it is when null.
         std::function<QString(const Recordset &)> etiqueta1Hallada;

@@ -85,10 +85,7 @@ FRMListadoDespachos::FRMListadoDespachos(QWidget *padre)
     enPanel->addWidget(FRADepositos, 3, 1, 3, 1);
     RutinasGenerales::InicializoFormulario(this);
 
-    RutinasDorsel::CargoComboTablas(*COMDesdeMarca, QStringLiteral("40"), 3, 20, {});
-    RutinasDorsel::CopioCombo(*COMDesdeMarca, *COMHastaMarca);
-    COMDesdeMarca->setListIndex(COMDesdeMarca->ListCount() > 0 ? 0 : -1);
-    COMHastaMarca->setListIndex(COMHastaMarca->ListCount() - 1);
+    RutinasDorsel::CargoRangoTablas(*COMDesdeMarca, *COMHastaMarca, QStringLiteral("40"), 3);
     RutinasSarvel::CargoListaDepositos(*LSTDepositos, {}, true);
     FRADepositos->setEnabled(false);
     connect(CHKListarStock, &QCheckBox::toggled, FRADepositos, &QWidget::setEnabled);

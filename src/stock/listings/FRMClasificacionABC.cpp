@@ -136,10 +136,7 @@ FRMClasificacionABC::FRMClasificacionABC(QWidget *padre)
     enPanel->setContentsMargins(0, 0, 0, 0);
     enPanel->addWidget(TABDatos);
 
-    RutinasDorsel::CargoComboTablas(*COMDesdeMarca, QStringLiteral("40"), 3, 20, {});
-    RutinasDorsel::CopioCombo(*COMDesdeMarca, *COMHastaMarca);
-    COMDesdeMarca->setListIndex(COMDesdeMarca->ListCount() > 0 ? 0 : -1);
-    COMHastaMarca->setListIndex(COMHastaMarca->ListCount() - 1);
+    RutinasDorsel::CargoRangoTablas(*COMDesdeMarca, *COMHastaMarca, QStringLiteral("40"), 3);
     RutinasSarvel::CargoComboListas(*COMValorizacion);
     COMValorizacion->setValor(QStringLiteral("D"));
     RutinasSarvel::CargoComboDepositos(*COMCantidad);

@@ -333,10 +333,7 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     const double cotizacion = RutinasSarvel::PrimeraCotizacionFecha(QDate::currentDate());
     TXTCotizacion->setValor(cotizacion);
     TXTCotizacion2->setValor(cotizacion);
-    RutinasDorsel::CargoComboTablas(*COMDesdeMarca, QStringLiteral("40"), 3, 20, {});
-    RutinasDorsel::CopioCombo(*COMDesdeMarca, *COMHastaMarca);
-    COMDesdeMarca->setListIndex(COMDesdeMarca->ListCount() > 0 ? 0 : -1);
-    COMHastaMarca->setListIndex(COMHastaMarca->ListCount() - 1);
+    RutinasDorsel::CargoRangoTablas(*COMDesdeMarca, *COMHastaMarca, QStringLiteral("40"), 3);
     RutinasSarvel::CargoListaDepositos(*LSTDepositos[kValorizado], QStringLiteral("LSTA"), true);
     for (int t : {kBajoMinimo, kNoVendidos, kHastaFecha})
         RutinasDorsel::CopioLista(*LSTDepositos[kValorizado], *LSTDepositos[std::size_t(t)]);
@@ -358,10 +355,7 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     COMLista[0]->setListIndex(COMLista[0]->ListCount() > 1 ? 1 : 0);
     for (int l = 1; l < 5; ++l)
         COMLista[std::size_t(l)]->setListIndex(COMLista[std::size_t(l)]->ListCount() > 0 ? 0 : -1);
-    RutinasDorsel::CargoComboTablas(*COMDesdeOrigen, QStringLiteral("10"), 2, 20, {});
-    RutinasDorsel::CopioCombo(*COMDesdeOrigen, *COMHastaOrigen);
-    COMDesdeOrigen->setListIndex(COMDesdeOrigen->ListCount() > 0 ? 0 : -1);
-    COMHastaOrigen->setListIndex(COMHastaOrigen->ListCount() - 1);
+    RutinasDorsel::CargoRangoTablas(*COMDesdeOrigen, *COMHastaOrigen, QStringLiteral("10"), 2);
 
     // The user's locks: a tab whose place in the text is "S" cannot be chosen.
     QString usuario;

@@ -137,10 +137,7 @@ FRMListadosMovArticulos::FRMListadosMovArticulos(QWidget *padre)
 
     CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, m_cancelar,
                                    DatosGenerales.PeriodoStock);
-    RutinasDorsel::CargoComboTablas(*COMDesdeMarca, QStringLiteral("40"), 3, 20, {});
-    RutinasDorsel::CopioCombo(*COMDesdeMarca, *COMHastaMarca);
-    COMDesdeMarca->setListIndex(COMDesdeMarca->ListCount() > 0 ? 0 : -1);
-    COMHastaMarca->setListIndex(COMHastaMarca->ListCount() - 1);
+    RutinasDorsel::CargoRangoTablas(*COMDesdeMarca, *COMHastaMarca, QStringLiteral("40"), 3);
     RutinasSarvel::CargoListaDepositos(*LSTDepositos, {}, true);
     CodigosMovimiento::Cargo(*LSTCodigos, QStringLiteral("LMSTOCK"));
     // "Todas", without a code, comes before the branches and is chosen: no branch filter.

@@ -76,6 +76,17 @@ void LineasRangos(PaginasListado &pag, std::initializer_list<RangoEncabezado> ra
         pag.linea(QLatin1String(r.rotulo) + r.desde + QStringLiteral(" - ") + r.hasta);
 }
 
+void RangosMovimientos(PaginasListado &pag, const QDate &desde, const QDate &hasta,
+                       const QString &desdeArticulo, const QString &hastaArticulo,
+                       const QString &desdeDescripcion, const QString &hastaDescripcion)
+{
+    using LineasListado::FechaLarga;
+    LineasRangos(pag,
+                 {{"Periodo: ", FechaLarga(desde), FechaLarga(hasta)},
+                  {"Desde-Hasta Articulo   : ", desdeArticulo, hastaArticulo},
+                  {"Desde-Hasta Descripcion: ", desdeDescripcion.trimmed(), hastaDescripcion}});
+}
+
 QString HastaCompleto(const QString &hasta, int ancho)
 {
     return hasta.trimmed().leftJustified(ancho, u'z', true);
@@ -278,12 +289,9 @@ public:
 
     bool imprimo(const std::function<bool()> &cancelo)
     {
-        QVariantList valores;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !articulo(rst))
-                return m_pag.Cierro(m_pag.ultimaHoja());
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return articulo(rst); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
         // Totals close a listing of articles: with none listed there is nothing to total.
         return m_pag.Cierro(!agrupado() || !m_hayAnterior || totales());
     }

@@ -114,6 +114,11 @@ struct RangoEncabezado
     QString desde, hasta;
 };
 void LineasRangos(PaginasListado &pag, std::initializer_list<RangoEncabezado> rangos);
+// The first ranges of a heading of the articles' movements: the period, the articles and their
+// descriptions, each with its dash even when both bounds are blank.
+void RangosMovimientos(PaginasListado &pag, const QDate &desde, const QDate &hasta,
+                       const QString &desdeArticulo, const QString &hastaArticulo,
+                       const QString &desdeDescripcion, const QString &hastaDescripcion);
 
 // The tab's listing on the opened output, `cancelo` asked before each article. True when it
 // stands (it reached its end and printed something, totals alone included); otherwise the

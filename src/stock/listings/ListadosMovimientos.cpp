@@ -184,12 +184,9 @@ public:
     {
         if (porArticulo())
             return articulos(cancelo);
-        QVariantList valores;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !movimiento(rst))
-                return m_pag.Cierro(m_pag.ultimaHoja());
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return movimiento(rst); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
         // Whether anything stands is asked once the last totals are printed: a run of totals
         // alone is a listing.
         return m_pag.Cierro(!m_listado || totales());
@@ -366,12 +363,9 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            // The ranges always print: each holds its dash even when both bounds are blank.
-            ListadosArticulos::LineasRangos(
-                m_pag,
-                {{"Periodo: ", FechaLarga(m_p.desde), FechaLarga(m_p.hasta)},
-                 {"Desde-Hasta Articulo   : ", m_desdeArticulo, m_hastaArticulo},
-                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(), m_hastaDescripcion}});
+            ListadosArticulos::RangosMovimientos(m_pag, m_p.desde, m_p.hasta, m_desdeArticulo,
+                                                 m_hastaArticulo, m_p.desdeDescripcion,
+                                                 m_hastaDescripcion);
             const std::pair<const char *, QString> lineas[] = {
                 {"Depositos: ", m_p.leyendaDepositos},
                 {"Codigos de Movimiento: ", m_p.leyendaCodigos},

@@ -85,12 +85,9 @@ public:
     {
         if (porMateriaPrima())
             return materiasPrimas(cancelo);
-        QVariantList valores;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !item(rst, nullptr))
-                return m_pag.Cierro(m_pag.ultimaHoja());
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return item(rst, nullptr); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
         return cierro();
     }
 
@@ -311,12 +308,11 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
+            ListadosArticulos::RangosMovimientos(m_pag, m_p.desde, m_p.hasta, m_desdeArticulo,
+                                                 m_hastaArticulo, m_p.desdeDescripcion,
+                                                 m_hastaDescripcion);
             ListadosArticulos::LineasRangos(
-                m_pag,
-                {{"Periodo: ", FechaLarga(m_p.desde), FechaLarga(m_p.hasta)},
-                 {"Desde-Hasta Articulo   : ", m_desdeArticulo, m_hastaArticulo},
-                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(), m_hastaDescripcion},
-                 {"Desde-Hasta Orden Produccion: ", m_desdeOrden, m_hastaOrden}});
+                m_pag, {{"Desde-Hasta Orden Produccion: ", m_desdeOrden, m_hastaOrden}});
         }
         m_pag.linea(m_pag.raya());
         if (std::exchange(m_titulos, false)) {

@@ -57,6 +57,14 @@ QString Larga(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Blancos(10);
 }
 
+CorridaValores::CorridaValores(RegistroListado &r, const QString &titulo, const QString &moneda,
+                               const QDate &desde, const QDate &hasta)
+    : m_r(r), m_valores(CorridaListado::ValoresDeFondos(r, titulo, moneda)),
+      m_dec(m_valores.decimales), m_desde(desde.isValid() ? desde : QDate(1900, 1, 1)),
+      m_hasta(hasta.isValid() ? hasta : QDate(2099, 12, 31))
+{
+}
+
 FormaPagina Forma(const QString &moneda, const QString &bajoTitulo, int ancho)
 {
     return FormaPagina{.ancho = ancho,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorridaListado.h"
 #include "PaginasListado.h"
 #include "ProyeccionSaldos.h"
 
@@ -63,6 +64,22 @@ private:
     PaginasListado &m_pag;
     const std::function<bool()> &m_interrumpo;
     bool m_sigo = true;
+};
+
+// What a run of these listings works with: the shared output record, the values of the
+// listing's currency and its period, an empty lower date standing for 01/01/1900 and an empty
+// upper one for 31/12/2099.
+class CorridaValores
+{
+protected:
+    CorridaValores(RegistroListado &r, const QString &titulo, const QString &moneda,
+                   const QDate &desde, const QDate &hasta);
+    ~CorridaValores() = default;
+
+    RegistroListado &m_r;
+    CorridaListado::ValoresFondos m_valores;
+    int m_dec;
+    QDate m_desde, m_hasta;
 };
 
 // The pages of `ancho` columns headed by `moneda` at the title's margin and `bajoTitulo`.

@@ -33,9 +33,6 @@ using HojasValores::Larga;
 using HojasValores::Media;
 using RutinasPemrin::CompletoEspacios;
 
-const QDate kPrimerDia(1900, 1, 1);
-const QDate kUltimoDia(2099, 12, 31);
-
 double Redondeo(double v, int dec)
 {
     return RutinasGenerales::RedondeoDecimales(v, qint16(dec));
@@ -51,17 +48,15 @@ QString Importe(double v, int dec, int ancho, bool forzar = false)
 
 using Cupon = HojasValores::Valor;
 
-class Corrida
+class Corrida final : HojasValores::CorridaValores
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &interrumpo)
-        : m_r(r), m_p(p), m_valores(CorridaListado::ValoresDeFondos(
-                              r, Titulo(p), p.presentacion ? QStringLiteral("L") : p.moneda)),
-          m_dec(m_valores.decimales), m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
-          m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia),
-          m_pag(
-              r, RutinasImpresion::QuitoAcentos(Titulo(p)), [this](bool) { Cabeza(); },
-              HojasValores::Forma(m_valores.leyenda, BajoTitulo())),
+        : CorridaValores(r, Titulo(p), p.presentacion ? QStringLiteral("L") : p.moneda, p.desde,
+                         p.hasta),
+          m_p(p), m_pag(
+                      r, RutinasImpresion::QuitoAcentos(Titulo(p)), [this](bool) { Cabeza(); },
+                      HojasValores::Forma(m_valores.leyenda, BajoTitulo())),
           m_lineas(m_pag, interrumpo)
     {
         CeldasListado.assign(18, CeldaListado());
@@ -76,11 +71,7 @@ public:
     }
 
 private:
-    RegistroListado &m_r;
     const Pedido &m_p;
-    CorridaListado::ValoresFondos m_valores;
-    int m_dec;
-    QDate m_desde, m_hasta;
     ProyeccionSaldos::Cubetas m_columnas;
     PaginasListado m_pag;
     HojasValores::Renglones m_lineas;
@@ -206,35 +197,49 @@ private:
         Linea(HojasValores::Cifras(rotulo, c, m_dec));
     }
 
-    bool Proyeccion()
+    // The coupons walked card by card, `cupon` told each and `cierro` each card once its last
+    // coupon is done; false when the user interrupted the run or the output failed.
+    bool PorTarjeta(const std::vector<Cupon> &cupones,
+                    const std::function<void(const QString &)> &cierro,
+                    const std::function<void(const Cupon &)> &cupon)
     {
-        const std::vector<Cupon> cupones = Leo();
         std::optional<QString> tarjeta;
-        bool cabeza = false;
-        Columnas deTarjeta{}, general{};
-        const auto cierro = [&] {
-            if (tarjeta && m_p.nivel <= 2 && !Ceros(deTarjeta)) {
-                if (m_p.nivel == 1)
-                    Raya();
-                TotalColumnas(QStringLiteral(" TOTAL ") + *tarjeta,
-                              LineasListado::Textual(tarjeta->trimmed()), deTarjeta);
-                Raya();
-            }
-            tarjeta.reset();
-            deTarjeta = {};
-            cabeza = false;
-        };
         for (const Cupon &c : cupones) {
             if (!Sigo())
                 return false;
             if (tarjeta && *tarjeta != c.banco)
-                cierro();
+                cierro(*tarjeta);
             tarjeta = c.banco;
+            cupon(c);
+            if (!m_lineas.sigo())
+                return false;
+        }
+        if (tarjeta)
+            cierro(*tarjeta);
+        return true;
+    }
+
+    bool Proyeccion()
+    {
+        bool cabeza = false;
+        Columnas deTarjeta{}, general{};
+        const auto cierro = [&](const QString &tarjeta) {
+            if (m_p.nivel <= 2 && !Ceros(deTarjeta)) {
+                if (m_p.nivel == 1)
+                    Raya();
+                TotalColumnas(QStringLiteral(" TOTAL ") + tarjeta,
+                              LineasListado::Textual(tarjeta.trimmed()), deTarjeta);
+                Raya();
+            }
+            deTarjeta = {};
+            cabeza = false;
+        };
+        const bool sigo = PorTarjeta(Leo(), cierro, [&](const Cupon &c) {
             const Columnas columnas = Reparto(c);
             Sumo(deTarjeta, columnas, m_dec);
             Sumo(general, columnas, m_dec);
             if (m_p.nivel != 1 || Ceros(columnas))
-                continue;
+                return;
             if (!std::exchange(cabeza, true)) {
                 Linea(c.banco + QStringLiteral(" - ") + NombreTarjeta(c.banco));
                 Linea(QString());
@@ -252,10 +257,9 @@ private:
                                                    Corta(c.fecha), Corta(c.deposito)}
                                            .join(QLatin1Char(' ')),
                                        columnas, m_dec));
-            if (!m_lineas.sigo())
-                return false;
-        }
-        cierro();
+        });
+        if (!sigo)
+            return false;
         if (!Ceros(general)) {
             TotalColumnas(QStringLiteral("TOTAL GENERAL"), QStringLiteral("$GENERAL"), general);
             Raya();
@@ -298,23 +302,16 @@ private:
         const std::vector<Cupon> cupones = Leo();
         if (cupones.empty())
             return false;
-        std::optional<QString> tarjeta;
         Totales deTarjeta, general;
         // The summary's entries in the order each card and number of installments first came.
         std::vector<std::pair<QString, Totales>> resumen;
         std::map<QString, std::size_t> entradas;
-        const auto cierro = [&] {
-            if (tarjeta && m_p.nivel <= 2)
-                TotalPresentacion(QStringLiteral("    TOTAL ") + *tarjeta, deTarjeta, true);
-            tarjeta.reset();
+        const auto cierro = [&](const QString &tarjeta) {
+            if (m_p.nivel <= 2)
+                TotalPresentacion(QStringLiteral("    TOTAL ") + tarjeta, deTarjeta, true);
             deTarjeta = {};
         };
-        for (const Cupon &c : cupones) {
-            if (!Sigo())
-                return false;
-            if (tarjeta && *tarjeta != c.banco)
-                cierro();
-            tarjeta = c.banco;
+        const bool sigo = PorTarjeta(cupones, cierro, [&](const Cupon &c) {
             deTarjeta.Sumo(c, m_dec);
             general.Sumo(c, m_dec);
             if (m_p.resumen) {
@@ -326,10 +323,9 @@ private:
             }
             if (m_p.nivel == 1)
                 LineaCupon(c);
-            if (!m_lineas.sigo())
-                return false;
-        }
-        cierro();
+        });
+        if (!sigo)
+            return false;
         TotalPresentacion(QStringLiteral("    TOTAL GENERAL"), general, false);
         if (m_p.resumen && m_lineas.sigo())
             Resumen(resumen);

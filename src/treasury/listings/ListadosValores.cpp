@@ -31,8 +31,6 @@ using HojasValores::Corta;
 using HojasValores::Larga;
 using RutinasPemrin::CompletoEspacios;
 
-const QDate kPrimerDia(1900, 1, 1);
-const QDate kUltimoDia(2099, 12, 31);
 constexpr int kAncho = 131;
 // The columns the value lines' amount and the total lines' label end at.
 constexpr int kRotulo = 56;
@@ -60,13 +58,12 @@ struct Suma
     bool conExtranjera = false;
 };
 
-class Corrida
+class Corrida final : HojasValores::CorridaValores
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &interrumpo)
-        : m_r(r), m_p(p), m_valores(CorridaListado::ValoresDeFondos(r, Titulo(p), p.moneda)),
-          m_dec(m_valores.decimales), m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
-          m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia), m_dias(DiasHabiles::DeLaEmpresa()),
+        : CorridaValores(r, Titulo(p), p.moneda, p.desde, p.hasta), m_p(p),
+          m_dias(DiasHabiles::DeLaEmpresa()),
           m_pag(
               r, Titulo(p), [this](bool) { Cabeza(); }, Forma()),
           m_lineas(m_pag, interrumpo)
@@ -83,11 +80,7 @@ public:
     }
 
 private:
-    RegistroListado &m_r;
     const Pedido &m_p;
-    CorridaListado::ValoresFondos m_valores;
-    int m_dec;
-    QDate m_desde, m_hasta;
     DiasHabiles m_dias;
     ProyeccionSaldos::Cubetas m_cubetas;
     PaginasListado m_pag;

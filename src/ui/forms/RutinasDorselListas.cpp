@@ -144,6 +144,15 @@ void CopioCombo(const ComboMultiColumna &origen, ComboMultiColumna &destino)
     destino.setCurrentIndex(origen.currentIndex());
 }
 
+void CargoRangoTablas(ComboMultiColumna &desde, ComboMultiColumna &hasta, const QString &familia,
+                      int largoCodigo)
+{
+    CargoComboTablas(desde, familia, largoCodigo, 20, {});
+    CopioCombo(desde, hasta);
+    desde.setListIndex(desde.ListCount() > 0 ? 0 : -1);
+    hasta.setListIndex(hasta.ListCount() - 1);
+}
+
 void FijoVendedorUsuario(ComboMultiColumna &combo)
 {
     const QString vendedor = VendedorDelUsuario();

@@ -35,6 +35,11 @@ namespace RutinasDorsel {
 // Clears the target and gives it the source's columns, widths, value column, sorting, visible
 // columns and search mode, every row in order and the row chosen.
 void CopioCombo(const ComboMultiColumna &origen, ComboMultiColumna &destino);
+// A range of a coded-table family on two combos: every row of the family (codes of
+// `largoCodigo` characters, names of 20) in both, the first chosen in `desde` and the last in
+// `hasta`.
+void CargoRangoTablas(ComboMultiColumna &desde, ComboMultiColumna &hasta, const QString &familia,
+                      int largoCodigo);
 
 // A user bound to a seller (profile positions 18-20) sells only as that seller: the combo shows
 // it and is disabled; otherwise it is left as it is.

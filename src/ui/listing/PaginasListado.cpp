@@ -1,8 +1,10 @@
 #include "PaginasListado.h"
 
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "LineasListado.h"
 #include "ParametrosConsulta.h"
+#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
@@ -171,4 +173,18 @@ bool PaginasListado::Termino(RegistroListado &r, bool bien)
         CodigoConsulta = QStringLiteral("FIN");
     RutinasImpresion::CierroListado(r);
     return bien;
+}
+
+bool CorridaPaginada::Recorro(const std::function<QString(QVariantList &)> &consulta,
+                              const std::function<bool()> &cancelo,
+                              const std::function<bool(const Recordset &)> &fila)
+{
+    QVariantList valores;
+    const QString sentencia = consulta(valores);
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores);
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        if (cancelo() || !fila(rst))
+            return false;
+    return true;
 }

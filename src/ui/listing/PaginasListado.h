@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -125,6 +126,8 @@ private:
 };
 
 // A listing's run on its pages: whether it listed anything, and whether what it printed stands.
+class Recordset;
+
 class CorridaPaginada
 {
 public:
@@ -141,6 +144,13 @@ protected:
     {
     }
     ~CorridaPaginada() = default;
+
+    // Each row of the statement `consulta` composes (filling its values) handed to `fila`, the
+    // user's stop asked before each: false when the user stopped the run or a row ended the
+    // listing.
+    static bool Recorro(const std::function<QString(QVariantList &)> &consulta,
+                        const std::function<bool()> &cancelo,
+                        const std::function<bool(const Recordset &)> &fila);
 
     RegistroListado &m_registro;
     PaginasListado m_pag;
