@@ -37,6 +37,17 @@ int valorDeCifras(const QString &campo)
 
 thread_local RutinasPemrin::FilasTablasRetenidas *g_filasRetenidas = nullptr;
 
+// A key as both engines compare it: blind to the case of the ASCII letters alone (SQLite's
+// NOCASE, PostgreSQL's case-blind text under the "C" collation), so that the rows kept answer
+// a key in another case as the database would.
+QString sinCaso(QString clave)
+{
+    for (QChar &c : clave)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return clave;
+}
+
 // `bloqueando`: the row is held until the transaction ends (the lock clause is empty where the
 // engine's transaction holds the whole database), and never taken from the rows kept; what it
 // read replaces the kept row, so that a later read does not go back to an older value.
@@ -72,8 +83,14 @@ void olvidoFilasRetenidas()
 namespace RutinasPemrin {
 
 FilasTablasRetenidas::FilasTablasRetenidas(QStringList prefijos)
-    : m_prefijos(std::move(prefijos)), m_anterior(g_filasRetenidas)
+    : m_prefijos(std::move(prefijos)),
+      m_familias(Dialecto::Motor(Gestion().TipoDeBase) == QLatin1String("POSTGRESQL")
+                     ? Familias::SinLeer
+                     : Familias::PorClave),
+      m_anterior(g_filasRetenidas)
 {
+    for (QString &prefijo : m_prefijos)
+        prefijo = sinCaso(prefijo);
     g_filasRetenidas = this;
 }
 
@@ -84,26 +101,72 @@ FilasTablasRetenidas::~FilasTablasRetenidas()
 
 void FilasTablasRetenidas::Olvido()
 {
-    for (FilasTablasRetenidas *f = this; f; f = f->m_anterior)
+    for (FilasTablasRetenidas *f = this; f; f = f->m_anterior) {
         f->m_filas.clear();
+        if (f->m_familias == Familias::Leidas)
+            f->m_familias = Familias::SinLeer;
+    }
 }
 
 bool FilasTablasRetenidas::retiene(const QString &clave) const
 {
+    const QString buscada = sinCaso(clave);
     return std::any_of(m_prefijos.cbegin(), m_prefijos.cend(),
-                       [&](const QString &p) { return clave.startsWith(p); });
+                       [&](const QString &p) { return buscada.startsWith(p); });
 }
 
-const QString *FilasTablasRetenidas::Retenida(const QString &clave) const
+const QString *FilasTablasRetenidas::Retenida(const QString &clave)
 {
-    const auto f = m_filas.constFind(clave);
-    return f == m_filas.cend() ? nullptr : &f.value();
+    static const QString ausente;
+    if (!retiene(clave))
+        return nullptr;
+    if (m_familias == Familias::SinLeer)
+        leoFamilias();
+    const auto f = m_filas.constFind(sinCaso(clave));
+    if (f != m_filas.cend())
+        return &f.value();
+    return m_familias == Familias::Leidas ? &ausente : nullptr;
+}
+
+void FilasTablasRetenidas::leoFamilias()
+{
+    const QString &tipo = Gestion().TipoDeBase;
+    QStringList condiciones;
+    QVariantList valores;
+    for (const QString &prefijo : std::as_const(m_prefijos)) {
+        condiciones << QStringLiteral("CLAVE LIKE ?") + QLatin1String(Dialecto::kEscapeLike);
+        valores << Dialecto::PrefijoLike(prefijo);
+    }
+    // One row past the bound tells families too large to hold from ones that just fill it.
+    valores += Dialecto::ValoresPaginado(tipo, 0, kFilasDeUnaLectura + 1);
+    Recordset rst;
+    abro(rst,
+         QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE ") +
+             condiciones.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY CLAVE ") +
+             Dialecto::Paginado(tipo),
+         valores);
+    QHash<QString, QString> leidas;
+    for (int filas = 0; !rst.Eof(); rst.MoveNext()) {
+        if (++filas > kFilasDeUnaLectura) {
+            m_familias = Familias::PorClave;
+            return;
+        }
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        if (retiene(clave))
+            leidas.insert(sinCaso(clave), RutinasPemrin::CompletoEspacios(
+                                              rst.Texto(QStringLiteral("FUNCION")), 100));
+    }
+    // A row kept from a locked read stays as that read found it.
+    for (auto f = leidas.cbegin(); f != leidas.cend(); ++f)
+        if (!m_filas.contains(f.key()))
+            m_filas.insert(f.key(), f.value());
+    m_familias = Familias::Leidas;
 }
 
 void FilasTablasRetenidas::Retengo(const QString &clave, const QString &funcion)
 {
     if (retiene(clave))
-        m_filas.insert(clave, funcion);
+        m_filas.insert(sinCaso(clave), funcion);
 }
 
 QString LeoFuncionTablas(const QString &clave)

@@ -31,25 +31,37 @@ QString LeoFuncionTablasBloqueando(const QString &clave);
 // read is kept in place of the older row. A statement that writes TABLAS directly, without
 // these writers, forgets nothing: it must not write a key of a kept family while a posting's
 // scope lives.
+// On PostgreSQL, where every read is a round trip to the server, the first key asked of a kept
+// family reads the rows of all the families in one statement, and a key not among them is known
+// missing; families holding more than kFilasDeUnaLectura rows between them are read a key at a
+// time instead. SQLite reads a key at a time, which costs it no round trip. Keys are kept blind
+// to the case of ASCII letters, as both engines compare them.
 class FilasTablasRetenidas
 {
 public:
+    static constexpr int kFilasDeUnaLectura = 500;
+
     explicit FilasTablasRetenidas(QStringList prefijos);
     ~FilasTablasRetenidas();
     FilasTablasRetenidas(const FilasTablasRetenidas &) = delete;
     FilasTablasRetenidas &operator=(const FilasTablasRetenidas &) = delete;
 
-    // The row kept for the key, when the key is one this scope keeps and it was read.
-    const QString *Retenida(const QString &clave) const;
+    // The row kept for the key (an empty text when it is known missing), when the key is one
+    // this scope keeps and it was read; null when the database must be asked.
+    const QString *Retenida(const QString &clave);
     void Retengo(const QString &clave, const QString &funcion);
     // Forgets every row kept, here and in the scopes around it, after a write to the table.
     void Olvido();
 
 private:
+    enum class Familias { SinLeer, Leidas, PorClave };
+
     bool retiene(const QString &clave) const;
+    void leoFamilias();
 
     QStringList m_prefijos;
     QHash<QString, QString> m_filas;
+    Familias m_familias;
     FilasTablasRetenidas *m_anterior;
 };
 

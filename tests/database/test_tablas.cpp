@@ -21,6 +21,7 @@
 #include <climits>
 #include <cmath>
 #include <iomanip>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -295,6 +296,77 @@ TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
     }
     EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 27")) << "read again once the scope ended";
     EXPECT_EQ(leo("SI021I05"), QStringLiteral("INTERNO"));
+}
+
+// On PostgreSQL the kept families come in one statement and a key not among them is missing
+// without asking again; families past the bound, and SQLite always, read a key at a time. The
+// answers are those of the database either way: keys blind to the case of their letters, a
+// longer key never standing for the key asked, a write reading the families again.
+TEST_P(Tablas, LasFamiliasRetenidasSeLeenEnUnaSentenciaHastaSuLimite)
+{
+    const bool unaLectura = GetParam() == MotorDePrueba::Postgres;
+    struct Caso
+    {
+        const char *nombre;
+        int relleno; // rows of a kept family besides the ones looked up
+    };
+    const Caso casos[] = {
+        {"familias chicas", 3},
+        // The write below adds the row that fills the bound.
+        {"familias en el limite", RutinasPemrin::FilasTablasRetenidas::kFilasDeUnaLectura - 5},
+        {"familias pasado el limite", RutinasPemrin::FilasTablasRetenidas::kFilasDeUnaLectura},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS"));
+        ASSERT_TRUE(ConexionGestion->Transaction(0));
+        fila(QStringLiteral("SI021A01"), QStringLiteral("IVA 21"));
+        fila(QStringLiteral("SI021A011"), QStringLiteral("LARGA"));
+        fila(QStringLiteral("SI201L1"), QStringLiteral("LISTA UNO"));
+        fila(QStringLiteral("si201l2"), QStringLiteral("LISTA DOS"));
+        fila(QStringLiteral("SI031BA"), QStringLiteral("BS AS"));
+        for (int n = 0; n < caso.relleno; ++n)
+            fila(QStringLiteral("SI201X%1").arg(n, 4, 10, QLatin1Char('0')), QStringLiteral("R"));
+        ASSERT_TRUE(ConexionGestion->Transaction(1));
+        const bool enUna =
+            unaLectura &&
+            caso.relleno + 4 <= RutinasPemrin::FilasTablasRetenidas::kFilasDeUnaLectura;
+
+        int lecturas = 0;
+        ConexionGestion->setInterceptor([&lecturas](const QString &s) -> std::optional<QSqlError> {
+            if (s.contains(QStringLiteral("FROM TABLAS")))
+                ++lecturas;
+            return std::nullopt;
+        });
+        const auto leo = [](const char *clave) {
+            return RutinasPemrin::LeoFuncionTablas(QLatin1String(clave)).trimmed();
+        };
+        {
+            const RutinasPemrin::FilasTablasRetenidas filas(
+                {QStringLiteral("SI021"), QStringLiteral("SI201")});
+            const char *claves[] = {"SI021A01", "SI201L1", "SI021A02",
+                                    "SI201l1",  "SI201L2", "SI021A0"};
+            const QString esperadas[] = {
+                QStringLiteral("IVA 21"),    QStringLiteral("LISTA UNO"), QString(),
+                QStringLiteral("LISTA UNO"), QStringLiteral("LISTA DOS"), QString()};
+            for (int vuelta = 0; vuelta < 2; ++vuelta)
+                for (std::size_t i = 0; i < std::size(claves); ++i)
+                    EXPECT_EQ(leo(claves[i]), esperadas[i]) << claves[i];
+            // Five keys as the database tells them apart.
+            EXPECT_EQ(lecturas, enUna ? 1 : 5 + (unaLectura ? 1 : 0));
+
+            EXPECT_EQ(leo("SI031BA"), QStringLiteral("BS AS"));
+            lecturas = 0;
+            EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI021A02"),
+                                                        QStringLiteral("IVA 10.5")),
+                      QStringLiteral("I"));
+            lecturas = 0;
+            EXPECT_EQ(leo("SI021A02"), QStringLiteral("IVA 10.5")) << "read again after a write";
+            EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21"));
+            EXPECT_EQ(lecturas, enUna ? 1 : 2);
+        }
+        ConexionGestion->setInterceptor({});
+    }
 }
 
 TEST_P(Tablas, LectoresDeFamiliasParticulares)
