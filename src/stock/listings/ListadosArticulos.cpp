@@ -928,7 +928,7 @@ private:
         else if (porDeposito())
             s = cantidad(rst.Fields(QStringLiteral("STOCK")).toDouble());
         else if (rst.Texto(QStringLiteral("INVENTARIO")).trimmed() == QLatin1String("S"))
-            s = RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha).unidades;
+            s = RutinasDorsel::SumoUnidadesAFecha(numero, {}, {}, {}, m_p.hastaFecha);
         double factor = 0;
         const double unitario = RutinasGenerales::RedondeoDecimales(
             valorUnitario(rst, numero, factor), qint16(m_dPrecios));
