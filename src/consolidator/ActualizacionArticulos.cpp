@@ -6,6 +6,7 @@
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesNumeros.h"
 #include "Transaccion.h"
 
 #include <QDate>
@@ -16,22 +17,6 @@
 namespace Consolidador {
 
 namespace {
-
-bool esNumero(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The intermediate row's values put into the company's, field by field, only where the company
 // has the field. With `soloDistintos`, only values that differ; the answer tells whether any
@@ -87,7 +72,7 @@ bool ActualizacionArticulos::MismoValor(const QVariant &empresa, const QVariant 
     const bool vaciaTemporaria = temporaria.isNull() || temporaria.toString().isEmpty();
     if (vacia || vaciaTemporaria)
         return vacia == vaciaTemporaria;
-    if (esNumero(empresa) || esNumero(temporaria)) {
+    if (RutinasGenerales::EsNumero(empresa) || RutinasGenerales::EsNumero(temporaria)) {
         bool a = false;
         bool b = false;
         const double x = empresa.toDouble(&a);

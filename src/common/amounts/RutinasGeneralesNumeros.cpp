@@ -5,6 +5,8 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesRedondeo.h"
 
+#include <QVariant>
+
 QString SeparadorLista = RutinasGenerales::MarcasRegionales().decimal == QLatin1Char(',')
                              ? QStringLiteral(";")
                              : QStringLiteral(",");
@@ -73,6 +75,22 @@ QString FormateoMascara(const QString &texto, const QString &mascara)
 bool EsMascaraDeTexto(const QString &formato)
 {
     return formato.contains(QLatin1Char('&')) || formato.contains(QLatin1Char('@'));
+}
+
+bool EsNumero(const QVariant &valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace RutinasGenerales

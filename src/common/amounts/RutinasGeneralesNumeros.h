@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QVariant;
+
 // Numbers written for windows and files under the workstation's regional marks (the decimal and
 // thousands marks of RutinasGenerales::MarcasRegionales): values with a count of decimals, with
 // the number patterns of the general data's display formats, and as fixed-width file fields.
@@ -33,6 +35,9 @@ QString FormateoMascara(const QString &texto, const QString &mascara);
 
 // Whether a display format is a mask of characters ("&" or "@") rather than a number pattern.
 bool EsMascaraDeTexto(const QString &formato);
+
+// Whether a value read from the database holds a number (an integer or a floating type).
+bool EsNumero(const QVariant &valor);
 
 } // namespace RutinasGenerales
 

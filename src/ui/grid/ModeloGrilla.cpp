@@ -56,16 +56,8 @@ Tipo tipoDeValor(const QVariant &valor)
         return Tipo::Fecha;
     case QMetaType::QDateTime:
         return Tipo::FechaHora;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Tipo::Numero;
     default:
-        return Tipo::Texto;
+        return RutinasGenerales::EsNumero(valor) ? Tipo::Numero : Tipo::Texto;
     }
 }
 
