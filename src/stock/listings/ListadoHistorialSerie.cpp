@@ -60,8 +60,18 @@ public:
 
     bool imprimo(const std::function<bool()> &cancelo)
     {
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this](const Recordset &rst) { return serie(rst); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
+        return m_pag.Cierro(true);
+    }
+
+private:
+    // The period's serial movements of the codes and ranges asked, in the order asked.
+    QString consulta(QVariantList &valores) const
+    {
         using RutinasBaseDatos::ArmoRangoWhere;
-        QVariantList valores{m_p.desde, m_p.hasta};
+        valores = {m_p.desde, m_p.hasta};
         QString s =
             QStringLiteral("SELECT * FROM ITSERIE WHERE FECEMISION>=? AND FECEMISION<=? "
                            "AND ") +
@@ -77,15 +87,9 @@ public:
             s += QStringLiteral(" ORDER BY NROSERIE,") + comprobante;
         else
             s += QStringLiteral(" ORDER BY ") + comprobante + QStringLiteral(",NROSERIE");
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, s, valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !serie(rst))
-                return m_pag.Cierro(m_pag.ultimaHoja());
-        return m_pag.Cierro(true);
+        return s;
     }
 
-private:
     bool porArticulo() const { return m_p.orden == QLatin1String("A"); }
     bool porSerie() const { return m_p.orden == QLatin1String("N"); }
 

@@ -57,31 +57,30 @@ public:
 
     bool imprimo(const std::function<bool()> &cancelo)
     {
-        using RutinasBaseDatos::ArmoRangoWhere;
-        // The article bounds narrowed to the articles of the serials on file.
+        if (!Recorro([this](QVariantList &valores) { return consulta(valores); }, cancelo,
+                     [this, &cancelo](const Recordset &rst) { return articulo(rst, cancelo); }))
+            return m_pag.Cierro(m_pag.ultimaHoja());
+        return m_pag.Cierro(true);
+    }
+
+private:
+    // The articles with serials of the ranges asked, in the order asked; the article bounds
+    // narrowed to the articles of the serials on file.
+    QString consulta(QVariantList &valores) const
+    {
         QString desde = m_desdeArticulo, hasta = m_hastaArticulo;
         RutinasBaseDatos::AjustoRangoExistente(QStringLiteral("ARTICULO"),
                                                QStringLiteral("NROSERIE"), desde, hasta, Gestion());
-        QVariantList valores;
         QString w =
             ListadosArticulos::RangosMaestro(desde, hasta, m_p.desdeDescripcion, m_hastaDescripcion,
                                              m_p.desdeMarca, m_p.hastaMarca, valores);
         w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
              QStringLiteral("NROSERIE='S'");
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(
-            rst,
-            QStringLiteral("SELECT NUMERO,DESCRIP,MARCA,ORIGEN,INVENTARIO,EQUIVALENC FROM "
-                           "ARTICULO") +
-                w + ListadosArticulos::OrdenArticulos(m_p.orden),
-            valores);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (cancelo() || !articulo(rst, cancelo))
-                return m_pag.Cierro(m_pag.ultimaHoja());
-        return m_pag.Cierro(true);
+        return QStringLiteral("SELECT NUMERO,DESCRIP,MARCA,ORIGEN,INVENTARIO,EQUIVALENC FROM "
+                              "ARTICULO") +
+               w + ListadosArticulos::OrdenArticulos(m_p.orden);
     }
 
-private:
     // The article's serials as the condition takes them, its title on the first one, and its
     // count after them.
     bool articulo(const Recordset &art, const std::function<bool()> &cancelo)
