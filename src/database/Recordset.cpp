@@ -132,6 +132,15 @@ void Recordset::MoveNext()
     CancelUpdate();
     if (Eof())
         return;
+    if (m_soloFilaActual && m_lectura && m_filas.size() == 1) {
+        // The next row is read into the current one's place, its fields' storage reused.
+        if (m_lectura->siguiente(m_filas.front()))
+            return;
+        m_fallo = m_lectura->fallo;
+        m_lectura.reset();
+        m_filas.clear();
+        return;
+    }
     ++m_posicion;
     leoHasta(m_posicion);
 }

@@ -42,6 +42,11 @@ public:
 
     void MoveFirst();
     void MoveNext();
+    // From now on a row passed is let go, its place taken by the next: a forward-only read of
+    // many rows walked once keeps one row in memory instead of every row read. The rows before the
+    // current one are then gone for MovePrevious, MoveFirst, bookmarks and RecordCount. Another
+    // statement run on the connection meanwhile still fetches the rows left ahead of it.
+    void SoloFilaActual() { m_soloFilaActual = true; }
     void MovePrevious();
     void MoveLast();
 
@@ -131,6 +136,7 @@ private:
     std::vector<QList<QVariant>> m_filas;
     std::shared_ptr<Lectura> m_lectura; // rows not yet read
     bool m_fallo = false;
+    bool m_soloFilaActual = false;
     qsizetype m_posicion = 0;
     bool m_abierto = false;
 

@@ -401,21 +401,28 @@ TEST_P(Conexion, UnaLecturaHaciaAdelanteConservaSusFilasAunqueCorranOtrasSentenc
                  QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO=?"), {n}, detalle, 0, 2));
          }},
     };
-    for (const auto &[que, hago] : porFila) {
-        SCOPED_TRACE(que);
-        Recordset rst;
-        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
-                                     rst, 0, 2));
-        QStringList numeros;
-        for (; !rst.Eof(); rst.MoveNext()) {
-            numeros << rst.Texto(QStringLiteral("NUMERO"));
-            hago(numeros.last());
+    // Each also with the rows passed let go: the same rows, one kept at a time.
+    for (const bool soloFilaActual : {false, true})
+        for (const auto &[que, hago] : porFila) {
+            SCOPED_TRACE(std::string(que) + (soloFilaActual ? ", una fila a la vez" : ""));
+            Recordset rst;
+            ASSERT_TRUE(cn.OpenRecordset(
+                QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"), rst, 0, 2));
+            if (soloFilaActual)
+                rst.SoloFilaActual();
+            QStringList numeros;
+            for (; !rst.Eof(); rst.MoveNext()) {
+                numeros << rst.Texto(QStringLiteral("NUMERO"));
+                hago(numeros.last());
+                if (soloFilaActual)
+                    EXPECT_EQ(rst.RecordCount(), 1);
+            }
+            EXPECT_EQ(numeros, (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                            QStringLiteral("C"), QStringLiteral("D")}));
+            EXPECT_EQ(rst.RecordCount(), soloFilaActual ? 0 : 4);
+            EXPECT_FALSE(cn.Fallo());
+            EXPECT_FALSE(rst.Fallo());
         }
-        EXPECT_EQ(numeros, (QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                        QStringLiteral("C"), QStringLiteral("D")}));
-        EXPECT_FALSE(cn.Fallo());
-        EXPECT_FALSE(rst.Fallo());
-    }
     // Two forward-only reads open at once, each with its rows.
     Recordset uno;
     Recordset otro;
@@ -438,19 +445,27 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     const QString sql = QStringLiteral("SELECT ABS(V) AS A FROM NUMEROS");
     cn.MostrarErrores = true;
 
-    // Forward-only: the rows before it are read, then the failure is reported and ends them.
-    Recordset adelante;
-    ASSERT_TRUE(cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+    // Forward-only, the rows passed kept or let go: the rows before it are read, then the
+    // failure is reported and ends them.
     int leidas = 0;
-    for (; !adelante.Eof(); adelante.MoveNext())
-        ++leidas;
-    EXPECT_EQ(leidas, 2);
-    EXPECT_TRUE(adelante.Fallo());
-    EXPECT_TRUE(cn.Fallo());
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
-    EXPECT_TRUE(leoTexto(base->carpeta() + QStringLiteral("Tmox7.log"))
-                    .contains(QStringLiteral("Operacion: Leo Numeros")));
+    for (const bool soloFilaActual : {false, true}) {
+        SCOPED_TRACE(soloFilaActual ? "una fila a la vez" : "filas conservadas");
+        dialogos.olvido();
+        Recordset adelante;
+        ASSERT_TRUE(cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+        if (soloFilaActual)
+            adelante.SoloFilaActual();
+        leidas = 0;
+        for (; !adelante.Eof(); adelante.MoveNext())
+            ++leidas;
+        EXPECT_EQ(leidas, 2);
+        EXPECT_TRUE(adelante.Fallo());
+        EXPECT_TRUE(cn.Fallo());
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
+        EXPECT_TRUE(leoTexto(base->carpeta() + QStringLiteral("Tmox7.log"))
+                        .contains(QStringLiteral("Operacion: Leo Numeros")));
+    }
 
     // Read whole when opened: the open itself fails.
     Recordset estatico;
