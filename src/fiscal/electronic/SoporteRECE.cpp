@@ -12,10 +12,13 @@
 #include "TablasFilas.h"
 
 #include <QHash>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
-#include <algorithm>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace SoporteRECE {
@@ -69,16 +72,6 @@ double redondeoRECE(double valor, int decimales)
     return std::round(valor * factor) / factor;
 }
 
-// A selected voucher with what its record needs.
-struct Fila
-{
-    QString clave; // type and number, the order of the file
-    Detalle detalle;
-    QString cliente, impuesto, pedido;
-    bool sinStock = false; // the code's position 22 is blank: a service order's voucher may be one
-    int signo = 1;
-};
-
 // The columns of the month's selection, in the order it names them: a month's hundred thousand
 // rows are read field by field, by position rather than by name.
 enum Columna {
@@ -102,12 +95,96 @@ enum Columna {
     kCuit,
     kImpuesto,
     kTipoDocumento,
-    kFuncion
+    kFuncion,
+    kFormaLiquidacion
 };
 
 QString mid(const QString &texto, int posicion, int largo)
 {
     return texto.mid(posicion - 1, largo);
+}
+
+// Whether the file takes the vouchers of a code by its row: electronic, with a sign.
+bool codigoDelSoporte(const QString &funcion)
+{
+    return mid(funcion, 26, 1) == QLatin1String("S") &&
+           (mid(funcion, 60, 1) == QLatin1String("+") || mid(funcion, 60, 1) == QLatin1String("-"));
+}
+
+QString tipoAfipDe(const QString &funcion, const QString &letra)
+{
+    return RutinasDorsel::TraduzcoComprobanteAfip(mid(funcion, 29, 2).trimmed(),
+                                                  mid(funcion, 16, 2).trimmed(), letra.left(1),
+                                                  QStringLiteral("N"));
+}
+
+// The file's order, type and then number, given to the month's statement: each code of the
+// coded table that the file takes, with each letter the selection lets through, is ranked by
+// the type it translates to, so that the rows come in the file's order and none is kept. A
+// voucher of a code or letter without a rank is one the file leaves out. The codes are bound
+// values, the ranks numbers of the program's own.
+struct OrdenDelArchivo
+{
+    QString expresion;
+    QVariantList valores;
+};
+
+OrdenDelArchivo ordenDelArchivo()
+{
+    struct Tipo
+    {
+        QString codigo, letra, tipoAfip;
+    };
+    std::vector<Tipo> tipos;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"), QStringLiteral("SI121"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        if (!codigoDelSoporte(funcion))
+            continue;
+        // The selection takes letters A and B as the engines compare them, either case.
+        for (const char *letra : {"A", "B", "a", "b"})
+            if (const QString t = tipoAfipDe(funcion, QLatin1String(letra)); !t.isEmpty())
+                tipos.push_back(
+                    {rst.Texto(QStringLiteral("CLAVE")).mid(5), QLatin1String(letra), t});
+    }
+    QStringList ordenados;
+    for (const Tipo &t : tipos)
+        ordenados << t.tipoAfip;
+    ordenados.sort(Qt::CaseSensitive);
+    ordenados.removeDuplicates();
+    OrdenDelArchivo orden;
+    if (tipos.empty())
+        return orden;
+    orden.expresion = QStringLiteral("CASE");
+    for (const Tipo &t : tipos) {
+        orden.expresion +=
+            QStringLiteral(" WHEN CTACLICOMP.CODIGO=? AND MID$(CTACLICOMP.LETRA,1,1)=? "
+                           "THEN ") +
+            QString::number(ordenados.indexOf(t.tipoAfip));
+        orden.valores << t.codigo << t.letra;
+    }
+    orden.expresion += QStringLiteral(" END");
+    return orden;
+}
+
+// The rows of the customers' tax codes, by key as the engines compare it: read before the
+// month's rows, which another statement would make the connection fetch ahead whole.
+QHash<QString, QString> tiposDeImpuesto()
+{
+    QHash<QString, QString> filas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"), QStringLiteral("SI021C"));
+    for (; !rst.Eof(); rst.MoveNext())
+        filas.insert(RutinasPemrin::ClaveSinCaso(rst.Texto(QStringLiteral("CLAVE"))),
+                     RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100));
+    return filas;
+}
+
+void informoArchivo(const QFileDevice &archivo)
+{
+    Dialogos::MsgBox(archivo.fileName() + QStringLiteral(": ") + archivo.errorString(),
+                     Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
 }
 
 } // namespace
@@ -183,10 +260,23 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
     const QDate desde(anio, mes, 1);
     const QDate hasta = desde.addMonths(1).addDays(-1);
     clsConexion &cn = *ConexionGestionData;
+    const OrdenDelArchivo orden = ordenDelArchivo();
+    if (orden.expresion.isEmpty())
+        return true;
+    const QHash<QString, QString> impuestos = tiposDeImpuesto();
     const QString funcion = QStringLiteral("(SELECT FUNCION FROM TABLAS WHERE CLAVE=") +
                             RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
                                                            QStringLiteral("CTACLICOMP.CODIGO")) +
                             QStringLiteral(") AS FUNCION");
+    // The number in the file's order: as the record writes it, zeros to the left of its trimmed
+    // text (twelve characters at most).
+    const QString numeroOrdenado =
+        QStringLiteral("RIGHT$(") +
+        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'000000000000'"),
+                                       QStringLiteral("TRIM(CTACLICOMP.NROREAL)")) +
+        QStringLiteral(",12)");
+    QVariantList valores{desde, hasta, sucursal};
+    valores += orden.valores;
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
@@ -198,35 +288,76 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
             "CTACLICOMP.IMPINTML, CTACLICOMP.PEDIDO, CLIENTES.RAZONSOC, CLIENTES.CUIT, "
             "CLIENTES.IMPUESTO, CLIENTES.CODIGOCUIT, ") +
             funcion +
+            // A service order's contract, read with the voucher: another statement while the
+            // month is read would fetch its rows ahead whole.
             QStringLiteral(
+                ", CASE WHEN LENGTH(TRIM(CTACLICOMP.PEDIDO))=2 THEN (SELECT SERVICIO.FORMALIQ "
+                "FROM SERVICIO WHERE SERVICIO.CLIENTE=TRIM(CTACLICOMP.NROREALCLI) AND "
+                "SERVICIO.ITEM=TRIM(CTACLICOMP.PEDIDO)) END AS FORMALIQ"
                 " FROM CTACLICOMP,CLIENTES WHERE CTACLICOMP.FECEMISION>=? AND "
                 "CTACLICOMP.FECEMISION<=? AND MID$(CTACLICOMP.NROREAL,1,4)=? AND "
                 "CLIENTES.NUMERO=CTACLICOMP.NROREALCLI AND CTACLICOMP.FISCAL='E' AND "
                 "CTACLICOMP.CAI IS NULL AND CTACLICOMP.FECANULACION IS NULL AND "
-                "(CTACLICOMP.LETRA='A' OR CTACLICOMP.LETRA='B') ORDER BY "
-                "CTACLICOMP.FECEMISION,CTACLICOMP.CODIGO,CTACLICOMP.NROREAL,CTACLICOMP.LETRA"),
-        QVariantList{desde, hasta, sucursal}, 0, 3, cn);
-    std::vector<Fila> filas;
+                "(CTACLICOMP.LETRA='A' OR CTACLICOMP.LETRA='B') ORDER BY ") +
+            orden.expresion + QStringLiteral(", ") + numeroOrdenado +
+            QStringLiteral(", CTACLICOMP.FECEMISION,CTACLICOMP.CODIGO,CTACLICOMP.NROREAL,"
+                           "CTACLICOMP.LETRA"),
+        valores, 0, 3, cn);
+    rst.SoloFilaActual();
+
+    // Written under a temporary name; the file's number is taken only once every record is
+    // written, so that a run stopped, cancelled or failed before uses none up.
+    QTemporaryFile archivo(carpeta + QStringLiteral("RECE-XXXXXX.tmp"));
+    if (!archivo.open()) {
+        informoArchivo(archivo);
+        return false;
+    }
+    std::array<double, 10> sumas{};
+    int registros = 0;
+    QString anterior;
     for (; !rst.Eof(); rst.MoveNext()) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
             return true;
         }
         const auto texto = [&rst](Columna c) { return rst.Fields(c).toString(); };
-        Fila f;
         const QString funcionCodigo = texto(kFuncion);
-        if (mid(funcionCodigo, 26, 1) != QLatin1String("S") ||
-            (mid(funcionCodigo, 60, 1) != QLatin1String("+") &&
-             mid(funcionCodigo, 60, 1) != QLatin1String("-")))
+        if (!codigoDelSoporte(funcionCodigo))
             continue;
-        Detalle &d = f.detalle;
+        Detalle d;
         d.numero = texto(kNumero).trimmed().rightJustified(12, u'0');
-        d.tipoAfip = RutinasDorsel::TraduzcoComprobanteAfip(
-            mid(funcionCodigo, 29, 2).trimmed(), mid(funcionCodigo, 16, 2).trimmed(),
-            texto(kLetra).left(1), QStringLiteral("N"));
+        d.tipoAfip = tipoAfipDe(funcionCodigo, texto(kLetra));
         if (d.tipoAfip.isEmpty() || d.numero.startsWith(QLatin1String("8888")))
             continue;
-        f.clave = d.tipoAfip + d.numero;
+        // The statement's order is the file's whenever the numbers are compared as the engine
+        // compares their characters; a number it orders otherwise stops the run, no file written.
+        QString clave = d.tipoAfip + d.numero;
+        if (clave < anterior) {
+            Dialogos::MsgBox(QStringLiteral("El comprobante ") + d.numero +
+                                 QStringLiteral(" no se pudo ordenar en el archivo.\n\nSe "
+                                                "cancelará el proceso."),
+                             Dialogos::Icono::Critico, QStringLiteral("R.E.C.E."));
+            return false;
+        }
+        anterior = std::move(clave);
+        const QString cliente = texto(kCliente).trimmed();
+        const QString impuesto = texto(kImpuesto).trimmed();
+        // A month's vouchers name a handful of tax codes, all read before its rows.
+        const QString tipoImpuesto =
+            impuestos.value(RutinasPemrin::ClaveSinCaso(QStringLiteral("SI021C") + impuesto));
+        QString parada;
+        if (tipoImpuesto.isEmpty())
+            parada = QStringLiteral("Código de impuestos ") + impuesto +
+                     QStringLiteral(" del cliente ") + cliente + QStringLiteral(" Inexistente.");
+        else if (mid(tipoImpuesto, 16, 2).trimmed().isEmpty())
+            parada = QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
+                                    "impuestos ") +
+                     impuesto + QLatin1Char('.');
+        if (!parada.isEmpty()) {
+            Dialogos::MsgBox(parada + QStringLiteral("\n\nSe cancelará el proceso."),
+                             Dialogos::Icono::Critico, QStringLiteral("R.E.C.E."));
+            return false;
+        }
         d.emision = rst.Fields(kEmision).toDate();
         d.vencimiento = rst.Fields(kVencimiento).toDate();
         d.tipoDocumento = texto(kTipoDocumento);
@@ -243,66 +374,6 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
         d.importes.percepcionIva = importe(kPercepcionIva);
         d.importes.percepcionIb = importe(kPercepcionIb);
         d.importes.impuestosInternos = importe(kInternos);
-        f.cliente = texto(kCliente).trimmed();
-        f.impuesto = texto(kImpuesto).trimmed();
-        f.pedido = texto(kPedido).trimmed();
-        f.signo = rst.Fields(kSigno).toInt() < 0 ? -1 : 1;
-        f.sinStock = mid(funcionCodigo, 22, 1).trimmed().isEmpty();
-        filas.push_back(std::move(f));
-    }
-    if (filas.empty())
-        return true;
-    // The rows stay where they were read; their places are sorted.
-    std::vector<Fila *> orden;
-    orden.reserve(filas.size());
-    for (Fila &f : filas)
-        orden.push_back(&f);
-    std::stable_sort(orden.begin(), orden.end(),
-                     [](const Fila *a, const Fila *b) { return a->clave < b->clave; });
-
-    QString clave = QStringLiteral("SI091CE") + sucursal;
-    int casilla = 1;
-    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
-    if (numero.isEmpty())
-        return false;
-    const QString nombre = QStringLiteral("RECE") + QString::number(anio).rightJustified(4, u'0') +
-                           QString::number(mes).rightJustified(2, u'0') + sucursal +
-                           numero.right(4).rightJustified(4, u'0') + QStringLiteral("11.TXT");
-    QSaveFile archivo(carpeta + nombre);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        Dialogos::MsgBox(archivo.fileName() + QStringLiteral(": ") + archivo.errorString(),
-                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
-        return false;
-    }
-    std::array<double, 10> sumas{};
-    int registros = 0;
-    QHash<QString, QString> impuestos;
-    for (Fila *fila : orden) {
-        Fila &f = *fila;
-        if (cancelo && cancelo()) {
-            resultado.cancelado = true;
-            return true;
-        }
-        Detalle &d = f.detalle;
-        // A month's vouchers name a handful of tax codes: each row is read once per run.
-        auto leido = impuestos.find(f.impuesto);
-        if (leido == impuestos.end())
-            leido = impuestos.insert(
-                f.impuesto, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + f.impuesto));
-        const QString tipoImpuesto = *leido;
-        QString parada;
-        if (tipoImpuesto.isEmpty())
-            parada = QStringLiteral("Código de impuestos ") + f.impuesto +
-                     QStringLiteral(" del cliente ") + f.cliente + QStringLiteral(" Inexistente.");
-        else if (mid(tipoImpuesto, 16, 2).trimmed().isEmpty())
-            parada = QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
-                                    "impuestos ") +
-                     f.impuesto + QLatin1Char('.');
-        if (!parada.isEmpty()) {
-            Dialogos::MsgBox(parada + QStringLiteral("\n\nSe cancelará el proceso."),
-                             Dialogos::Icono::Critico, QStringLiteral("R.E.C.E."));
-            return false;
-        }
         d.tipoResponsable = mid(tipoImpuesto, 16, 2).trimmed();
         if (d.tipoResponsable == QLatin1String("07")) {
             d.importes.ivaNoInscripto =
@@ -311,34 +382,58 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
         }
         d.servicioDesde = desde;
         d.servicioHasta = hasta;
-        if (f.sinStock && f.pedido.size() == 2) {
-            Recordset servicio;
-            if (RutinasBaseDatos::AbroRecordset(
-                    servicio,
-                    QStringLiteral("SELECT FORMALIQ FROM SERVICIO WHERE CLIENTE=? AND ITEM=?"),
-                    QVariantList{f.cliente, f.pedido}, 3, 3, cn) != 0 &&
-                servicio.Texto(QStringLiteral("FORMALIQ")).trimmed() == QLatin1String("V")) {
-                d.servicioDesde = desde.addMonths(-1);
-                d.servicioHasta = hasta.addMonths(-1);
-            }
+        // The code's position 22 blank: a service order's voucher may be one, invoiced at the
+        // month's end for the month before.
+        if (mid(funcionCodigo, 22, 1).trimmed().isEmpty() &&
+            texto(kFormaLiquidacion).trimmed() == QLatin1String("V")) {
+            d.servicioDesde = desde.addMonths(-1);
+            d.servicioHasta = hasta.addMonths(-1);
         }
         const QString registro = RegistroDetalle(d, servicios);
         if (registro.size() != kLargoRegistro)
             return false;
         archivo.write(CodePage::aWindows1252(registro + QStringLiteral("\r\n")));
         ++registros;
+        const int signo = rst.Fields(kSigno).toInt() < 0 ? -1 : 1;
         const std::array<double, 10> importes = d.importes.EnOrden();
         for (std::size_t i = 0; i < sumas.size(); ++i)
-            sumas[i] = redondeoRECE(sumas[i] + importes[i] * f.signo, decimales);
+            sumas[i] = redondeoRECE(sumas[i] + importes[i] * signo, decimales);
+    }
+    if (rst.Fallo())
+        return false;
+    if (registros == 0)
+        return true;
+    // The last moment to stop before the number is taken.
+    if (cancelo && cancelo()) {
+        resultado.cancelado = true;
+        return true;
     }
     archivo.write(CodePage::aWindows1252(
         RegistroTotales(anio, mes, registros, DatosGenerales.CuitNumero, sumas) +
         QStringLiteral("\r\n")));
-    if (!archivo.commit()) {
-        Dialogos::MsgBox(archivo.fileName() + QStringLiteral(": ") + archivo.errorString(),
+    if (!archivo.flush() || ::fsync(archivo.handle()) != 0) {
+        informoArchivo(archivo);
+        return false;
+    }
+    QString clave = QStringLiteral("SI091CE") + sucursal;
+    int casilla = 1;
+    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
+    if (numero.isEmpty())
+        return false;
+    const QString nombre = QStringLiteral("RECE") + QString::number(anio).rightJustified(4, u'0') +
+                           QString::number(mes).rightJustified(2, u'0') + sucursal +
+                           numero.right(4).rightJustified(4, u'0') + QStringLiteral("11.TXT");
+    // In place of an old file of the name, at once.
+    std::error_code error;
+    std::filesystem::rename(archivo.fileName().toStdString(),
+                            QString(carpeta + nombre).toStdString(), error);
+    if (error) {
+        Dialogos::MsgBox(carpeta + nombre + QStringLiteral(": ") +
+                             QString::fromStdString(error.message()),
                          Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
         return false;
     }
+    archivo.setAutoRemove(false);
     resultado.archivo = nombre;
     resultado.registros = registros;
     return true;

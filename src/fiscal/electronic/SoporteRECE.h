@@ -49,9 +49,10 @@ struct Resultado
 };
 
 // Writes the file of the month into the folder (ending in "/") for the point of sale of the
-// general data. The file is written whole under a temporary name and takes its own only at the
-// end: a stopped or failed run leaves none. No voucher, no file and no number taken. False after
-// a message when the run stopped on a customer's tax code or the file could not be written.
+// general data. The file is written whole under a temporary name, and its number is taken and its
+// own name given only at the end: a stopped, cancelled or failed run leaves no file and uses no
+// number up. No voucher, no file and no number taken. False after a message when the run stopped
+// on a customer's tax code or the file could not be written.
 bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool()> &cancelo,
             Resultado &resultado);
 

@@ -144,6 +144,8 @@ TEST_P(SoporteRECEEnBase, ElArchivoDelMesEnOrdenConSusTotalesYNumerosSeguidos)
     comprobante("1", "FE", "000100000002", "A", "0000001", abril, 1, 121);
     comprobante("2", "FE", "000100000001", "A", "0000002", abril.addDays(1), 1, 242);
     comprobante("3", "NE", "000100000003", "A", "0000001", abril, -1, 60.5);
+    // An invoice B: the first read by date and number, the last in the file by its type.
+    comprobante("9", "FE", "000100000000", "B", "0000001", abril.addDays(-1), 1, 10);
     // Left out: another point of sale, letter C, already authorised, not electronic, another
     // month.
     comprobante("4", "FE", "888800000001", "A", "0000001", abril, 1, 1);
@@ -156,22 +158,24 @@ TEST_P(SoporteRECEEnBase, ElArchivoDelMesEnOrdenConSusTotalesYNumerosSeguidos)
     ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, r));
     EXPECT_EQ(r.archivo, QStringLiteral("RECE20240400010001"
                                         "11.TXT"));
-    EXPECT_EQ(r.registros, 3);
+    EXPECT_EQ(r.registros, 4);
     const QStringList l = lineas(r.archivo);
-    ASSERT_EQ(l.size(), 4);
-    // In the order of type and number: the invoices, number 1 first, then the credit note.
+    ASSERT_EQ(l.size(), 5);
+    // In the order of type and number: the invoices A, number 1 first, the credit note A, then
+    // the invoice B.
     EXPECT_EQ(l[0].mid(12, 12), QStringLiteral("000100000001"));
     EXPECT_EQ(l[1].mid(12, 12), QStringLiteral("000100000002"));
     EXPECT_EQ(l[2].mid(9, 2), QStringLiteral("03"));
     EXPECT_EQ(l[2].mid(78, 15), QStringLiteral("000000000006050"));
+    EXPECT_EQ(l[3].mid(9, 15), QStringLiteral("06 000100000000"));
     // The non-registered customer's VAT perception moves into its VAT column.
     EXPECT_EQ(l[0].mid(138, 15), QStringLiteral("000000000000500"));
     EXPECT_EQ(l[0].mid(168, 15), QStringLiteral("000000000000000"));
     EXPECT_EQ(l[0].mid(243, 2), QStringLiteral("07"));
-    // The credit note subtracts: 242 + 121 - 60.5.
-    EXPECT_EQ(l[3].left(28),
-              QStringLiteral("2202404") + QString(13, u' ') + QStringLiteral("00000003"));
-    EXPECT_EQ(l[3].mid(78, 15), QStringLiteral("000000000030250"));
+    // The credit note subtracts: 242 + 121 - 60.5 + 10.
+    EXPECT_EQ(l[4].left(28),
+              QStringLiteral("2202404") + QString(13, u' ') + QStringLiteral("00000004"));
+    EXPECT_EQ(l[4].mid(78, 15), QStringLiteral("000000000031250"));
     for (const QString &linea : l)
         EXPECT_EQ(linea.size(), SoporteRECE::kLargoRegistro);
 
@@ -190,20 +194,77 @@ TEST_P(SoporteRECEEnBase, UnMesVacioUnaParadaYUnCodigoDeImpuestoQueFalta)
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI091CE")).isEmpty());
 
     comprobante("1", "FE", "000100000002", "A", "0000001", QDate(2024, 6, 3), 1, 121);
-    int preguntas = 0;
-    ASSERT_TRUE(SoporteRECE::Genero(
-        m_carpeta, 2024, 6, [&preguntas] { return ++preguntas > 1; }, r));
-    EXPECT_TRUE(r.cancelado);
-    EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+    comprobante("2", "FE", "000100000003", "A", "0000002", QDate(2024, 6, 4), 1, 121);
+    // Cancelled on every question the run asks: on a voucher, and at the last one, with every
+    // record written. No file, and no number used up.
+    for (int cancela = 1; cancela <= 3; ++cancela) {
+        SCOPED_TRACE(cancela);
+        int preguntas = 0;
+        ASSERT_TRUE(SoporteRECE::Genero(
+            m_carpeta, 2024, 6, [&] { return ++preguntas == cancela; }, r));
+        EXPECT_TRUE(r.cancelado);
+        EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(clavesTablas(QStringLiteral("SI091CE")).isEmpty());
+    }
 
-    ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO='XX'")));
+    // The second customer's tax code missing: the run stops there, after the first voucher's
+    // record was written, and leaves no file and no number used up.
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO='XX' WHERE NUMERO='0000002'")));
     dialogos.olvido();
     EXPECT_FALSE(SoporteRECE::Genero(m_carpeta, 2024, 6, {}, r));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().front().texto,
-              QStringLiteral("Código de impuestos XX del cliente 0000001 Inexistente.\n\nSe "
+              QStringLiteral("Código de impuestos XX del cliente 0000002 Inexistente.\n\nSe "
                              "cancelará el proceso."));
     EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI091CE")).isEmpty());
+
+    // Mended, the next run takes the first number.
+    ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO='NI'")));
+    ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 6, {}, r));
+    EXPECT_EQ(r.archivo, QStringLiteral("RECE20240600010001"
+                                        "11.TXT"));
+    EXPECT_EQ(QDir(m_carpeta).entryList(QDir::Files), QStringList{r.archivo});
+}
+
+TEST_P(SoporteRECEEnBase, UnServicioLiquidadoVencidoInformaElMesAnterior)
+{
+    DatosGenerales.PrestacionServiciosFE = QStringLiteral("S");
+    // The contract of item 01 invoiced at the month's end; item 02 in advance.
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,FORMALIQ) VALUES "
+                               "('0000001','01','V'), ('0000001','02','M')")));
+    const QDate abril(2024, 4, 30);
+    comprobante("1", "FE", "000100000001", "A", "0000001", abril, 1, 121);
+    comprobante("2", "FE", "000100000002", "A", "0000001", abril, 1, 121);
+    comprobante("3", "FE", "000100000003", "A", "0000001", abril, 1, 121);
+    ASSERT_NO_FATAL_FAILURE(ejecuto(
+        QStringLiteral("UPDATE CTACLICOMP SET PEDIDO='01' WHERE NROINTERNO IN ('1','3')")));
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET PEDIDO=' 02 ' WHERE NROINTERNO='2'")));
+    ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("UPDATE CTACLICOMP SET FECVENC=?"),
+                                         {QDate(2024, 5, 10)}));
+    // The third one's code takes stock (position 22): no service order's voucher.
+    QString conStock(100, u' ');
+    conStock.replace(15, 2, QStringLiteral("FC"));
+    conStock[21] = u'S';
+    conStock[25] = u'S';
+    conStock[59] = u'+';
+    ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI121FS"), conStock));
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CODIGO='FS' WHERE NROINTERNO='3'")));
+
+    SoporteRECE::Resultado r;
+    ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, r));
+    const QStringList l = lineas(r.archivo);
+    ASSERT_EQ(l.size(), 4);
+    const char *periodos[] = {"2024030120240330", "2024040120240430", "2024040120240430"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i].mid(12, 12), QStringLiteral("00010000000%1").arg(i + 1));
+        EXPECT_EQ(l[i].mid(228, 24), QLatin1String(periodos[i]) + QStringLiteral("20240510"));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteRECEEnBase);
