@@ -2,7 +2,9 @@
 // the program (selection, checks of each voucher's code and tax code, sort, fixed records,
 // totals, the file written whole) beside, in the same run, the same file written by hand from
 // one plain statement (the same records, byte for byte), so that the ratio is what the program
-// adds; the peak memory of the process is printed with them.
+// adds. The peak memory of the program's run is printed for that month and for a month of a
+// quarter of its vouchers, each as what the run adds to the memory the process held before it:
+// the same at both sizes when the run keeps no row.
 
 #include "BaseDePrueba.h"
 #include "DatosGenerales.h"
@@ -18,17 +20,36 @@
 #include <QFile>
 #include <QSqlQuery>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
 
 constexpr int kComprobantes = 100000;
+// The month of the memory's second size: May, with a quarter of April's vouchers.
+constexpr int kComprobantesMayo = kComprobantes / 4;
 QString g_carpeta;
+
+// `cantidad` invoices of the month, numbered from `primero` on.
+bool creoMes(clsConexion &cn, int mes, int primero, int cantidad)
+{
+    for (int i = primero; i < primero + cantidad; ++i) {
+        const QString numero = QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
+        if (!cn.Execute(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,"
+                                       "LETRA,NROREALCLI,FECEMISION,SIGNO,TOTALML,GRAVT1ML,"
+                                       "IVAT1ML,FISCAL) VALUES ('0000001',?,'FE',?,'A','0000001',"
+                                       "?,1,121,100,21,'E')"),
+                        {numero, numero, QDate(2024, mes, 1 + i % 30)}))
+            return false;
+    }
+    return true;
+}
 
 bool creoComprobantes(clsConexion &cn)
 {
@@ -45,16 +66,38 @@ bool creoComprobantes(clsConexion &cn)
                                    "CODIGOCUIT) VALUES ('0000001','Cliente','30712345671','RI',"
                                    "'80')")))
         return false;
-    for (int i = 1; i <= kComprobantes; ++i) {
-        const QString numero = QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
-        if (!cn.Execute(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,"
-                                       "LETRA,NROREALCLI,FECEMISION,SIGNO,TOTALML,GRAVT1ML,"
-                                       "IVAT1ML,FISCAL) VALUES ('0000001',?,'FE',?,'A','0000001',"
-                                       "?,1,121,100,21,'E')"),
-                        {numero, numero, QDate(2024, 4, 1 + i % 30)}))
-            return false;
-    }
-    return t.commit();
+    return creoMes(cn, 4, 1, kComprobantes) &&
+           creoMes(cn, 5, kComprobantes + 1, kComprobantesMayo) && t.commit();
+}
+
+// A figure of the process's status file, in KB.
+long estadoEnKB(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linea : f.readAll().split('\n'))
+        if (linea.startsWith(campo))
+            return linea.mid(qsizetype(std::strlen(campo))).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// The month's file written once, and the memory its run took above what the process held before
+// it (freed memory given back first, the peak reset to the present): -1 when it could not be
+// told, the file's name in `archivo`.
+long memoriaDelMes(int mes, int registros, QString &archivo)
+{
+    malloc_trim(0);
+    QFile picos(QStringLiteral("/proc/self/clear_refs"));
+    const bool medida = picos.open(QIODevice::WriteOnly) && picos.write("5") == 1;
+    picos.close();
+    const long antes = estadoEnKB("VmRSS:");
+    SoporteRECE::Resultado r;
+    if (!SoporteRECE::Genero(g_carpeta, 2024, mes, {}, r) || r.registros != registros)
+        return -2;
+    archivo = r.archivo;
+    const long pico = estadoEnKB("VmHWM:");
+    return medida && antes >= 0 && pico >= 0 ? pico - antes : -1;
 }
 
 // The program's file, written once before the runs: the plain side's must be the same.
@@ -133,12 +176,12 @@ void SoporteDesnudo(benchmark::State &state)
             if (responsable == responsables.end()) {
                 impuesto.addBindValue(QString(QStringLiteral("SI021C") + codigoImpuesto));
                 impuesto.exec();
-                responsable = responsables
-                                  .emplace(codigoImpuesto,
-                                           impuesto.next()
-                                               ? impuesto.value(0).toString().mid(15, 2).trimmed()
-                                               : QString())
-                                  .first;
+                responsable =
+                    responsables
+                        .emplace(codigoImpuesto,
+                                 impuesto.next() ? impuesto.value(0).toString().mid(15, 2).trimmed()
+                                                 : QString())
+                        .first;
             }
             const QString numero = q.value(1).toString().trimmed().rightJustified(12, u'0');
             double ivaNoInscripto = centavos(q.value(8).toDouble());
@@ -228,13 +271,15 @@ int main(int argc, char **argv)
     DatosGenerales.SucursalFE = QStringLiteral("0001");
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.CuitNumero = QStringLiteral("30712345671");
-    SoporteRECE::Resultado muestra;
-    if (!SoporteRECE::Genero(g_carpeta, 2024, 4, {}, muestra) ||
-        muestra.registros != kComprobantes) {
+    QString archivoMayo;
+    QString archivoAbril;
+    const long memoriaMayo = memoriaDelMes(5, kComprobantesMayo, archivoMayo);
+    const long memoriaAbril = memoriaDelMes(4, kComprobantes, archivoAbril);
+    if (memoriaMayo == -2 || memoriaAbril == -2) {
         std::fprintf(stderr, "el soporte de muestra no se escribió entero\n");
         return 1;
     }
-    g_soporte = g_carpeta + muestra.archivo;
+    g_soporte = g_carpeta + archivoAbril;
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     rusage uso{};
@@ -243,8 +288,10 @@ int main(int argc, char **argv)
         const double propio = informe.tiempos["SoporteDelMes"];
         const double plano = informe.tiempos["SoporteDesnudo"];
         std::printf("\n%d comprobantes: soporte %.0f ms, el mismo archivo a mano %.0f ms; el "
-                    "soporte cuesta %.2f veces; memoria máxima del proceso %ld KB\n",
-                    kComprobantes, propio, plano, propio / plano, uso.ru_maxrss);
+                    "soporte cuesta %.2f veces; memoria máxima del proceso %ld KB; memoria del "
+                    "soporte: %ld KB con %d comprobantes, %ld KB con %d\n",
+                    kComprobantes, propio, plano, propio / plano, uso.ru_maxrss, memoriaAbril,
+                    kComprobantes, memoriaMayo, kComprobantesMayo);
     }
     ConstantesInicio::CierroConexiones();
     return 0;
