@@ -267,6 +267,24 @@ TEST_P(SoporteRECEEnBase, UnServicioLiquidadoVencidoInformaElMesAnterior)
     }
 }
 
+TEST_P(SoporteRECEEnBase, UnNumeroQueLaBaseOrdenaDistintoDetieneElArchivoSinTomarNumero)
+{
+    // A tab ends the first number: the record writes it trimmed, and so zeros before
+    // "00010000005", while the statement, which trims blanks only, orders it after
+    // "000100000004". Written as read, the file would be out of order.
+    const QDate abril(2024, 4, 10);
+    comprobante("1", "FE", "00010000005\t", "A", "0000001", abril, 1, 121);
+    comprobante("2", "FE", "000100000004", "A", "0000001", abril, 1, 121);
+    SoporteRECE::Resultado r;
+    EXPECT_FALSE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, r));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("El comprobante 000010000005 no se pudo ordenar en el archivo.\n\n"
+                             "Se cancelará el proceso."));
+    EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI091CE")).isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteRECEEnBase);
 
 } // namespace
