@@ -1,15 +1,17 @@
-// The monthly electronic-voucher request file on SQLite: a month of 100,000 vouchers written by
-// the program (selection, checks of each voucher's code and tax code, sort, fixed records,
-// totals, the file written whole) beside, in the same run, the same file written by hand from
-// one plain statement (the same records, byte for byte), so that the ratio is what the program
-// adds. The peak memory of the program's run is printed for that month and for a month of a
-// quarter of its vouchers, each as what the run adds to the memory the process held before it:
-// the same at both sizes when the run keeps no row.
+// The monthly electronic-voucher request file, on SQLite and on the PostgreSQL server that
+// TMOX_TEST_PG names: a month of 100,000 vouchers written by the program (selection, checks of
+// each voucher's code and tax code, the file's order, fixed records, totals, the file written
+// whole) beside, in the same run, the same file written by hand from one plain statement (the
+// same records, byte for byte), so that the ratio is what the program adds. The peak memory of
+// the program's run is printed for that month and for a month of a quarter of its vouchers, each
+// as what the run adds to the memory the process held before it: the same at both sizes when the
+// run keeps no row.
 
 #include "BaseDePrueba.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
 #include "SoporteRECE.h"
 #include "TablasComunes.h"
@@ -28,13 +30,14 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int kComprobantes = 100000;
 // The month of the memory's second size: May, with a quarter of April's vouchers.
 constexpr int kComprobantesMayo = kComprobantes / 4;
-QString g_carpeta;
 
 // `cantidad` invoices of the month, numbered from `primero` on.
 bool creoMes(clsConexion &cn, int mes, int primero, int cantidad)
@@ -82,10 +85,10 @@ long estadoEnKB(const char *campo)
     return -1;
 }
 
-// The month's file written once, and the memory its run took above what the process held before
-// it (freed memory given back first, the peak reset to the present): -1 when it could not be
-// told, the file's name in `archivo`.
-long memoriaDelMes(int mes, int registros, QString &archivo)
+// The month's file written once into the folder, and the memory its run took above what the
+// process held before it (freed memory given back first, the peak reset to the present): -1 when
+// it could not be told, -2 when the file was not written whole; the file's name in `archivo`.
+long memoriaDelMes(const QString &carpeta, int mes, int registros, QString &archivo)
 {
     malloc_trim(0);
     QFile picos(QStringLiteral("/proc/self/clear_refs"));
@@ -93,21 +96,58 @@ long memoriaDelMes(int mes, int registros, QString &archivo)
     picos.close();
     const long antes = estadoEnKB("VmRSS:");
     SoporteRECE::Resultado r;
-    if (!SoporteRECE::Genero(g_carpeta, 2024, mes, {}, r) || r.registros != registros)
+    if (!SoporteRECE::Genero(carpeta, 2024, mes, {}, r) || r.registros != registros)
         return -2;
     archivo = r.archivo;
     const long pico = estadoEnKB("VmHWM:");
     return medida && antes >= 0 && pico >= 0 ? pico - antes : -1;
 }
 
-// The program's file, written once before the runs: the plain side's must be the same.
-QString g_soporte;
+// The company of the case's engine with its two months, and the program's April file written
+// once before the runs, which the plain side's must equal, with the memory of both months' runs.
+struct EmpresaRECE
+{
+    BaseDePrueba base;
+    bool lista = false;
+    QString error;
+    QString carpeta;
+    QString soporte;
+    long memoriaAbril = -1;
+    long memoriaMayo = -1;
+
+    explicit EmpresaRECE(MotorDePrueba motor) : base(motor), carpeta(base.carpeta())
+    {
+        if (!AbroEmpresaDelMotor(base, error) || !creoComprobantes(*ConexionGestion)) {
+            error += ConexionGestion ? ConexionGestion->ErrDescription() : QString();
+            return;
+        }
+        DatosGenerales.SucursalFE = QStringLiteral("0001");
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.CuitNumero = QStringLiteral("30712345671");
+        QString archivoMayo;
+        QString archivoAbril;
+        memoriaMayo = memoriaDelMes(carpeta, 5, kComprobantesMayo, archivoMayo);
+        memoriaAbril = memoriaDelMes(carpeta, 4, kComprobantes, archivoAbril);
+        if (memoriaMayo == -2 || memoriaAbril == -2) {
+            error = QStringLiteral("el soporte de muestra no se escribió entero");
+            return;
+        }
+        soporte = carpeta + archivoAbril;
+        lista = true;
+    }
+};
+
+std::unique_ptr<EmpresaRECE> g_empresa;
 
 void SoporteDelMes(benchmark::State &state)
 {
+    const EmpresaRECE *empresa = EmpresaDelCaso(state, g_empresa);
+    if (!empresa)
+        return;
     for (auto _ : state) {
         SoporteRECE::Resultado r;
-        if (!SoporteRECE::Genero(g_carpeta, 2024, 4, {}, r) || r.registros != kComprobantes) {
+        if (!SoporteRECE::Genero(empresa->carpeta, 2024, 4, {}, r) ||
+            r.registros != kComprobantes) {
             state.SkipWithError("el soporte no se escribió entero");
             return;
         }
@@ -134,13 +174,27 @@ void justificado(QByteArray &r, const QString &texto, int largo, char relleno, b
     r += derecha ? resto + t : t + resto;
 }
 
-// The same file by hand: the same vouchers read by one plain statement in the file's order,
-// with their code's row, the same checks of the code, each customer's tax code read once, the
-// same fixed records and totals; it must come out as the program's file, byte for byte.
+// The same file by hand: the tax codes' rows read first, then the same vouchers by one plain
+// statement in the file's order, with their code's row, the same checks of the code, the same
+// fixed records and totals; it must come out as the program's file, byte for byte.
 void SoporteDesnudo(benchmark::State &state)
 {
+    const EmpresaRECE *empresa = EmpresaDelCaso(state, g_empresa);
+    if (!empresa)
+        return;
     QSqlDatabase db = ConexionGestionData->ConexionActiva();
     for (auto _ : state) {
+        // A statement run while the vouchers are read would end PostgreSQL's row by row read.
+        QSqlQuery impuestos(db);
+        std::map<QString, QString> responsables;
+        if (!impuestos.exec(
+                QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI021C%'"))) {
+            state.SkipWithError("no se leyeron los códigos de impuestos");
+            return;
+        }
+        while (impuestos.next())
+            responsables.emplace(impuestos.value(0).toString().mid(6),
+                                 impuestos.value(1).toString().mid(15, 2).trimmed());
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
@@ -154,14 +208,11 @@ void SoporteDesnudo(benchmark::State &state)
         q.addBindValue(QDate(2024, 4, 1));
         q.addBindValue(QDate(2024, 4, 30));
         q.addBindValue(QStringLiteral("0001"));
-        QSqlQuery impuesto(db);
-        impuesto.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"));
-        QFile f(g_carpeta + QStringLiteral("desnudo.txt"));
+        QFile f(empresa->carpeta + QStringLiteral("desnudo.txt"));
         if (!q.exec() || !f.open(QIODevice::WriteOnly)) {
             state.SkipWithError("no se leyeron los comprobantes o no se abrió el archivo");
             return;
         }
-        std::map<QString, QString> responsables;
         std::array<double, 10> sumas{};
         int registros = 0;
         const auto centavos = [](double v) { return std::round(v * 100) / 100; };
@@ -171,17 +222,10 @@ void SoporteDesnudo(benchmark::State &state)
                 (funcion.mid(59, 1) != QLatin1String("+") &&
                  funcion.mid(59, 1) != QLatin1String("-")))
                 continue;
-            const QString codigoImpuesto = q.value(14).toString().trimmed();
-            auto responsable = responsables.find(codigoImpuesto);
+            const auto responsable = responsables.find(q.value(14).toString().trimmed());
             if (responsable == responsables.end()) {
-                impuesto.addBindValue(QString(QStringLiteral("SI021C") + codigoImpuesto));
-                impuesto.exec();
-                responsable =
-                    responsables
-                        .emplace(codigoImpuesto,
-                                 impuesto.next() ? impuesto.value(0).toString().mid(15, 2).trimmed()
-                                                 : QString())
-                        .first;
+                state.SkipWithError("un cliente sin su código de impuestos");
+                return;
             }
             const QString numero = q.value(1).toString().trimmed().rightJustified(12, u'0');
             double ivaNoInscripto = centavos(q.value(8).toDouble());
@@ -239,7 +283,7 @@ void SoporteDesnudo(benchmark::State &state)
         t += "\r\n";
         f.write(t);
         f.close();
-        QFile programa(g_soporte);
+        QFile programa(empresa->soporte);
         if (!f.open(QIODevice::ReadOnly) || !programa.open(QIODevice::ReadOnly) ||
             f.readAll() != programa.readAll()) {
             state.SkipWithError("el archivo desnudo no es el del programa");
@@ -251,48 +295,42 @@ void SoporteDesnudo(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(SoporteDelMes)->Apply(TresCorridasEnMilisegundos);
-BENCHMARK(SoporteDesnudo)->Apply(TresCorridasEnMilisegundos);
+// Three single runs of each engine, in milliseconds.
+void TresCorridasPorMotor(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"motor"})->Arg(0)->Arg(1);
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(SoporteDelMes)->Apply(TresCorridasPorMotor);
+BENCHMARK(SoporteDesnudo)->Apply(TresCorridasPorMotor);
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InicioIntercalado(argc, argv);
     TablasComunes::Registro();
     TablasRegistros::Registro();
-    BaseDePrueba base(MotorDePrueba::Sqlite);
-    QString error;
-    if (!AbroEmpresaDelMotor(base, error) || !creoComprobantes(*ConexionGestion)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error + ConexionGestion->ErrDescription()));
-        return 1;
-    }
     DialogosDePrueba dialogos;
-    g_carpeta = base.carpeta();
-    DatosGenerales.SucursalFE = QStringLiteral("0001");
-    DatosGenerales.DecimalImporte = 2;
-    DatosGenerales.CuitNumero = QStringLiteral("30712345671");
-    QString archivoMayo;
-    QString archivoAbril;
-    const long memoriaMayo = memoriaDelMes(5, kComprobantesMayo, archivoMayo);
-    const long memoriaAbril = memoriaDelMes(4, kComprobantes, archivoAbril);
-    if (memoriaMayo == -2 || memoriaAbril == -2) {
-        std::fprintf(stderr, "el soporte de muestra no se escribió entero\n");
-        return 1;
-    }
-    g_soporte = g_carpeta + archivoAbril;
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe, true))
+        return *fin;
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    if (informe.tiempos.count("SoporteDelMes") && informe.tiempos.count("SoporteDesnudo")) {
+    if (g_empresa && informe.tiempos.count("SoporteDelMes") &&
+        informe.tiempos.count("SoporteDesnudo")) {
         const double propio = informe.tiempos["SoporteDelMes"];
         const double plano = informe.tiempos["SoporteDesnudo"];
-        std::printf("\n%d comprobantes: soporte %.0f ms, el mismo archivo a mano %.0f ms; el "
+        std::printf("\n%s, %d comprobantes: soporte %.0f ms, el mismo archivo a mano %.0f ms; el "
                     "soporte cuesta %.2f veces; memoria máxima del proceso %ld KB; memoria del "
                     "soporte: %ld KB con %d comprobantes, %ld KB con %d\n",
-                    kComprobantes, propio, plano, propio / plano, uso.ru_maxrss, memoriaAbril,
-                    kComprobantes, memoriaMayo, kComprobantesMayo);
+                    g_empresa->base.motor() == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
+                    kComprobantes, propio, plano, propio / plano, uso.ru_maxrss,
+                    g_empresa->memoriaAbril, kComprobantes, g_empresa->memoriaMayo,
+                    kComprobantesMayo);
     }
     ConstantesInicio::CierroConexiones();
+    g_empresa.reset();
     return 0;
 }
