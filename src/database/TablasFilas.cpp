@@ -143,7 +143,7 @@ void FilasTablasRetenidas::leoFamilias()
         const QString clave = rst.Texto(QStringLiteral("CLAVE"));
         if (retiene(clave))
             leidas.insert(ClaveSinCaso(clave), RutinasPemrin::CompletoEspacios(
-                                              rst.Texto(QStringLiteral("FUNCION")), 100));
+                                                   rst.Texto(QStringLiteral("FUNCION")), 100));
     }
     // A row kept from a locked read stays as that read found it.
     for (auto f = leidas.cbegin(); f != leidas.cend(); ++f)

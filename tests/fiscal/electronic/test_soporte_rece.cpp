@@ -239,8 +239,8 @@ TEST_P(SoporteRECEEnBase, UnServicioLiquidadoVencidoInformaElMesAnterior)
     comprobante("1", "FE", "000100000001", "A", "0000001", abril, 1, 121);
     comprobante("2", "FE", "000100000002", "A", "0000001", abril, 1, 121);
     comprobante("3", "FE", "000100000003", "A", "0000001", abril, 1, 121);
-    ASSERT_NO_FATAL_FAILURE(ejecuto(
-        QStringLiteral("UPDATE CTACLICOMP SET PEDIDO='01' WHERE NROINTERNO IN ('1','3')")));
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET PEDIDO='01' WHERE NROINTERNO IN ('1','3')")));
     ASSERT_NO_FATAL_FAILURE(
         ejecuto(QStringLiteral("UPDATE CTACLICOMP SET PEDIDO=' 02 ' WHERE NROINTERNO='2'")));
     ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("UPDATE CTACLICOMP SET FECVENC=?"),
