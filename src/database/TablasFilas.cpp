@@ -37,17 +37,6 @@ int valorDeCifras(const QString &campo)
 
 thread_local RutinasPemrin::FilasTablasRetenidas *g_filasRetenidas = nullptr;
 
-// A key as both engines compare it: blind to the case of the ASCII letters alone (SQLite's
-// NOCASE, PostgreSQL's case-blind text under the "C" collation), so that the rows kept answer
-// a key in another case as the database would.
-QString sinCaso(QString clave)
-{
-    for (QChar &c : clave)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return clave;
-}
-
 // `bloqueando`: the row is held until the transaction ends (the lock clause is empty where the
 // engine's transaction holds the whole database), and never taken from the rows kept; what it
 // read replaces the kept row, so that a later read does not go back to an older value.
@@ -90,7 +79,7 @@ FilasTablasRetenidas::FilasTablasRetenidas(QStringList prefijos)
       m_anterior(g_filasRetenidas)
 {
     for (QString &prefijo : m_prefijos)
-        prefijo = sinCaso(prefijo);
+        prefijo = Dialecto::SinCaso(prefijo);
     g_filasRetenidas = this;
 }
 
@@ -110,7 +99,7 @@ void FilasTablasRetenidas::Olvido()
 
 bool FilasTablasRetenidas::retiene(const QString &clave) const
 {
-    const QString buscada = sinCaso(clave);
+    const QString buscada = Dialecto::SinCaso(clave);
     return std::any_of(m_prefijos.cbegin(), m_prefijos.cend(),
                        [&](const QString &p) { return buscada.startsWith(p); });
 }
@@ -122,7 +111,7 @@ const QString *FilasTablasRetenidas::Retenida(const QString &clave)
         return nullptr;
     if (m_familias == Familias::SinLeer)
         leoFamilias();
-    const auto f = m_filas.constFind(sinCaso(clave));
+    const auto f = m_filas.constFind(Dialecto::SinCaso(clave));
     if (f != m_filas.cend())
         return &f.value();
     return m_familias == Familias::Leidas ? &ausente : nullptr;
@@ -153,8 +142,8 @@ void FilasTablasRetenidas::leoFamilias()
         }
         const QString clave = rst.Texto(QStringLiteral("CLAVE"));
         if (retiene(clave))
-            leidas.insert(sinCaso(clave), RutinasPemrin::CompletoEspacios(
-                                              rst.Texto(QStringLiteral("FUNCION")), 100));
+            leidas.insert(Dialecto::SinCaso(clave), RutinasPemrin::CompletoEspacios(
+                                                        rst.Texto(QStringLiteral("FUNCION")), 100));
     }
     // A row kept from a locked read stays as that read found it.
     for (auto f = leidas.cbegin(); f != leidas.cend(); ++f)
@@ -166,7 +155,7 @@ void FilasTablasRetenidas::leoFamilias()
 void FilasTablasRetenidas::Retengo(const QString &clave, const QString &funcion)
 {
     if (retiene(clave))
-        m_filas.insert(sinCaso(clave), funcion);
+        m_filas.insert(Dialecto::SinCaso(clave), funcion);
 }
 
 QString LeoFuncionTablas(const QString &clave)
