@@ -187,9 +187,10 @@ QString ItemDeOrden(const Vale &v, const FilaVale &fila)
 }
 
 // The used quantities of an order row raised by `cantidad` (rounded by the database to the
-// quantity decimals), and the day it started stamped when it has none, in one statement.
+// quantity decimals), and the day it started stamped with `hoy` when it has none, in one
+// statement.
 bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, double cantidad,
-               const QString &titulo)
+               const QDate &hoy, const QString &titulo)
 {
     QStringList partes;
     QVariantList valores;
@@ -198,7 +199,7 @@ bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, 
         valores << cantidad << int(DatosGenerales.DecimalCantidades);
     }
     partes << QStringLiteral("FECCOMIENZO = COALESCE(FECCOMIENZO, ?)");
-    valores << QDate::currentDate();
+    valores << hoy;
     QString condicion = QStringLiteral(" WHERE NUMERO = ? AND ITEM = ?");
     valores << ValorTexto(v.orden.NUMERO()) << ValorTexto(item);
     // The order is read again where it is written: one closed or unapproved meanwhile by another
@@ -411,12 +412,15 @@ bool GraboVale(const Vale &v, const QString &tituloPosteo)
 {
     const QString titulo = QStringLiteral("Actualizando Item Orden Producción");
     const QString texto = v.codigo.descripcion + QLatin1Char(' ') + v.orden.NUMERO();
+    // The day is the clock's once for the whole slip: asked of it for each row, it cost more
+    // than the row's statement.
+    const QDate hoy = QDate::currentDate();
     RutinasDorsel::ArticulosParaStock articulos;
     // The order's header next: its row stays locked to this posting until it ends, so slips of
     // one order from several workstations follow one another.
     if (!LeoArticulosVale(v, articulos, tituloPosteo) ||
         !SumoOrden(v, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")},
-                   v.aProducir * v.Factor(), QStringLiteral("Actualizando Orden Producción")))
+                   v.aProducir * v.Factor(), hoy, QStringLiteral("Actualizando Orden Producción")))
         return false;
     int items = 0;
     for (const FilaVale &f : v.filas) {
@@ -435,7 +439,7 @@ bool GraboVale(const Vale &v, const QString &tituloPosteo)
         const QString item = ItemDeOrden(v, f);
         if (!item.isEmpty() &&
             !SumoOrden(v, item, {QStringLiteral("UTILIZADO"), QStringLiteral("UTILIZADOP")},
-                       f.cantidad * v.Factor(), titulo))
+                       f.cantidad * v.Factor(), hoy, titulo))
             return false;
     }
     // A slip of compositions only writes no goods line: the order alone changes.
