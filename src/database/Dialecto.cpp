@@ -407,6 +407,14 @@ QString SinBlancosFinales(const QString &texto)
     return texto.left(fin);
 }
 
+QString SinCaso(QString clave)
+{
+    for (QChar &c : clave)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return clave;
+}
+
 QString NumeroSql(double valor, bool simple)
 {
     const QString n = QString::number(valor, 'g', simple ? 7 : 15);

@@ -69,6 +69,11 @@ bool DuplicaBarras(const QString &tipoDeBase, bool servidorEscapaBarras);
 // The text without its trailing blanks (the blanks every literal drops).
 QString SinBlancosFinales(const QString &texto);
 
+// A key as the engines compare it: blind to the case of the ASCII letters alone (SQLite's
+// NOCASE, PostgreSQL's case-blind text under the "C" collation), so that rows kept by their key
+// answer a key in another case as the database would.
+QString SinCaso(QString clave);
+
 // A number as statements write it: "." as decimal mark, no thousands marks, a blank in place
 // of the sign when not negative; single-precision values with their seven digits.
 QString NumeroSql(double valor, bool simple = false);

@@ -79,7 +79,7 @@ FilasTablasRetenidas::FilasTablasRetenidas(QStringList prefijos)
       m_anterior(g_filasRetenidas)
 {
     for (QString &prefijo : m_prefijos)
-        prefijo = ClaveSinCaso(prefijo);
+        prefijo = Dialecto::SinCaso(prefijo);
     g_filasRetenidas = this;
 }
 
@@ -99,7 +99,7 @@ void FilasTablasRetenidas::Olvido()
 
 bool FilasTablasRetenidas::retiene(const QString &clave) const
 {
-    const QString buscada = ClaveSinCaso(clave);
+    const QString buscada = Dialecto::SinCaso(clave);
     return std::any_of(m_prefijos.cbegin(), m_prefijos.cend(),
                        [&](const QString &p) { return buscada.startsWith(p); });
 }
@@ -111,7 +111,7 @@ const QString *FilasTablasRetenidas::Retenida(const QString &clave)
         return nullptr;
     if (m_familias == Familias::SinLeer)
         leoFamilias();
-    const auto f = m_filas.constFind(ClaveSinCaso(clave));
+    const auto f = m_filas.constFind(Dialecto::SinCaso(clave));
     if (f != m_filas.cend())
         return &f.value();
     return m_familias == Familias::Leidas ? &ausente : nullptr;
@@ -142,8 +142,8 @@ void FilasTablasRetenidas::leoFamilias()
         }
         const QString clave = rst.Texto(QStringLiteral("CLAVE"));
         if (retiene(clave))
-            leidas.insert(ClaveSinCaso(clave), RutinasPemrin::CompletoEspacios(
-                                                   rst.Texto(QStringLiteral("FUNCION")), 100));
+            leidas.insert(Dialecto::SinCaso(clave), RutinasPemrin::CompletoEspacios(
+                                                        rst.Texto(QStringLiteral("FUNCION")), 100));
     }
     // A row kept from a locked read stays as that read found it.
     for (auto f = leidas.cbegin(); f != leidas.cend(); ++f)
@@ -155,7 +155,7 @@ void FilasTablasRetenidas::leoFamilias()
 void FilasTablasRetenidas::Retengo(const QString &clave, const QString &funcion)
 {
     if (retiene(clave))
-        m_filas.insert(ClaveSinCaso(clave), funcion);
+        m_filas.insert(Dialecto::SinCaso(clave), funcion);
 }
 
 QString LeoFuncionTablas(const QString &clave)
@@ -229,14 +229,6 @@ bool AbroFilasTablas(Recordset &rst, const QString &columnas, const QString &pre
                     QStringLiteral(" FROM TABLAS WHERE CLAVE LIKE ?") +
                     QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY CLAVE"),
                 {Dialecto::PrefijoLike(prefijo)});
-}
-
-QString ClaveSinCaso(QString clave)
-{
-    for (QChar &c : clave)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return clave;
 }
 
 QString CompletoEspacios(const QString &valor, int ancho)

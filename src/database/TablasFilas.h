@@ -65,11 +65,6 @@ private:
     FilasTablasRetenidas *m_anterior;
 };
 
-// A key as both engines compare it: blind to the case of the ASCII letters alone (SQLite's
-// NOCASE, PostgreSQL's case-blind text under the "C" collation), so that rows kept by key answer
-// a key in another case as the database would.
-QString ClaveSinCaso(QString clave);
-
 // Writes FUNCION alone: "U" when the row existed, "I" when it was inserted; empty when the
 // statement failed (reported), so that a caller never takes a write that did not happen as made.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);

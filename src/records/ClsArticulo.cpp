@@ -154,13 +154,19 @@ const QString &lecturaDelPosteo()
     return sentencia;
 }
 
-// The keyed read of the columns of a stock posting and those named besides.
-QString lecturaDelPosteoCon(const QStringList &nombres)
+// The columns of a stock posting and those named besides.
+std::vector<int> columnasDelPosteoCon(const QStringList &nombres)
 {
     std::vector<int> indices = columnasDelPosteo();
     for (const int i : DescripcionTabla::Indices(columnasArticulo(), nombres))
         indices.push_back(i);
-    return lecturaDeColumnas(indices);
+    return indices;
+}
+
+// The keyed read of the columns of a stock posting and those named besides.
+QString lecturaDelPosteoCon(const QStringList &nombres)
+{
+    return lecturaDeColumnas(columnasDelPosteoCon(nombres));
 }
 
 // What a sales item reads besides: the tax code, commission group, description and
@@ -175,12 +181,18 @@ const QString &lecturaDeVenta()
 
 // What a goods voucher's item reads besides: the description and size curve, both
 // presentations and the description, double-measure and serial switches.
-const QString &lecturaDeStock()
+const std::vector<int> &columnasDeStock()
 {
-    static const QString sentencia = lecturaDelPosteoCon(
+    static const std::vector<int> columnas = columnasDelPosteoCon(
         {QStringLiteral("DESCRIP"), QStringLiteral("CODTALLE"), QStringLiteral("PRESCOMPRA"),
          QStringLiteral("PRESVENTA"), QStringLiteral("MODIFDESCR"), QStringLiteral("DOBLEMED"),
          QStringLiteral("NROSERIE")});
+    return columnas;
+}
+
+const QString &lecturaDeStock()
+{
+    static const QString sentencia = lecturaDeColumnas(columnasDeStock());
     return sentencia;
 }
 
@@ -254,6 +266,13 @@ bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexisten
     const QStringList claves = clavesEfectivas({IDArticulo});
     return LeerConsulta(lecturaDeVenta(), {RutinasBaseDatos::ValorTexto(claves.value(0))},
                         MensajeInexistente, Aviso(false, claves));
+}
+
+QString ClsArticulo::ColumnasParaStock()
+{
+    static const QString columnas =
+        DescripcionTabla::Nombres(columnasArticulo(), columnasDeStock()).join(QLatin1Char(','));
+    return columnas;
 }
 
 bool ClsArticulo::LeerParaStock(const QString &IDArticulo)

@@ -196,6 +196,9 @@ public:
     // presentations and the description, double-measure and serial switches; the others stay
     // at their defaults.
     bool LeerParaStock(const QString &IDArticulo);
+    // The columns LeerParaStock reads, as a statement's list, for a read of several articles
+    // whose rows are then taken by LeerDeRecordset.
+    static QString ColumnasParaStock();
     // Finds the article by a code other than its number and reads it: the customer's or
     // supplier's own code (kind "C" or "P" with the party), the supplier numbers ("MEGO"),
     // the bar code (not under "GISP"), the equivalence, the other system's code.

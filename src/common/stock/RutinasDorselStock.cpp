@@ -425,6 +425,27 @@ bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QSt
     return BloqueoArticulos(articulos, QStringLiteral("NUMERO"), rst, cn, titulo);
 }
 
+bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
+                           ArticulosParaStock &leidos)
+{
+    leidos.clear();
+    for (QString &articulo : articulos)
+        articulo = articulo.trimmed();
+    articulos.removeAll(QString());
+    articulos.removeDuplicates();
+    Recordset rst;
+    if (!BloqueoArticulos(articulos, ClsArticulo::ColumnasParaStock(), rst, cn, titulo))
+        return false;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        ClsArticulo &articulo =
+            leidos.try_emplace(Dialecto::SinCaso(rst.Texto(QStringLiteral("NUMERO")).trimmed()))
+                .first->second;
+        articulo.setConexionActiva(cn);
+        articulo.LeerDeRecordset(rst);
+    }
+    return true;
+}
+
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,
                                 const QDate &limite)
 {

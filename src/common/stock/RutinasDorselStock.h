@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <vector>
 
 class ClsArticulo;
@@ -74,6 +75,14 @@ bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Rec
 // The same lock for a posting that needs nothing of the rows: the codes given, trimmed, blanks
 // and repeats left out. Nothing to do where the engine's transaction holds the whole database.
 bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo);
+// The articles of a goods voucher's lines locked as BloqueoArticulos locks them, and in the same
+// statement read for their items as ClsArticulo::LeerParaStock reads one, on every engine: each
+// found by its code trimmed as the engines compare codes (Dialecto::SinCaso), a code not found
+// absent. Blanks and repeats are left out. False when the read failed (told, Fallo() set on the
+// connection).
+using ArticulosParaStock = std::map<QString, ClsArticulo>;
+bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
+                           ArticulosParaStock &leidos);
 
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.

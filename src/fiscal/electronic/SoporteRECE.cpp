@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -176,7 +177,7 @@ QHash<QString, QString> tiposDeImpuesto()
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"), QStringLiteral("SI021C"));
     for (; !rst.Eof(); rst.MoveNext())
-        filas.insert(RutinasPemrin::ClaveSinCaso(rst.Texto(QStringLiteral("CLAVE"))),
+        filas.insert(Dialecto::SinCaso(rst.Texto(QStringLiteral("CLAVE"))),
                      RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100));
     return filas;
 }
@@ -344,7 +345,7 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
         const QString impuesto = texto(kImpuesto).trimmed();
         // A month's vouchers name a handful of tax codes, all read before its rows.
         const QString tipoImpuesto =
-            impuestos.value(RutinasPemrin::ClaveSinCaso(QStringLiteral("SI021C") + impuesto));
+            impuestos.value(Dialecto::SinCaso(QStringLiteral("SI021C") + impuesto));
         QString parada;
         if (tipoImpuesto.isEmpty())
             parada = QStringLiteral("Código de impuestos ") + impuesto +

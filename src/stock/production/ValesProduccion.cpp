@@ -7,8 +7,10 @@
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselControl.h"
@@ -185,9 +187,10 @@ QString ItemDeOrden(const Vale &v, const FilaVale &fila)
 }
 
 // The used quantities of an order row raised by `cantidad` (rounded by the database to the
-// quantity decimals), and the day it started stamped when it has none, in one statement.
+// quantity decimals), and the day it started stamped with `hoy` when it has none, in one
+// statement.
 bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, double cantidad,
-               const QString &titulo)
+               const QDate &hoy, const QString &titulo)
 {
     QStringList partes;
     QVariantList valores;
@@ -196,7 +199,7 @@ bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, 
         valores << cantidad << int(DatosGenerales.DecimalCantidades);
     }
     partes << QStringLiteral("FECCOMIENZO = COALESCE(FECCOMIENZO, ?)");
-    valores << QDate::currentDate();
+    valores << hoy;
     QString condicion = QStringLiteral(" WHERE NUMERO = ? AND ITEM = ?");
     valores << ValorTexto(v.orden.NUMERO()) << ValorTexto(item);
     // The order is read again where it is written: one closed or unapproved meanwhile by another
@@ -231,13 +234,23 @@ bool CierroComprobante(const Vale &v, int items)
 // Every article the slip's rows post locked in one statement, in the database's order of codes,
 // before its first row, as the sale and the supplier posting take theirs: a slip and a posting
 // of shared articles then follow each other instead of each holding one the other waits for.
-bool BloqueoArticulosVale(const Vale &v, const QString &titulo)
+// The same statement reads them for their rows.
+bool LeoArticulosVale(const Vale &v, RutinasDorsel::ArticulosParaStock &articulos,
+                      const QString &titulo)
 {
-    QStringList articulos;
+    QStringList codigos;
     for (const FilaVale &f : v.filas)
         if (Escribible(f))
-            articulos << f.articulo;
-    return RutinasDorsel::BloqueoArticulosDistintos(articulos, Gestion(), titulo);
+            codigos << f.articulo;
+    return RutinasDorsel::LeoArticulosParaStock(codigos, Gestion(), titulo, articulos);
+}
+
+// The row's article as read for the slip; none when it is not an article (a composition). Its
+// rows write nothing of the article, so one object serves each row of it.
+ClsArticulo *ArticuloDeFila(RutinasDorsel::ArticulosParaStock &articulos, const FilaVale &fila)
+{
+    const auto leido = articulos.find(Dialecto::SinCaso(fila.articulo.trimmed()));
+    return leido == articulos.end() ? nullptr : &leido->second;
 }
 
 } // namespace
@@ -395,22 +408,26 @@ std::optional<SerieRepetida> ControloSerie(const Vale &v)
     return std::nullopt;
 }
 
-bool GraboVale(const Vale &v)
+bool GraboVale(const Vale &v, const QString &tituloPosteo)
 {
     const QString titulo = QStringLiteral("Actualizando Item Orden Producción");
     const QString texto = v.codigo.descripcion + QLatin1Char(' ') + v.orden.NUMERO();
-    // The order's header first: its row stays locked to this posting until it ends, so slips of
+    // The day is the clock's once for the whole slip: asked of it for each row, it cost more
+    // than the row's statement.
+    const QDate hoy = QDate::currentDate();
+    RutinasDorsel::ArticulosParaStock articulos;
+    // The order's header next: its row stays locked to this posting until it ends, so slips of
     // one order from several workstations follow one another.
-    if (!SumoOrden(v, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")},
-                   v.aProducir * v.Factor(), QStringLiteral("Actualizando Orden Producción")))
+    if (!LeoArticulosVale(v, articulos, tituloPosteo) ||
+        !SumoOrden(v, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")},
+                   v.aProducir * v.Factor(), hoy, QStringLiteral("Actualizando Orden Producción")))
         return false;
     int items = 0;
     for (const FilaVale &f : v.filas) {
         if (!Escribible(f))
             continue;
-        ClsArticulo articulo;
-        articulo.setConexionActiva(Gestion());
-        if (articulo.LeerParaStock(f.articulo.trimmed())) {
+        if (ClsArticulo *leido = ArticuloDeFila(articulos, f)) {
+            ClsArticulo &articulo = *leido;
             ClsItitems it;
             if (!EscriboItemVale(v, f, v.codigo.sentido, f.deposito.trimmed(), ++items, articulo,
                                  it) ||
@@ -422,24 +439,27 @@ bool GraboVale(const Vale &v)
         const QString item = ItemDeOrden(v, f);
         if (!item.isEmpty() &&
             !SumoOrden(v, item, {QStringLiteral("UTILIZADO"), QStringLiteral("UTILIZADOP")},
-                       f.cantidad * v.Factor(), titulo))
+                       f.cantidad * v.Factor(), hoy, titulo))
             return false;
     }
     // A slip of compositions only writes no goods line: the order alone changes.
     return CierroComprobante(v, items);
 }
 
-bool GraboTransferencia(const Vale &v)
+bool GraboTransferencia(const Vale &v, const QString &titulo)
 {
+    RutinasDorsel::ArticulosParaStock articulos;
+    if (!LeoArticulosVale(v, articulos, titulo))
+        return false;
     int items = 0;
     const bool historia = DatosGenerales.HistorialSerie == QLatin1String("S");
     for (const FilaVale &f : v.filas) {
         if (!Escribible(f))
             continue;
-        ClsArticulo articulo;
-        articulo.setConexionActiva(Gestion());
-        if (!articulo.LeerParaStock(f.articulo.trimmed()))
+        ClsArticulo *leido = ArticuloDeFila(articulos, f);
+        if (leido == nullptr)
             continue;
+        ClsArticulo &articulo = *leido;
         for (const QString &es : {QStringLiteral("S"), QStringLiteral("E")}) {
             const bool salida = es == QLatin1String("S");
             ClsItitems it;
@@ -570,7 +590,10 @@ bool Grabacion::reservo(Vale &v, const QString &titulo)
                                                {}, {}, {}, v.emision, QStringLiteral("X"),
                                                QStringLiteral("VP"), true, DatosGenerales.PAIS))
         return false;
-    ClsItcabeza cabeza;
+    // Written as the header the posting then updates: a reservation rolled back is cleared
+    // again by the next one.
+    ClsItcabeza &cabeza = m_reservada;
+    cabeza.Limpiar();
     cabeza.setConexionActiva(Gestion());
     cabeza.setFECEMISION(v.emision);
     cabeza.setCODMOV(v.codigo.codigo);
@@ -602,7 +625,7 @@ bool Grabacion::reservo(Vale &v, const QString &titulo)
     return true;
 }
 
-bool Grabacion::posteo(Vale &v, const QString &titulo)
+Fin Grabacion::posteo(Vale &v, const QString &titulo)
 {
     if (!m_impreso) {
         if (m_servicios.Imprimo)
@@ -616,30 +639,31 @@ bool Grabacion::posteo(Vale &v, const QString &titulo)
         // Posted on a row that still says "not printed", a crash before the commit would print
         // it again at the next opening.
         if (!m_pendiente->Actualizo(d, titulo))
-            return false;
+            return fallido(titulo);
     }
-    Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return false;
-    ClsItcabeza cabeza;
-    cabeza.setConexionActiva(Gestion());
-    const bool bien = cabeza.Leer(v.emision, v.codigo.codigo, v.numero, QStringLiteral("X")) &&
-                      [&] {
-                          cabeza.setCOMENTARIO(v.comentario);
-                          return cabeza.ActualizarComentario();
-                      }() &&
-                      BloqueoArticulosVale(v, titulo) &&
-                      (v.transferencia ? GraboTransferencia(v) : GraboVale(v)) &&
-                      RutinasDorsel::BorroControl(v.control) && m_pendiente->Borro(titulo) &&
-                      t.commit();
-    if (!bien) {
-        t.rollback();
-        return false;
+    // The comment goes with the posting; rolled back, the header is known as it was again.
+    const RegistroBase::Conocido reservada = m_reservada.LoConocido();
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = titulo;
+    posteo.escritores = {
+        [&] {
+            m_reservada.VuelvoA(reservada);
+            m_reservada.setCOMENTARIO(v.comentario);
+            return m_reservada.ActualizarComentario();
+        },
+        [&] { return v.transferencia ? GraboTransferencia(v, titulo) : GraboVale(v, titulo); },
+        [&v] { return RutinasDorsel::BorroControl(v.control); }};
+    switch (PosteoDocumento::Registro(posteo, m_pendiente.get())) {
+    case PosteoDocumento::Fin::Registrado:
+        break;
+    case PosteoDocumento::Fin::PorOtroPuesto:
+    case PosteoDocumento::Fin::Fallido:
+        m_reservada.VuelvoA(reservada);
+        return fallido(titulo);
     }
-    m_pendiente->Suelto();
     m_pendiente.reset();
     m_reservado = m_impreso = false;
-    return true;
+    return Fin::Grabada;
 }
 
 Fin Grabacion::Acepto(Vale &v, const QString &titulo)
@@ -648,7 +672,7 @@ Fin Grabacion::Acepto(Vale &v, const QString &titulo)
     if (m_reservado) {
         // The slip held is posted as it was numbered and printed.
         v = m_retenido;
-        return posteo(v, titulo) ? Fin::Grabada : fallido(titulo);
+        return posteo(v, titulo);
     }
     bool hayItems = false;
     for (const FilaVale &f : v.filas)
@@ -674,7 +698,7 @@ Fin Grabacion::Acepto(Vale &v, const QString &titulo)
         return Fin::Detenida;
     }
     m_retenido = v;
-    return posteo(v, titulo) ? Fin::Grabada : fallido(titulo);
+    return posteo(v, titulo);
 }
 
 Fin Grabacion::fallido(const QString &titulo)
@@ -724,6 +748,14 @@ int Grabacion::ReanudoPendientes(const Servicios &servicios, const QString &titu
             continue;
         }
         Grabacion g(servicios);
+        g.m_reservada.setConexionActiva(Gestion());
+        if (!g.m_reservada.Leer(v.emision, v.codigo.codigo, v.numero, QStringLiteral("X"))) {
+            ErrorVale(QStringLiteral("El vale pendiente ") + v.numero +
+                          QStringLiteral(" no pudo grabarse y sigue pendiente."),
+                      titulo);
+            fila->Suelto();
+            continue;
+        }
         g.m_retenido = v;
         g.m_reservado = true;
         g.m_impreso = d.estado == QLatin1String("I");

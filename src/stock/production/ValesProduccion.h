@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClsItcabeza.h"
 #include "ClsOrdprod.h"
 #include "MovimientosStock.h"
 
@@ -114,10 +115,11 @@ struct SerieRepetida
 };
 std::optional<SerieRepetida> ControloSerie(const Vale &v);
 
-// The postings inside the caller's transaction, after the header `v.numero` names was written:
-// False at the first write that fails, after its message.
-bool GraboVale(const Vale &v);
-bool GraboTransferencia(const Vale &v);
+// The postings inside the caller's transaction, after the header `v.numero` names was written,
+// the slip's articles locked and read first in one statement (a failed read told under
+// `titulo`): False at the first write that fails, after its message.
+bool GraboVale(const Vale &v, const QString &titulo);
+bool GraboTransferencia(const Vale &v, const QString &titulo);
 
 // The slip and its rows as the text of its pending row, and back.
 QByteArray SesionEnTexto(const Vale &v);
@@ -160,12 +162,14 @@ public:
 
 private:
     bool reservo(Vale &v, const QString &titulo);
-    bool posteo(Vale &v, const QString &titulo);
+    // The slip held printed (first, when it was not) and posted through the one posting frame.
+    Fin posteo(Vale &v, const QString &titulo);
     // A posting that failed: held for the next press, unless another workstation posted it.
     Fin fallido(const QString &titulo);
 
     Servicios m_servicios;
     Vale m_retenido;
+    ClsItcabeza m_reservada; // its header as the reservation wrote it
     bool m_reservado = false;
     bool m_impreso = false;
     int m_filaFoco = -1;

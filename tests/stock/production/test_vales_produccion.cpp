@@ -492,6 +492,35 @@ TEST_P(ValesProduccionPrueba, UnaFilaAgregadaAManoVaAlPrimerItemPendienteDeSuArt
     EXPECT_EQ(usado(QStringLiteral("0000")), QStringLiteral("0/20"));
 }
 
+// A material typed in another case than its code, or on two rows, is the one article the
+// database finds: each row writes its item, moves its stock and goes to the order's item.
+TEST_P(ValesProduccionPrueba, UnMaterialEnOtroCasoOEnDosFilasPosteaCadaFila)
+{
+    Vale v = vale(QStringLiteral("VS"), 10);
+    for (const char *codigo : {"m1", "M1", "m2"})
+        v.filas.push_back(FilaVale{{},
+                                   {},
+                                   QString::fromLatin1(codigo),
+                                   {},
+                                   QStringLiteral("01"),
+                                   0,
+                                   0,
+                                   3,
+                                   3,
+                                   0,
+                                   {},
+                                   {},
+                                   {},
+                                   {}});
+    VP::Grabacion g(servicios());
+    ASSERT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Grabada);
+    EXPECT_EQ(items(), (QStringList{"0001:M1:S:01:3", "0002:M1:S:01:3", "0003:M2:S:01:3"}));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("M1"), QStringLiteral("01")), -6);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("M2"), QStringLiteral("01")), -3);
+    EXPECT_EQ(usado(QStringLiteral("0001")), QStringLiteral("6/6"));
+    EXPECT_EQ(usado(QStringLiteral("0002")), QStringLiteral("3/3"));
+}
+
 TEST_P(ValesProduccionPrueba, LaTransferenciaSacaYEntraCadaMaterialYMueveSusSeries)
 {
     Vale v = cargado(QStringLiteral("VT"), 100);
