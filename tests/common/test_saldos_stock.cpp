@@ -4,8 +4,11 @@
 
 #include "AvisosDeEventos.h"
 #include "PosteoDePrueba.h"
+#include "RutinasBaseDatos.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -119,6 +122,66 @@ TEST_P(SaldosStock, ElStockAUnaFechaDevuelveLosMovimientosPosteriores)
             << c.por;
     }
     EXPECT_DOUBLE_EQ(SumoUnidadesAFecha(QStringLiteral("SIN"), {}, {}, {}, QDate(2026, 5, 1)), 0);
+}
+
+TEST_P(SaldosStock, LasUnidadesAFechaLeidasConLosArticulosSonLasDeSuSuma)
+{
+    articulo(QStringLiteral("A1"));
+    stock(QStringLiteral("A1"), QStringLiteral("01"), 10);
+    stock(QStringLiteral("A1"), QStringLiteral("02"), 5);
+    // Codes compare regardless of case: the article's rows name it in capitals.
+    articulo(QStringLiteral("a2"));
+    stock(QStringLiteral("A2"), QStringLiteral("01"), 7);
+    // A code stored with a blank after it names its rows by the trimmed code.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ARTICULO (NUMERO,INVENTARIO) VALUES ('A3 ','S')")));
+    stock(QStringLiteral("A3"), QStringLiteral("01"), 6);
+    articulo(QStringLiteral("A4"));
+    const Item items[] = {
+        {QStringLiteral("A1"), 3, QStringLiteral("E"), 0, QStringLiteral("01"), QDate(2026, 5, 1),
+         QStringLiteral("000100000001")},
+        {QStringLiteral("A1"), 2, QStringLiteral("S"), 0, QStringLiteral("01"), QDate(2026, 5, 2),
+         QStringLiteral("000100000002")},
+        {QStringLiteral("A1"), 4, QStringLiteral("E"), 0, QStringLiteral("02"), QDate(2026, 5, 3),
+         QStringLiteral("000100000003")},
+        {QStringLiteral("A2"), 1, QStringLiteral("E"), 0, QStringLiteral("01"), QDate(2026, 5, 2),
+         QStringLiteral("000100000004")},
+        {QStringLiteral("A3"), 2, QStringLiteral("E"), 0, QStringLiteral("01"), QDate(2026, 5, 3),
+         QStringLiteral("000100000005")},
+    };
+    for (const Item &i : items) {
+        ClsItitems item;
+        escriboItem(item, i);
+    }
+    const struct
+    {
+        QDate fecha;
+        std::map<QString, double> unidades; // by the code as stored
+    } casos[] = {
+        {QDate(2026, 4, 30), {{"A1", 10}, {"a2", 6}, {"A3 ", 4}, {"A4", 0}}},
+        {QDate(2026, 5, 1), {{"A1", 13}, {"a2", 6}, {"A3 ", 4}, {"A4", 0}}},
+        {QDate(2026, 5, 2), {{"A1", 11}, {"a2", 7}, {"A3 ", 4}, {"A4", 0}}},
+        {QDate(2026, 5, 3), {{"A1", 15}, {"a2", 7}, {"A3 ", 6}, {"A4", 0}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fecha.toString(Qt::ISODate).toStdString());
+        QVariantList valores;
+        const QString sentencia =
+            QStringLiteral("SELECT ARTICULO.NUMERO, ") +
+            ColumnasUnidadesAFecha(QStringLiteral("ARTICULO.NUMERO"), c.fecha, valores) +
+            QStringLiteral(" FROM ARTICULO ORDER BY NUMERO");
+        Recordset rst;
+        ASSERT_TRUE(
+            RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 3, 0, *ConexionGestion));
+        std::map<QString, double> leidas;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            const QString numero = rst.Texto(QStringLiteral("NUMERO"));
+            leidas[numero] = UnidadesAFecha(rst, numero, c.fecha);
+            EXPECT_DOUBLE_EQ(leidas[numero], SumoUnidadesAFecha(numero, {}, {}, {}, c.fecha))
+                << numero.toStdString();
+        }
+        EXPECT_EQ(leidas, c.unidades);
+    }
 }
 
 TEST_P(SaldosStock, SoloCuentanLosPedidosAbiertosYNuncaNegativos)

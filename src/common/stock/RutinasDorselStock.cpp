@@ -393,6 +393,29 @@ double SumoUnidadesAFecha(const QString &articulo, const QString &despacho, cons
         .unidades;
 }
 
+QString ColumnasUnidadesAFecha(const QString &columnaArticulo, const QDate &fecha,
+                               QVariantList &valores)
+{
+    valores << fecha;
+    // Compared as stored, so that each engine finds the rows by its index of the code.
+    return QStringLiteral("(SELECT SUM(STOCK.UNIDADES) FROM STOCK WHERE STOCK.ARTICULO = ") +
+           columnaArticulo +
+           QStringLiteral(") AS UNIDADESSTOCK, (SELECT SUM(ITITEMS.UNIDADES*ITITEMS.SIGNO) FROM "
+                          "ITITEMS WHERE ITITEMS.ARTICULO = ") +
+           columnaArticulo + QStringLiteral(" AND ITITEMS.FECEMISION > ?) AS UNIDADESPOSTERIORES");
+}
+
+double UnidadesAFecha(const Recordset &rst, const QString &articulo, const QDate &fecha)
+{
+    // A code stored with blanks around it names rows by its trimmed code, which the sums of the
+    // row did not compare: it is summed on its own, as is a blank code (no stock at all).
+    if (articulo.isEmpty() || articulo.trimmed().size() != articulo.size())
+        return SumoUnidadesAFecha(articulo, {}, {}, {}, fecha);
+    using ApoyoRutinas::Cantidad;
+    return Cantidad(Cantidad(rst.Fields(QStringLiteral("UNIDADESSTOCK")).toDouble()) -
+                    Cantidad(rst.Fields(QStringLiteral("UNIDADESPOSTERIORES")).toDouble()));
+}
+
 bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Recordset &rst,
                       clsConexion &cn, const QString &titulo)
 {

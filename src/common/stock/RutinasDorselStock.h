@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <array>
 #include <map>
@@ -66,6 +67,14 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
 // The units alone at the end of the date, without the sizes.
 double SumoUnidadesAFecha(const QString &articulo, const QString &despacho, const QString &partida,
                           const QString &depositos, const QDate &fecha);
+// The same units of every deposit, dispatch and lot, read with the rows of a statement over the
+// articles instead of in two statements of their own per article: the two columns of sums to add
+// to its select list for the article code in `columnaArticulo` (its "?" of the date added to
+// `valores`), and the units at the date of a row read with them, whose code as stored is
+// `articulo`.
+QString ColumnasUnidadesAFecha(const QString &columnaArticulo, const QDate &fecha,
+                               QVariantList &valores);
+double UnidadesAFecha(const Recordset &rst, const QString &articulo, const QDate &fecha);
 // Locks the articles' rows, each once, in the database's order of their codes, and reads the
 // columns named (NUMERO among them) into `rst`, as a save reads between its writes. Every posting
 // that writes several articles takes them through here before its first line, so that two

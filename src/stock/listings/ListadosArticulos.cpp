@@ -149,6 +149,9 @@ using LineasListado::FechaLarga;
 using LineasListado::Plana;
 using LineasListado::Textual;
 
+// The cursor that fetches rows as they are reached.
+constexpr qint16 kSoloAdelante = 0;
+
 // The bases valued in foreign currency, with its decimals.
 bool baseExtranjera(const QString &base)
 {
@@ -185,32 +188,37 @@ struct Costos
 // the article's own, the walk ending at the first row where the base's own cost is not zero.
 void costosHistoricos(const QString &articulo, const QDate &fecha, const char *columna, Costos &c)
 {
+    // Read once for every article listed: the texts are made once, and the rows fetched only
+    // as far as the walk goes (it mostly ends at the first).
+    static const auto sentencia = [](bool desde) -> QString {
+        return QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS WHERE ARTICULO=? AND "
+                              "FECEMISION<=?") +
+               (desde ? QStringLiteral(" AND FECEMISION>=?") : QString()) +
+               QStringLiteral(" ORDER BY FECEMISION DESC,ES,CODMOV DESC,NROCOMP DESC,LETRA DESC,"
+                              "ITEM DESC");
+    };
+    static const QString enVentana = sentencia(true);
+    static const QString todos = sentencia(false);
+    static constexpr std::array<const char *, 4> kColumnas{"PPPML", "PPPME", "PUCML", "PUCME"};
+    std::size_t base = 0;
+    while (base < kColumnas.size() && qstrcmp(kColumnas[base], columna) != 0)
+        ++base;
+    clsConexion &cn = Gestion();
     for (const int dias : {180, 365, 730, 0}) {
         QVariantList valores{articulo, fecha};
-        QString sentencia = QStringLiteral(
-            "SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS WHERE ARTICULO=? AND FECEMISION<=?");
-        if (dias > 0) {
-            sentencia += QStringLiteral(" AND FECEMISION>=?");
+        if (dias > 0)
             valores << fecha.addDays(-dias);
-        }
-        sentencia += QStringLiteral(" ORDER BY FECEMISION DESC,ES,CODMOV DESC,NROCOMP DESC,"
-                                    "LETRA DESC,ITEM DESC");
         Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores);
+        RutinasBaseDatos::AbroRecordset(rst, dias > 0 ? enVentana : todos, valores, kSoloAdelante,
+                                        cn.UbicacionCursor, cn);
         if (!rst.Abierto() || rst.Eof())
             continue;
         std::array<double, 4> hallado{};
-        static constexpr std::array<const char *, 4> kColumnas{"PPPML", "PPPME", "PUCML", "PUCME"};
         for (; !rst.Eof(); rst.MoveNext()) {
-            bool basta = false;
-            for (std::size_t k = 0; k < kColumnas.size(); ++k) {
-                const double v = rst.Fields(QLatin1String(kColumnas[k])).toDouble();
+            for (std::size_t k = 0; k < kColumnas.size(); ++k)
                 if (hallado[k] == 0)
-                    hallado[k] = v;
-                if (v != 0 && qstrcmp(kColumnas[k], columna) == 0)
-                    basta = true;
-            }
-            if (basta)
+                    hallado[k] = rst.Fields(int(k)).toDouble();
+            if (base < kColumnas.size() && rst.Fields(int(base)).toDouble() != 0)
                 break;
         }
         double *destinos[] = {&c.pppml, &c.pppme, &c.ultml, &c.ultme};
@@ -340,6 +348,12 @@ private:
         using RutinasBaseDatos::ArmoRangoWhere;
         if (porDeposito())
             return consultaPorDeposito(valores);
+        // The valued stock reads each article's units at the date with the article.
+        QString columnas = QStringLiteral("*");
+        if (m_p.pestania == Pestania::StockValorizado)
+            columnas += QStringLiteral(", ") +
+                        RutinasDorsel::ColumnasUnidadesAFecha(QStringLiteral("ARTICULO.NUMERO"),
+                                                              m_p.hastaFecha, valores);
         QString w = FiltroArticulos(m_p, valores);
         if (m_p.pestania == Pestania::BajoMinimo)
             w += ArmoRangoWhere(QStringLiteral("ORIGEN"), m_p.desdeOrigen.trimmed(),
@@ -347,7 +361,8 @@ private:
         if (hastaFecha())
             w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                  QStringLiteral("INVENTARIO='S'");
-        return QStringLiteral("SELECT * FROM ARTICULO") + w + OrdenArticulos(m_p.orden);
+        return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ARTICULO") + w +
+               OrdenArticulos(m_p.orden);
     }
 
     // The stock of each deposit chosen and article up to the stock date, from the items.
@@ -928,7 +943,8 @@ private:
         else if (porDeposito())
             s = cantidad(rst.Fields(QStringLiteral("STOCK")).toDouble());
         else if (rst.Texto(QStringLiteral("INVENTARIO")).trimmed() == QLatin1String("S"))
-            s = RutinasDorsel::SumoUnidadesAFecha(numero, {}, {}, {}, m_p.hastaFecha);
+            s = RutinasDorsel::UnidadesAFecha(rst, rst.Texto(QStringLiteral("NUMERO")),
+                                              m_p.hastaFecha);
         double factor = 0;
         const double unitario = RutinasGenerales::RedondeoDecimales(
             valorUnitario(rst, numero, factor), qint16(m_dPrecios));

@@ -353,6 +353,62 @@ TEST_P(ListadosDeArticulos, ValorizadoPorBaseConElFactorLaCotizacionYLaBusquedaH
     }
 }
 
+TEST_P(ListadosDeArticulos, ElValorizadoAUnaFechaConSusUnidadesYLosCostosDeLosItemsHastaEsaFecha)
+{
+    articulo("0101001", "Bulones", {{QStringLiteral("PPPML"), 50.0}});
+    stock("0101001", "01", 10);
+    // Not kept in stock: its stock rows count for nothing.
+    articulo("0101002", "Servicio",
+             {{QStringLiteral("PPPML"), 3.0}, {QStringLiteral("INVENTARIO"), QStringLiteral("N")}});
+    stock("0101002", "01", 5);
+    // Newest first up to the date: the first item has no local cost, so the walk of base "B"
+    // goes on to the second; base "C" ends at the first. The exit after the date is taken back
+    // from the stock and its costs are never reached.
+    const struct
+    {
+        int item;
+        QDate fecha;
+        double signo, unidades, pppml, pppme;
+    } items[] = {{1, QDate(2024, 12, 20), 1, 3, 0, 4},
+                 {2, QDate(2024, 12, 10), 1, 2, 40, 9},
+                 {3, QDate(2025, 1, 5), -1, 4, 99, 99}};
+    for (const auto &i : items)
+        fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("0101001"),
+             {{QStringLiteral("ITEM"), i.item},
+              {QStringLiteral("FECEMISION"), i.fecha},
+              {QStringLiteral("SIGNO"), i.signo},
+              {QStringLiteral("UNIDADES"), i.unidades},
+              {QStringLiteral("PPPML"), i.pppml},
+              {QStringLiteral("PPPME"), i.pppme}});
+    const struct
+    {
+        const char *base, *unitario, *importe, *servicio;
+    } casos[] = {{"B", "40,00", "560,00", "3,00"}, {"C", "4,000", "56,00", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.base);
+        PedidoArticulos p = pedido(PestaniaArticulos::StockValorizado);
+        p.base = QLatin1String(c.base);
+        p.nivel = 0;
+        const std::optional<QStringList> lineas = listo(p);
+        ASSERT_TRUE(lineas);
+        const QStringList d = detalle(*lineas);
+        ASSERT_GE(d.size(), 2);
+        EXPECT_TRUE(d[0].startsWith(QStringLiteral("0101001 Bulones")));
+        EXPECT_TRUE(d[0].contains(u' ' + QLatin1String(c.unitario) +
+                                  QStringLiteral("           "
+                                                 "14,00  ")))
+            << d[0].toStdString();
+        EXPECT_TRUE(d[0].endsWith(u' ' + QLatin1String(c.importe))) << d[0].toStdString();
+        // Its stock and amount are zero, printed blank; only base "B" has a cost of its own.
+        const QString servicio = QStringLiteral("0101002 Servicio");
+        EXPECT_EQ(d[1], *c.servicio == 0 ? servicio
+                                         : servicio.leftJustified(86) +
+                                               QString::fromLatin1(c.servicio).rightJustified(11));
+        EXPECT_TRUE(
+            d.filter(QStringLiteral(" TOTAL GENERAL")).value(0).endsWith(QLatin1String(c.importe)));
+    }
+}
+
 TEST_P(ListadosDeArticulos, ElDesgloseEnDepositosSumaLosElegidosYNoLosTotales)
 {
     articulo("0101001", "Bulones", {{QStringLiteral("PPPML"), 2.0}});
