@@ -2,9 +2,9 @@
 // server) on PostgreSQL, over 20,000 articles with their stock rows and 200,000 items in four
 // deposits within the last 180 days: the valued stock by the historical weighted cost ("B"),
 // and the stock up to a date by deposit. Beside each, in the same run, a plain baseline by
-// QSqlQuery that reads the same rows (for the first the articles in order, then per article its
-// newest items of the window, its stock and its items after the date; for the second the same
-// grouped statement) and writes a line per row. Three runs of each side, interleaved; each
+// QSqlQuery that reads the same rows (for the first the articles in order with their stock and
+// their items after the date summed alongside, then per article its newest items of the window;
+// for the second the same grouped statement) and writes a line per row. Three runs of each side, interleaved; each
 // side's median time and their ratio are printed.
 
 #include "BaseDePrueba.h"
@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,39 +177,37 @@ void ConsultasValorizado(benchmark::State &state, MotorDePrueba motor)
     for (auto _ : state) {
         QElapsedTimer reloj;
         reloj.start();
-        QSqlQuery articulos(db), historia(db), stock(db), despues(db);
+        QSqlQuery articulos(db), historia(db);
         historia.prepare(QStringLiteral(
             "SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS WHERE ARTICULO=? AND FECEMISION<=? AND "
             "FECEMISION>=? ORDER BY FECEMISION DESC,ES,CODMOV DESC,NROCOMP DESC,LETRA DESC,ITEM "
             "DESC"));
-        stock.prepare(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO=?"));
-        despues.prepare(QStringLiteral(
-            "SELECT SUM(UNIDADES*SIGNO) FROM ITITEMS WHERE ARTICULO=? AND FECEMISION>?"));
+        // Each article's units at the date summed in the statement over the articles.
+        articulos.prepare(QStringLiteral(
+            "SELECT ARTICULO.*, (SELECT SUM(STOCK.UNIDADES) FROM STOCK WHERE STOCK.ARTICULO="
+            "ARTICULO.NUMERO) AS UNIDADES, (SELECT SUM(ITITEMS.UNIDADES*ITITEMS.SIGNO) FROM ITITEMS "
+            "WHERE ITITEMS.ARTICULO=ARTICULO.NUMERO AND ITITEMS.FECEMISION>?) AS POSTERIORES FROM "
+            "ARTICULO ORDER BY NUMERO"));
+        articulos.addBindValue(kFecha);
         QFile salida(ruta);
-        if (!articulos.exec(QStringLiteral("SELECT * FROM ARTICULO ORDER BY NUMERO")) ||
-            !salida.open(QIODevice::WriteOnly)) {
+        if (!articulos.exec() || !salida.open(QIODevice::WriteOnly)) {
             state.SkipWithError("no se pudo leer");
             break;
         }
         QTextStream texto(&salida);
         int lineas = 0;
         // Read whole before the other statements run: a driver's pending rows would be dropped.
-        QStringList numeros;
+        std::vector<std::pair<QString, double>> leidos;
         while (articulos.next())
-            numeros << articulos.value(QStringLiteral("NUMERO")).toString();
-        for (const QString &n : numeros) {
+            leidos.emplace_back(articulos.value(QStringLiteral("NUMERO")).toString(),
+                                articulos.value(QStringLiteral("UNIDADES")).toDouble() -
+                                    articulos.value(QStringLiteral("POSTERIORES")).toDouble());
+        for (const auto &[n, cantidad] : leidos) {
             historia.addBindValue(n);
             historia.addBindValue(kFecha);
             historia.addBindValue(kFecha.addDays(-180));
             historia.exec();
             const double costo = historia.next() ? historia.value(0).toDouble() : 0;
-            stock.addBindValue(n);
-            stock.exec();
-            const double unidades = stock.next() ? stock.value(0).toDouble() : 0;
-            despues.addBindValue(n);
-            despues.addBindValue(kFecha);
-            despues.exec();
-            const double cantidad = unidades - (despues.next() ? despues.value(0).toDouble() : 0);
             texto << n << ' ' << costo << ' ' << cantidad << ' ' << costo * cantidad << "\r\n";
             ++lineas;
         }
