@@ -390,9 +390,17 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
             d.servicioDesde = desde.addMonths(-1);
             d.servicioHasta = hasta.addMonths(-1);
         }
+        // A date missing (a service voucher without its due date) or an amount wider than its
+        // field would shift every field after it: the file would be refused.
         const QString registro = RegistroDetalle(d, servicios);
-        if (registro.size() != kLargoRegistro)
+        if (registro.size() != kLargoRegistro) {
+            Dialogos::MsgBox(QStringLiteral("No se pudo armar el registro del comprobante ") +
+                                 d.numero +
+                                 QStringLiteral(": revise sus fechas e importes.\n\nSe "
+                                                "cancelará el proceso."),
+                             Dialogos::Icono::Critico, QStringLiteral("R.E.C.E."));
             return false;
+        }
         archivo.write(CodePage::aWindows1252(registro + QStringLiteral("\r\n")));
         ++registros;
         const int signo = rst.Fields(kSigno).toInt() < 0 ? -1 : 1;

@@ -265,6 +265,24 @@ TEST_P(SoporteRECEEnBase, UnServicioLiquidadoVencidoInformaElMesAnterior)
         EXPECT_EQ(l[i].mid(12, 12), QStringLiteral("00010000000%1").arg(i + 1));
         EXPECT_EQ(l[i].mid(228, 24), QLatin1String(periodos[i]) + QStringLiteral("20240510"));
     }
+
+    // One without its due date cannot fill the record: the run says which and stops, with no
+    // file and no number taken (mended, the next run takes the second).
+    const QString primero = r.archivo;
+    comprobante("4", "FE", "000100000004", "A", "0000001", abril, 1, 121);
+    dialogos.olvido();
+    EXPECT_FALSE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, r));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("No se pudo armar el registro del comprobante 000100000004: revise "
+                             "sus fechas e importes.\n\nSe cancelará el proceso."));
+    EXPECT_EQ(QDir(m_carpeta).entryList(QDir::Files), QStringList{primero});
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE CTACLICOMP SET FECVENC=? WHERE NROINTERNO='4'"),
+        {QDate(2024, 5, 10)}));
+    ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, r));
+    EXPECT_EQ(r.archivo, QStringLiteral("RECE20240400010002"
+                                        "11.TXT"));
 }
 
 TEST_P(SoporteRECEEnBase, UnNumeroQueLaBaseOrdenaDistintoDetieneElArchivoSinTomarNumero)
