@@ -74,6 +74,10 @@ bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Rec
 // The same lock for a posting that needs nothing of the rows: the codes given, trimmed, blanks
 // and repeats left out. Nothing to do where the engine's transaction holds the whole database.
 bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo);
+// The same lock for a sale: the rows read with the columns each of its items reads of its
+// article (ClsArticulo::LeerParaVenta) and kept by the connection while they stand as read, so
+// that an item finds its article without asking the server again.
+bool BloqueoArticulosDeVenta(QStringList articulos, clsConexion &cn, const QString &titulo);
 
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.
