@@ -1260,6 +1260,12 @@ TEST_P(Conexion, LasFilasBloqueadasRetenidasRespondenSoloMientrasNadaLasPuedaHab
     const auto ejecuto = [this](const QString &sentencia, const QVariantList &valores) {
         ASSERT_TRUE(cn.Execute(sentencia, valores)) << cn.ErrDescription().toStdString();
     };
+    // An inner level that writes to another table, then ends as told.
+    const auto nivelInterno = [&](bool confirmado) {
+        Transaccion interna(cn);
+        ejecuto(QStringLiteral("INSERT INTO OTRA (CODIGO) VALUES (?)"), {QStringLiteral("C1")});
+        ASSERT_TRUE(confirmado ? interna.commit() : interna.rollback());
+    };
     int vistas = 0;
     const Caso casos[] = {
         {"nothing between", [] {}, "C1", true, "uno"},
@@ -1282,22 +1288,8 @@ TEST_P(Conexion, LasFilasBloqueadasRetenidasRespondenSoloMientrasNadaLasPuedaHab
              ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO = 'C1'")));
          },
          "C1", false, nullptr},
-        {"an inner level committed",
-         [&] {
-             Transaccion interna(cn);
-             ejecuto(QStringLiteral("INSERT INTO OTRA (CODIGO) VALUES (?)"),
-                     {QStringLiteral("C1")});
-             ASSERT_TRUE(interna.commit());
-         },
-         "C1", true, "uno"},
-        {"an inner level rolled back",
-         [&] {
-             Transaccion interna(cn);
-             ejecuto(QStringLiteral("INSERT INTO OTRA (CODIGO) VALUES (?)"),
-                     {QStringLiteral("C1")});
-             ASSERT_TRUE(interna.rollback());
-         },
-         "C1", false, "uno"},
+        {"an inner level committed", [&] { nivelInterno(true); }, "C1", true, "uno"},
+        {"an inner level rolled back", [&] { nivelInterno(false); }, "C1", false, "uno"},
         {"the driver's connection written on",
          [&] {
              QSqlQuery q(cn.ConexionActiva());
