@@ -209,6 +209,75 @@ QString tablaUnica(const QString &sentencia)
     return m.captured(1);
 }
 
+// A column's name, bare or after its table's.
+bool esColumna(QStringView texto)
+{
+    static const QRegularExpression nombre(
+        QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+    return nombre.match(texto.toString()).hasMatch();
+}
+
+// Whether the keyword WHERE begins at `i`, as a word.
+bool dondeEn(QStringView texto, qsizetype i)
+{
+    constexpr qsizetype largo = 5;
+    return i > 0 && texto[i - 1].isSpace() &&
+           texto.mid(i, largo).compare(QLatin1String("WHERE"), Qt::CaseInsensitive) == 0 &&
+           (i + largo == texto.size() || texto[i + largo].isSpace());
+}
+
+// The columns, in capitals, that an UPDATE's SET list assigns, from the text after the table's
+// name up to its WHERE: none when the list is not one of plain "column = value" (a row assigned
+// whole, a text this reading cannot tell), so that the caller takes every column as changed.
+std::optional<QStringList> columnasAsignadas(QStringView resto)
+{
+    const QStringView t = resto.trimmed();
+    constexpr qsizetype tras = 3; // "SET"
+    if (t.size() <= tras || t.left(tras).compare(QLatin1String("SET"), Qt::CaseInsensitive) != 0 ||
+        !t[tras].isSpace())
+        return std::nullopt;
+    QStringList columnas;
+    int profundidad = 0;
+    bool comillas = false;
+    bool enValor = false;
+    qsizetype inicio = tras;
+    for (qsizetype i = tras; i <= t.size(); ++i) {
+        const bool fin = i == t.size();
+        const QChar c = fin ? QChar() : t[i];
+        if (c == u'\'') {
+            comillas = !comillas;
+            continue;
+        }
+        if (comillas)
+            continue;
+        if (c == u'(')
+            ++profundidad;
+        else if (c == u')')
+            --profundidad;
+        if (profundidad > 0)
+            continue;
+        if (!enValor) {
+            if (fin || c == u',')
+                return std::nullopt;
+            if (c == u'=') {
+                const QStringView nombre = t.mid(inicio, i - inicio).trimmed();
+                if (!esColumna(nombre))
+                    return std::nullopt;
+                columnas << nombre.toString().section(u'.', -1).toUpper();
+                enValor = true;
+            }
+        } else if (fin || dondeEn(t, i)) {
+            break;
+        } else if (c == u',') {
+            enValor = false;
+            inicio = i + 1;
+        }
+    }
+    if (comillas || profundidad != 0 || columnas.isEmpty())
+        return std::nullopt;
+    return columnas;
+}
+
 QString sinWal(const QString &archivo)
 {
     return QStringLiteral("La base de datos '") + archivo.trimmed() +
@@ -1412,7 +1481,9 @@ void clsConexion::RetengoBloqueadas(const QString &lectura, Recordset &rst)
     rst.leoTodo();
     if (rst.Fallo())
         return;
-    Retenidas retenidas{sql, tabla, rst.m_estructura, {}};
+    Retenidas retenidas{sql, tabla, rst.m_estructura, {}, {}};
+    for (int i = 0; i < rst.m_estructura.count(); ++i)
+        retenidas.nombres.insert(rst.m_estructura.fieldName(i).toUpper());
     for (const QList<QVariant> &fila : rst.m_filas)
         if (!fila.isEmpty() && !fila.front().isNull())
             retenidas.filas.insert(fila.front().toString(), fila);
@@ -1446,8 +1517,20 @@ void clsConexion::olvidoRetenidasPor(const QString &escritura)
                        "(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = destino.match(escritura);
-    if (!m.hasMatch() || m.captured(1).compare(m_retenidas->tabla, Qt::CaseInsensitive) == 0)
-        m_retenidas.reset();
+    if (m.hasMatch() && m.captured(1).compare(m_retenidas->tabla, Qt::CaseInsensitive) != 0)
+        return;
+    // A posting's line writes its article's last sale, which is no column it reads: the next
+    // line's article is still answered from the rows kept.
+    if (m.hasMatch() &&
+        m.captured(0).trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive)) {
+        const std::optional<QStringList> asignadas =
+            columnasAsignadas(QStringView(escritura).mid(m.capturedEnd(1)));
+        if (asignadas &&
+            std::none_of(asignadas->cbegin(), asignadas->cend(),
+                         [this](const QString &c) { return m_retenidas->nombres.contains(c); }))
+            return;
+    }
+    m_retenidas.reset();
 }
 
 QSqlRecord clsConexion::columnasDe(const Pedido &pedido, const QSqlQuery &consulta)

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -383,7 +384,8 @@ private:
     // the server.
     bool respondoRetenida(const QString &sql, const QVariantList *valores, qint16 cursorType,
                           Recordset &rst);
-    // Drops the kept rows when the write may change them.
+    // Drops the kept rows when the write may change them: a write to their table but an update
+    // that assigns none of their columns.
     void olvidoRetenidasPor(const QString &escritura);
     // The statement as the error log and the trace show it: with its bound values after it.
     QString textoDe(const QString &sql, const QVariantList *valores) const;
@@ -471,12 +473,14 @@ private:
     int m_contadorPreparadas = 0;
     QHash<QString, QStringList> m_claves;
     // The locked rows kept (see RetengoBloqueadas): the keyed read's text for the engine, its
-    // table, its columns and each row by its key. Handing out the driver's connection drops them.
+    // table, its columns (and their names in capitals) and each row by its key. Handing out the
+    // driver's connection drops them.
     struct Retenidas
     {
         QString lectura;
         QString tabla;
         QSqlRecord columnas;
+        QSet<QString> nombres;
         QHash<QString, QList<QVariant>> filas;
     };
     mutable std::optional<Retenidas> m_retenidas;

@@ -1283,6 +1283,27 @@ TEST_P(Conexion, LasFilasBloqueadasRetenidasRespondenSoloMientrasNadaLasPuedaHab
                      {QStringLiteral("cambiada"), QStringLiteral("C1")});
          },
          "C1", false, "cambiada"},
+        {"an update of other columns",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET SALDO = ROUND(SALDO + ?, 2), ALTA = NULL "
+                                    "WHERE NUMERO = ?"),
+                     {1.5, QStringLiteral("C1")});
+         },
+         "C1", true, "uno"},
+        {"an update of one of its columns among others",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET SALDO = ?, razonsoc = ? WHERE "
+                                    "NUMERO = ?"),
+                     {2, QStringLiteral("otra, y más"), QStringLiteral("C1")});
+         },
+         "C1", false, "otra, y más"},
+        {"an update whose columns are not told one by one",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET (SALDO, RAZONSOC) = (?, ?) WHERE "
+                                    "NUMERO = ?"),
+                     {3, QStringLiteral("en fila"), QStringLiteral("C1")});
+         },
+         "C1", false, "en fila"},
         {"a delete written as text",
          [&] {
              ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO = 'C1'")));
