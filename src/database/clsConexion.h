@@ -194,10 +194,11 @@ public:
     // PostgreSQL), kept to answer the keyed read `lectura`: one of the same columns of the same
     // table, which binds one value, the key held in the rows' first column. A posting that locks
     // its articles first then reads each of them without a round trip. The rows answer only while
-    // the server would answer the same: any write this connection sends to the table (or to one
-    // it cannot tell), any level rolled back, the end of the transaction and the driver's
-    // connection handed out drop them. A key not kept, a cursor that saves rows and a connection
-    // watched by an interceptor go to the server.
+    // the server would answer the same: any write this connection sends to the table but an
+    // update that assigns none of their columns, any write to a table it cannot tell, any level
+    // rolled back, the end of the transaction and the driver's connection handed out drop them.
+    // A key not kept, a cursor that saves rows and a connection watched by an interceptor go to
+    // the server.
     void RetengoBloqueadas(const QString &lectura, Recordset &rst);
 
     // Sees every statement that a caller runs before it reaches the database; an error
