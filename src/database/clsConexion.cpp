@@ -209,6 +209,75 @@ QString tablaUnica(const QString &sentencia)
     return m.captured(1);
 }
 
+// A column's name, bare or after its table's.
+bool esColumna(QStringView texto)
+{
+    static const QRegularExpression nombre(
+        QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+    return nombre.match(texto.toString()).hasMatch();
+}
+
+// Whether the keyword WHERE begins at `i`, as a word.
+bool dondeEn(QStringView texto, qsizetype i)
+{
+    constexpr qsizetype largo = 5;
+    return i > 0 && texto[i - 1].isSpace() &&
+           texto.mid(i, largo).compare(QLatin1String("WHERE"), Qt::CaseInsensitive) == 0 &&
+           (i + largo == texto.size() || texto[i + largo].isSpace());
+}
+
+// The columns, in capitals, that an UPDATE's SET list assigns, from the text after the table's
+// name up to its WHERE: none when the list is not one of plain "column = value" (a row assigned
+// whole, a text this reading cannot tell), so that the caller takes every column as changed.
+std::optional<QStringList> columnasAsignadas(QStringView resto)
+{
+    const QStringView t = resto.trimmed();
+    constexpr qsizetype tras = 3; // "SET"
+    if (t.size() <= tras || t.left(tras).compare(QLatin1String("SET"), Qt::CaseInsensitive) != 0 ||
+        !t[tras].isSpace())
+        return std::nullopt;
+    QStringList columnas;
+    int profundidad = 0;
+    bool comillas = false;
+    bool enValor = false;
+    qsizetype inicio = tras;
+    for (qsizetype i = tras; i <= t.size(); ++i) {
+        const bool fin = i == t.size();
+        const QChar c = fin ? QChar() : t[i];
+        if (c == u'\'') {
+            comillas = !comillas;
+            continue;
+        }
+        if (comillas)
+            continue;
+        if (c == u'(')
+            ++profundidad;
+        else if (c == u')')
+            --profundidad;
+        if (profundidad > 0)
+            continue;
+        if (!enValor) {
+            if (fin || c == u',')
+                return std::nullopt;
+            if (c == u'=') {
+                const QStringView nombre = t.mid(inicio, i - inicio).trimmed();
+                if (!esColumna(nombre))
+                    return std::nullopt;
+                columnas << nombre.toString().section(u'.', -1).toUpper();
+                enValor = true;
+            }
+        } else if (fin || dondeEn(t, i)) {
+            break;
+        } else if (c == u',') {
+            enValor = false;
+            inicio = i + 1;
+        }
+    }
+    if (comillas || profundidad != 0 || columnas.isEmpty())
+        return std::nullopt;
+    return columnas;
+}
+
 QString sinWal(const QString &archivo)
 {
     return QStringLiteral("La base de datos '") + archivo.trimmed() +
@@ -649,6 +718,7 @@ void clsConexion::CloseDB()
     m_controles.clear();
     m_contadorPreparadas = 0;
     m_claves.clear();
+    m_retenidas.reset();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -663,6 +733,8 @@ void clsConexion::CloseDB()
 
 QSqlDatabase clsConexion::ConexionActiva() const
 {
+    // What its taker writes on it is never seen here.
+    m_retenidas.reset();
     // Sending what is pending changes no state a caller sees, but what the server holds.
     if (!m_diferidas.empty())
         const_cast<clsConexion *>(this)->envioDiferidas();
@@ -1234,6 +1306,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
 std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &error)
 {
     completoLecturas();
+    if (m_retenidas && pedido.clase == Clase::Escritura && !pedido.control)
+        olvidoRetenidasPor(pedido.sql);
     m_informada = false;
     if (m_perdida) {
         // A whole transaction lost at its first failure, reported then: nothing more is sent.
@@ -1338,6 +1412,11 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     const QString sql = SentenciaParaMotor(sentencia);
     if (cerrada(titulo, sql, valores))
         return false;
+    if (respondoRetenida(sql, valores, cursorType, rst)) {
+        if (trazar && TrazaSelect)
+            GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): 1"));
+        return true;
+    }
     Pedido pedido;
     pedido.sql = sql;
     pedido.valores = valores;
@@ -1390,6 +1469,68 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): ") +
                                                QString::number(RecordsetRecordCount(rst)));
     return conFilas;
+}
+
+void clsConexion::RetengoBloqueadas(const QString &lectura, Recordset &rst)
+{
+    m_retenidas.reset();
+    const QString sql = SentenciaParaMotor(lectura);
+    const QString tabla = tablaUnica(sql).section(QLatin1Char('.'), -1);
+    if (!EnTransaccion() || tabla.isEmpty() || !rst.Abierto())
+        return;
+    rst.leoTodo();
+    if (rst.Fallo())
+        return;
+    Retenidas retenidas{sql, tabla, rst.m_estructura, {}, {}};
+    for (int i = 0; i < rst.m_estructura.count(); ++i)
+        retenidas.nombres.insert(rst.m_estructura.fieldName(i).toUpper());
+    for (const QList<QVariant> &fila : rst.m_filas)
+        if (!fila.isEmpty() && !fila.front().isNull())
+            retenidas.filas.insert(fila.front().toString(), fila);
+    m_retenidas = std::move(retenidas);
+}
+
+bool clsConexion::respondoRetenida(const QString &sql, const QVariantList *valores,
+                                   qint16 cursorType, Recordset &rst)
+{
+    // A lost transaction fails every read, and a test's interceptor sees every read it watches.
+    if (!m_retenidas || valores == nullptr || valores->size() != 1 || m_perdida || m_interceptor ||
+        cursorType == 2 || (m_engine == 1 && cursorType == 1) || sql != m_retenidas->lectura)
+        return false;
+    const QVariant &clave = valores->front();
+    if (clave.isNull() || clave.typeId() != QMetaType::QString)
+        return false;
+    const auto fila = m_retenidas->filas.constFind(clave.toString());
+    if (fila == m_retenidas->filas.cend())
+        return false;
+    rst.fijoEstructura(m_retenidas->columnas);
+    rst.m_filas = {*fila};
+    rst.m_posicion = 0;
+    rst.m_abierto = true;
+    return true;
+}
+
+void clsConexion::olvidoRetenidasPor(const QString &escritura)
+{
+    static const QRegularExpression destino(
+        QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE|DELETE(?:\\s+\\*)?\\s+FROM)\\s+"
+                       "(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = destino.match(escritura);
+    if (m.hasMatch() && m.captured(1).compare(m_retenidas->tabla, Qt::CaseInsensitive) != 0)
+        return;
+    // A posting's line writes its article's last sale, which is no column it reads: the next
+    // line's article is still answered from the rows kept.
+    if (m.hasMatch() &&
+        m.captured(0).trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive)) {
+        const std::optional<QStringList> asignadas =
+            columnasAsignadas(QStringView(escritura).mid(m.capturedEnd(1)));
+        if (asignadas &&
+            std::none_of(asignadas->cbegin(), asignadas->cend(),
+                         [this](const QString &c) { return m_retenidas->nombres.contains(c); }))
+            return;
+    }
+    m_retenidas.reset();
 }
 
 QSqlRecord clsConexion::columnasDe(const Pedido &pedido, const QSqlQuery &consulta)
@@ -1756,6 +1897,9 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
                                  [this](const Nivel &n) { return n.id == m_nivelPerdido; });
     // The levels opened inside it and still open end with it, as the database ends them.
     m_niveles.erase(hallado, m_niveles.end());
+    // Locked rows kept stand while their locks and what the transaction wrote stand.
+    if (!confirmar || profundidad <= 1 || terminaPerdida)
+        m_retenidas.reset();
     m_puntoPendiente = false;
     if (!real)
         return true;

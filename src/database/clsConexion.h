@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -189,6 +190,17 @@ public:
     // database declares it (asked once per connection).
     QStringList ClaveDe(const QString &tabla);
 
+    // Inside a transaction, the rows a read has just locked till it ends (FOR UPDATE on
+    // PostgreSQL), kept to answer the keyed read `lectura`: one of the same columns of the same
+    // table, which binds one value, the key held in the rows' first column. A posting that locks
+    // its articles first then reads each of them without a round trip. The rows answer only while
+    // the server would answer the same: any write this connection sends to the table but an
+    // update that assigns none of their columns, any write to a table it cannot tell, any level
+    // rolled back, the end of the transaction and the driver's connection handed out drop them.
+    // A key not kept, a cursor that saves rows and a connection watched by an interceptor go to
+    // the server.
+    void RetengoBloqueadas(const QString &lectura, Recordset &rst);
+
     // Sees every statement that a caller runs before it reaches the database; an error
     // answered makes the statement fail with it, as if the database had refused it (tests use
     // it to fail a chosen statement of a posting).
@@ -369,6 +381,13 @@ private:
     bool ejecuto(const QString &sentencia, const QVariantList *valores, const QString &titulo,
                  qint32 *registrosAfectados);
     bool guardoFila(Recordset &rst, const QString &titulo);
+    // A read answered from the locked rows kept (see RetengoBloqueadas); false when it goes to
+    // the server.
+    bool respondoRetenida(const QString &sql, const QVariantList *valores, qint16 cursorType,
+                          Recordset &rst);
+    // Drops the kept rows when the write may change them: a write to their table but an update
+    // that assigns none of their columns.
+    void olvidoRetenidasPor(const QString &escritura);
     // The statement as the error log and the trace show it: with its bound values after it.
     QString textoDe(const QString &sql, const QVariantList *valores) const;
     bool cerrada(const QString &titulo, const QString &sql, const QVariantList *valores = nullptr);
@@ -454,6 +473,18 @@ private:
     mutable Convertidas m_convertidas;
     int m_contadorPreparadas = 0;
     QHash<QString, QStringList> m_claves;
+    // The locked rows kept (see RetengoBloqueadas): the keyed read's text for the engine, its
+    // table, its columns (and their names in capitals) and each row by its key. Handing out the
+    // driver's connection drops them.
+    struct Retenidas
+    {
+        QString lectura;
+        QString tabla;
+        QSqlRecord columnas;
+        QSet<QString> nombres;
+        QHash<QString, QList<QVariant>> filas;
+    };
+    mutable std::optional<Retenidas> m_retenidas;
 
     std::vector<std::weak_ptr<Recordset::Lectura>> m_lecturas;
     bool m_completando = false;

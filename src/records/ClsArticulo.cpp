@@ -140,11 +140,16 @@ const std::vector<int> &columnasDelPosteo()
     return columnas;
 }
 
+// The columns at these indexes as a read selects them.
+QString listaDeColumnas(const std::vector<int> &columnas)
+{
+    return DescripcionTabla::Nombres(columnasArticulo(), columnas).join(QLatin1Char(','));
+}
+
 // The keyed read of an article's columns at these indexes.
 QString lecturaDeColumnas(const std::vector<int> &columnas)
 {
-    return QStringLiteral("SELECT ") +
-           DescripcionTabla::Nombres(columnasArticulo(), columnas).join(QLatin1Char(',')) +
+    return QStringLiteral("SELECT ") + listaDeColumnas(columnas) +
            QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
 }
 
@@ -171,12 +176,12 @@ QString lecturaDelPosteoCon(const QStringList &nombres)
 
 // What a sales item reads besides: the tax code, commission group, description and
 // double-measure switches, kit and serial switches.
-const QString &lecturaDeVenta()
+const std::vector<int> &columnasDeVenta()
 {
-    static const QString sentencia = lecturaDelPosteoCon(
+    static const std::vector<int> columnas = columnasDelPosteoCon(
         {QStringLiteral("IMPUESTOS"), QStringLiteral("GRCOMISION"), QStringLiteral("MODIFDESCR"),
          QStringLiteral("DOBLEMED"), QStringLiteral("KIT"), QStringLiteral("NROSERIE")});
-    return sentencia;
+    return columnas;
 }
 
 // What a goods voucher's item reads besides: the description and size curve, both
@@ -261,10 +266,21 @@ bool ClsArticulo::LeerBloqueando(const QString &IDArticulo)
                          {RutinasBaseDatos::ValorTexto(IDArticulo.trimmed())}, columnasDelPosteo());
 }
 
+QString ClsArticulo::ColumnasDeVenta()
+{
+    return listaDeColumnas(columnasDeVenta());
+}
+
+const QString &ClsArticulo::LecturaDeVenta()
+{
+    static const QString sentencia = lecturaDeColumnas(columnasDeVenta());
+    return sentencia;
+}
+
 bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexistente)
 {
     const QStringList claves = clavesEfectivas({IDArticulo});
-    return LeerConsulta(lecturaDeVenta(), {RutinasBaseDatos::ValorTexto(claves.value(0))},
+    return LeerConsulta(LecturaDeVenta(), {RutinasBaseDatos::ValorTexto(claves.value(0))},
                         MensajeInexistente, Aviso(false, claves));
 }
 

@@ -191,6 +191,11 @@ public:
     // group, description, double-measure, kit and serial switches); the others stay at their
     // defaults. Warns as Leer does of a number not found, when asked.
     bool LeerParaVenta(const QString &IDArticulo, bool MensajeInexistente);
+    // The columns LeerParaVenta selects (the number first), for a lock read of the articles a
+    // sale posts that takes them too, and the keyed read itself, which the connection then
+    // answers from that read's rows (clsConexion::RetengoBloqueadas).
+    static QString ColumnasDeVenta();
+    static const QString &LecturaDeVenta();
     // Reads the article for an item of a goods voucher (a stock movement, a production slip, an
     // inventory adjustment): the columns of LeerBloqueando, the description, size curve, both
     // presentations and the description, double-measure and serial switches; the others stay

@@ -18,6 +18,7 @@ using T = RegistroBase::Tipo;
 const QString kTituloStock = QStringLiteral("Actualizando Stock");
 const QString kCondicion =
     QStringLiteral(" WHERE ARTICULO = ? AND DEPOSITO = ? AND DESPACHO = ? AND PARTIDA = ?");
+const QString kConflicto = QStringLiteral(" ON CONFLICT (ARTICULO,DEPOSITO,DESPACHO,PARTIDA)");
 
 std::vector<Campo> camposStock()
 {
@@ -52,6 +53,9 @@ struct SentenciasStock
 {
     QString actualizacion;
     QString insercion;
+    // The insert that becomes the update when the row is there, for engines that say so: one
+    // statement whose count nobody waits for (the key, the quantities, then the quantities again).
+    QString insercionOSuma;
     QString limpieza; // after the connection's DELETE FROM
 };
 
@@ -67,14 +71,21 @@ const SentenciasStock &sentenciasStock(qint16 decimales, bool talles)
     const int cantidadTalles = talles ? 15 : 0;
     // The decimals are the company's own number, never outside input.
     const QString d = QString::number(decimales);
-    QStringList sumas{QStringLiteral("UNIDADES = ROUND(UNIDADES + ?, ") + d + QLatin1Char(')'),
-                      QStringLiteral("BULTOS = ROUND(BULTOS + ?, ") + d + QLatin1Char(')')};
-    // A size column of a row written before sizes were kept is empty: it counts as 0 (no comma
-    // inside the ROUND, which the dialect rewrites up to its first one).
-    for (int n = 0; n < cantidadTalles; ++n)
-        sumas << talle(n) + QStringLiteral(" = ROUND((CASE WHEN ") + talle(n) +
-                     QStringLiteral(" IS NULL THEN 0 ELSE ") + talle(n) +
+    // Each quantity set to its sum with the value bound, the row's columns named after
+    // `tabla` (an upsert's update must tell them from the row it meant to insert).
+    const auto sumas = [&](const QString &tabla) {
+        QStringList s{QStringLiteral("UNIDADES = ROUND(") + tabla +
+                          QStringLiteral("UNIDADES + ?, ") + d + QLatin1Char(')'),
+                      QStringLiteral("BULTOS = ROUND(") + tabla + QStringLiteral("BULTOS + ?, ") +
+                          d + QLatin1Char(')')};
+        // A size column of a row written before sizes were kept is empty: it counts as 0 (no
+        // comma inside the ROUND, which the dialect rewrites up to its first one).
+        for (int n = 0; n < cantidadTalles; ++n)
+            s << talle(n) + QStringLiteral(" = ROUND((CASE WHEN ") + tabla + talle(n) +
+                     QStringLiteral(" IS NULL THEN 0 ELSE ") + tabla + talle(n) +
                      QStringLiteral(" END) + ?, ") + d + QLatin1Char(')');
+        return s.join(QStringLiteral(", "));
+    };
     QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
                          QStringLiteral("DESPACHO"), QStringLiteral("PARTIDA"),
                          QStringLiteral("UNIDADES"), QStringLiteral("BULTOS")};
@@ -85,12 +96,13 @@ const SentenciasStock &sentenciasStock(qint16 decimales, bool talles)
         QStringLiteral(" STOCK") + kCondicion + QStringLiteral(" AND UNIDADES = 0 AND BULTOS = 0");
     for (int n = 0; n < cantidadTalles; ++n)
         limpieza += QStringLiteral(" AND COALESCE(") + talle(n) + QStringLiteral(", 0) = 0");
-    SentenciasStock s{QStringLiteral("UPDATE STOCK SET ") + sumas.join(QStringLiteral(", ")) +
-                          kCondicion,
-                      QStringLiteral("INSERT INTO STOCK (") + columnas.join(QLatin1Char(',')) +
-                          QStringLiteral(") VALUES (") +
-                          QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                          QLatin1Char(')'),
+    const QString insercion =
+        QStringLiteral("INSERT INTO STOCK (") + columnas.join(QLatin1Char(',')) +
+        QStringLiteral(") VALUES (") +
+        QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    SentenciasStock s{QStringLiteral("UPDATE STOCK SET ") + sumas({}) + kCondicion, insercion,
+                      insercion + kConflicto + QStringLiteral(" DO UPDATE SET ") +
+                          sumas(QStringLiteral("STOCK.")),
                       limpieza};
     return hechas.emplace(std::pair{decimales, talles}, std::move(s)).first->second;
 }
@@ -138,29 +150,21 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
         cantidades << signo * item.CANTALLE(n);
 
     const SentenciasStock &sentencias = sentenciasStock(decimales, talles);
-    const QString &actualizacion = sentencias.actualizacion;
-    const QVariantList valoresActualizacion = cantidades + clave;
-
-    qint32 afectadas = 0;
-    if (!ejecuto(actualizacion, valoresActualizacion, kTituloStock, &afectadas))
-        return false;
-    // No row, or one that another workstation's clean-up deleted since: the quantities go in as
-    // the item gives them.
-    if (afectadas == 0) {
-        QString insercion = sentencias.insercion;
-        // Where the engine can say so, a row that another workstation inserted meanwhile is
-        // left to the update below instead of failing the posting.
-        const QString motor = Dialecto::Motor(ConexionActiva()->TipoDeBase);
-        const bool conConflicto =
-            motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("SQLITE");
-        if (conConflicto)
-            insercion += QStringLiteral(" ON CONFLICT (ARTICULO,DEPOSITO,DESPACHO,PARTIDA) "
-                                        "DO NOTHING");
-        qint32 insertadas = 0;
-        if (!ejecuto(insercion, clave + cantidades, kTituloStock, &insertadas))
+    const QString motor = Dialecto::Motor(ConexionActiva()->TipoDeBase);
+    if (motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("SQLITE")) {
+        // The engine inserts the row or adds to the one there (another workstation's insert
+        // meanwhile is waited for and added to), so no count is waited for: on PostgreSQL the
+        // write travels with the next statement.
+        if (!ejecuto(sentencias.insercionOSuma, clave + cantidades + cantidades, kTituloStock))
             return false;
-        if (conConflicto && insertadas == 0 &&
-            !ejecuto(actualizacion, valoresActualizacion, kTituloStock))
+    } else {
+        const QVariantList valoresActualizacion = cantidades + clave;
+        qint32 afectadas = 0;
+        if (!ejecuto(sentencias.actualizacion, valoresActualizacion, kTituloStock, &afectadas))
+            return false;
+        // No row, or one that another workstation's clean-up deleted since: the quantities go
+        // in as the item gives them.
+        if (afectadas == 0 && !ejecuto(sentencias.insercion, clave + cantidades, kTituloStock))
             return false;
     }
     return ejecuto(ConexionActiva()->DeleteFrom + sentencias.limpieza, clave, kTituloStock);

@@ -240,6 +240,21 @@ TEST_P(PreciosYPartes, LosPreciosDeVariosArticulosLeidosJuntos)
         EXPECT_EQ(valor, i == 1 ? 0 : i + 1) << i;
     }
     EXPECT_EQ(lecturas, 3) << "every one of them read already";
+
+    // A line without a list finds no row, its customer's own or its account holder's, and asks
+    // nothing of the list rows for it.
+    for (const char *cliente : {"C1", "C2"}) {
+        SCOPED_TRACE(cliente);
+        lecturas = 0;
+        PreciosDeListas sinLista(QString::fromLatin1(cliente), std::nullopt);
+        sinLista.Cargo({QStringLiteral("ART1")}, {QString()});
+        double descuento = 3, valor = -1;
+        sinLista.Busco(QStringLiteral("ART1"), QString(), descuento, valor);
+        sinLista.Busco(QStringLiteral("ART2"), QString(), descuento, valor);
+        EXPECT_EQ(valor, 0);
+        EXPECT_EQ(descuento, 3);
+        EXPECT_EQ(lecturas, 0);
+    }
     ConexionGestion->setInterceptor({});
 }
 

@@ -3,6 +3,7 @@
 
 #include "BaseDePrueba.h"
 #include "Bloqueador.h"
+#include "Dialecto.h"
 #include "DialogosDePrueba.h"
 #include "Recordset.h"
 #include "Secretos.h"
@@ -1245,6 +1246,139 @@ Bloqueador FilaBloqueada(const BaseDePrueba &base, int milisegundos)
     return Bloqueador(base, milisegundos, [](clsConexion &otra) {
         return otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=1 WHERE NUMERO='C1'"));
     });
+}
+
+// Rows kept from a locked read answer the keyed read of the same columns only while the server
+// would answer the same. Each row carries a random value the engine draws anew whenever it runs
+// the statement: the same value read again shows the kept row, another one a read that reached
+// the database.
+TEST_P(Conexion, LasFilasBloqueadasRetenidasRespondenSoloMientrasNadaLasPuedaHaberCambiado)
+{
+    const QString columnas =
+        QStringLiteral("SELECT NUMERO, RAZONSOC, random() AS AZAR FROM CLIENTES");
+    const QString bloqueo = columnas + QStringLiteral(" WHERE NUMERO IN (?,?) ORDER BY NUMERO") +
+                            Dialecto::Bloqueando(cn.TipoDeBase);
+    const QString porClave = columnas + QStringLiteral(" WHERE NUMERO = ?");
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE TABLE OTRA (CODIGO VARCHAR(10))")));
+    inserto(QStringLiteral("C1"), QStringLiteral("uno"), 1);
+    inserto(QStringLiteral("C2"), QStringLiteral("dos"), 2);
+    inserto(QStringLiteral("C3"), QStringLiteral("tres"), 3);
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> entre; // what runs between the locked read and the keyed one
+        const char *clave;
+        bool retenida;     // answered by the kept row
+        const char *razon; // what the keyed read gives; nullptr: no row
+        int vistas = 0;    // statements the interceptor saw
+    };
+    const auto ejecuto = [this](const QString &sentencia, const QVariantList &valores) {
+        ASSERT_TRUE(cn.Execute(sentencia, valores)) << cn.ErrDescription().toStdString();
+    };
+    // An inner level that writes to another table, then ends as told.
+    const auto nivelInterno = [&](bool confirmado) {
+        Transaccion interna(cn);
+        ejecuto(QStringLiteral("INSERT INTO OTRA (CODIGO) VALUES (?)"), {QStringLiteral("C1")});
+        ASSERT_TRUE(confirmado ? interna.commit() : interna.rollback());
+    };
+    int vistas = 0;
+    const Caso casos[] = {
+        {"nothing between", [] {}, "C1", true, "uno"},
+        {"the other key kept", [] {}, "C2", true, "dos"},
+        {"a key not locked", [] {}, "C3", false, "tres"},
+        {"a write to another table",
+         [&] {
+             ejecuto(QStringLiteral("INSERT INTO OTRA (CODIGO) VALUES (?)"),
+                     {QStringLiteral("C1")});
+         },
+         "C1", true, "uno"},
+        {"an update of the row",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET RAZONSOC = ? WHERE NUMERO = ?"),
+                     {QStringLiteral("cambiada"), QStringLiteral("C1")});
+         },
+         "C1", false, "cambiada"},
+        {"an update of other columns",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET SALDO = ROUND(SALDO + ?, 2), ALTA = NULL "
+                                    "WHERE NUMERO = ?"),
+                     {1.5, QStringLiteral("C1")});
+         },
+         "C1", true, "uno"},
+        {"an update of one of its columns among others",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET SALDO = ?, razonsoc = ? WHERE "
+                                    "NUMERO = ?"),
+                     {2, QStringLiteral("otra, y más"), QStringLiteral("C1")});
+         },
+         "C1", false, "otra, y más"},
+        {"an update whose columns are not told one by one",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE CLIENTES SET (SALDO, RAZONSOC) = (?, ?) WHERE "
+                                    "NUMERO = ?"),
+                     {3, QStringLiteral("en fila"), QStringLiteral("C1")});
+         },
+         "C1", false, "en fila"},
+        {"a delete written as text",
+         [&] {
+             ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO = 'C1'")));
+         },
+         "C1", false, nullptr},
+        {"an inner level committed", [&] { nivelInterno(true); }, "C1", true, "uno"},
+        {"an inner level rolled back", [&] { nivelInterno(false); }, "C1", false, "uno"},
+        {"the driver's connection written on",
+         [&] {
+             QSqlQuery q(cn.ConexionActiva());
+             ASSERT_TRUE(q.exec(
+                 QStringLiteral("UPDATE CLIENTES SET RAZONSOC = 'por fuera' WHERE NUMERO = 'C1'")));
+         },
+         "C1", false, "por fuera"},
+        {"an interceptor watching",
+         [&] {
+             cn.setInterceptor([&vistas](const QString &) {
+                 ++vistas;
+                 return std::optional<QSqlError>();
+             });
+         },
+         "C1", false, "uno", 1},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion t(cn);
+        const clsConexion::Entera entera(cn);
+        Recordset bloqueadas;
+        ASSERT_TRUE(cn.OpenRecordset(bloqueo, {QStringLiteral("C1"), QStringLiteral("C2")},
+                                     bloqueadas, 3, 2))
+            << cn.ErrDescription().toStdString();
+        QHash<QString, QVariant> azares;
+        for (; !bloqueadas.Eof(); bloqueadas.MoveNext())
+            azares.insert(bloqueadas.Texto(QStringLiteral("NUMERO")),
+                          bloqueadas.Fields(QStringLiteral("AZAR")));
+        bloqueadas.MoveFirst();
+        cn.RetengoBloqueadas(porClave, bloqueadas);
+        vistas = 0;
+        k.entre();
+        const QString clave = QString::fromLatin1(k.clave);
+        Recordset rst;
+        const bool leida = cn.OpenRecordset(porClave, {clave}, rst, 3, 2);
+        cn.setInterceptor({});
+        ASSERT_FALSE(cn.Fallo()) << cn.ErrDescription().toStdString();
+        ASSERT_EQ(leida, k.razon != nullptr);
+        if (leida) {
+            EXPECT_EQ(rst.Texto(QStringLiteral("NUMERO")), clave);
+            EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), QString::fromUtf8(k.razon));
+            EXPECT_EQ(rst.Fields(QStringLiteral("AZAR")) == azares.value(clave), k.retenida);
+            rst.MoveNext();
+            EXPECT_TRUE(rst.Eof());
+        }
+        EXPECT_EQ(vistas, k.vistas);
+        ASSERT_TRUE(t.rollback());
+        // The transaction over, the rows are the server's again.
+        Recordset despues;
+        ASSERT_TRUE(cn.OpenRecordset(porClave, {QStringLiteral("C2")}, despues, 3, 2));
+        EXPECT_NE(despues.Fields(QStringLiteral("AZAR")), azares.value(QStringLiteral("C2")));
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 class EsperasCortas

@@ -135,12 +135,14 @@ TEST_P(StockYSeries, LosTallesSoloConTalleYUnTalleConSaldoConservaLaFila)
     ConexionGestion->Talle = true;
     const QStringList con =
         sentenciasDe([&] { return aplico(QStringLiteral("A"), 1, 2, 0, {}, {}, talles); });
-    ASSERT_GE(con.size(), 2);
+    ASSERT_GE(con.size(), 1);
+    // One statement inserts the row or adds to the one there: every size among the columns
+    // inserted, and each set from itself twice and its sum once.
     const auto cuentaTalles = [](const QString &s) { return s.count(QStringLiteral("TALLE")); };
-    EXPECT_EQ(cuentaTalles(con[1]), 15) << con[1].toStdString(); // the insert
+    EXPECT_EQ(cuentaTalles(con[0]), 15 + 45) << con[0].toStdString();
     const QStringList cambio =
         sentenciasDe([&] { return aplico(QStringLiteral("A"), 1, 1, 0, {}, {}, talles); });
-    EXPECT_EQ(cuentaTalles(cambio[0]), 45) << "every size, each from itself";
+    EXPECT_EQ(cuentaTalles(cambio[0]), 15 + 45) << "every size, each from itself";
     EXPECT_EQ(campo(QStringLiteral("SELECT TALLE03 FROM STOCK")).toDouble(), 4);
 
     // Units and packages at 0 with a size left: the row holds something and stays.

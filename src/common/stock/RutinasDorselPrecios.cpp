@@ -113,10 +113,21 @@ void PreciosDeListas::leoPorTramos(const QStringList &articulos, const QStringLi
 void PreciosDeListas::leo(const QStringList &articulos, const QStringList &listas,
                           const QStringList &partes)
 {
-    if (articulos.isEmpty() || listas.isEmpty())
+    for (const QString &a : articulos)
+        for (const QString &l : listas)
+            m_leidos.insert(clave(a, l));
+    // No list goes as NULL, which no row matches: a line without one asks nothing.
+    const QStringList conLista = [&listas] {
+        QStringList l;
+        for (const QString &lista : listas)
+            if (!lista.isNull())
+                l << lista;
+        return l;
+    }();
+    if (articulos.isEmpty() || conLista.isEmpty())
         return;
     QVariantList valores;
-    for (const QStringList *v : {&articulos, &listas, &partes})
+    for (const QStringList *v : {&articulos, &conLista, &partes})
         for (const QString &t : *v)
             valores << t;
     Recordset rst;
@@ -125,12 +136,9 @@ void PreciosDeListas::leo(const QStringList &articulos, const QStringList &lista
         QStringLiteral("SELECT ARTICULO, LISTA, CLIENTE, PRECIO, DESCTO FROM LISTAS WHERE "
                        "ARTICULO IN (") +
             marcas(articulos.size()).join(QLatin1Char(',')) + QStringLiteral(") AND LISTA IN (") +
-            marcas(listas.size()).join(QLatin1Char(',')) + QStringLiteral(") AND CLIENTE IN (") +
+            marcas(conLista.size()).join(QLatin1Char(',')) + QStringLiteral(") AND CLIENTE IN (") +
             marcas(partes.size()).join(QLatin1Char(',')) + QLatin1Char(')'),
         valores);
-    for (const QString &a : articulos)
-        for (const QString &l : listas)
-            m_leidos.insert(clave(a, l));
     for (; !rst.Eof(); rst.MoveNext())
         // Numbers as the engine gives them: their text has the engine's point, not the
         // regional mark. The key is the table's own, so each row comes once.

@@ -436,28 +436,48 @@ bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Rec
     return !cn.Fallo();
 }
 
-bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo)
+namespace {
+
+// The codes as the lock takes them: trimmed, blanks and repeats left out.
+QStringList distintos(QStringList articulos)
 {
-    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
-        return true;
     for (QString &articulo : articulos)
         articulo = articulo.trimmed();
     articulos.removeAll(QString());
     articulos.removeDuplicates();
+    return articulos;
+}
+
+} // namespace
+
+bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo)
+{
+    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
+        return true;
     Recordset rst;
-    return BloqueoArticulos(articulos, QStringLiteral("NUMERO"), rst, cn, titulo);
+    return BloqueoArticulos(distintos(std::move(articulos)), QStringLiteral("NUMERO"), rst, cn,
+                            titulo);
+}
+
+bool BloqueoArticulosDeVenta(QStringList articulos, clsConexion &cn, const QString &titulo)
+{
+    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
+        return true;
+    Recordset rst;
+    if (!BloqueoArticulos(distintos(std::move(articulos)), ClsArticulo::ColumnasDeVenta(), rst, cn,
+                          titulo))
+        return false;
+    cn.RetengoBloqueadas(ClsArticulo::LecturaDeVenta(), rst);
+    return true;
 }
 
 bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
                            ArticulosParaStock &leidos)
 {
     leidos.clear();
-    for (QString &articulo : articulos)
-        articulo = articulo.trimmed();
-    articulos.removeAll(QString());
-    articulos.removeDuplicates();
     Recordset rst;
-    if (!BloqueoArticulos(articulos, ClsArticulo::ColumnasParaStock(), rst, cn, titulo))
+    if (!BloqueoArticulos(distintos(std::move(articulos)), ClsArticulo::ColumnasParaStock(), rst,
+                          cn, titulo))
         return false;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         ClsArticulo &articulo =

@@ -92,6 +92,10 @@ bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QSt
 using ArticulosParaStock = std::map<QString, ClsArticulo>;
 bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
                            ArticulosParaStock &leidos);
+// The same lock for a sale: the rows read with the columns each of its items reads of its
+// article (ClsArticulo::LeerParaVenta) and kept by the connection while they stand as read, so
+// that an item finds its article without asking the server again.
+bool BloqueoArticulosDeVenta(QStringList articulos, clsConexion &cn, const QString &titulo);
 
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.

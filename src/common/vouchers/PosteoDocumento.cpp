@@ -31,8 +31,9 @@ Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente)
                 otroPuesto = pendiente->PorOtroPuesto();
                 return false;
             }
-            if (posteo.articulos &&
-                !RutinasDorsel::BloqueoArticulosDistintos(posteo.articulos(), cn, posteo.titulo))
+            const auto bloqueo = posteo.articulosDeVenta ? RutinasDorsel::BloqueoArticulosDeVenta
+                                                         : RutinasDorsel::BloqueoArticulosDistintos;
+            if (posteo.articulos && !bloqueo(posteo.articulos(), cn, posteo.titulo))
                 return false;
             if (!std::all_of(posteo.escritores.begin(), posteo.escritores.end(),
                              [](const std::function<bool()> &escribo) { return escribo(); }))

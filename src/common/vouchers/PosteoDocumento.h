@@ -29,6 +29,9 @@ struct Posteo
     // waits for. None when empty or not given; blanks and repeats are left out here, so a
     // posting may hand its lines' codes as they stand.
     std::function<QStringList()> articulos;
+    // Whether they are locked with the columns a sale's items read of them, which then read
+    // them from that lock's rows (RutinasDorsel::BloqueoArticulosDeVenta).
+    bool articulosDeVenta = false;
     // The writes, in order, inside the one transaction; the first that fails (and has told
     // why) rolls everything back. Each attempt after a deadlock runs them all again.
     std::vector<std::function<bool()>> escritores;

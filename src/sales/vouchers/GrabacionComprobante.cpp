@@ -1532,6 +1532,7 @@ PosteoDocumento::Posteo PosteoDeFactura(const DatosPosteo &datos)
     PosteoDocumento::Posteo posteo;
     posteo.titulo = datos.titulo;
     posteo.articulos = [&datos] { return articulosDeLaVenta(datos); };
+    posteo.articulosDeVenta = true;
     // Each attempt on a fresh copy of the voucher.
     posteo.escritores.emplace_back([&datos] {
         GrabacionComprobante grabacion(datos);

@@ -1727,8 +1727,8 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, UnderDAVRADeadlockAtTheReceptionsStoc
         int enesima;
         QString titulo;
     } rechazos[] = {{leida, 1, QStringLiteral("Actualiza Items Items")},
-                    {QStringLiteral("UPDATE STOCK"), 1, QStringLiteral("Actualizando Stock")},
-                    {QStringLiteral("UPDATE STOCK"), 2, QStringLiteral("Actualizando Stock")}};
+                    {QStringLiteral("INSERT INTO STOCK"), 1, QStringLiteral("Actualizando Stock")},
+                    {QStringLiteral("INSERT INTO STOCK"), 2, QStringLiteral("Actualizando Stock")}};
     for (const auto &r : rechazos) {
         SCOPED_TRACE(r.inicio.toStdString() + " #" + std::to_string(r.enesima));
         compruebaDetenido(r.inicio, r.titulo, d, antes, r.enesima);

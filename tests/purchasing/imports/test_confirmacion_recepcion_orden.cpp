@@ -156,7 +156,7 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, UnPosteoFallidoSeReintentaConSuNumeroSi
         ASSERT_EQ(c.Acepto(o), FinAceptar::Registrada);
         const QStringList &t = registro.sentencias();
         const auto stock = std::find_if(t.begin(), t.end(), [](const QString &x) {
-            return x.trimmed().startsWith(QLatin1String("UPDATE STOCK"));
+            return x.trimmed().startsWith(QLatin1String("INSERT INTO STOCK"));
         });
         ASSERT_NE(stock, t.end());
         enesima = int(stock - t.begin()) + 1;
