@@ -168,12 +168,6 @@ std::vector<int> columnasDelPosteoCon(const QStringList &nombres)
     return indices;
 }
 
-// The keyed read of the columns of a stock posting and those named besides.
-QString lecturaDelPosteoCon(const QStringList &nombres)
-{
-    return lecturaDeColumnas(columnasDelPosteoCon(nombres));
-}
-
 // What a sales item reads besides: the tax code, commission group, description and
 // double-measure switches, kit and serial switches.
 const std::vector<int> &columnasDeVenta()
@@ -286,9 +280,7 @@ bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexisten
 
 QString ClsArticulo::ColumnasParaStock()
 {
-    static const QString columnas =
-        DescripcionTabla::Nombres(columnasArticulo(), columnasDeStock()).join(QLatin1Char(','));
-    return columnas;
+    return listaDeColumnas(columnasDeStock());
 }
 
 bool ClsArticulo::LeerParaStock(const QString &IDArticulo)
