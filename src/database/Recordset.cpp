@@ -17,6 +17,9 @@ Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 
 namespace {
 
+// The names a recordset finds by the structure itself before it keeps them hashed.
+constexpr std::size_t kPocos = 8;
+
 // A date-time as the program holds it: the date and the time of day written, whatever zone the
 // driver marked (PostgreSQL's driver reads a time stamp as universal time). Every other value is
 // left as read, in place.
@@ -182,6 +185,7 @@ void Recordset::fijoEstructura(QSqlRecord estructura)
     m_estructura = std::move(estructura);
     m_nombres.clear();
     m_conNombres = false;
+    m_pocos.clear();
     m_indices.clear();
 }
 
@@ -202,8 +206,21 @@ int Recordset::indiceDe(const QString &nombre) const
     // A name with a table before it is matched by the record itself, against its tables too.
     if (nombre.contains(QLatin1Char('.')))
         return m_estructura.indexOf(nombre);
-    if (const auto hallado = m_indices.constFind(nombre); hallado != m_indices.cend())
+    if (m_indices.isEmpty()) {
+        for (const auto &[pedido, indice] : m_pocos)
+            if (pedido == nombre)
+                return indice;
+        if (m_pocos.size() < kPocos) {
+            if (m_pocos.empty())
+                m_pocos.reserve(kPocos);
+            return m_pocos.emplace_back(nombre, m_estructura.indexOf(nombre)).second;
+        }
+        for (auto &[pedido, indice] : m_pocos)
+            m_indices.insert(std::move(pedido), indice);
+        m_pocos.clear();
+    } else if (const auto hallado = m_indices.constFind(nombre); hallado != m_indices.cend()) {
         return *hallado;
+    }
     const QStringList &todos = nombres();
     int indice = -1;
     for (qsizetype i = 0; i < todos.size() && indice < 0; ++i)

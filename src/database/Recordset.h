@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QSqlQuery;
@@ -131,7 +132,11 @@ private:
     mutable QStringList m_nombres;
     mutable bool m_conNombres = false;
     // Each name asked and the field it found: rows are read name by name, and a wide row's
-    // names matched again for every field of every row cost more than reading the row.
+    // names matched again for every field of every row cost more than reading the row. The
+    // first few names asked are kept in a short list and found by the structure itself: most
+    // reads ask a handful of names of one row, which would cost less than building the hash and
+    // the names' list and freeing them.
+    mutable std::vector<std::pair<QString, int>> m_pocos;
     mutable QHash<QString, int> m_indices;
     std::vector<QList<QVariant>> m_filas;
     std::shared_ptr<Lectura> m_lectura; // rows not yet read

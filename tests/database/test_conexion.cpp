@@ -658,6 +658,40 @@ TEST_P(Conexion, CadaCampoSeHallaPorSuNombreEnLaConsultaAbiertaAhora)
     }
 }
 
+TEST_P(Conexion, CadaCampoDeUnaConsultaAnchaSeHallaPorSuNombrePreguntadoMuchasVeces)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    // Twelve columns, each SALDO plus its place, and a thirteenth repeating the fourth's name:
+    // more names asked than a recordset keeps in its short list, in turns of another case,
+    // and again after the recordset is opened on the columns in the reverse order.
+    constexpr int kColumnas = 12;
+    const auto consulta = [](bool inversa) -> QString {
+        QStringList columnas;
+        for (int i = 0; i < kColumnas; ++i) {
+            const int lugar = inversa ? kColumnas - 1 - i : i;
+            columnas << QStringLiteral("SALDO + %1 AS C%1").arg(lugar);
+        }
+        columnas << QStringLiteral("SALDO + 100 AS C3");
+        return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM CLIENTES");
+    };
+    Recordset rst;
+    for (const bool inversa : {false, true}) {
+        ASSERT_TRUE(cn.OpenRecordset(consulta(inversa), rst, 3, 2));
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            for (int i = 0; i < kColumnas; ++i) {
+                const QString nombre =
+                    (vuelta == 1 ? QStringLiteral("c%1") : QStringLiteral("C%1")).arg(i);
+                SCOPED_TRACE(nombre.toStdString() + (inversa ? " inversa" : ""));
+                EXPECT_TRUE(rst.TieneCampo(nombre));
+                EXPECT_DOUBLE_EQ(rst.Fields(nombre).toDouble(), 10 + i);
+            }
+            EXPECT_FALSE(rst.TieneCampo(QStringLiteral("C%1").arg(kColumnas)));
+            EXPECT_FALSE(rst.Fields(QStringLiteral("SALDO")).isValid());
+        }
+    }
+}
+
 TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)
 {
     const QString sql = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
