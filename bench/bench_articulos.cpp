@@ -4,9 +4,10 @@
 // left it) to its first screen shown, beside the grid toolkit's plain browse of the same table
 // (the window's select and order, no where part). And the article lookup's first screen, from
 // its opening to its list shown, in each of its three modes (one row per article, per article
-// with its stock, per article and deposit), one article in ten holding stock in three deposits.
-// Each engine runs in a process of its own (the program starts itself once per engine), which
-// creates its rows once.
+// with its stock, per article and deposit), one article in ten holding stock in three deposits;
+// and that first screen over 10,000, 100,000 and 1,000,000 articles, to show it flat. Each
+// engine runs in a process of its own (the program starts itself once per engine), which
+// creates its rows once, growing them from one size to the next.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
@@ -52,6 +53,7 @@ struct EmpresaDeArticulos
     BaseDePrueba base;
     bool lista = false;
     QString error;
+    int articulos = 0; // those made, numbered from 1
 
     explicit EmpresaDeArticulos(MotorDePrueba motor) : base(motor)
     {
@@ -72,56 +74,74 @@ struct EmpresaDeArticulos
             error = ConexionGestion->ErrDescription();
             return;
         }
-        // Generated where they are stored, in one statement.
-        const bool sqlite = motor == MotorDePrueba::Sqlite;
+        lista = true;
+    }
+    // The articles numbered up to `hasta` (those after the ones made), generated where they are
+    // stored; false, with the error, when they could not be, or more were made already.
+    bool crezco(int hasta)
+    {
+        if (hasta == articulos)
+            return true;
+        if (hasta < articulos) {
+            error = QStringLiteral("la base ya tiene %1 artículos").arg(articulos);
+            return false;
+        }
+        const bool sqlite = base.motor() == MotorDePrueba::Sqlite;
+        // The descriptions as for kFilas articles at every size, so that each article reads the
+        // same whatever the size.
         const QString columnas = QStringLiteral(
             "INSERT INTO ARTICULO (NUMERO, DESCRIP, MARCA, PROVEEDOR, PRESVENTA, PRESCOMPRA, "
             "IMPUESTOS, ORIGEN, STKMINIMO, PPPML, FECINHAB, FECALTA, USUARIO) ");
         const QString filas =
             sqlite ? QStringLiteral(
-                         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I "
-                         "< :n) SELECT printf('%07d', I), 'ARTICULO ' || ((I * 7919) % :n), "
-                         "printf('M%03d', I % 200), printf('P%06d', I % 5000), 'UN', 'CJ', "
-                         "'A1', 'NA', I % 50, (I * 37) % 10007 + 0.5, CASE WHEN I % :cada = 0 "
-                         "THEN '2026-01-01 00:00:00' END, '2025-06-01 10:00:00', 'ANA' FROM N")
+                         "WITH RECURSIVE N(I) AS (SELECT :desde UNION ALL SELECT I + 1 FROM N "
+                         "WHERE I < :n) SELECT printf('%07d', I), 'ARTICULO ' || ((I * 7919) % "
+                         ":todos), printf('M%03d', I % 200), printf('P%06d', I % 5000), 'UN', "
+                         "'CJ', 'A1', 'NA', I % 50, (I * 37) % 10007 + 0.5, CASE WHEN I % :cada = "
+                         "0 THEN '2026-01-01 00:00:00' END, '2025-06-01 10:00:00', 'ANA' FROM N")
                    : QStringLiteral(
                          "SELECT lpad(CAST(I AS TEXT), 7, '0'), 'ARTICULO ' || ((I * 7919) % "
-                         "CAST(:n AS BIGINT)), 'M' || lpad(CAST(I % 200 AS TEXT), 3, '0'), 'P' "
-                         "|| lpad(CAST(I % 5000 AS TEXT), 6, '0'), 'UN', 'CJ', 'A1', 'NA', I % "
-                         "50, (I * 37) % 10007 + 0.5, CASE WHEN I % CAST(:cada AS BIGINT) = 0 "
+                         "CAST(:todos AS BIGINT)), 'M' || lpad(CAST(I % 200 AS TEXT), 3, '0'), "
+                         "'P' || lpad(CAST(I % 5000 AS TEXT), 6, '0'), 'UN', 'CJ', 'A1', 'NA', I "
+                         "% 50, (I * 37) % 10007 + 0.5, CASE WHEN I % CAST(:cada AS BIGINT) = 0 "
                          "THEN CAST('2026-01-01' AS TIMESTAMP) END, CAST('2025-06-01 10:00:00' "
-                         "AS TIMESTAMP), 'ANA' FROM generate_series(1, CAST(:n AS BIGINT)) AS "
-                         "N(I)");
-        QSqlQuery q(ConexionGestion->ConexionActiva());
-        q.prepare(columnas + filas);
-        q.bindValue(QStringLiteral(":n"), kFilas);
-        q.bindValue(QStringLiteral(":cada"), kCadaInhabilitado);
+                         "AS TIMESTAMP), 'ANA' FROM generate_series(CAST(:desde AS BIGINT), "
+                         "CAST(:n AS BIGINT)) AS N(I)");
         // One article in kCadaConStock holds stock in three deposits.
         const QString stock =
             sqlite ? QStringLiteral(
                          "INSERT INTO STOCK (ARTICULO, DEPOSITO, DESPACHO, PARTIDA, UNIDADES, "
-                         "BULTOS) WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
-                         "WHERE I < :n), D(D) AS (VALUES ('01'), ('02'), ('03')) SELECT "
+                         "BULTOS) WITH RECURSIVE N(I) AS (SELECT :desde UNION ALL SELECT I + 1 "
+                         "FROM N WHERE I < :n), D(D) AS (VALUES ('01'), ('02'), ('03')) SELECT "
                          "printf('%07d', I), D, '0', '0', I % 17 + 1, 0 FROM N, D WHERE I % "
                          ":cada = 1")
                    : QStringLiteral(
                          "INSERT INTO STOCK (ARTICULO, DEPOSITO, DESPACHO, PARTIDA, UNIDADES, "
                          "BULTOS) SELECT lpad(CAST(I AS TEXT), 7, '0'), D, '0', '0', I % 17 + 1, 0 "
-                         "FROM generate_series(1, CAST(:n AS BIGINT)) AS N(I), (VALUES ('01'), "
-                         "('02'), ('03')) AS T(D) WHERE I % CAST(:cada AS BIGINT) = 1");
+                         "FROM generate_series(CAST(:desde AS BIGINT), CAST(:n AS BIGINT)) AS "
+                         "N(I), (VALUES ('01'), ('02'), ('03')) AS T(D) WHERE I % CAST(:cada AS "
+                         "BIGINT) = 1");
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        q.prepare(columnas + filas);
+        q.bindValue(QStringLiteral(":desde"), articulos + 1);
+        q.bindValue(QStringLiteral(":n"), hasta);
+        q.bindValue(QStringLiteral(":todos"), kFilas);
+        q.bindValue(QStringLiteral(":cada"), kCadaInhabilitado);
         if (!q.exec()) {
             error = q.lastError().text();
-            return;
+            return false;
         }
         q.prepare(stock);
-        q.bindValue(QStringLiteral(":n"), kFilas);
+        q.bindValue(QStringLiteral(":desde"), articulos + 1);
+        q.bindValue(QStringLiteral(":n"), hasta);
         q.bindValue(QStringLiteral(":cada"), kCadaConStock);
         if (!q.exec() || !q.exec(QStringLiteral("ANALYZE ARTICULO")) ||
             !q.exec(QStringLiteral("ANALYZE STOCK"))) {
             error = q.lastError().text();
-            return;
+            return false;
         }
-        lista = true;
+        articulos = hasta;
+        return true;
     }
     ~EmpresaDeArticulos()
     {
@@ -134,6 +154,18 @@ struct EmpresaDeArticulos
 
 // Made once per process: the benchmark functions of the engine share it.
 std::unique_ptr<EmpresaDeArticulos> g_empresa;
+
+// The company of the case's engine with `articulos` articles; false, with the case skipped, when
+// it could not be made.
+bool EmpresaConArticulos(benchmark::State &state, int articulos)
+{
+    EmpresaDeArticulos *e = EmpresaDelCaso(state, g_empresa);
+    if (e && !e->crezco(articulos)) {
+        state.SkipWithError(("no se pudo preparar la base: " + e->error).toUtf8().constData());
+        return false;
+    }
+    return e != nullptr;
+}
 
 // Ends the case with the reason, and the first message the program showed, if any.
 void fallo(benchmark::State &state, const DialogosDePrueba &dialogos, const QString &motivo)
@@ -152,7 +184,7 @@ void muestro(QWidget &ventana)
 
 void FRMArticulosExcluyendoInhabilitados(benchmark::State &state)
 {
-    if (!EmpresaDelCaso(state, g_empresa))
+    if (!EmpresaConArticulos(state, kFilas))
         return;
     DialogosDePrueba dialogos;
     int filas = 0;
@@ -184,7 +216,7 @@ void FRMArticulosExcluyendoInhabilitados(benchmark::State &state)
 // The toolkit alone: a browse grid on the window's select and order, without a where part.
 void GrillaPaginadaSinWhere(benchmark::State &state)
 {
-    if (!EmpresaDelCaso(state, g_empresa))
+    if (!EmpresaConArticulos(state, kFilas))
         return;
     DialogosDePrueba dialogos;
     // The window's select (its columns) and order, as it builds them.
@@ -224,12 +256,10 @@ void ModosPorMotor(benchmark::internal::Benchmark *b)
     b->ReportAggregatesOnly(true);
 }
 
-void FRMConsultaArticulosPrimeraPantalla(benchmark::State &state)
+// The lookup's first screen in `modo`, timed from its opening to its list shown.
+void PrimeraPantallaDeLaConsulta(benchmark::State &state, int64_t modo)
 {
-    if (!EmpresaDelCaso(state, g_empresa))
-        return;
     DialogosDePrueba dialogos;
-    const auto modo = state.range(1);
     const QString opciones = QStringLiteral("CONSULTA ARTICULOS\\DESPACHO\\") + kUsuario;
     Registry::GraboRegistro(opciones, QStringLiteral("Depositos Articulos"),
                             modo == 2 ? QStringLiteral("S") : QStringLiteral("N"));
@@ -258,8 +288,35 @@ void FRMConsultaArticulosPrimeraPantalla(benchmark::State &state)
     state.counters["filas"] = filas;
 }
 
+void FRMConsultaArticulosPrimeraPantalla(benchmark::State &state)
+{
+    if (EmpresaConArticulos(state, kFilas))
+        PrimeraPantallaDeLaConsulta(state, state.range(1));
+}
+
+// The same first screen over 10,000, 100,000 and 1,000,000 articles, the company growing from
+// one size to the next (the sizes run in order): its time should not grow with the table.
+void TamanosPorModo(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"motor", "articulos", "modo"});
+    for (const int motor : {0, 1})
+        for (const int articulos : {10'000, 100'000, kFilas})
+            for (const int modo : {0, 1, 2})
+                b->Args({motor, articulos, modo});
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+    b->ReportAggregatesOnly(true);
+}
+
+void FRMConsultaArticulosPorTamano(benchmark::State &state)
+{
+    if (EmpresaConArticulos(state, int(state.range(1))))
+        PrimeraPantallaDeLaConsulta(state, state.range(2));
+}
+
 } // namespace
 
+// The sizes first: each case grows the company to its size, and the others need the largest.
+BENCHMARK(FRMConsultaArticulosPorTamano)->Apply(TamanosPorModo);
 BENCHMARK(FRMConsultaArticulosPrimeraPantalla)->Apply(ModosPorMotor);
 BENCHMARK(FRMArticulosExcluyendoInhabilitados)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK(GrillaPaginadaSinWhere)->Apply(NueveRepeticionesPorMotor);
