@@ -9,6 +9,7 @@
 // own.
 
 #include "Auditoria.h"
+#include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaPorMotor.h"
@@ -44,6 +45,7 @@ struct EmpresaConVentas : EmpresaDeFacturas
 {
     int filas = 0; // earlier rows per table
     double segundosDeLlenado = 0;
+    bool conModelo = false; // the invoice the earlier rows copy, posted
 
     using EmpresaDeFacturas::EmpresaDeFacturas;
 
@@ -58,13 +60,14 @@ struct EmpresaConVentas : EmpresaDeFacturas
         QElapsedTimer reloj;
         reloj.start();
         const QString modelo = numero(kCorridaModelo, 0);
-        if (filas == 0) {
+        if (!conModelo) {
             SesionFacturacion::DatosPosteo d = factura();
             d.confirmacion.numeroComprobante = modelo;
             if (!SesionFacturacion::GraboFactura(d)) {
                 error = QStringLiteral("no se grabó la factura modelo");
                 return false;
             }
+            conModelo = true;
         }
         const bool sqlite = base.motor() == MotorDePrueba::Sqlite;
         // The customer first: a new number may hold the customer's digits, never the model's.
@@ -74,8 +77,10 @@ struct EmpresaConVentas : EmpresaDeFacturas
             QStringLiteral("'7' || ") + NumeroEnSerie(sqlite, QStringLiteral("I"), 11);
         QStringList sentencias, analisis;
         for (const auto &[tabla, conNumero] : kTablasDeVentas) {
+            // PostgreSQL keeps the names it was given unquoted in lower case.
+            const QString nombre = QString::fromLatin1(tabla);
             const QSqlRecord registro =
-                ConexionGestion->ConexionActiva().record(QString::fromLatin1(tabla));
+                ConexionGestion->ConexionActiva().record(sqlite ? nombre : nombre.toLower());
             QStringList columnas, valores;
             for (int i = 0; i < registro.count(); ++i) {
                 const QSqlField campo = registro.field(i);
@@ -116,6 +121,16 @@ struct EmpresaConVentas : EmpresaDeFacturas
         }
         if (!CorroSentencias(analisis, error))
             return false;
+        // A table whose model rows were not found would stay small.
+        for (const auto &[tabla, conNumero] : kTablasDeVentas)
+            if (ValorDe(*ConexionGestion,
+                        QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabla))
+                    .toInt() < hasta) {
+                error = QStringLiteral("%1 no llegó a %2 filas")
+                            .arg(QString::fromLatin1(tabla))
+                            .arg(hasta);
+                return false;
+            }
         filas = hasta;
         segundosDeLlenado = double(reloj.nsecsElapsed()) / 1e9;
         return true;
