@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Auditoria.h"
+#include "DatosGenerales.h"
 #include "EmpresaDeBenchmark.h"
 #include "GrabacionComprobante.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
 
 #include <QDate>
 #include <QString>
@@ -11,6 +16,22 @@
 
 // The wholesale invoice that the posting benchmarks post, and the company it posts into: one
 // customer, one article with its stock, its VAT rate.
+
+// The program as the posting needs it: the tables of its folders registered, two decimals for
+// amounts, prices and quantities, the audit trail kept and the keys checked.
+inline void PreparoProgramaDeFacturas()
+{
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+}
 
 inline constexpr int kFacturas = 200; // per timed run
 inline const QDate kEmision(2026, 3, 10);

@@ -426,16 +426,7 @@ BENCHMARK_CAPTURE(Piso, con_numero, true)->Apply(NueveRepeticionesPorMotor);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TablasRegistros::Registro();
-    TablasComunes::Registro();
-    TablasSeguridad::Registro();
-    DatosGenerales.DecimalImporte = 2;
-    DatosGenerales.DecimalPrecios = 2;
-    DatosGenerales.DecimalPreciosME = 2;
-    DatosGenerales.DecimalCantidades = 2;
-    DatosGenerales.DecimalBultos = 2;
-    DatosGenerales.Audit = true;
-    ControlDeClaves = true;
+    PreparoProgramaDeFacturas();
     if (!CasosFiltrados(argc, argv))
         return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
     InicioIntercalado(argc, argv);

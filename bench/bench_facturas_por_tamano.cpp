@@ -8,15 +8,10 @@
 // one while every statement of the posting reads by key. Each engine runs in a process of its
 // own.
 
-#include "Auditoria.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
-#include "DatosGenerales.h"
 #include "EmpresaPorMotor.h"
 #include "FacturaDeBenchmark.h"
-#include "TablasComunes.h"
-#include "TablasRegistros.h"
-#include "TablasSeguridad.h"
 #include "Transaccion.h"
 
 #include <QCoreApplication>
@@ -206,16 +201,7 @@ BENCHMARK(PosteoConVentasPrevias)->Apply(Tamanos);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TablasRegistros::Registro();
-    TablasComunes::Registro();
-    TablasSeguridad::Registro();
-    DatosGenerales.DecimalImporte = 2;
-    DatosGenerales.DecimalPrecios = 2;
-    DatosGenerales.DecimalPreciosME = 2;
-    DatosGenerales.DecimalCantidades = 2;
-    DatosGenerales.DecimalBultos = 2;
-    DatosGenerales.Audit = true;
-    ControlDeClaves = true;
+    PreparoProgramaDeFacturas();
     if (!CasosFiltrados(argc, argv))
         return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
     benchmark::Initialize(&argc, argv);
