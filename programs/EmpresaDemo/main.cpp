@@ -1,4 +1,4 @@
-// Creates the demonstration company that scripts/run opens: creo_demo <company folder>
+// Creates the demonstration company that scripts/run opens: EmpresaDemo <company folder>
 // <company-list folder>. The workstation's settings file enables the company's PDF printer.
 
 #include "EmpresaDemo.h"
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     const QStringList argumentos = app.arguments();
     QTextStream salida(stderr);
     if (argumentos.size() != 3) {
-        salida << "Uso: creo_demo <carpeta de la empresa> <carpeta de la lista de empresas>\n";
+        salida << "Uso: EmpresaDemo <carpeta de la empresa> <carpeta de la lista de empresas>\n";
         return 2;
     }
     const auto conBarra = [](QString carpeta) -> QString {
