@@ -72,113 +72,6 @@
 
 namespace {
 
-// What of a window a user cannot reach: the window itself where the view it lies in cuts it;
-// each frame of it given less room than its own layout needs, whose content is then cut at
-// its edge (a page of tabs asks for its tallest page, so the pages not shown count too); and
-// each button shown by the window (on its current page) yet cut by the window, by a frame of
-// it, or by the view.
-QStringList fueraDeVista(QWidget *ventana, const QRect &vista)
-{
-    const auto nombre = [](const QWidget *w) {
-        return !w->objectName().isEmpty()    ? w->objectName()
-               : !w->windowTitle().isEmpty() ? w->windowTitle()
-                                             : QString::fromLatin1(w->metaObject()->className());
-    };
-    QStringList fuera;
-    if (!vista.contains(QRect(ventana->mapToGlobal(QPoint(0, 0)), ventana->size())))
-        fuera << QStringLiteral("%1 (%2 x %3) fuera de %4 x %5")
-                     .arg(nombre(ventana))
-                     .arg(ventana->width())
-                     .arg(ventana->height())
-                     .arg(vista.width())
-                     .arg(vista.height());
-    QList<QWidget *> marcos{ventana};
-    marcos << ventana->findChildren<QWidget *>();
-    for (QWidget *w : marcos) {
-        if (w->layout() == nullptr || !w->isVisibleTo(ventana))
-            continue;
-        const QSize necesita = w->layout()->totalMinimumSize();
-        if (w->width() < necesita.width() || w->height() < necesita.height())
-            fuera << QStringLiteral("%1 (%2 x %3 < %4 x %5)")
-                         .arg(nombre(w))
-                         .arg(w->width())
-                         .arg(w->height())
-                         .arg(necesita.width())
-                         .arg(necesita.height());
-    }
-    for (QPushButton *b : ventana->findChildren<QPushButton *>()) {
-        if (!b->isVisibleTo(ventana))
-            continue;
-        const QRect boton(b->mapToGlobal(QPoint(0, 0)), b->size());
-        bool visible = vista.contains(boton);
-        for (QWidget *w = b->parentWidget(); visible && w != nullptr; w = w->parentWidget()) {
-            visible = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(boton);
-            if (w == ventana)
-                break;
-        }
-        if (!visible)
-            fuera << b->text();
-    }
-    return fuera;
-}
-
-// A fresh demo company listed in the workstation's settings of a temporary folder, its tables
-// in the folder (SQLite) or on the server given; the end of the program is recorded instead of
-// taken, and every box shown must have been expected.
-class DemoDePrueba
-{
-protected:
-    void preparo(const std::optional<EmpresaDemo::Servidor> &servidor = std::nullopt)
-    {
-        ASSERT_TRUE(dir.isValid());
-        RegistroVentanas();
-        const QString lista = dir.path() + QStringLiteral("/lista/");
-        QString error;
-        ASSERT_TRUE(EmpresaDemo::Creo(lista + QStringLiteral("Demo/"), lista, error, servidor))
-            << error.toStdString();
-        const QString registro = dir.filePath(QStringLiteral("Tmox7.ini"));
-        QFile ini(registro);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Varios]\nDirectorio=" + lista.toUtf8() + "\n");
-        ini.close();
-        qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-        demo = lista + QStringLiteral("Demo/");
-        Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
-        dialogos.soloLosEsperados();
-    }
-    void termino()
-    {
-        delete MDIMenuPrincipal::Instancia();
-        Sistema::reemplazoFinDelPrograma({});
-        PerfilUsuario.clear();
-        qunsetenv("TMOX_REGISTRO");
-        qunsetenv("XDG_RUNTIME_DIR");
-    }
-
-    // Chooses the demo company in the selection window as soon as it shows.
-    static void eligoLaDemo()
-    {
-        alMostrarse<FRMSeleccionEmpresa>([](FRMSeleccionEmpresa *seleccion) {
-            GrillaArreglo *grilla = seleccion->Grilla();
-            for (int fila = 0; fila < grilla->CantidadFilas(); ++fila)
-                if (grilla->Texto(fila, 0).trimmed() == EmpresaDemo::kNombre)
-                    grilla->setFilaActual(fila);
-            seleccion->BotonAceptar()->click();
-        });
-    }
-    static QByteArray contenido(const QString &ruta)
-    {
-        QFile f(ruta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    QString demo;
-    DialogosDePrueba dialogos;
-    QList<int> finales;
-};
-
 class CaminoCompletoSqlite : public ::testing::Test, protected DemoDePrueba
 {
 protected:
@@ -186,33 +79,12 @@ protected:
     void TearDown() override { termino(); }
 };
 
-// The demo on each engine: on PostgreSQL its tables go to the test's own schema of the server
-// that scripts/test starts.
-class CaminoCompleto : public PruebaDeMotor, protected DemoDePrueba
+// The README's road on the demo: a sale collected in cash, a purchase paid with withholdings.
+class CaminoCompleto : public RecorridoDeLaDemo
 {
 protected:
-    void SetUp() override
-    {
-        PruebaDeMotor::SetUp();
-        if (HasFatalFailure())
-            return;
-        std::optional<EmpresaDemo::Servidor> servidor;
-        if (GetParam() == MotorDePrueba::Postgres) {
-            clsConexion cn;
-            base->configuro(cn);
-            servidor =
-                EmpresaDemo::Servidor{cn.DataSource, cn.InitialCatalog, cn.UserID, cn.Password};
-        }
-        preparo(servidor);
-    }
-    void TearDown() override
-    {
-        termino();
-        PruebaDeMotor::TearDown();
-    }
+    CaminoCompleto() : RecorridoDeLaDemo("camino_demo") {}
 
-    // The program started with the workstation's PDF printer, DEMO logged in.
-    void entro();
     // The sale of the road, from the menu to its stored rows.
     void vendo();
     // The invoice collected in cash through the receipt window.
@@ -223,16 +95,6 @@ protected:
     void pago();
     // The payment order found among the supplier's movements, and printed again from there.
     void reimprimo();
-    void salgo();
-    // The texts of the boxes shown since the last look, forgotten.
-    QStringList mensajes();
-    // The window of a menu item, the only one open.
-    QWidget *abro(const char *menu, const QString &texto);
-    // The screen of a step, kept under the engine's folder.
-    void captura(QWidget *w, const char *nombre);
-
-    QPointer<MDIMenuPrincipal> ventana;
-    QString pdf, capturas;
 };
 
 TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
@@ -339,7 +201,7 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     QObject::connect(&cierre, &QTimer::timeout, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             ++modales;
-            EXPECT_EQ(fueraDeVista(modal, pantalla), QStringList()) << nombreActual.toStdString();
+            EXPECT_EQ(FueraDeVista(modal, pantalla), QStringList()) << nombreActual.toStdString();
             EXPECT_EQ(FaltasDeVentana(modal, pantalla), QStringList())
                 << nombreActual.toStdString();
             modal->close();
@@ -380,13 +242,13 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
         for (QWidget *w : sueltas())
             if (!previas.contains(w)) {
                 suelta = true;
-                EXPECT_EQ(fueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
+                EXPECT_EQ(FueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
                 EXPECT_EQ(FaltasDeVentana(w, pantalla), QStringList()) << nombre.toStdString();
                 w->close();
             }
         const QWidget *vista = ventana->Area()->viewport();
         for (QMdiSubWindow *hija : ventana->Area()->subWindowList()) {
-            EXPECT_EQ(fueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
+            EXPECT_EQ(FueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
                       QStringList())
                 << nombre.toStdString();
             EXPECT_EQ(FaltasDeVentana(hija, pantalla), QStringList()) << nombre.toStdString();
@@ -416,101 +278,12 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The column V of a query on the demo's database, trimmed.
-QStringList columna(const QString &sql)
-{
-    QStringList valores;
-    Recordset rst;
-    // No row reads as no value: what a query should give is compared by each caller.
-    RutinasBaseDatos::AbroRecordsetGestion(rst, sql, {});
-    for (; !rst.Eof(); rst.MoveNext())
-        valores << rst.Texto(QStringLiteral("V")).trimmed();
-    return valores;
-}
-
-// Where each step's screen on the engine is kept: beside the test program, in the build's
-// output, one folder per engine.
-QString carpetaDeCapturas(MotorDePrueba motor)
-{
-    const QString carpeta =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/capturas/camino_demo/") +
-        (motor == MotorDePrueba::Sqlite ? QStringLiteral("sqlite/") : QStringLiteral("postgres/"));
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
-
 // The sale on the demo as a new user makes it, through the windows: DEMO opens the wholesale
 // invoice from the menu, invoices two articles to the first customer, confirms it and answers
 // that it printed well; the invoice has its number, its PDF in the workstation's folder shows
 // it with the customer, the items and the totals under their captions, and it is stored with
 // its stock, the customer's voucher and account. The demo holds no stock: each line is asked
 // about as its size is typed and again as it is accepted.
-void CaminoCompleto::entro()
-{
-    pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(pdf));
-    EmpresaDemo::HabilitoEstacion(pdf);
-    capturas = carpetaDeCapturas(GetParam());
-    ConstantesInicio::Main();
-    ventana = MDIMenuPrincipal::Instancia();
-    ASSERT_NE(ventana, nullptr);
-    ventana->resize(1366, 768);
-    ventana->showMaximized();
-    eligoLaDemo();
-    entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);
-    ventana->Item(1, 1)->trigger();
-    ASSERT_TRUE(ConexionGestion && ConexionGestion->State());
-    EXPECT_EQ(ConexionGestion->TipoDeBase, GetParam() == MotorDePrueba::Sqlite
-                                               ? QStringLiteral("SQLITE")
-                                               : QStringLiteral("POSTGRESQL"));
-}
-
-void CaminoCompleto::salgo()
-{
-    if (ventana.isNull())
-        return;
-    ventana->Area()->closeAllSubWindows();
-    ventana->Item(1, 12)->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void CaminoCompleto::captura(QWidget *w, const char *nombre)
-{
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
-        << nombre;
-    // Each step, the dialogs opened from inside the windows among them, shows what it holds
-    // whole and on the screen.
-    EXPECT_EQ(FaltasALaVista(w, QGuiApplication::primaryScreen()->geometry()), QStringList())
-        << nombre;
-}
-
-QWidget *CaminoCompleto::abro(const char *menu, const QString &texto)
-{
-    ventana->Area()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QAction *item = nullptr;
-    for (QAction *a : ventana->MenuSuperior(QLatin1String(menu))->actions())
-        if (a->text() == texto)
-            item = a;
-    EXPECT_NE(item, nullptr) << texto.toStdString();
-    if (item == nullptr)
-        return nullptr;
-    dialogos.olvido();
-    item->trigger();
-    QCoreApplication::processEvents();
-    const QList<QMdiSubWindow *> hijas = ventana->Area()->subWindowList();
-    EXPECT_EQ(hijas.size(), 1) << texto.toStdString();
-    if (hijas.isEmpty())
-        return nullptr;
-    // As a user would, to see the whole window; the keyboard is the program's again after the
-    // dialogs of the steps before, so that a field left runs its rules.
-    hijas.first()->showMaximized();
-    EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
-    QCoreApplication::processEvents();
-    return hijas.first()->widget();
-}
-
 void CaminoCompleto::vendo()
 {
     auto *v = qobject_cast<FRMFacturacion *>(
@@ -590,7 +363,7 @@ void CaminoCompleto::vendo()
     EXPECT_EQ(textos.last(), QStringLiteral("Impresión Correcta ?"));
     captura(v, "05_factura_aceptada");
 
-    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
               QStringList{QStringLiteral("000100000001")});
     const QString archivo = pdf + QStringLiteral("CC0000001-000100000001-FM.pdf");
     ASSERT_TRUE(QFile::exists(archivo)) << QDir(pdf).entryList().join(u' ').toStdString();
@@ -606,43 +379,25 @@ void CaminoCompleto::vendo()
           "Martillo de carpintero", "Subtotal:", "IVA:", "TOTAL:"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                  << texto.toStdString();
-    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO AS V FROM ITITEMS ORDER BY ITEM")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT ARTICULO AS V FROM ITITEMS ORDER BY ITEM")),
               (QStringList{QStringLiteral("000000001"), QStringLiteral("000000002")}));
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) AS V FROM CTACLICOMP")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT COUNT(*) AS V FROM CTACLICOMP")),
               QStringList{QStringLiteral("1")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) AS V FROM CTACLI")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT COUNT(*) AS V FROM CTACLI")),
               QStringList{QStringLiteral("1")});
-    EXPECT_EQ(columna(QStringLiteral(
+    EXPECT_EQ(Columna(QStringLiteral(
                   "SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) AS V FROM STOCK ORDER BY "
                   "ARTICULO")),
               (QStringList{QStringLiteral("000000001:-3"), QStringLiteral("000000002:-1")}));
 }
 
-QStringList CaminoCompleto::mensajes()
-{
-    QStringList textos;
-    for (const Dialogos::Mensaje &m : dialogos.mostrados())
-        textos << m.texto;
-    dialogos.olvido();
-    return textos;
-}
-
-// The balance of a funds account in local currency, over every date.
-double saldoDeFondos(const QString &cuenta, const QString &tipo)
-{
-    double local = 0, extranjero = 0;
-    EXPECT_TRUE(RutinasPemrin::CalculoSaldoCuentaFondos(QDate(3099, 12, 31), cuenta, local,
-                                                        extranjero, tipo));
-    return local;
-}
-
 void CaminoCompleto::cobro()
 {
-    const QStringList saldo = columna(QStringLiteral("SELECT SALDOML AS V FROM CTACLI"));
+    const QStringList saldo = Columna(QStringLiteral("SELECT SALDOML AS V FROM CTACLI"));
     ASSERT_EQ(saldo.size(), 1);
     const double deuda = saldo.first().toDouble();
     ASSERT_GT(deuda, 0);
-    const double cajaAntes = saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+    const double cajaAntes = SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
 
     auto *v = qobject_cast<FRMRecibos *>(abro("MNUCtasCtes", QStringLiteral("&Recibos")));
     ASSERT_NE(v, nullptr);
@@ -684,45 +439,18 @@ void CaminoCompleto::cobro()
     const QStringList textos = mensajes();
     captura(v, "08_recibo_aceptado");
 
-    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO AS V FROM CTACLICOMP ORDER BY CODIGO")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO AS V FROM CTACLICOMP ORDER BY CODIGO")),
               (QStringList{QStringLiteral("FM"), QStringLiteral("RB")}))
         << textos.join(u'|').toStdString();
-    EXPECT_EQ(columna(QStringLiteral("SELECT SUM(SALDOML) AS V FROM CTACLI")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT SUM(SALDOML) AS V FROM CTACLI")),
               QStringList{QStringLiteral("0")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC")),
               QStringList{QStringLiteral("RC")});
     // The cash box is debited and the customers' account credited with what was collected.
-    EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA || ' ' || DH AS V FROM MOVFDOSI ORDER BY RNG")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CUENTA || ' ' || DH AS V FROM MOVFDOSI ORDER BY RNG")),
               (QStringList{QStringLiteral("1001 D"), QStringLiteral("1201 H")}));
-    EXPECT_DOUBLE_EQ(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
+    EXPECT_DOUBLE_EQ(SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
 }
-
-// The modal windows a step opens, answered as a user would: each accepted with its own
-// "&Aceptar"; the class of each is recorded, in order.
-class Modales
-{
-public:
-    Modales()
-    {
-        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == m_ultimo)
-                return;
-            m_ultimo = modal;
-            vistas << QString::fromLatin1(modal->metaObject()->className());
-            if (auto *aceptar = modal->findChild<QPushButton *>(QStringLiteral("CMDAceptar")))
-                aceptar->click();
-            else
-                modal->close();
-        });
-        m_reloj.start(10);
-    }
-    QStringList vistas;
-
-private:
-    QTimer m_reloj;
-    QPointer<QWidget> m_ultimo;
-};
 
 void CaminoCompleto::compro()
 {
@@ -782,7 +510,7 @@ void CaminoCompleto::compro()
         textos = mensajes() + modales.vistas;
     }
     captura(v, "12_factura_proveedor_aceptada");
-    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) || ' ' || "
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) || ' ' || "
                                      "CAST(GRAVGANML AS INTEGER) AS V FROM CTAPROCOMP")),
               QStringList{QStringLiteral("FP 121000 100000")})
         << textos.join(u'|').toStdString();
@@ -800,7 +528,7 @@ void CaminoCompleto::pago()
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("EnviarMail"),
                                              QStringLiteral("S"));
     CorreoUsuario::InstaloCorreo();
-    const double cajaAntes = saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+    const double cajaAntes = SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
 
     auto *v =
         qobject_cast<FRMOrdenPago *>(abro("MNUProveedores", QStringLiteral("&Ordenes de Pago")));
@@ -851,20 +579,20 @@ void CaminoCompleto::pago()
     }
     captura(v, "16_orden_pago_aceptada");
     const std::string dichos = textos.join(u'|').toStdString();
-    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO AS V FROM CTAPROCOMP ORDER BY CODIGO")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO AS V FROM CTAPROCOMP ORDER BY CODIGO")),
               (QStringList{QStringLiteral("FP"), QStringLiteral("OP")}))
         << dichos;
-    EXPECT_EQ(columna(QStringLiteral("SELECT TIPO AS V FROM RETENCIO ORDER BY TIPO")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO AS V FROM RETENCIO ORDER BY TIPO")),
               (QStringList{QStringLiteral("G"), QStringLiteral("I")}));
     // The payment's fund movement: the cash box and the withholdings owed credited, the
     // supplier's account debited with the invoice paid.
-    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC WHERE ORIGMOV = 'OP'")),
+    EXPECT_EQ(Columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC WHERE ORIGMOV = 'OP'")),
               QStringList{QStringLiteral("OP")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT I.CUENTA || ' ' || I.DH AS V FROM MOVFDOSI I "
+    EXPECT_EQ(Columna(QStringLiteral("SELECT I.CUENTA || ' ' || I.DH AS V FROM MOVFDOSI I "
                                      "WHERE I.CODIGO = 'OP' ORDER BY I.RNG")),
               (QStringList{QStringLiteral("1001 H"), QStringLiteral("2201 H"),
                            QStringLiteral("2202 H"), QStringLiteral("2101 D")}));
-    EXPECT_NEAR(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes - aPagar,
+    EXPECT_NEAR(SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes - aPagar,
                 0.005);
 
     // The order in its PDF, with its number, the supplier, the invoice paid and the amounts.

@@ -1,0 +1,107 @@
+#pragma once
+
+// The demo company walked through the program's windows as a new user walks it: the fixture of
+// the roads that tests/programs drives (the demo made by the program that scripts/run calls, the
+// program started with the workstation's PDF printer, DEMO logged in), and the helpers the roads
+// share to open a menu's window, look at each step and read what the company stored.
+
+#include "BaseDePrueba.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDemo.h"
+#include "MDIMenuPrincipal.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
+
+class QWidget;
+
+// What of a window a user cannot reach: the window itself where the view it lies in cuts it;
+// each frame of it given less room than its own layout needs, whose content is then cut at
+// its edge (a page of tabs asks for its tallest page, so the pages not shown count too); and
+// each button shown by the window (on its current page) yet cut by the window, by a frame of
+// it, or by the view.
+QStringList FueraDeVista(QWidget *ventana, const QRect &vista);
+
+// A fresh demo company listed in the workstation's settings of a temporary folder, its tables
+// in the folder (SQLite) or on the server given; the end of the program is recorded instead of
+// taken, and every box shown must have been expected.
+class DemoDePrueba
+{
+protected:
+    void preparo(const std::optional<EmpresaDemo::Servidor> &servidor = std::nullopt);
+    void termino();
+
+    // Chooses the demo company in the selection window as soon as it shows.
+    static void eligoLaDemo();
+    static QByteArray contenido(const QString &ruta);
+
+    QTemporaryDir dir;
+    QString demo;
+    DialogosDePrueba dialogos;
+    QList<int> finales;
+};
+
+// The demo on each engine: on PostgreSQL its tables go to the test's own schema of the server
+// that scripts/test starts. Each road keeps the screens of its steps in a folder of its own,
+// named when the road's fixture is made.
+class RecorridoDeLaDemo : public PruebaDeMotor, protected DemoDePrueba
+{
+protected:
+    explicit RecorridoDeLaDemo(const char *camino) : m_camino(camino) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program started with the workstation's PDF printer, DEMO logged in.
+    void entro();
+    void salgo();
+    // The texts of the boxes shown since the last look, forgotten.
+    QStringList mensajes();
+    // The window of a menu item, the only one open.
+    QWidget *abro(const char *menu, const QString &texto);
+    // The screen of a step, kept under the road's folder of the engine.
+    void captura(QWidget *w, const char *nombre);
+
+    QPointer<MDIMenuPrincipal> ventana;
+    QString pdf, capturas;
+
+private:
+    const char *m_camino;
+};
+
+// The column V of a query on the demo's database, trimmed.
+QStringList Columna(const QString &sql);
+
+// The balance of a funds account in local currency, over every date.
+double SaldoDeFondos(const QString &cuenta, const QString &tipo);
+
+// The modal windows a step opens, answered as a user would: each accepted with its own
+// "&Aceptar"; the class of each is recorded, in order.
+class Modales
+{
+public:
+    Modales()
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == m_ultimo)
+                return;
+            m_ultimo = modal;
+            vistas << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *aceptar = modal->findChild<QPushButton *>(QStringLiteral("CMDAceptar")))
+                aceptar->click();
+            else
+                modal->close();
+        });
+        m_reloj.start(10);
+    }
+    QStringList vistas;
+
+private:
+    QTimer m_reloj;
+    QPointer<QWidget> m_ultimo;
+};
