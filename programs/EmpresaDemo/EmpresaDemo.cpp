@@ -61,8 +61,9 @@ bool creoBaseIni(const QString &carpeta, const std::optional<Servidor> &servidor
              << QStringLiteral("CONCATENACION=||") << QStringLiteral("DELETE_FROM=DELETE FROM")
              << QStringLiteral("FORMATOFECHA=YYYY-MM-DD");
     else
-        base << QStringLiteral("BASE=SQLite")
-             << QStringLiteral("ARCHIVO=") + carpeta + QStringLiteral("Tmox7.db");
+        // The file by its bare name, which the program reads in the company folder: a second
+        // company copied from the demo ("Agregar Empresa") takes its own copy of it.
+        base << QStringLiteral("BASE=SQLite") << QStringLiteral("ARCHIVO=Tmox7.db");
     base << QStringLiteral("CURSOR=3") << QStringLiteral("CURSORDATA=3")
          << QStringLiteral("USARDAO=N") << QStringLiteral("TRANSACCIONES=S") << QString()
          << QStringLiteral("[CONTABILIDAD]") << QStringLiteral("BASE=Sin Conexion");
