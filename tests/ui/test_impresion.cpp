@@ -391,6 +391,48 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
     }
 }
 
+// A listing its caller discards (no novelty to list, a run interrupted) leaves nothing on the PDF
+// printer, automatic or not: no file of an empty page in its folder or aside, no mail.
+TEST_P(ImpresorasDeLaEmpresa, UnListadoDescartadoNoDejaPdfNiLoEnvia)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
+                                             QStringLiteral("archivo@otra.com"));
+    CorreoDePrueba correo;
+    for (const QString &automatico : {QStringLiteral("S"), QStringLiteral("N")})
+        for (const int lineas : {0, 3}) {
+            SCOPED_TRACE(QString(automatico + QString::number(lineas)).toStdString());
+            RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"),
+                                                     QStringLiteral("PDFAutomatico"), automatico);
+            RegistroListado r;
+            r.Destino = QStringLiteral("I");
+            r.Impresora = QStringLiteral("02");
+            RutinasImpresion::AbroListado(r);
+            ASSERT_FALSE(r.Cancelado);
+            ASSERT_TRUE(r.EsPDF);
+            r.PDFArchivo = QStringLiteral("FC 0001-00000044");
+            r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
+            r.LineaActual = 80;
+            for (int n = 1; n <= lineas; ++n) {
+                if (n == 1)
+                    RutinasImpresion::ImprimoEncabezado(r);
+                r.Linea = QStringLiteral("Renglón ") + QString::number(n);
+                RutinasImpresion::ImprimoLinea(r);
+            }
+            CodigoConsulta = QStringLiteral("FIN");
+            RutinasImpresion::CierroListado(r);
+            CodigoConsulta.clear();
+            EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).isEmpty())
+                << QDir(carpeta).entryList().join(u' ').toStdString();
+            EXPECT_TRUE(
+                QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        }
+    EXPECT_TRUE(correo.enviados.isEmpty());
+}
+
 // A page feed on the direct printer is that many empty lines in the job; none for no lines,
 // and none once the listing is cancelled.
 TEST_P(ImpresorasDeLaEmpresa, ElSaltoDePaginaDeLaMatricialSonRenglonesEnBlanco)

@@ -157,6 +157,17 @@ public:
         m_dispositivo.reset();
         return terminado;
     }
+    // The document given up: nothing printed, the PDF printer's file aside removed.
+    void Descarto()
+    {
+        if (auto *impresora = dynamic_cast<QPrinter *>(m_dispositivo.get()))
+            impresora->abort();
+        if (m_pintor.isActive())
+            m_pintor.end();
+        m_dispositivo.reset();
+        if (!m_ruta.isEmpty())
+            QFile::remove(std::exchange(m_ruta, QString()));
+    }
     QString Ruta() const { return m_ruta; }
     bool EsPdf() const { return !m_ruta.isEmpty(); }
 
@@ -479,6 +490,16 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
                                    QDir::toNativeSeparators(archivo),
                                30000);
     EnvioMailPDF(r);
+}
+
+void DescartoImpresoraWindows(RegistroListado &r)
+{
+    const std::shared_ptr<SalidaListado> salida = std::move(r.salida);
+    r.Desplazamiento = 0;
+    r.FechaHoraUsuario = 0;
+    r.Archivo = 0;
+    if (auto *documento = dynamic_cast<SalidaImpresoraWindows *>(salida.get()))
+        documento->Descarto();
 }
 
 qint16 LineasPorPagina(RegistroListado &r)

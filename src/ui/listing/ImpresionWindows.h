@@ -15,6 +15,10 @@ namespace RutinasImpresion {
 // tests the file and mails it). Cancelado tells that the user gave up or that no PDF came out.
 void PreparoImpresoraWindows(RegistroListado &r, bool inicio);
 
+// Ends a Windows printer's document without keeping it, for a listing its caller discarded: a
+// PDF printer leaves no file (nor opens or mails one), an installed printer prints nothing.
+void DescartoImpresoraWindows(RegistroListado &r);
+
 // The lines that fit a page of the printer document: by the height of "A" in the current font,
 // or with a fixed-pitch page by its lines per inch (6 when blank). 0 without a document.
 qint16 LineasPorPagina(RegistroListado &r);
