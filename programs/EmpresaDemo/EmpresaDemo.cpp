@@ -663,8 +663,10 @@ void HabilitoEstacion(const QString &carpetaPdf)
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDF"), {});
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDFAutomatico"),
                                              QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDFCarpeta"),
-                                             carpetaPdf);
+    // The folder is the demo's own: another company of the workstation (one copied from the
+    // demo) writes its files to its own folder.
+    RutinasImpresion::GraboRegistroImpresoraDeEmpresa(QStringLiteral("PD"),
+                                                      QStringLiteral("PDFCarpeta"), carpetaPdf);
     EmpresaActual = actual;
 }
 
