@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +244,47 @@ TEST_P(VentanaImpresoras, ADefinitionMadeForAnotherDriverIsWarnedOfAndSavedForTh
     elijo(v, QStringLiteral("04"));
     elijo(v, QStringLiteral("02"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+// The PDF tab of a PDF printer shows its settings while the list is browsed, and takes a change
+// only once the definition is opened to modify it: what it shows is what is saved.
+TEST_P(VentanaImpresoras, ElPdfSeCambiaAlModificarYSeGrabaConElCorreo)
+{
+    DefinicionImpresora w;
+    w.codigo = QStringLiteral("04");
+    w.tipo = QStringLiteral("W");
+    w.descripcion = QStringLiteral("Archivo PDF");
+    w.dispositivo = QStringLiteral("PDF");
+    w.carro = QStringLiteral("A");
+    w.forma = QStringLiteral("M");
+    w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+    w.pdfAutomatico = true;
+    ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("04"));
+    auto *fichas = control<QTabWidget>(&v, "TABDatos");
+    ASSERT_TRUE(fichas->isTabEnabled(2));
+    auto *guardar = control<QCheckBox>(&v, "CHKGenerarPDF");
+    auto *enviar = control<QCheckBox>(&v, "CHKEnviarMail");
+    EXPECT_TRUE(guardar->isChecked());
+    EXPECT_FALSE(enviar->isChecked());
+    for (QWidget *c : std::initializer_list<QWidget *>{guardar, enviar})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    fichas->setCurrentIndex(2);
+    ASSERT_TRUE(enviar->isEnabled());
+    enviar->click();
+    control<QLineEdit>(&v, "TXTAsunto")->setText(QStringLiteral("#DC# #NC#"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    const std::optional<DefinicionImpresora> d =
+        RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("04"));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->pdfAutomatico);
+    EXPECT_TRUE(d->enviarMail);
+    EXPECT_EQ(d->asunto, QStringLiteral("#DC# #NC#"));
 }
 
 TEST_P(VentanaImpresoras, DamagedRowsAndValuesLoadAsTheirDefaultsAndSaveNothingWrong)
