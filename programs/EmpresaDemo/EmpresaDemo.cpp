@@ -667,6 +667,14 @@ void HabilitoEstacion(const QString &carpetaPdf)
     // demo) writes its files to its own folder.
     RutinasImpresion::GraboRegistroImpresoraDeEmpresa(QStringLiteral("PD"),
                                                       QStringLiteral("PDFCarpeta"), carpetaPdf);
+    // Each PDF it writes goes by mail to the document's customer or supplier, under a subject
+    // and a text that name the voucher.
+    for (const auto &[valor, dato] :
+         {std::pair{"EnviarMail", "S"}, std::pair{"Asunto", "Empresa Demo S.A. - Comprobante #NC#"},
+          std::pair{"Texto", "Señores #RS#:\n\nLes enviamos adjunto el comprobante #NC# del "
+                             "#EC#.\n\nEmpresa Demo S.A."}})
+        RutinasImpresion::GraboRegistroImpresoraDeEmpresa(
+            QStringLiteral("PD"), QString::fromLatin1(valor), QString::fromUtf8(dato));
     EmpresaActual = actual;
 }
 

@@ -95,10 +95,11 @@ TEST_P(EmpresaDemoCreada, ElCodigoDeLaFacturaTieneFormatoCopiasEImpresora)
     }
 }
 
-// The workstation's PDF printer writes the demo's files to the demo's folder; another company of
-// the workstation (one copied from the demo) finds the printer enabled, its files automatic, and
-// no folder of the demo's: its own files go to its own folder.
-TEST_P(EmpresaDemoCreada, LaCarpetaDelPdfEsSoloDeLaDemo)
+// The workstation's PDF printer writes the demo's files to the demo's folder and mails each to
+// the document's party under a subject of its own; another company of the workstation (one
+// copied from the demo) finds the printer enabled and its files automatic, but no folder nor mail
+// of the demo's: its own files go to its own folder.
+TEST_P(EmpresaDemoCreada, LaCarpetaYElCorreoDelPdfSonSoloDeLaDemo)
 {
     const QString registro = dir.filePath(QStringLiteral("Tmox7.ini"));
     qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
@@ -107,8 +108,10 @@ TEST_P(EmpresaDemoCreada, LaCarpetaDelPdfEsSoloDeLaDemo)
     const QString antes = EmpresaActual;
     const struct
     {
-        QString empresa, carpeta;
-    } casos[] = {{QString(EmpresaDemo::kNombre), carpeta}, {QStringLiteral("Segunda"), QString()}};
+        QString empresa, carpeta, enviar, asunto;
+    } casos[] = {{QString(EmpresaDemo::kNombre), carpeta, QStringLiteral("S"),
+                  QStringLiteral("Empresa Demo S.A. - Comprobante #NC#")},
+                 {QStringLiteral("Segunda"), QString(), QString(), QString()}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.empresa.toStdString());
         EmpresaActual = caso.empresa;
@@ -119,6 +122,12 @@ TEST_P(EmpresaDemoCreada, LaCarpetaDelPdfEsSoloDeLaDemo)
         EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"),
                                                          QStringLiteral("PDFCarpeta")),
                   caso.carpeta);
+        EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"),
+                                                         QStringLiteral("EnviarMail")),
+                  caso.enviar);
+        EXPECT_EQ(
+            RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"), QStringLiteral("Asunto")),
+            caso.asunto);
     }
     EmpresaActual = antes;
     qunsetenv("TMOX_REGISTRO");
