@@ -1,12 +1,17 @@
 #include "RecorridoDeLaDemo.h"
 
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "ConsultaGestion.h"
+#include "FRMArtFacCarga.h"
+#include "FRMComentario.h"
+#include "FRMFacturacion.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "LoginDePrueba.h"
+#include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RegistroVentanas.h"
 #include "RevisionDeVentanas.h"
@@ -23,10 +28,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <string>
+#include <string_view>
 
 QStringList FueraDeVista(QWidget *ventana, const QRect &vista)
 {
@@ -227,6 +238,70 @@ void RecorridoDeLaDemo::captura(QWidget *w, const char *nombre)
     // whole and on the screen.
     EXPECT_EQ(FaltasALaVista(w, QGuiApplication::primaryScreen()->geometry()), QStringList())
         << nombre;
+}
+
+void RecorridoDeLaDemo::facturo(const char *prefijo)
+{
+    // The screen of a step, named after the road's own prefix.
+    const auto paso = [prefijo](const char *nombre) -> std::string {
+        return std::string(prefijo) + '_' + nombre;
+    };
+    auto *v = qobject_cast<FRMFacturacion *>(
+        abro("MNUFacturacion", QStringLiteral("&Facturación Mayorista")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"))
+        ->setValor(QStringLiteral("FM"));
+    auto *cliente = v->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
+    cliente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cliente, QStringLiteral("1"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    QTest::mouseClick(qobject_cast<QPushButton *>(v->Control(QStringLiteral("CMDContinuar"))),
+                      Qt::LeftButton);
+    ASSERT_EQ(v->Comprobante().estadoDatosCabeza, 1) << mensajes().join(u'|').toStdString();
+    v->findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setCurrentIndex(1);
+    QStringList rechazos;
+    for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
+        alMostrarse<FRMArtFacCarga>(
+            [&, articulo = articulo, unidades = unidades](FRMArtFacCarga *d) {
+                auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+                texto->setFocus(Qt::OtherFocusReason);
+                QTest::keyClicks(texto, QLatin1String(articulo));
+                QTest::keyClick(texto, Qt::Key_Return);
+                GrillaArreglo *talles = d->TalleT();
+                // Below zero as the size is typed, and again as the line is accepted.
+                dialogos.respondo(Dialogos::Respuesta::Si);
+                dialogos.respondo(Dialogos::Respuesta::Si);
+                talles->setFocus(Qt::OtherFocusReason);
+                talles->setCeldaActual(0, 1);
+                QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
+                if (QWidget *editor = QApplication::focusWidget())
+                    QTest::keyClick(editor, Qt::Key_Return);
+                // As a user looks at the line before accepting it.
+                captura(d, paso(articulo == std::string_view("1") ? "item_1" : "item_2").c_str());
+                d->Aceptar();
+                dialogos.sinRespuestas();
+                if (d->isVisible()) {
+                    rechazos << mensajes();
+                    d->reject();
+                }
+            });
+        QTest::keyClick(v->Items()->Tabla()->Vista(), Qt::Key_Insert);
+    }
+    ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(u'|').toStdString();
+    ASSERT_EQ(v->Comprobante().ultimoItem, 1);
+    captura(v, paso("factura").c_str());
+    alMostrarse<FRMComentario>([](FRMComentario *c) {
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
+    const QStringList textos = mensajes();
+    EXPECT_EQ(textos.value(textos.size() - 1), QStringLiteral("Impresión Correcta ?"))
+        << textos.join(u'|').toStdString();
+    ASSERT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
 }
 
 // The column V of a query on the demo's database, trimmed.
