@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "ConsultaGestion.h"
+#include "EditNumero.h"
 #include "FRMArtFacCarga.h"
 #include "FRMComentario.h"
 #include "FRMFacturacion.h"
@@ -250,16 +251,24 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
         abro("MNUFacturacion", QStringLiteral("&Facturación Mayorista")));
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(mensajes(), QStringList());
-    v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"))
-        ->setValor(QStringLiteral("FM"));
+    // A voucher in pesos starts at the day's exchange rate, not at zero.
+    EXPECT_GT(v->findChild<EditNumero *>(QStringLiteral("TXTCotizacion"))->Valor(), 0);
+
+    auto *codigo = v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"));
+    codigo->setValor(QStringLiteral("FM"));
+    ASSERT_EQ(codigo->Valor().trimmed(), QStringLiteral("FM"));
     auto *cliente = v->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
     cliente->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(cliente, QStringLiteral("1"));
     QTest::keyClick(cliente, Qt::Key_Return);
+    captura(v, paso("factura_cabecera").c_str());
     QTest::mouseClick(qobject_cast<QPushButton *>(v->Control(QStringLiteral("CMDContinuar"))),
                       Qt::LeftButton);
     ASSERT_EQ(v->Comprobante().estadoDatosCabeza, 1) << mensajes().join(u'|').toStdString();
     v->findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setCurrentIndex(1);
+    ASSERT_EQ(mensajes(), QStringList());
+
+    // Two articles typed into the item dialog: 3 screws and 1 hammer at their list prices.
     QStringList rechazos;
     for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
         alMostrarse<FRMArtFacCarga>(
@@ -268,21 +277,29 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
                 texto->setFocus(Qt::OtherFocusReason);
                 QTest::keyClicks(texto, QLatin1String(articulo));
                 QTest::keyClick(texto, Qt::Key_Return);
+                // The quantity goes under the article's one size, "U".
                 GrillaArreglo *talles = d->TalleT();
-                // Below zero as the size is typed, and again as the line is accepted.
+                if (!talles->isEnabled()) {
+                    rechazos << QStringLiteral("sin talles");
+                    d->reject();
+                    return;
+                }
+                // The demo holds no stock yet: the sale goes below zero, as the user accepts as
+                // the size is typed and again as the line is accepted.
                 dialogos.respondo(Dialogos::Respuesta::Si);
                 dialogos.respondo(Dialogos::Respuesta::Si);
                 talles->setFocus(Qt::OtherFocusReason);
                 talles->setCeldaActual(0, 1);
                 QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
+                // The cell's editor took the keys; Enter ends it.
                 if (QWidget *editor = QApplication::focusWidget())
                     QTest::keyClick(editor, Qt::Key_Return);
-                // As a user looks at the line before accepting it.
                 captura(d, paso(articulo == std::string_view("1") ? "item_1" : "item_2").c_str());
                 d->Aceptar();
                 dialogos.sinRespuestas();
                 if (d->isVisible()) {
-                    rechazos << mensajes();
+                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                        rechazos << m.texto;
                     d->reject();
                 }
             });
@@ -290,7 +307,8 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
     }
     ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(u'|').toStdString();
     ASSERT_EQ(v->Comprobante().ultimoItem, 1);
-    captura(v, paso("factura").c_str());
+    captura(v, paso("factura_items").c_str());
+
     alMostrarse<FRMComentario>([](FRMComentario *c) {
         QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
                           Qt::LeftButton);
@@ -298,9 +316,10 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
     dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
     QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
     const QStringList textos = mensajes();
-    EXPECT_EQ(textos.value(textos.size() - 1), QStringLiteral("Impresión Correcta ?"))
-        << textos.join(u'|').toStdString();
-    ASSERT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(textos.last(), QStringLiteral("Impresión Correcta ?"));
+    captura(v, paso("factura_aceptada").c_str());
+    EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
               QStringList{QStringLiteral("000100000001")});
 }
 

@@ -37,6 +37,18 @@ namespace {
 
 class ImpresorasDeLaEmpresa : public EstacionDePrueba
 {
+protected:
+    // The PDF printer "02" writing its files without asking into a folder of the test's own,
+    // which comes back, and mailing each to the document's party and to `para`.
+    QString definoPdfQueEnvia(const QString &nombre, const QString &para)
+    {
+        const QString carpeta = definoPdfAutomatico(nombre);
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                                 QStringLiteral("S"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
+                                                 para);
+        return carpeta;
+    }
 };
 
 TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
@@ -285,11 +297,8 @@ TEST_P(ImpresorasDeLaEmpresa, LaImagenDeFondoSeImprimeASuTamano)
 
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {
-    const QString carpeta = definoPdfAutomatico(QStringLiteral("Comprobantes PDF"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
-                                             QStringLiteral("archivo@"));
+    const QString carpeta =
+        definoPdfQueEnvia(QStringLiteral("Comprobantes PDF"), QStringLiteral("archivo@"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Con Copia"),
                                              QStringLiteral("jefe@otra.com"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
@@ -395,11 +404,8 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
 // printer, automatic or not: no file of an empty page in its folder or aside, no mail.
 TEST_P(ImpresorasDeLaEmpresa, UnListadoDescartadoNoDejaPdfNiLoEnvia)
 {
-    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
-                                             QStringLiteral("archivo@otra.com"));
+    const QString carpeta =
+        definoPdfQueEnvia(QStringLiteral("Listados PDF"), QStringLiteral("archivo@otra.com"));
     CorreoDePrueba correo;
     for (const QString &automatico : {QStringLiteral("S"), QStringLiteral("N")})
         for (const int lineas : {0, 3}) {

@@ -83,6 +83,19 @@ protected:
             if (v.Filas().at(r).codigo == codigo)
                 tabla->setCeldaActual(r, 0);
     }
+    // A Windows printer on the program's PDF device, in the first installed font.
+    static DefinicionImpresora impresoraPdf(const QString &codigo, const QString &forma)
+    {
+        DefinicionImpresora w;
+        w.codigo = codigo;
+        w.tipo = QStringLiteral("W");
+        w.descripcion = QStringLiteral("PDF");
+        w.dispositivo = QStringLiteral("PDF");
+        w.forma = forma;
+        w.carro = QStringLiteral("A");
+        w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+        return w;
+    }
     static QStringList estados(const FRMImpresoras &v)
     {
         QStringList e;
@@ -250,14 +263,7 @@ TEST_P(VentanaImpresoras, ADefinitionMadeForAnotherDriverIsWarnedOfAndSavedForTh
 // only once the definition is opened to modify it: what it shows is what is saved.
 TEST_P(VentanaImpresoras, ElPdfSeCambiaAlModificarYSeGrabaConElCorreo)
 {
-    DefinicionImpresora w;
-    w.codigo = QStringLiteral("04");
-    w.tipo = QStringLiteral("W");
-    w.descripcion = QStringLiteral("Archivo PDF");
-    w.dispositivo = QStringLiteral("PDF");
-    w.carro = QStringLiteral("A");
-    w.forma = QStringLiteral("M");
-    w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+    DefinicionImpresora w = impresoraPdf(QStringLiteral("04"), QStringLiteral("M"));
     w.pdfAutomatico = true;
     ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
     FRMImpresoras v;
@@ -358,17 +364,10 @@ TEST_P(VentanaImpresoras, ADirectPrinterNeedsItsLinesAndKeepsThemInTwoDigits)
 // the window says which one is missing instead of only moving the focus there.
 TEST_P(VentanaImpresoras, UnaTrueTypeSinUnDatoQueNecesitaDiceCualFaltaYNoSeGraba)
 {
-    DefinicionImpresora w;
-    w.codigo = QStringLiteral("02");
-    w.tipo = QStringLiteral("W");
-    w.descripcion = QStringLiteral("PDF");
-    w.dispositivo = QStringLiteral("PDF");
-    w.forma = QStringLiteral("T");
+    DefinicionImpresora w = impresoraPdf(QStringLiteral("02"), QStringLiteral("T"));
     w.orientacion = QStringLiteral("P");
     w.saltoRenglon = QStringLiteral("6");
-    w.carro = QStringLiteral("A");
     w.lineas = QStringLiteral("66");
-    w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
     w.tamanoNormal = QStringLiteral("10");
     w.tamanoComprimida = QStringLiteral("8");
     ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
