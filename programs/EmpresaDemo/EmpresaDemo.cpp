@@ -61,8 +61,9 @@ bool creoBaseIni(const QString &carpeta, const std::optional<Servidor> &servidor
              << QStringLiteral("CONCATENACION=||") << QStringLiteral("DELETE_FROM=DELETE FROM")
              << QStringLiteral("FORMATOFECHA=YYYY-MM-DD");
     else
-        base << QStringLiteral("BASE=SQLite")
-             << QStringLiteral("ARCHIVO=") + carpeta + QStringLiteral("Tmox7.db");
+        // The file by its bare name, which the program reads in the company folder: a second
+        // company copied from the demo ("Agregar Empresa") takes its own copy of it.
+        base << QStringLiteral("BASE=SQLite") << QStringLiteral("ARCHIVO=Tmox7.db");
     base << QStringLiteral("CURSOR=3") << QStringLiteral("CURSORDATA=3")
          << QStringLiteral("USARDAO=N") << QStringLiteral("TRANSACCIONES=S") << QString()
          << QStringLiteral("[CONTABILIDAD]") << QStringLiteral("BASE=Sin Conexion");
@@ -662,8 +663,18 @@ void HabilitoEstacion(const QString &carpetaPdf)
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDF"), {});
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDFAutomatico"),
                                              QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDFCarpeta"),
-                                             carpetaPdf);
+    // The folder is the demo's own: another company of the workstation (one copied from the
+    // demo) writes its files to its own folder.
+    RutinasImpresion::GraboRegistroImpresoraDeEmpresa(QStringLiteral("PD"),
+                                                      QStringLiteral("PDFCarpeta"), carpetaPdf);
+    // Each PDF it writes goes by mail to the document's customer or supplier, under a subject
+    // and a text that name the voucher.
+    for (const auto &[valor, dato] :
+         {std::pair{"EnviarMail", "S"}, std::pair{"Asunto", "Empresa Demo S.A. - Comprobante #NC#"},
+          std::pair{"Texto", "Señores #RS#:\n\nLes enviamos adjunto el comprobante #NC# del "
+                             "#EC#.\n\nEmpresa Demo S.A."}})
+        RutinasImpresion::GraboRegistroImpresoraDeEmpresa(
+            QStringLiteral("PD"), QString::fromLatin1(valor), QString::fromUtf8(dato));
     EmpresaActual = actual;
 }
 

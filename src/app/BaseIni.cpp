@@ -6,6 +6,8 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesIni.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -113,10 +115,8 @@ DatosConexion leoConexion(const Seccion &leo, const QString &directorioEmpresa)
     const QString archivo = leo("ARCHIVO");
     const QString servidor = leo("SERVER");
     if (servidor.isEmpty() && !archivo.isEmpty()) {
-        // With no server the file is the data source; a bare name lives in the company folder.
-        const bool esRuta =
-            archivo.contains(QLatin1Char('\\')) || archivo.contains(QLatin1Char('/'));
-        d.DataSource = esRuta ? comoRuta(archivo) : carpeta(directorioEmpresa) + archivo;
+        // With no server the file is the data source.
+        d.DataSource = RutaDeArchivo(archivo, directorioEmpresa);
     } else {
         d.DataSource = servidor;
         d.InitialCatalog = archivo;
@@ -142,7 +142,32 @@ QString claveDeUsuario(const QString &usuario)
     return usuario.trimmed().left(8);
 }
 
+// An absolute path: this computer's ("/..."), a share's (which begins with two "\") or a
+// drive's ("C:" and what follows), the last two as Windows workstations write them.
+bool esAbsoluta(const QString &ruta)
+{
+    return ruta.startsWith(QLatin1Char('/')) ||
+           (ruta.size() >= 2 && ruta.at(1) == QLatin1Char(':') && ruta.at(0).isLetter());
+}
+
 } // namespace
+
+QString RutaDeArchivo(const QString &archivo, const QString &directorioEmpresa)
+{
+    const QString ruta = comoRuta(archivo.trimmed());
+    // Read beside the program's working folder, a relative path would reach a file that
+    // depends on where the program was started: it is the company's own, in its folder.
+    return esAbsoluta(ruta) ? ruta : carpeta(directorioEmpresa) + QDir::cleanPath(ruta);
+}
+
+bool FueraDeLaCarpeta(const QString &archivo)
+{
+    const QString ruta = comoRuta(archivo.trimmed());
+    if (esAbsoluta(ruta))
+        return true;
+    const QString limpia = QDir::cleanPath(ruta);
+    return limpia == QLatin1String("..") || limpia.startsWith(QLatin1String("../"));
+}
 
 std::optional<Configuracion> LeoBaseIni(const QString &directorioEmpresa)
 {

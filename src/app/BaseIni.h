@@ -59,6 +59,15 @@ struct Configuracion
     std::optional<DatosConexion> Contabilidad;
 };
 
+// A database file as the base ini names it (key "ARCHIVO"), as the file system reaches it: a
+// bare name, or a path relative to the company folder, lies in that folder; an absolute path
+// (of this computer, of a drive or of a share) is used as written. A "\" between folders reads as
+// "/".
+QString RutaDeArchivo(const QString &archivo, const QString &directorioEmpresa);
+// Whether that file may lie outside the company folder: an absolute path, or a relative one
+// that climbs out of the folder.
+bool FueraDeLaCarpeta(const QString &archivo);
+
 // The settings of the company in that folder. When the file names no engine the program
 // knows, the message that asks for one is shown and nothing is answered: the opening stops.
 std::optional<Configuracion> LeoBaseIni(const QString &directorioEmpresa);

@@ -130,7 +130,13 @@ TEST_F(BaseIniDeEmpresa, ElArchivoEnLaCarpetaDeLaEmpresaOEnElServidor)
         QString catalogo;
     } casos[] = {
         {"Gestion.db", "", directorio + QStringLiteral("Gestion.db"), QString()},
-        {"datos\\Gestion.db", "", QStringLiteral("datos/Gestion.db"), QString()},
+        // A relative path is the company's, whatever folder the program was started in.
+        {"datos\\Gestion.db", "", directorio + QStringLiteral("datos/Gestion.db"), QString()},
+        {"./datos/../Gestion.db", "", directorio + QStringLiteral("Gestion.db"), QString()},
+        {"..\\otra\\Gestion.db", "", directorio + QStringLiteral("../otra/Gestion.db"), QString()},
+        {"C:\\Datos\\GESTION.MDB", "", QStringLiteral("C:/Datos/GESTION.MDB"), QString()},
+        {"\\\\servidor\\datos\\GESTION.MDB", "", QStringLiteral("//servidor/datos/GESTION.MDB"),
+         QString()},
         {"/srv/tmox/Gestion.db", "", QStringLiteral("/srv/tmox/Gestion.db"), QString()},
         {"gestion", "dbhost:5432", QStringLiteral("dbhost:5432"), QStringLiteral("gestion")},
         {"C:\\Datos\\GESTION.GDB", "ibhost", QStringLiteral("ibhost"),

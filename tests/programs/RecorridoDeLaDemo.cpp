@@ -1,12 +1,18 @@
 #include "RecorridoDeLaDemo.h"
 
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "ConsultaGestion.h"
+#include "EditNumero.h"
+#include "FRMArtFacCarga.h"
+#include "FRMComentario.h"
+#include "FRMFacturacion.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "LoginDePrueba.h"
+#include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RegistroVentanas.h"
 #include "RevisionDeVentanas.h"
@@ -23,10 +29,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <string>
+#include <string_view>
 
 QStringList FueraDeVista(QWidget *ventana, const QRect &vista)
 {
@@ -227,6 +239,88 @@ void RecorridoDeLaDemo::captura(QWidget *w, const char *nombre)
     // whole and on the screen.
     EXPECT_EQ(FaltasALaVista(w, QGuiApplication::primaryScreen()->geometry()), QStringList())
         << nombre;
+}
+
+void RecorridoDeLaDemo::facturo(const char *prefijo)
+{
+    // The screen of a step, named after the road's own prefix.
+    const auto paso = [prefijo](const char *nombre) -> std::string {
+        return std::string(prefijo) + '_' + nombre;
+    };
+    auto *v = qobject_cast<FRMFacturacion *>(
+        abro("MNUFacturacion", QStringLiteral("&Facturación Mayorista")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    // A voucher in pesos starts at the day's exchange rate, not at zero.
+    EXPECT_GT(v->findChild<EditNumero *>(QStringLiteral("TXTCotizacion"))->Valor(), 0);
+
+    auto *codigo = v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"));
+    codigo->setValor(QStringLiteral("FM"));
+    ASSERT_EQ(codigo->Valor().trimmed(), QStringLiteral("FM"));
+    auto *cliente = v->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
+    cliente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cliente, QStringLiteral("1"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    captura(v, paso("factura_cabecera").c_str());
+    QTest::mouseClick(qobject_cast<QPushButton *>(v->Control(QStringLiteral("CMDContinuar"))),
+                      Qt::LeftButton);
+    ASSERT_EQ(v->Comprobante().estadoDatosCabeza, 1) << mensajes().join(u'|').toStdString();
+    v->findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setCurrentIndex(1);
+    ASSERT_EQ(mensajes(), QStringList());
+
+    // Two articles typed into the item dialog: 3 screws and 1 hammer at their list prices.
+    QStringList rechazos;
+    for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
+        alMostrarse<FRMArtFacCarga>(
+            [&, articulo = articulo, unidades = unidades](FRMArtFacCarga *d) {
+                auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+                texto->setFocus(Qt::OtherFocusReason);
+                QTest::keyClicks(texto, QLatin1String(articulo));
+                QTest::keyClick(texto, Qt::Key_Return);
+                // The quantity goes under the article's one size, "U".
+                GrillaArreglo *talles = d->TalleT();
+                if (!talles->isEnabled()) {
+                    rechazos << QStringLiteral("sin talles");
+                    d->reject();
+                    return;
+                }
+                // The demo holds no stock yet: the sale goes below zero, as the user accepts as
+                // the size is typed and again as the line is accepted.
+                dialogos.respondo(Dialogos::Respuesta::Si);
+                dialogos.respondo(Dialogos::Respuesta::Si);
+                talles->setFocus(Qt::OtherFocusReason);
+                talles->setCeldaActual(0, 1);
+                QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
+                // The cell's editor took the keys; Enter ends it.
+                if (QWidget *editor = QApplication::focusWidget())
+                    QTest::keyClick(editor, Qt::Key_Return);
+                captura(d, paso(articulo == std::string_view("1") ? "item_1" : "item_2").c_str());
+                d->Aceptar();
+                dialogos.sinRespuestas();
+                if (d->isVisible()) {
+                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                        rechazos << m.texto;
+                    d->reject();
+                }
+            });
+        QTest::keyClick(v->Items()->Tabla()->Vista(), Qt::Key_Insert);
+    }
+    ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(u'|').toStdString();
+    ASSERT_EQ(v->Comprobante().ultimoItem, 1);
+    captura(v, paso("factura_items").c_str());
+
+    alMostrarse<FRMComentario>([](FRMComentario *c) {
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
+    const QStringList textos = mensajes();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(textos.last(), QStringLiteral("Impresión Correcta ?"));
+    captura(v, paso("factura_aceptada").c_str());
+    EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
 }
 
 // The column V of a query on the demo's database, trimmed.

@@ -65,6 +65,12 @@ protected:
     QWidget *abro(const char *menu, const QString &texto);
     // The screen of a step, kept under the road's folder of the engine.
     void captura(QWidget *w, const char *nombre);
+    // The day's sale as a new user makes it, through the windows: the wholesale invoice opened
+    // from the menu, code "FM" to the first customer, 3 units of article 1 and 1 of article 2
+    // typed into the item dialog (the demo holds no stock: each line is let go below zero as
+    // its size is typed and again as it is accepted), confirmed, answered that it printed well
+    // and numbered. The steps' screens are kept under names that begin with `prefijo`.
+    void facturo(const char *prefijo);
 
     QPointer<MDIMenuPrincipal> ventana;
     QString pdf, capturas;

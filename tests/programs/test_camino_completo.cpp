@@ -15,23 +15,19 @@
 #include "EmpresaActual.h"
 #include "EmpresaDemo.h"
 #include "EnvioMailMAPI.h"
-#include "FRMArtFacCarga.h"
-#include "FRMComentario.h"
 #include "FRMCtaCteProveedores.h"
-#include "FRMFacturacion.h"
 #include "FRMNumera.h"
 #include "FRMOrdenPago.h"
 #include "FRMRecibos.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
-#include "GrillaArreglo.h"
 #include "ImportesProveedor.h"
 #include "ImpresorasEstacion.h"
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
-#include "PestaniaItems.h"
 #include "Recordset.h"
+#include "RecorridoDeLaDemo.h"
 #include "RegistroVentanas.h"
 #include "RevisionDeVentanas.h"
 #include "RutinasDorselTasas.h"
@@ -62,7 +58,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -278,93 +273,15 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The sale on the demo as a new user makes it, through the windows: DEMO opens the wholesale
-// invoice from the menu, invoices two articles to the first customer, confirms it and answers
-// that it printed well; the invoice has its number, its PDF in the workstation's folder shows
-// it with the customer, the items and the totals under their captions, and it is stored with
-// its stock, the customer's voucher and account. The demo holds no stock: each line is asked
-// about as its size is typed and again as it is accepted.
+// The sale on the demo as a new user makes it, through the windows (the fixture's): the invoice
+// has its number, its PDF in the workstation's folder shows it with the customer, the items and
+// the totals under their captions, and it is stored with its stock, the customer's voucher and
+// account.
 void CaminoCompleto::vendo()
 {
-    auto *v = qobject_cast<FRMFacturacion *>(
-        abro("MNUFacturacion", QStringLiteral("&Facturación Mayorista")));
-    ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(dialogos.mostrados().isEmpty());
-    // A voucher in pesos starts at the day's exchange rate, not at zero.
-    EXPECT_GT(v->findChild<EditNumero *>(QStringLiteral("TXTCotizacion"))->Valor(), 0);
-
-    auto *codigo = v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"));
-    codigo->setValor(QStringLiteral("FM"));
-    ASSERT_EQ(codigo->Valor().trimmed(), QStringLiteral("FM"));
-    auto *cliente = v->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
-    cliente->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(cliente, QStringLiteral("1"));
-    QTest::keyClick(cliente, Qt::Key_Return);
-    captura(v, "01_factura_cabecera");
-    QTest::mouseClick(qobject_cast<QPushButton *>(v->Control(QStringLiteral("CMDContinuar"))),
-                      Qt::LeftButton);
-    ASSERT_EQ(v->Comprobante().estadoDatosCabeza, 1)
-        << (dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().back().texto)
-               .toStdString();
-    v->findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setCurrentIndex(1);
-    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados().back().texto.toStdString();
-
-    // Two articles typed into the item dialog: 3 screws and 1 hammer at their list prices.
-    QStringList rechazos;
-    for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
-        alMostrarse<FRMArtFacCarga>(
-            [&, articulo = articulo, unidades = unidades](FRMArtFacCarga *d) {
-                auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
-                texto->setFocus(Qt::OtherFocusReason);
-                QTest::keyClicks(texto, QLatin1String(articulo));
-                QTest::keyClick(texto, Qt::Key_Return);
-                // The quantity goes under the article's one size, "U".
-                GrillaArreglo *talles = d->TalleT();
-                if (!talles->isEnabled()) {
-                    rechazos << QStringLiteral("sin talles");
-                    d->reject();
-                    return;
-                }
-                // The demo holds no stock yet: the sale goes below zero, as the user accepts as the
-                // size is typed and again as the line is accepted.
-                dialogos.respondo(Dialogos::Respuesta::Si);
-                dialogos.respondo(Dialogos::Respuesta::Si);
-                talles->setFocus(Qt::OtherFocusReason);
-                talles->setCeldaActual(0, 1);
-                QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
-                // The cell's editor took the keys; Enter ends it.
-                if (QWidget *editor = QApplication::focusWidget())
-                    QTest::keyClick(editor, Qt::Key_Return);
-                captura(d, articulo == std::string_view("1") ? "02_item_1" : "03_item_2");
-                d->Aceptar();
-                dialogos.sinRespuestas();
-                if (d->isVisible()) {
-                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
-                        rechazos << m.texto;
-                    d->reject();
-                }
-            });
-        QTest::keyClick(v->Items()->Tabla()->Vista(), Qt::Key_Insert);
-    }
-    ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(v->Comprobante().ultimoItem, 1);
-    captura(v, "04_factura_items");
-
-    alMostrarse<FRMComentario>([](FRMComentario *c) {
-        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
-                          Qt::LeftButton);
-    });
-    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
-    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
-    QStringList textos;
-    for (const Dialogos::Mensaje &m : dialogos.mostrados())
-        textos << m.texto;
-    ASSERT_FALSE(textos.isEmpty());
-    EXPECT_EQ(textos.last(), QStringLiteral("Impresión Correcta ?"));
-    captura(v, "05_factura_aceptada");
-
-    EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
-              QStringList{QStringLiteral("000100000001")});
+    facturo("0");
+    if (HasFatalFailure())
+        return;
     const QString archivo = pdf + QStringLiteral("CC0000001-000100000001-FM.pdf");
     ASSERT_TRUE(QFile::exists(archivo)) << QDir(pdf).entryList().join(u' ').toStdString();
     // The user is told where the file went.
@@ -621,26 +538,20 @@ void CaminoCompleto::pago()
                     texto.contains(QStringLiteral("30709876542")))
             << texto.toStdString();
     }
-    // The supplier gets each document as it was printed, one message with its own PDF: the
-    // order and each certificate, which may be sent again alone after a reprint; then the
-    // payment advice, plain text that names the certificates the PDFs carry.
+    // The supplier gets the order in one message: the payment advice, plain text that names the
+    // certificates, with the order's PDF and each certificate's attached, each as a PDF.
     const QList<QJsonObject> recibidos = servidor.recibidos();
-    QStringList adjuntos;
-    QStringList avisos;
-    for (const QJsonObject &m : recibidos) {
-        EXPECT_EQ(m[QStringLiteral("para")].toArray().first().toString(),
-                  QStringLiteral("pagos@distribuidoranorte.com.ar"));
-        const QStringList suyos = m[QStringLiteral("adjuntos")].toObject().keys();
-        EXPECT_LE(suyos.size(), 1) << suyos.join(u' ').toStdString();
-        adjuntos << suyos;
-        if (suyos.isEmpty())
-            avisos << m[QStringLiteral("cuerpo")].toString();
-    }
-    EXPECT_EQ(recibidos.size(), 4) << dichos;
-    adjuntos.sort();
-    EXPECT_EQ(adjuntos, QStringList{orden} + certificados);
-    ASSERT_EQ(avisos.size(), 1);
-    const QString &aviso = avisos.first();
+    ASSERT_EQ(recibidos.size(), 1) << dichos;
+    const QJsonObject &mensaje = recibidos.first();
+    EXPECT_EQ(mensaje[QStringLiteral("para")].toArray().first().toString(),
+              QStringLiteral("pagos@distribuidoranorte.com.ar"));
+    EXPECT_EQ(mensaje[QStringLiteral("asunto")].toString(), QStringLiteral("Aviso de Pago"));
+    const QJsonObject tipos = mensaje[QStringLiteral("tipos")].toObject();
+    EXPECT_EQ(tipos.keys(), QStringList{orden} + certificados);
+    for (const QString &archivo : tipos.keys())
+        EXPECT_EQ(tipos[archivo].toString(), QStringLiteral("application/pdf"))
+            << archivo.toStdString();
+    const QString aviso = mensaje[QStringLiteral("cuerpo")].toString();
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Empresa: "))) << aviso.toStdString();
     QStringList esperados{QStringLiteral("Orden de Pago: 0001-00000001"),
                           QStringLiteral("Proveedor: 0000001 - Distribuidora Norte S.R.L."),

@@ -2,7 +2,9 @@
 
 #include "BaseDePrueba.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
 #include "EmpresaDemo.h"
+#include "ImpresorasEstacion.h"
 #include "NombresDePrueba.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -91,6 +93,44 @@ TEST_P(EmpresaDemoCreada, ElCodigoDeLaFacturaTieneFormatoCopiasEImpresora)
                 filas(QStringLiteral("SI641") + formato + QLatin1String(seccion)).isEmpty())
                 << seccion;
     }
+}
+
+// The workstation's PDF printer writes the demo's files to the demo's folder and mails each to
+// the document's party under a subject of its own; another company of the workstation (one
+// copied from the demo) finds the printer enabled and its files automatic, but no folder nor mail
+// of the demo's: its own files go to its own folder.
+TEST_P(EmpresaDemoCreada, LaCarpetaYElCorreoDelPdfSonSoloDeLaDemo)
+{
+    const QString registro = dir.filePath(QStringLiteral("Tmox7.ini"));
+    qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
+    const QString carpeta = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    EmpresaDemo::HabilitoEstacion(carpeta);
+    const QString antes = EmpresaActual;
+    const struct
+    {
+        QString empresa, carpeta, enviar, asunto;
+    } casos[] = {{QString(EmpresaDemo::kNombre), carpeta, QStringLiteral("S"),
+                  QStringLiteral("Empresa Demo S.A. - Comprobante #NC#")},
+                 {QStringLiteral("Segunda"), QString(), QString(), QString()}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.empresa.toStdString());
+        EmpresaActual = caso.empresa;
+        EXPECT_FALSE(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"), {}).isEmpty());
+        EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"),
+                                                         QStringLiteral("PDFAutomatico")),
+                  QStringLiteral("S"));
+        EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"),
+                                                         QStringLiteral("PDFCarpeta")),
+                  caso.carpeta);
+        EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"),
+                                                         QStringLiteral("EnviarMail")),
+                  caso.enviar);
+        EXPECT_EQ(
+            RutinasImpresion::LeoRegistroImpresora(QStringLiteral("PD"), QStringLiteral("Asunto")),
+            caso.asunto);
+    }
+    EmpresaActual = antes;
+    qunsetenv("TMOX_REGISTRO");
 }
 
 TMOX_MOTORES_DE_PRUEBA(EmpresaDemoCreada);

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -473,6 +474,28 @@ TEST_F(EditorBaseIni, LaListaDeEmpresasEsUnaGrillaConSuMenuYSuDisenio)
     FRMConfigurarBaseIni v;
     EXPECT_NE(disenado, ancho);
     EXPECT_EQ(control<GrillaArreglo>(v, "Tabla")->Columna(1).Width, ancho);
+}
+
+// The database's settings are taller than a small screen: the editor fits the screen with its
+// buttons in view, its settings scrolled.
+TEST_F(EditorBaseIni, CabeEnLaPantallaConSusBotones)
+{
+    FRMConfigurarBaseIni v;
+    v.show();
+    control<QTabWidget>(v, "SSTab1")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QRect pantalla = v.screen()->availableGeometry();
+    EXPECT_TRUE(pantalla.contains(v.frameGeometry()))
+        << v.frameGeometry().height() << " > " << pantalla.height();
+    for (const char *boton : {"CMDAceptar", "CMDCancelar"}) {
+        const QPushButton *b = control<QPushButton>(v, boton);
+        EXPECT_TRUE(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << boton;
+    }
+    // The last setting is reached by scrolling to it.
+    QLineEdit *clave = control<QLineEdit>(v, "TXTPassword0");
+    clave->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(clave->visibleRegion().isEmpty());
 }
 
 TEST_F(EditorBaseIni, MySQLQuitaTransaccionesYAccessVuelveATildarDAO)

@@ -11,11 +11,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using NuevaEmpresa::Opcion;
 
@@ -160,6 +163,58 @@ TEST_F(NuevaEmpresaModelo, CadaOpcionCopiaYVaciaLoSuyoYRegistraUnaVez)
         EXPECT_EQ(
             archivoEmpresas(),
             antes + QStringLiteral("Nueva %1,%2\r\n").arg(int(caso.opcion)).arg(nueva()).toUtf8());
+    }
+}
+
+// The source's database named by a path relative to its folder, in a folder of its own, the
+// way a Windows workstation writes it: each copy takes it to the same place of the new folder,
+// where the new company's base ini (copied as it stands) finds it.
+TEST_F(NuevaEmpresaModelo, UnaBaseNombradaPorUnaRutaRelativaSeCopiaEnSuLugar)
+{
+    ASSERT_TRUE(QDir().mkpath(modelo() + QStringLiteral("datos")));
+    ASSERT_TRUE(QFile::rename(modelo() + QStringLiteral("empresa.db"),
+                              modelo() + QStringLiteral("datos/empresa.db")));
+    QFile::remove(modelo() + QStringLiteral("empresa.db-wal"));
+    QFile::remove(modelo() + QStringLiteral("empresa.db-shm"));
+    escribo(modelo() + QStringLiteral("Tmo7Base.ini"),
+            "[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=.\\datos\\empresa.db\r\n");
+    for (const auto &[opcion, ctacli, clientes] :
+         {std::tuple{Opcion::Vacios, 0, 0}, std::tuple{Opcion::Maestros, 0, 1},
+          std::tuple{Opcion::Exacta, 1, 1}}) {
+        SCOPED_TRACE(int(opcion));
+        QDir(nueva()).removeRecursively();
+        dialogos.olvido();
+        ASSERT_TRUE(
+            agrego(opcion, QStringLiteral("Nueva ") + QString::number(int(opcion))).agregada)
+            << textos().join(QLatin1Char('|')).toStdString();
+        const QString db = nueva() + QStringLiteral("datos/empresa.db");
+        EXPECT_EQ(filas(db, "CTACLI"), ctacli);
+        EXPECT_EQ(filas(db, "CLIENTES"), clientes);
+        EXPECT_EQ(filas(modelo() + QStringLiteral("datos/empresa.db"), "CTACLI"), 1);
+        EXPECT_FALSE(QFile::exists(nueva() + QStringLiteral("empresa.db")));
+    }
+}
+
+// A database named by its full path, even one inside the source's folder, may be another
+// folder's: every copy refuses it, and says what the source's base ini must name instead.
+TEST_F(NuevaEmpresaModelo, UnaBaseNombradaPorSuRutaCompletaSeRechazaDiciendoQueIndicar)
+{
+    const QByteArray ruta = modelo().toUtf8() + "empresa.db";
+    escribo(modelo() + QStringLiteral("Tmo7Base.ini"),
+            "[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" + ruta + "\r\n");
+    for (const Opcion opcion : {Opcion::Vacios, Opcion::Maestros, Opcion::Exacta}) {
+        SCOPED_TRACE(int(opcion));
+        dialogos.olvido();
+        EXPECT_FALSE(agrego(opcion).agregada);
+        ASSERT_EQ(textos().size(), 1);
+        EXPECT_TRUE(textos().first().contains(QStringLiteral("direccionada a un directorio fijo")));
+        EXPECT_TRUE(textos().first().contains(QStringLiteral("La base de datos de origen es ") +
+                                              QString::fromUtf8(ruta)))
+            << textos().first().toStdString();
+        EXPECT_TRUE(textos().first().contains(
+            QStringLiteral("'Configurar Conexión a la Base de Datos' sólo su nombre")))
+            << textos().first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nueva()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -215,14 +216,14 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor, Contenido contenido) : m_motor(m
     // database copied from a template (the company's, or another of the test's) the tables are
     // in the template's schema, so that the copy needs no renaming, which would cost a
     // connection to it of its own; a test that builds its tables itself makes them in its own.
-    qputenv("PGOPTIONS", "-c search_path=" + m_esquema.toUtf8() + ',' +
-                             kEsquemaPlantilla.toUtf8() + ",public");
+    qputenv("PGOPTIONS",
+            "-c search_path=" + m_esquema.toUtf8() + ',' + kEsquemaPlantilla.toUtf8() + ",public");
     if (!m_baseEmpresa.isEmpty())
         qputenv(kVariableEmpresa, m_baseEmpresa.toUtf8());
 }
 
 bool BaseDePrueba::copioPlantillaSqlite(const std::vector<Esquema::Tabla> &tablas,
-                                       const QString &archivo)
+                                        const QString &archivo)
 {
     // Next to the test program, which every test of it can write, and which goes with the build.
     const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/plantillas/");
@@ -271,7 +272,7 @@ bool BaseDePrueba::copioPlantillaSqlite(const std::vector<Esquema::Tabla> &tabla
 }
 
 bool BaseDePrueba::copioPlantillaPostgres(const std::vector<Esquema::Tabla> &tablas,
-                                         const QString &copia)
+                                          const QString &copia)
 {
     // The template belongs to the database named, whose language it speaks.
     const QString plantilla = QStringLiteral("tmox_plantilla_") +
@@ -328,7 +329,7 @@ QString BaseDePrueba::otraBase(const QString &nombre, const std::vector<Esquema:
 }
 
 bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla,
-                                             const std::vector<Esquema::Tabla> &tablas)
+                                              const std::vector<Esquema::Tabla> &tablas)
 {
     // Made under another name and renamed when complete: a process killed while it made one
     // leaves no template that lacks tables.
@@ -364,6 +365,16 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla,
     clsConexion cn;
     configuro(cn);
     cn.InitialCatalog = obra;
+    // Only the template's tables are made in its schema: the test's own connections, made
+    // after, find the test's schema first again (a template made by otraBase, once the test has
+    // begun, would otherwise leave the test's company in the database's shared schema).
+    const QByteArray opciones = qgetenv("PGOPTIONS");
+    const auto repongo = qScopeGuard([&opciones] {
+        if (opciones.isEmpty())
+            qunsetenv("PGOPTIONS");
+        else
+            qputenv("PGOPTIONS", opciones);
+    });
     qputenv("PGOPTIONS", QByteArray("-c search_path=") + kEsquemaPlantilla.toUtf8() + ",public");
     m_motivo = creoTablas(cn, tablas);
     if (!m_motivo.isEmpty())
@@ -433,11 +444,10 @@ BaseDePrueba::~BaseDePrueba()
         for (const QString &copia : std::as_const(m_otrasBases))
             suelto << QStringLiteral("DROP DATABASE IF EXISTS ") + copia +
                           QStringLiteral(" WITH (FORCE)");
-        suelto << (m_baseEmpresa.isEmpty()
-                       ? QStringLiteral("DROP SCHEMA IF EXISTS ") + m_esquema +
-                             QStringLiteral(" CASCADE")
-                       : QStringLiteral("DROP DATABASE IF EXISTS ") + m_baseEmpresa +
-                             QStringLiteral(" WITH (FORCE)"));
+        suelto << (m_baseEmpresa.isEmpty() ? QStringLiteral("DROP SCHEMA IF EXISTS ") + m_esquema +
+                                                 QStringLiteral(" CASCADE")
+                                           : QStringLiteral("DROP DATABASE IF EXISTS ") +
+                                                 m_baseEmpresa + QStringLiteral(" WITH (FORCE)"));
         // Once more on a new session when this one was ended meanwhile (a test that ended the
         // server's sessions, or the server's restart): what was dropped already is passed by.
         if (!ejecuto(m_admin, suelto).isEmpty()) {

@@ -1,6 +1,6 @@
 """An SMTP server on 127.0.0.1 for the mail tests, on a free port it names after "listo": every
 message it takes is appended to a file as one JSON line (envelope, raw text, the plain body decoded
-and the attachments by file name). Options: refuse a recipient, accept connections and never
+and the attachments by file name, with their content types). Options: refuse a recipient, accept connections and never
 answer, offer STARTTLS with a certificate and require AUTH PLAIN/LOGIN of one account."""
 
 import argparse
@@ -32,9 +32,11 @@ class Guardo:
         mensaje = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
         cuerpo = mensaje.get_body(("plain",))
         adjuntos = {}
+        tipos = {}
         for parte in mensaje.walk():
             if parte.get_filename():
                 adjuntos[parte.get_filename()] = parte.get_payload(decode=True).decode("latin-1")
+                tipos[parte.get_filename()] = parte.get_content_type()
         with open(self.archivo, "a", encoding="utf-8") as f:
             f.write(json.dumps({
                 "de": envelope.mail_from,
@@ -42,6 +44,8 @@ class Guardo:
                 "texto": envelope.original_content.decode("utf-8", "replace"),
                 "cuerpo": cuerpo.get_content().replace("\r\n", "\n") if cuerpo is not None else None,
                 "adjuntos": adjuntos,
+                "tipos": tipos,
+                "asunto": str(mensaje.get("Subject", "")),
                 "tls": session.ssl is not None,
                 "cuenta": getattr(session, "login_data", None) is not None,
             }) + "\n")

@@ -412,6 +412,11 @@ TEST_P(CorreoDeLaEmpresa, CadaAdjuntoEsElArchivoNombrado)
         EXPECT_EQ(adjuntos[nombres[i]].toString(), QStringLiteral("contenido %1").arg(i + 1))
             << nombres[i].toStdString();
 
+    // Each part says what it holds, by the file's name: a PDF as a PDF, a name the mail program
+    // cannot know as plain data.
+    const QJsonObject tipos = r[0][QStringLiteral("tipos")].toObject();
+    EXPECT_EQ(tipos[nombres[0]].toString(), QStringLiteral("application/octet-stream"));
+    EXPECT_EQ(tipos[nombres[3]].toString(), QStringLiteral("text/plain"));
     // A name without its folder says for sure no file: refused, nothing sent.
     EXPECT_NE(RutinasGenerales::EnvioMailMAPI(QStringLiteral("jefe@otra.com"),
                                               QStringLiteral("Informe"), {}, false, texto,
@@ -419,6 +424,24 @@ TEST_P(CorreoDeLaEmpresa, CadaAdjuntoEsElArchivoNombrado)
               0);
     EXPECT_TRUE(texto.contains(QStringLiteral("no indica su carpeta"))) << texto.toStdString();
     EXPECT_EQ(m_servidor.recibidos().size(), 1);
+
+    // A voucher's PDF goes as a PDF.
+    const QString pdf = m_dir.filePath(QStringLiteral("CP0000001-000100000001-OP.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    ASSERT_EQ(RutinasGenerales::EnvioMailMAPI(QStringLiteral("jefe@otra.com"),
+                                              QStringLiteral("Orden"), QStringLiteral("Va."), false,
+                                              texto, {pdf}),
+              0)
+        << texto.toStdString();
+    ASSERT_EQ(m_servidor.recibidos().size(), 2);
+    EXPECT_EQ(m_servidor.recibidos()[1][QStringLiteral("tipos")]
+                  .toObject()[QFileInfo(pdf).fileName()]
+                  .toString(),
+              QStringLiteral("application/pdf"));
 }
 
 TEST_P(CorreoDeLaEmpresa, ElMailDeErrorLlevaLaBaseIniSinClaves)

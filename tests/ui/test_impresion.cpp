@@ -37,6 +37,18 @@ namespace {
 
 class ImpresorasDeLaEmpresa : public EstacionDePrueba
 {
+protected:
+    // The PDF printer "02" writing its files without asking into a folder of the test's own,
+    // which comes back, and mailing each to the document's party and to `para`.
+    QString definoPdfQueEnvia(const QString &nombre, const QString &para)
+    {
+        const QString carpeta = definoPdfAutomatico(nombre);
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                                 QStringLiteral("S"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
+                                                 para);
+        return carpeta;
+    }
 };
 
 TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
@@ -285,11 +297,8 @@ TEST_P(ImpresorasDeLaEmpresa, LaImagenDeFondoSeImprimeASuTamano)
 
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {
-    const QString carpeta = definoPdfAutomatico(QStringLiteral("Comprobantes PDF"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
-                                             QStringLiteral("archivo@"));
+    const QString carpeta =
+        definoPdfQueEnvia(QStringLiteral("Comprobantes PDF"), QStringLiteral("archivo@"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Con Copia"),
                                              QStringLiteral("jefe@otra.com"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
@@ -389,6 +398,45 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
         EXPECT_TRUE(dialogos.mostrados().isEmpty());
         EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
     }
+}
+
+// A listing its caller discards (no novelty to list, a run interrupted) leaves nothing on the PDF
+// printer, automatic or not: no file of an empty page in its folder or aside, no mail.
+TEST_P(ImpresorasDeLaEmpresa, UnListadoDescartadoNoDejaPdfNiLoEnvia)
+{
+    const QString carpeta =
+        definoPdfQueEnvia(QStringLiteral("Listados PDF"), QStringLiteral("archivo@otra.com"));
+    CorreoDePrueba correo;
+    for (const QString &automatico : {QStringLiteral("S"), QStringLiteral("N")})
+        for (const int lineas : {0, 3}) {
+            SCOPED_TRACE(QString(automatico + QString::number(lineas)).toStdString());
+            RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"),
+                                                     QStringLiteral("PDFAutomatico"), automatico);
+            RegistroListado r;
+            r.Destino = QStringLiteral("I");
+            r.Impresora = QStringLiteral("02");
+            RutinasImpresion::AbroListado(r);
+            ASSERT_FALSE(r.Cancelado);
+            ASSERT_TRUE(r.EsPDF);
+            r.PDFArchivo = QStringLiteral("FC 0001-00000044");
+            r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
+            r.LineaActual = 80;
+            for (int n = 1; n <= lineas; ++n) {
+                if (n == 1)
+                    RutinasImpresion::ImprimoEncabezado(r);
+                r.Linea = QStringLiteral("Renglón ") + QString::number(n);
+                RutinasImpresion::ImprimoLinea(r);
+            }
+            CodigoConsulta = QStringLiteral("FIN");
+            RutinasImpresion::CierroListado(r);
+            CodigoConsulta.clear();
+            EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).isEmpty())
+                << QDir(carpeta).entryList().join(u' ').toStdString();
+            EXPECT_TRUE(
+                QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        }
+    EXPECT_TRUE(correo.enviados.isEmpty());
 }
 
 // A page feed on the direct printer is that many empty lines in the job; none for no lines,

@@ -18,6 +18,14 @@
 
 namespace Consolidador {
 
+void AvisoFinal(bool interrumpido, const QString &titulo)
+{
+    // A run that ended as it should is no warning.
+    Dialogos::MsgBox(
+        interrumpido ? QStringLiteral("Proceso Interrumpido") : QStringLiteral("Proceso Terminado"),
+        interrumpido ? Dialogos::Icono::Exclamacion : Dialogos::Icono::Informacion, titulo);
+}
+
 namespace {
 
 // Another workstation's change is waited out this many times before the user is asked.
@@ -141,9 +149,7 @@ PasoExportacion::Fin PasoExportacion::Corrida(const QStringList &tablas, const Q
     QSqlQuery(ConexionTemporaria->ConexionActiva())
         .exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const bool interrumpido = m_interrumpido;
-    Dialogos::MsgBox(interrumpido ? QStringLiteral("Proceso Interrumpido")
-                                  : QStringLiteral("Proceso Terminado"),
-                     Dialogos::Icono::Exclamacion, m_titulo);
+    AvisoFinal(interrumpido, m_titulo);
     m_cancelado = false;
     return interrumpido ? Fin::Interrumpido : Fin::Terminado;
 }

@@ -16,6 +16,10 @@ namespace Consolidador {
 // What the steps ask when the user pressed "&Cancelar" during a run.
 inline constexpr QLatin1String kPreguntaCancelar("Esta seguro que desea cancelar el Proceso.");
 
+// How a step's run ended, told under its title: "Proceso Terminado" as news, "Proceso
+// Interrumpido" as a warning.
+void AvisoFinal(bool interrumpido, const QString &titulo);
+
 // A save tried again while it fails: a row that another workstation changed meanwhile is tried
 // again up to three times without asking; any other failure (told by the save wrapper) asks
 // whether to retry, naming `titulo` as it stands after the failed attempt. False when the user

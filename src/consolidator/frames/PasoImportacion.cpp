@@ -105,9 +105,7 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
             interrumpido = true;
         cn.CloseRecordset(origen);
     }
-    Dialogos::MsgBox(interrumpido ? QStringLiteral("Proceso Interrumpido")
-                                  : QStringLiteral("Proceso Terminado"),
-                     Dialogos::Icono::Exclamacion, m_titulo);
+    AvisoFinal(interrumpido, m_titulo);
     m_cancelado = false;
     return interrumpido ? Fin::Interrumpido : Fin::Terminado;
 }

@@ -79,11 +79,13 @@ bool AceptoOrigen(const QString &tabla, const QString &titulo)
 {
     QString pregunta = QStringLiteral("El archivo no indica quién lo generó. ¿Continúa?");
     leoUltimo(tabla, [&pregunta](const Recordset &rst) {
-        const QDateTime inicio = QDateTime::fromString(rst.Texto(QStringLiteral("INICIO")), kFormato);
+        const QDateTime inicio =
+            QDateTime::fromString(rst.Texto(QStringLiteral("INICIO")), kFormato);
         pregunta = QStringLiteral("Generado por ") + rst.Texto(QStringLiteral("EMPRESA")) +
                    QStringLiteral(" (") + rst.Texto(QStringLiteral("CUIT")) +
                    QStringLiteral(") el ") +
-                   QLocale::system().toString(inicio, QLocale::ShortFormat) + QLatin1Char('.');
+                   // The program's own date and time, whatever the workstation's language.
+                   inicio.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QLatin1Char('.');
         if (rst.Fields(QStringLiteral("FIN")).isNull())
             pregunta += QStringLiteral(" Esa exportación no terminó.");
         pregunta += QStringLiteral(" ¿Continúa?");

@@ -527,7 +527,9 @@ void FRMImpresoras::Navego(bool editando)
 {
     TABDatos->setTabEnabled(0, !editando);
     CMDAceptar->setEnabled(editando);
-    for (QWidget *p : {m_panelCodigo, m_panelWindows, m_panelDirecta, m_panelFiscal})
+    // The PDF settings shown while browsing are the printer's as saved: a change there would be
+    // thrown away by the next load, so it is taken only once the definition is opened.
+    for (QWidget *p : {m_panelCodigo, m_panelWindows, m_panelDirecta, m_panelFiscal, m_paginaPdf})
         p->setEnabled(editando);
     if (!editando) {
         TABDatos->setCurrentIndex(0);

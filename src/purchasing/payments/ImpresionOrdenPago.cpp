@@ -199,6 +199,12 @@ void DocumentoOrden::PreparoSalida(const CorridaComprobante::FilaCopia &fila, Re
     if (!m_e.ModoDefinitivo() || m_o.numero.trimmed().isEmpty())
         return;
     r.DatosMail[0] = fila.nombre;
+    // The order's number, date and supplier for the PDF printer's subject and text, as every
+    // voucher gives them.
+    r.DatosMail[1] = RutinasDorsel::FormateoNumeroComprobante(m_o.Interno(), DatosGenerales.PAIS);
+    r.DatosMail[2] = m_o.emision.toString(QStringLiteral("dd/MM/yy"));
+    r.DatosMail[3] = m_o.proveedor;
+    r.DatosMail[4] = m_o.razonSocial.trimmed();
     r.MailDestinatarios = m_e.EmailsAviso;
     r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(QStringLiteral("CP") + m_o.proveedor +
                                                          QLatin1Char('-') + m_o.Interno() +

@@ -10,6 +10,7 @@
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "UltimaEmpresaUsuario.h"
 
 #include <QButtonGroup>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -120,7 +122,9 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
     disposicionGestion->addWidget(m_principal.marco, 2, 0);
     disposicionGestion->addWidget(m_grilla.marco, 2, 1);
     disposicionGestion->addWidget(panelClave, 3, 0, 1, 2);
-    SSTab1->addTab(gestion, QStringLiteral("&Gestión"));
+    // The database's settings are taller than a laptop's screen: they scroll, and the window
+    // keeps its buttons in view.
+    SSTab1->addTab(Campos::Desplazable(gestion), QStringLiteral("&Gestión"));
 
     // The accounting database.
     auto *contabilidad = new QWidget(SSTab1);
@@ -167,6 +171,7 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
     todo->addLayout(botones);
     resize(720, 600);
     RutinasGenerales::InicializoFormulario(this);
+    Campos::AjustoAPantalla(*this);
 
     connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { alElegirEmpresa(); });

@@ -3,6 +3,7 @@
 #include "AperturaEmpresa.h"
 #include "ArchivoEmpresas.h"
 #include "ArchivoIni.h"
+#include "BaseIni.h"
 #include "Conexiones.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
@@ -66,8 +67,9 @@ bool enCarpetaModelo(const QString &carpeta)
 struct BaseOrigen
 {
     bool servidor = false; // not a file of the folder's engine: the copy cannot take it
-    bool fija = false;     // a file, but named by a path: it may lie outside the folder
-    QString archivo;       // the bare file name in the source folder, when it is one
+    bool fija = false;     // a file that may lie outside the folder: the copy would share it
+    QString archivo;       // the file inside the source folder, relative to it, when it is one
+    QString nombrado;      // the file as the base ini names it
 };
 
 BaseOrigen baseDe(const QString &origen)
@@ -79,12 +81,13 @@ BaseOrigen baseDe(const QString &origen)
     const QString servidor = ArchivoIni::leo(ini, seccion, QStringLiteral("SERVER"), {});
     BaseOrigen b;
     b.servidor = motor != QLatin1String("ACCESS") && motor != QLatin1String("SQLITE");
-    // Only a bare name is read inside the company folder; any path (absolute, relative, or a
-    // server naming the file) reaches a database that the copy would share with its source.
-    b.fija = !b.servidor && (archivo.contains(QLatin1Char('/')) ||
-                             archivo.contains(QLatin1Char('\\')) || !servidor.isEmpty());
-    if (!b.servidor && !b.fija)
-        b.archivo = archivo;
+    b.nombrado = !servidor.isEmpty() ? servidor : archivo;
+    // A name or a relative path is read inside the company folder, and so is copied with it;
+    // an absolute path, a path that climbs out of the folder or a server naming the file reach
+    // a database that the copy would share with its source.
+    b.fija = !b.servidor && (BaseIni::FueraDeLaCarpeta(archivo) || !servidor.isEmpty());
+    if (!b.servidor && !b.fija && !archivo.isEmpty())
+        b.archivo = QDir::cleanPath(QString(archivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
     return b;
 }
 
@@ -114,7 +117,10 @@ public:
 
     bool CopioArchivos(const QStringList &archivos)
     {
-        const int maximo = int(archivos.size()) - 1;
+        // A database kept in a folder of the company's own goes to the same place in the new
+        // folder; the folder list holds only the company folder's own files.
+        const bool enSubcarpeta = m_base.archivo.contains(QLatin1Char('/'));
+        const int maximo = int(archivos.size()) - (enSubcarpeta ? 0 : 1);
         for (int i = 0; i < archivos.size(); ++i) {
             const QString &archivo = archivos.at(i);
             avanzo(QStringLiteral("Copiando ") + archivo, i + 1, maximo);
@@ -122,16 +128,21 @@ public:
                 continue;
             if (!m_base.archivo.isEmpty() &&
                 archivo.compare(m_base.archivo, Qt::CaseInsensitive) == 0) {
-                // Without its database the new company is no copy at all.
-                const QString error =
-                    RutinasBaseDatos::CopioBaseArchivo(m_origen + archivo, m_destino + archivo);
-                if (!error.isEmpty()) {
-                    falloCopia(archivo, error);
+                if (!copioBase())
                     return false;
-                }
             } else if (!QFile::copy(m_origen + archivo, m_destino + archivo)) {
                 falloCopia(archivo, QStringLiteral("Error de acceso a la ruta o el archivo"));
             }
+        }
+        if (enSubcarpeta) {
+            avanzo(QStringLiteral("Copiando ") + m_base.archivo, maximo + 1, maximo);
+            if (!QDir().mkpath(QFileInfo(m_destino + m_base.archivo).absolutePath())) {
+                falloCopia(m_base.archivo,
+                           QStringLiteral("Error de acceso a la ruta o el archivo"));
+                return false;
+            }
+            if (!copioBase())
+                return false;
         }
         return true;
     }
@@ -176,6 +187,17 @@ public:
     }
 
 private:
+    // Without its database the new company is no copy at all.
+    bool copioBase()
+    {
+        const QString error = RutinasBaseDatos::CopioBaseArchivo(m_origen + m_base.archivo,
+                                                                 m_destino + m_base.archivo);
+        if (!error.isEmpty()) {
+            falloCopia(m_base.archivo, error);
+            return false;
+        }
+        return true;
+    }
     void avanzo(const QString &mensaje, int valor, int maximo)
     {
         if (m_progreso)
@@ -317,11 +339,18 @@ Resultado Agrego(const Pedido &pedido, const QString &titulo, const Progreso &pr
         const QString fija =
             QStringLiteral(" cuando la base de datos de origen está direccionada a "
                            "un directorio fijo, no seleccione esa opción.");
+        // What the user can set so that the copy takes the database.
+        const QString como =
+            QStringLiteral("\n\nLa base de datos de origen es ") + base.nombrado +
+            QStringLiteral(". Para que se copie con la empresa, deje el archivo en la Carpeta o "
+                           "Directorio de la empresa de origen e indique en 'Configurar Conexión "
+                           "a la Base de Datos' sólo su nombre (o una ruta dentro de esa carpeta) "
+                           "como Nombre de la Base de Datos, sin Server.");
         return rechazo(pedido.opcion == Opcion::Exacta
                            ? QString(QStringLiteral("La opción ") + kCopiaExacta +
-                                     QStringLiteral(" no copiará la base de datos") + fija)
+                                     QStringLiteral(" no copiará la base de datos") + fija + como)
                            : QString(QStringLiteral("No se puede ejecutar la opción ") +
-                                     nombreOpcion(pedido.opcion) + fija),
+                                     nombreOpcion(pedido.opcion) + fija + como),
                        Foco::Ninguno, Icono::Critico);
     }
 

@@ -390,7 +390,9 @@ bool periodos()
 }
 
 // The program's PDF printer: every listing can go to a PDF file, on a workstation without any
-// printer too.
+// printer too. Its definition is whole, as the printers window asks it to be before it keeps a
+// change (device fonts, a narrow carriage, portrait, lines of 1/6 inch, the driver's paper and
+// bin): a workstation that sets it to mail its files can save that at once.
 bool impresoraPdf()
 {
     const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
@@ -400,7 +402,15 @@ bool impresoraPdf()
         return funcion;
     };
     const std::pair<QString, QString> filas[] = {
-        {QStringLiteral("LPTS1PD0"), fila({{1, "Archivo PDF"}, {36, "9"}, {37, "PDF"}})},
+        {QStringLiteral("LPTS1PD0"), fila({{1, "Archivo PDF"},
+                                           {31, "M"},
+                                           {33, "A"},
+                                           {36, "9"},
+                                           {37, "PDF"},
+                                           {62, "P"},
+                                           {80, "6"},
+                                           {81, "000"},
+                                           {84, "000"}})},
         {QStringLiteral("LPTS1PD1"), fila({{1, "Courier New"}, {36, "Courier New"}})}};
     for (const auto &[clave, funcion] : filas)
         if (RutinasPemrin::LeoFuncionTablas(clave).isEmpty() &&

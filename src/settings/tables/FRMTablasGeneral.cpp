@@ -15,6 +15,7 @@
 #include "TablasGeneral.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -80,6 +81,10 @@ FRMTablasGeneral::FRMTablasGeneral(QWidget *padre)
     TXTArgumento->setMaxLength(18);
     TXTFuncion->setMaxLength(50);
     TXTFuncion2->setMaxLength(50);
+    // Each half of a row shows whole, its 50 positions under the rule above it.
+    for (QLineEdit *mitad : {TXTFuncion, TXTFuncion2})
+        mitad->setMinimumWidth(QFontMetrics(mitad->font()).horizontalAdvance(QString(50, u'M')) +
+                               mitad->fontMetrics().averageCharWidth() * 3);
 
     auto *tablas = new QWidget;
     auto *t = new QVBoxLayout(tablas);

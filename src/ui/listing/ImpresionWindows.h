@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -14,6 +15,10 @@ namespace RutinasImpresion {
 // True begins the document (or opens the port), false ends it (and for an automatic PDF
 // tests the file and mails it). Cancelado tells that the user gave up or that no PDF came out.
 void PreparoImpresoraWindows(RegistroListado &r, bool inicio);
+
+// Ends a Windows printer's document without keeping it, for a listing its caller discarded: a
+// PDF printer leaves no file (nor opens or mails one), an installed printer prints nothing.
+void DescartoImpresoraWindows(RegistroListado &r);
 
 // The lines that fit a page of the printer document: by the height of "A" in the current font,
 // or with a fixed-pitch page by its lines per inch (6 when blank). 0 without a document.
@@ -42,6 +47,28 @@ void ImprimoImagenFondo(RegistroListado &r, const QString &archivo, int x, int y
 
 // Mails the PDF file just produced to the document's and the configured recipients.
 void EnvioMailPDF(RegistroListado &r);
+
+// The mail of one document printed to PDF files that are to be mailed (a payment order and its
+// certificates, each file the record its printing left): everyone any of them goes to (the
+// document's addresses, then each printer's "Para", copies and blind copies), each address
+// once, the first subject and the first body that are not blank, and every file once, in
+// printing order. Records that mail nothing add nothing.
+struct CorreoDocumento
+{
+    QString destinatarios; // as the mail takes them: ";"-joined, "CC:" and "CCO:" marked
+    QString asunto;
+    QString texto;
+    QStringList adjuntos;
+};
+CorreoDocumento ArmoCorreoDocumento(const std::vector<RegistroListado> &archivos);
+// Adds the addresses of `mas` that `destinatarios` does not hold yet (compared without regard
+// to case, whatever their mark).
+QString SumoDestinatarios(const QString &destinatarios, const QString &mas);
+// Sends the document's mail as one message to each of its recipients; nothing without
+// recipients. False when the mail failed, which has been shown.
+bool EnvioCorreoDocumento(const CorreoDocumento &correo);
+// The document's files mailed together in one message, and forgotten.
+void EnvioMailsPDF(std::vector<RegistroListado> &archivos);
 
 // The text of a code text: groups of three digits, each the code of one character (0-255).
 QString DecodificoCodigos(const QString &codigos);

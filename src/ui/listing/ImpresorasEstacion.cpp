@@ -131,6 +131,12 @@ void GraboRegistroImpresora(const QString &codigo, const QString &valor, const Q
     Registry::GraboRegistro(kImpresoras, codigo.trimmed(), valor.trimmed());
 }
 
+void GraboRegistroImpresoraDeEmpresa(const QString &codigo, const QString &valor,
+                                     const QString &dato)
+{
+    Registry::GraboRegistro(seccionEmpresa(codigo), valor.trimmed(), dato.trimmed());
+}
+
 void BorroValorImpresora(const QString &codigo, const QString &valor)
 {
     Registry::BorroValorRegistro(seccionEmpresa(codigo), valor.trimmed());

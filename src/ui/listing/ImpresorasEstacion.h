@@ -19,6 +19,10 @@ QString LeoRegistroImpresora(const QString &codigo, const QString &valor);
 // Writes the value for the company and for all; blank data writes the marker instead, holding
 // the value name given (the printers window stores the printer's description so).
 void GraboRegistroImpresora(const QString &codigo, const QString &valor, const QString &dato);
+// Writes the value for the company alone: a setting that belongs to that company (the folder
+// of its own files), which another company of the workstation does not take.
+void GraboRegistroImpresoraDeEmpresa(const QString &codigo, const QString &valor,
+                                     const QString &dato);
 // Removes one value of the printer, for the company and for all, so that a setting can be
 // blanked without writing the marker.
 void BorroValorImpresora(const QString &codigo, const QString &valor);

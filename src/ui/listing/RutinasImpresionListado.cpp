@@ -427,6 +427,11 @@ void CierroListado(RegistroListado &r)
                 ImprimoLinea(r);
             }
         }
+        // A listing its caller gave up leaves no blank sheet, nor a PDF file of nothing.
+        if (fin && r.TipoImpresora == QLatin1String("W")) {
+            DescartoImpresoraWindows(r);
+            return;
+        }
         if (r.TipoImpresora == QLatin1String("W"))
             CambioFuenteImpresora(r, QStringLiteral("N"));
         PreparoImpresoraWindows(r, false);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
@@ -98,6 +99,15 @@ QByteArray imprimibleCitado(const QString &texto)
     return salida;
 }
 
+// The content type of an attachment by its file name, so that the mail program opens a PDF as
+// a PDF; a name it does not know is plain data.
+QByteArray tipoDe(const QString &ruta)
+{
+    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(ruta, QMimeDatabase::MatchExtension);
+    return tipo.isValid() && !tipo.isDefault() ? tipo.name().toLatin1()
+                                               : QByteArray("application/octet-stream");
+}
+
 QByteArray base64(const QByteArray &datos)
 {
     const QByteArray b = datos.toBase64();
@@ -156,7 +166,7 @@ std::optional<QByteArray> Armo(const Mensaje &m, QString &faltante)
             return std::nullopt;
         }
         const QString nombre = unaLinea(QFileInfo(ruta).fileName());
-        cuerpo += "--" + limite + "\r\nContent-Type: application/octet-stream; " +
+        cuerpo += "--" + limite + "\r\nContent-Type: " + tipoDe(ruta) + "; " +
                   parametroNombre("name", nombre) +
                   "\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; " +
                   parametroNombre("filename", nombre) + "\r\n\r\n" + base64(archivo.readAll());

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -332,7 +333,16 @@ TEST_P(GeneracionDeArticulos, IdaYVueltaPorLasVentanasDevuelveCadaColumnaMenosLo
     EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Generado por Prueba (30-1)")))
         << dialogos.textos()[0].toStdString();
     EXPECT_FALSE(dialogos.textos()[0].contains(QStringLiteral("no terminó")));
+    // The export's date and time as the program writes them, in any workstation's language.
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral(" el \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\. ¿Continúa\\?$"))
+            .match(dialogos.textos()[0])
+            .hasMatch())
+        << dialogos.textos()[0].toStdString();
     EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Proceso Terminado"));
+    // A run that ended as it should is news, not a warning.
+    EXPECT_EQ(dialogos.mostrados()[1].icono, Dialogos::Icono::Informacion);
     EXPECT_EQ(articulosDeLaEmpresa(), antes);
     // The company keeps its own average cost; a new article starts without one.
     EXPECT_EQ(columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO IN ('A2','B1') "
@@ -366,6 +376,7 @@ TEST_P(GeneracionDeArticulos, UnaImportacionNombraUnaExportacionQueNoTerminoYSin
         dialogos.textos()[0].endsWith(QStringLiteral(". Esa exportación no terminó. ¿Continúa?")))
         << dialogos.textos()[0].toStdString();
     EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(dialogos.mostrados()[1].icono, Dialogos::Icono::Exclamacion);
     EXPECT_TRUE(columna(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO='A1'")).isEmpty());
 }
 

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,19 @@ protected:
         for (int r = 0; r < v.Filas().size(); ++r)
             if (v.Filas().at(r).codigo == codigo)
                 tabla->setCeldaActual(r, 0);
+    }
+    // A Windows printer on the program's PDF device, in the first installed font.
+    static DefinicionImpresora impresoraPdf(const QString &codigo, const QString &forma)
+    {
+        DefinicionImpresora w;
+        w.codigo = codigo;
+        w.tipo = QStringLiteral("W");
+        w.descripcion = QStringLiteral("PDF");
+        w.dispositivo = QStringLiteral("PDF");
+        w.forma = forma;
+        w.carro = QStringLiteral("A");
+        w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+        return w;
     }
     static QStringList estados(const FRMImpresoras &v)
     {
@@ -245,6 +259,40 @@ TEST_P(VentanaImpresoras, ADefinitionMadeForAnotherDriverIsWarnedOfAndSavedForTh
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// The PDF tab of a PDF printer shows its settings while the list is browsed, and takes a change
+// only once the definition is opened to modify it: what it shows is what is saved.
+TEST_P(VentanaImpresoras, ElPdfSeCambiaAlModificarYSeGrabaConElCorreo)
+{
+    DefinicionImpresora w = impresoraPdf(QStringLiteral("04"), QStringLiteral("M"));
+    w.pdfAutomatico = true;
+    ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("04"));
+    auto *fichas = control<QTabWidget>(&v, "TABDatos");
+    ASSERT_TRUE(fichas->isTabEnabled(2));
+    auto *guardar = control<QCheckBox>(&v, "CHKGenerarPDF");
+    auto *enviar = control<QCheckBox>(&v, "CHKEnviarMail");
+    EXPECT_TRUE(guardar->isChecked());
+    EXPECT_FALSE(enviar->isChecked());
+    for (QWidget *c : std::initializer_list<QWidget *>{guardar, enviar})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    fichas->setCurrentIndex(2);
+    ASSERT_TRUE(enviar->isEnabled());
+    enviar->click();
+    control<QLineEdit>(&v, "TXTAsunto")->setText(QStringLiteral("#DC# #NC#"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    const std::optional<DefinicionImpresora> d =
+        RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("04"));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->pdfAutomatico);
+    EXPECT_TRUE(d->enviarMail);
+    EXPECT_EQ(d->asunto, QStringLiteral("#DC# #NC#"));
+}
+
 TEST_P(VentanaImpresoras, DamagedRowsAndValuesLoadAsTheirDefaultsAndSaveNothingWrong)
 {
     // A row cut short, without its kind; values of the workstation that no field can hold.
@@ -316,17 +364,10 @@ TEST_P(VentanaImpresoras, ADirectPrinterNeedsItsLinesAndKeepsThemInTwoDigits)
 // the window says which one is missing instead of only moving the focus there.
 TEST_P(VentanaImpresoras, UnaTrueTypeSinUnDatoQueNecesitaDiceCualFaltaYNoSeGraba)
 {
-    DefinicionImpresora w;
-    w.codigo = QStringLiteral("02");
-    w.tipo = QStringLiteral("W");
-    w.descripcion = QStringLiteral("PDF");
-    w.dispositivo = QStringLiteral("PDF");
-    w.forma = QStringLiteral("T");
+    DefinicionImpresora w = impresoraPdf(QStringLiteral("02"), QStringLiteral("T"));
     w.orientacion = QStringLiteral("P");
     w.saltoRenglon = QStringLiteral("6");
-    w.carro = QStringLiteral("A");
     w.lineas = QStringLiteral("66");
-    w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
     w.tamanoNormal = QStringLiteral("10");
     w.tamanoComprimida = QStringLiteral("8");
     ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));

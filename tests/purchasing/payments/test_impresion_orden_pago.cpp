@@ -415,6 +415,9 @@ TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsLeftToMailOnceForTheCaller)
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Compras"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
                                              QStringLiteral("S"));
+    // The subject names the order by what the printer's text asks of it.
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                             QStringLiteral("Orden #NC# del #EC# a #RS# (#CN#)"));
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION=") +
             RutinasBaseDatos::ComillasSQLExactas(filaImpresionOP({{1, QStringLiteral("ORIGINAL")},
                                                                   {17, QStringLiteral("01")},
@@ -445,6 +448,8 @@ TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsLeftToMailOnceForTheCaller)
     EXPECT_TRUE(recibidos[0][QStringLiteral("para")].toVariant().toStringList().contains(
         QStringLiteral("pagos@uno.com.ar")));
     EXPECT_TRUE(recibidos[0][QStringLiteral("adjuntos")].toObject().contains(archivo));
+    EXPECT_EQ(recibidos[0][QStringLiteral("asunto")].toString(),
+              QStringLiteral("Orden 0001-00000042 del 10/03/26 a Proveedor Uno (0000001)"));
     Correo::instalar(nullptr);
     Correo::instalarTransporte(nullptr);
     PerfilUsuario.clear();
