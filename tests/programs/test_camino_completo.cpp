@@ -27,7 +27,6 @@
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "Recordset.h"
-#include "RecorridoDeLaDemo.h"
 #include "RegistroVentanas.h"
 #include "RevisionDeVentanas.h"
 #include "RutinasDorselTasas.h"
@@ -538,20 +537,26 @@ void CaminoCompleto::pago()
                     texto.contains(QStringLiteral("30709876542")))
             << texto.toStdString();
     }
-    // The supplier gets the order in one message: the payment advice, plain text that names the
-    // certificates, with the order's PDF and each certificate's attached, each as a PDF.
+    // The supplier gets each document as it was printed, one message with its own PDF: the
+    // order and each certificate, which may be sent again alone after a reprint; then the
+    // payment advice, plain text that names the certificates the PDFs carry.
     const QList<QJsonObject> recibidos = servidor.recibidos();
-    ASSERT_EQ(recibidos.size(), 1) << dichos;
-    const QJsonObject &mensaje = recibidos.first();
-    EXPECT_EQ(mensaje[QStringLiteral("para")].toArray().first().toString(),
-              QStringLiteral("pagos@distribuidoranorte.com.ar"));
-    EXPECT_EQ(mensaje[QStringLiteral("asunto")].toString(), QStringLiteral("Aviso de Pago"));
-    const QJsonObject tipos = mensaje[QStringLiteral("tipos")].toObject();
-    EXPECT_EQ(tipos.keys(), QStringList{orden} + certificados);
-    for (const QString &archivo : tipos.keys())
-        EXPECT_EQ(tipos[archivo].toString(), QStringLiteral("application/pdf"))
-            << archivo.toStdString();
-    const QString aviso = mensaje[QStringLiteral("cuerpo")].toString();
+    QStringList adjuntos;
+    QStringList avisos;
+    for (const QJsonObject &m : recibidos) {
+        EXPECT_EQ(m[QStringLiteral("para")].toArray().first().toString(),
+                  QStringLiteral("pagos@distribuidoranorte.com.ar"));
+        const QStringList suyos = m[QStringLiteral("adjuntos")].toObject().keys();
+        EXPECT_LE(suyos.size(), 1) << suyos.join(u' ').toStdString();
+        adjuntos << suyos;
+        if (suyos.isEmpty())
+            avisos << m[QStringLiteral("cuerpo")].toString();
+    }
+    EXPECT_EQ(recibidos.size(), 4) << dichos;
+    adjuntos.sort();
+    EXPECT_EQ(adjuntos, QStringList{orden} + certificados);
+    ASSERT_EQ(avisos.size(), 1);
+    const QString &aviso = avisos.first();
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Empresa: "))) << aviso.toStdString();
     QStringList esperados{QStringLiteral("Orden de Pago: 0001-00000001"),
                           QStringLiteral("Proveedor: 0000001 - Distribuidora Norte S.R.L."),
