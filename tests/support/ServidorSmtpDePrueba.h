@@ -47,8 +47,6 @@ public:
         m_proceso.waitForFinished(5000);
     }
     bool listo() const { return m_listo; }
-    // The file that keeps what the server received, one JSON object a line.
-    QString archivo() const { return m_archivo; }
     int puerto() const { return m_puerto; }
     QList<QJsonObject> recibidos() const
     {

@@ -462,20 +462,13 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
                          Dialogos::Icono::Informacion, titulo,
                          Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
         imprimo(o, e, proveedor, titulo);
+        // Saved already: what the printout would mail goes now.
+        for (RegistroListado &r : std::exchange(m_correosOrden, {}))
+            RutinasImpresion::EnvioMailPDF(r);
     }
-    // Saved already: what the printout would mail goes now, with the advice.
-    envioCorreos(o, std::exchange(m_correosOrden, {}));
-    return Fin::Registrado;
-}
-
-void Aceptacion::envioCorreos(const PosteoOrdenPago::OrdenAceptada &o,
-                              std::vector<RegistroListado> documentos)
-{
-    // The supplier gets the order in one message: the advice, when it is sent, with the PDF
-    // files attached; without it, the files alone.
     if (m_servicios.Aviso)
-        m_servicios.Aviso(o, documentos);
-    RutinasImpresion::EnvioMailsPDF(documentos);
+        m_servicios.Aviso(o);
+    return Fin::Registrado;
 }
 
 void Aceptacion::imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
@@ -687,13 +680,13 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     m_pendiente->Suelto();
     m_pendiente.reset();
     m_cartas.clear();
-    // The advice and the certificates tell what stands: only once the order is committed, the
-    // order's file first, then its certificates'.
-    std::vector<RegistroListado> documentos = std::exchange(m_correosOrden, {});
+    // The advice and the certificates tell what stands: only once the order is committed.
     if (certificados)
-        for (RegistroListado &r : certificados->EntregoCorreos())
-            documentos.push_back(std::move(r));
-    envioCorreos(o, std::move(documentos));
+        certificados->EnvioCorreos();
+    for (RegistroListado &r : std::exchange(m_correosOrden, {}))
+        RutinasImpresion::EnvioMailPDF(r);
+    if (m_servicios.Aviso)
+        m_servicios.Aviso(o);
     return Fin::Registrado;
 }
 

@@ -59,11 +59,8 @@ struct Servicios
     std::function<ImpresionOrdenPago::TextosVentana()> TextosImpresion;
     // The output of the certificates, chosen once for the order when some copy is to print.
     std::function<RegistroListado()> SalidaCertificados;
-    // The payment advice, after the commit; it takes the order's PDF files to be mailed
-    // (`documentos`) that it sends attached to it, and leaves the rest.
-    std::function<void(const PosteoOrdenPago::OrdenAceptada &,
-                       std::vector<RegistroListado> &documentos)>
-        Aviso;
+    // The payment advice, after the commit.
+    std::function<void(const PosteoOrdenPago::OrdenAceptada &)> Aviso;
 };
 
 // Where a refused check sends the user: the tab, the control and, on the vouchers grid, the row.
@@ -117,9 +114,6 @@ private:
     bool asientoCheck(const EstadoOrdenPago &e, const QString &titulo);
     void imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                  const ClsProveedo &proveedor, const QString &titulo);
-    // The order's mail once it stands: the advice and the PDF files of its printing.
-    void envioCorreos(const PosteoOrdenPago::OrdenAceptada &o,
-                      std::vector<RegistroListado> documentos);
     bool detengo(int ficha, const char *foco, int fila = -1);
     // What taking a new order's number came to.
     enum class Numeracion {

@@ -6,19 +6,15 @@
 #include "Dialogos.h"
 #include "EnvioMailMAPI.h"
 #include "EstadoOrdenPago.h"
-#include "ImpresionWindows.h"
 #include "Instalacion.h"
 #include "NumerosYParametros.h"
 #include "PosteoOrdenPago.h"
-#include "RegistroListado.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
 #include <QStringList>
-
-#include <utility>
 
 namespace AvisoDePago {
 
@@ -292,8 +288,7 @@ QString CuerpoNEBRO(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPa
 }
 
 void EnviarAvisoDePago(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-                       const DatosAviso &d, const std::function<QString()> &comentario,
-                       std::vector<RegistroListado> *documentos)
+                       const DatosAviso &d, const std::function<QString()> &comentario)
 {
     if (e.EmailsAviso.trimmed().isEmpty() || !d.enviar)
         return;
@@ -301,15 +296,9 @@ void EnviarAvisoDePago(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrde
     const QString cuerpo = DatosGenerales.NMOD == u"ZOBE" && e.ModoDefinitivo()
                                ? CuerpoNEBRO(o, e, d)
                                : Cuerpo(o, e, d, comentario ? comentario() : QString());
-    // The supplier gets one message of the order: the advice, and the PDF files of what was
-    // printed attached to it.
-    const RutinasImpresion::CorreoDocumento archivos =
-        documentos ? RutinasImpresion::ArmoCorreoDocumento(std::exchange(*documentos, {}))
-                   : RutinasImpresion::CorreoDocumento{};
     QString error;
-    if (RutinasGenerales::EnvioMailMAPI(
-            RutinasImpresion::SumoDestinatarios(e.EmailsAviso, archivos.destinatarios),
-            QStringLiteral("Aviso de Pago"), cuerpo, false, error, archivos.adjuntos) != 0)
+    if (RutinasGenerales::EnvioMailMAPI(e.EmailsAviso, QStringLiteral("Aviso de Pago"), cuerpo,
+                                        false, error, {}) != 0)
         Dialogos::MsgBox(error, Dialogos::Icono::Informacion,
                          QStringLiteral("Enviar Aviso de Pago por E-Mail"));
 }

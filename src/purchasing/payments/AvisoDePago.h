@@ -5,10 +5,8 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 struct EstadoOrdenPago;
-struct RegistroListado;
 namespace PosteoOrdenPago {
 struct OrdenAceptada;
 }
@@ -48,12 +46,8 @@ QString CuerpoNEBRO(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPa
 
 // Sends the advice when the box is ticked and the supplier has advice addresses (installation
 // ZOBE's own text for a definitive order); `comentario` asks the user for the closing comment.
-// The order's PDF files to be mailed (`documentos`, the order's and its certificates') go
-// attached to it, the advice's one message reaching every address they go to, and are taken;
-// without the advice they are left for the caller to mail. A failure to send is shown; the
-// order stands.
+// A failure to send is shown; the order stands.
 void EnviarAvisoDePago(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-                       const DatosAviso &d, const std::function<QString()> &comentario,
-                       std::vector<RegistroListado> *documentos = nullptr);
+                       const DatosAviso &d, const std::function<QString()> &comentario);
 
 } // namespace AvisoDePago

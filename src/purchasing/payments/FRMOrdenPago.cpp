@@ -2000,8 +2000,7 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
         }
         return salida;
     };
-    s.Aviso = [this](const PosteoOrdenPago::OrdenAceptada &o,
-                     std::vector<RegistroListado> &documentos) {
+    s.Aviso = [this](const PosteoOrdenPago::OrdenAceptada &o) {
         AvisoDePago::DatosAviso d;
         d.enviar = m_enviarPorMail->isChecked();
         d.fechaEmision = o.emision.toString(QStringLiteral("dd/MM/yyyy"));
@@ -2015,15 +2014,12 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
             m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMBanco"))->currentText();
         d.textoMoneda1 = m_moneda1->currentText();
         d.textoMoneda2 = m_moneda2->currentText();
-        AvisoDePago::EnviarAvisoDePago(
-            o, m_estado, d,
-            [this] {
-                TextoComentario.fill(QString());
-                TextoComentario[49] = QStringLiteral("Comentario E-Mail Aviso de Pago");
-                Ventanas::AbroDialogo(this, QStringLiteral("FRMComentario"));
-                return TextoComentario[50];
-            },
-            &documentos);
+        AvisoDePago::EnviarAvisoDePago(o, m_estado, d, [this] {
+            TextoComentario.fill(QString());
+            TextoComentario[49] = QStringLiteral("Comentario E-Mail Aviso de Pago");
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMComentario"));
+            return TextoComentario[50];
+        });
     };
     return s;
 }

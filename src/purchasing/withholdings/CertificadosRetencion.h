@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 struct EstadoOrdenPago;
@@ -139,9 +138,6 @@ public:
     void Imprimo(const RegistroListado &salida);
     // Mails the PDF files the printing left to the order's addresses, once each.
     void EnvioCorreos();
-    // Hands over the PDF files the printing left to be mailed, for the order's own mail to
-    // carry; none are left to EnvioCorreos.
-    std::vector<RegistroListado> EntregoCorreos() { return std::exchange(m_correos, {}); }
 
 private:
     // A certificate of the order, built only when it prints (a layout may ask the user), with

@@ -23,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryFile>
 
@@ -612,11 +611,10 @@ void ImprimoImagenFondo(RegistroListado &r, const QString &archivo, int x, int y
     r.ImagenFondo = documento->Imagen(archivo.trimmed(), x, y);
 }
 
-namespace {
-
-// The recipients of one PDF file's mail, as the mail takes them.
-QString destinatariosDe(const RegistroListado &r)
+void EnvioMailPDF(RegistroListado &r)
 {
+    if (!r.EnviarMail)
+        return;
     QString destinatarios = r.MailDestinatarios.trimmed();
     const auto agrego = [&destinatarios](const QString &prefijo, const QString &lista) {
         if (lista.trimmed().isEmpty())
@@ -629,82 +627,18 @@ QString destinatariosDe(const RegistroListado &r)
         agrego(QStringLiteral("CC:"), r.ConCopia);
         agrego(QStringLiteral("CCO:"), r.ConCopiaOculta);
     }
-    return destinatarios;
-}
-
-// An entry's address without its "CC:" or "CCO:" mark.
-QString direccionDe(const QString &entrada)
-{
-    const QString e = entrada.trimmed();
-    if (e.left(4).compare(QLatin1String("CCO:"), Qt::CaseInsensitive) == 0)
-        return e.mid(4).trimmed();
-    if (e.left(3).compare(QLatin1String("CC:"), Qt::CaseInsensitive) == 0)
-        return e.mid(3).trimmed();
-    return e;
-}
-
-} // namespace
-
-QString SumoDestinatarios(const QString &destinatarios, const QString &mas)
-{
-    static const QRegularExpression separadores(QStringLiteral("[;\r\n]"));
-    QStringList entradas;
-    QStringList direcciones;
-    for (const QString &lista : {destinatarios, mas})
-        for (const QString &entrada : lista.split(separadores, Qt::SkipEmptyParts)) {
-            const QString direccion = direccionDe(entrada).toLower();
-            if (direccion.isEmpty() || direcciones.contains(direccion))
-                continue;
-            direcciones << direccion;
-            entradas << entrada.trimmed();
-        }
-    return entradas.join(QLatin1Char(';'));
-}
-
-CorreoDocumento ArmoCorreoDocumento(const std::vector<RegistroListado> &archivos)
-{
-    CorreoDocumento c;
-    for (const RegistroListado &r : archivos) {
-        if (!r.EnviarMail)
-            continue;
-        c.destinatarios = SumoDestinatarios(c.destinatarios, destinatariosDe(r));
-        if (c.asunto.trimmed().isEmpty())
-            c.asunto = r.AsuntoMail;
-        if (c.texto.trimmed().isEmpty())
-            c.texto = r.TextoMail;
-        for (const QString &adjunto :
-             QStringList{r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf")} +
-                 r.AdjuntosMail)
-            if (!c.adjuntos.contains(adjunto))
-                c.adjuntos << adjunto;
-    }
-    return c;
-}
-
-bool EnvioCorreoDocumento(const CorreoDocumento &c)
-{
-    if (c.destinatarios.isEmpty())
-        return true;
-    QString mensaje;
-    if (RutinasGenerales::EnvioMailMAPI(c.destinatarios, c.asunto, c.texto, false, mensaje,
-                                        c.adjuntos) == 0)
-        return true;
-    Dialogos::MsgBox(mensaje, Dialogos::Icono::Critico,
-                     QStringLiteral("Enviar Comprobante por E-Mail"));
-    return false;
-}
-
-void EnvioMailPDF(RegistroListado &r)
-{
-    if (!r.EnviarMail)
+    if (destinatarios.isEmpty())
         return;
-    if (!EnvioCorreoDocumento(ArmoCorreoDocumento({r})))
+    const QStringList adjuntos =
+        QStringList{r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf")} +
+        r.AdjuntosMail;
+    QString mensaje;
+    if (RutinasGenerales::EnvioMailMAPI(destinatarios, r.AsuntoMail, r.TextoMail, false, mensaje,
+                                        adjuntos) != 0) {
+        Dialogos::MsgBox(mensaje, Dialogos::Icono::Critico,
+                         QStringLiteral("Enviar Comprobante por E-Mail"));
         r.Cancelado = true;
-}
-
-void EnvioMailsPDF(std::vector<RegistroListado> &archivos)
-{
-    EnvioCorreoDocumento(ArmoCorreoDocumento(std::exchange(archivos, {})));
+    }
 }
 
 } // namespace RutinasImpresion

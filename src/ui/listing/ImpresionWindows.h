@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -47,28 +46,6 @@ void ImprimoImagenFondo(RegistroListado &r, const QString &archivo, int x, int y
 
 // Mails the PDF file just produced to the document's and the configured recipients.
 void EnvioMailPDF(RegistroListado &r);
-
-// The mail of one document printed to PDF files that are to be mailed (a payment order and its
-// certificates, each file the record its printing left): everyone any of them goes to (the
-// document's addresses, then each printer's "Para", copies and blind copies), each address
-// once, the first subject and the first body that are not blank, and every file once, in
-// printing order. Records that mail nothing add nothing.
-struct CorreoDocumento
-{
-    QString destinatarios; // as the mail takes them: ";"-joined, "CC:" and "CCO:" marked
-    QString asunto;
-    QString texto;
-    QStringList adjuntos;
-};
-CorreoDocumento ArmoCorreoDocumento(const std::vector<RegistroListado> &archivos);
-// Adds the addresses of `mas` that `destinatarios` does not hold yet (compared without regard
-// to case, whatever their mark).
-QString SumoDestinatarios(const QString &destinatarios, const QString &mas);
-// Sends the document's mail as one message to each of its recipients; nothing without
-// recipients. False when the mail failed, which has been shown.
-bool EnvioCorreoDocumento(const CorreoDocumento &correo);
-// The document's files mailed together in one message, and forgotten.
-void EnvioMailsPDF(std::vector<RegistroListado> &archivos);
 
 // The text of a code text: groups of three digits, each the code of one character (0-255).
 QString DecodificoCodigos(const QString &codigos);

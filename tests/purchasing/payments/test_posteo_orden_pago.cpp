@@ -25,7 +25,6 @@
 #include "EstadoOrdenPago.h"
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
-#include "ImpresionWindows.h"
 #include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "Instalacion.h"
@@ -972,7 +971,7 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
         return respuesta;
     };
     s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
-    s.Aviso = [&](const OrdenAceptada &, std::vector<RegistroListado> &) { ++avisos; };
+    s.Aviso = [&](const OrdenAceptada &) { ++avisos; };
     // The certificates' counters of the branch: income tax, VAT and the capital's gross income.
     filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
     filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
@@ -2614,9 +2613,9 @@ protected:
             return std::optional<AceptacionOrdenPago::NumeroElegido>(
                 {QStringLiteral("0002"), QStringLiteral("00000005"), {}});
         };
-        s.Aviso = [this](const OrdenAceptada &o, std::vector<RegistroListado> &documentos) {
-            AvisoDePago::EnviarAvisoDePago(
-                o, m_e, m_datosAviso, [] { return QStringLiteral("Gracias."); }, &documentos);
+        s.Aviso = [this](const OrdenAceptada &o) {
+            AvisoDePago::EnviarAvisoDePago(o, m_e, m_datosAviso,
+                                           [] { return QStringLiteral("Gracias."); });
         };
         return s;
     }
@@ -2676,65 +2675,6 @@ TEST_P(AvisoDeOrdenPago, TheAdviceTellsWhatWasPaidOnlyOnceTheOrderStands)
     // The server hands the body decoded, its line ends as "\n"; the CR LF of each line is
     // the text's own (see the transitory order's advice).
     EXPECT_EQ(recibidos[0][QStringLiteral("cuerpo")].toString().trimmed(), lineas.join(u'\n'));
-}
-
-// The order's PDF files to be mailed (the order's and a certificate's, each with the printer's
-// own subject and a copy for the printer's archive) go with the advice as one message to each
-// address any of them names, every file attached once as a PDF; without the advice the files go
-// alone, in one message under the first printer's subject.
-TEST_P(AvisoDeOrdenPago, LosPdfDeLaOrdenVanConElAvisoEnUnSoloMensaje)
-{
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    std::vector<RegistroListado> archivos;
-    for (const char *nombre : {"CP0000010-000200000005-OP", "CRG-0000010-20261215-000200000011"}) {
-        QFile f(carpeta.filePath(QLatin1String(nombre) + QStringLiteral(".pdf")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4\n");
-        RegistroListado r;
-        r.EnviarMail = true;
-        r.PDFCarpeta = carpeta.path() + QLatin1Char('/');
-        r.PDFArchivo = QLatin1String(nombre);
-        r.MailDestinatarios = m_e.EmailsAviso;
-        r.Para = QStringLiteral("archivo@firma.com.ar");
-        r.AsuntoMail = QLatin1String(nombre);
-        archivos.push_back(r);
-    }
-    // The same certificate printed again after a "No": the file once.
-    archivos.push_back(archivos.back());
-    const QStringList nombres{QStringLiteral("CP0000010-000200000005-OP.pdf"),
-                              QStringLiteral("CRG-0000010-20261215-000200000011.pdf")};
-    const auto unMensaje = [&](const QString &asunto) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
-        const QList<QJsonObject> recibidos = m_servidor.recibidos();
-        ASSERT_EQ(recibidos.size(), 1);
-        const QJsonObject &m = recibidos[0];
-        EXPECT_EQ(m[QStringLiteral("para")].toVariant().toStringList(),
-                  (QStringList{QStringLiteral("pagos@diez.com.ar"),
-                               QStringLiteral("archivo@firma.com.ar")}));
-        EXPECT_EQ(m[QStringLiteral("asunto")].toString(), asunto);
-        const QJsonObject tipos = m[QStringLiteral("tipos")].toObject();
-        EXPECT_EQ(tipos.keys(), nombres);
-        for (const QString &n : nombres)
-            EXPECT_EQ(tipos[n].toString(), QStringLiteral("application/pdf")) << n.toStdString();
-    };
-    {
-        std::vector<RegistroListado> documentos = archivos;
-        AvisoDePago::EnviarAvisoDePago(
-            m_o, m_e, m_datosAviso, [] { return QStringLiteral("Gracias."); }, &documentos);
-        EXPECT_TRUE(documentos.empty()) << "the advice took them";
-        unMensaje(QStringLiteral("Aviso de Pago"));
-        EXPECT_TRUE(m_servidor.recibidos()[0][QStringLiteral("cuerpo")].toString().startsWith(
-            QStringLiteral("Empresa: Ferreteria Sur\n")));
-    }
-    QFile::remove(m_servidor.archivo());
-    m_datosAviso.enviar = false;
-    std::vector<RegistroListado> documentos = archivos;
-    AvisoDePago::EnviarAvisoDePago(m_o, m_e, m_datosAviso, {}, &documentos);
-    ASSERT_EQ(documentos.size(), archivos.size()) << "no advice, the files stay to be mailed";
-    RutinasImpresion::EnvioMailsPDF(documentos);
-    EXPECT_TRUE(documentos.empty());
-    unMensaje(QStringLiteral("CP0000010-000200000005-OP"));
 }
 
 // A transitory order's advice lists no means, heads its vouchers as to be paid and ends with
