@@ -668,11 +668,11 @@ void HabilitoEstacion(const QString &carpetaPdf)
     RutinasImpresion::GraboRegistroImpresoraDeEmpresa(QStringLiteral("PD"),
                                                       QStringLiteral("PDFCarpeta"), carpetaPdf);
     // Each PDF it writes goes by mail to the document's customer or supplier, under a subject
-    // and a text that name the voucher.
+    // and a text that name the document (a withholding certificate has a name but no number of
+    // its own in them).
     for (const auto &[valor, dato] :
-         {std::pair{"EnviarMail", "S"}, std::pair{"Asunto", "Empresa Demo S.A. - Comprobante #NC#"},
-          std::pair{"Texto", "Señores #RS#:\n\nLes enviamos adjunto el comprobante #NC# del "
-                             "#EC#.\n\nEmpresa Demo S.A."}})
+         {std::pair{"EnviarMail", "S"}, std::pair{"Asunto", "Empresa Demo S.A. - #DC# #NC#"},
+          std::pair{"Texto", "Les enviamos adjunto, en PDF:\n\n#DC# #NC#\n\nEmpresa Demo S.A."}})
         RutinasImpresion::GraboRegistroImpresoraDeEmpresa(
             QStringLiteral("PD"), QString::fromLatin1(valor), QString::fromUtf8(dato));
     EmpresaActual = actual;

@@ -27,6 +27,7 @@
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "Recordset.h"
+#include "RecorridoDeLaDemo.h"
 #include "RegistroVentanas.h"
 #include "RevisionDeVentanas.h"
 #include "RutinasDorselTasas.h"
@@ -549,8 +550,22 @@ void CaminoCompleto::pago()
         const QStringList suyos = m[QStringLiteral("adjuntos")].toObject().keys();
         EXPECT_LE(suyos.size(), 1) << suyos.join(u' ').toStdString();
         adjuntos << suyos;
-        if (suyos.isEmpty())
+        if (suyos.isEmpty()) {
             avisos << m[QStringLiteral("cuerpo")].toString();
+            continue;
+        }
+        // A document's own message says what it carries, in the printer's subject and text,
+        // and carries it as a PDF.
+        const QString asunto = m[QStringLiteral("asunto")].toString();
+        EXPECT_TRUE(asunto == QStringLiteral("Empresa Demo S.A. - Certificado de Retención") ||
+                    (asunto.startsWith(QStringLiteral("Empresa Demo S.A. - ")) &&
+                     asunto.endsWith(QStringLiteral(" 0001-00000001"))))
+            << asunto.toStdString();
+        EXPECT_TRUE(m[QStringLiteral("cuerpo")].toString().startsWith(
+            QStringLiteral("Les enviamos adjunto, en PDF:")))
+            << m[QStringLiteral("cuerpo")].toString().toStdString();
+        EXPECT_EQ(m[QStringLiteral("tipos")].toObject()[suyos.first()].toString(),
+                  QStringLiteral("application/pdf"));
     }
     EXPECT_EQ(recibidos.size(), 4) << dichos;
     adjuntos.sort();

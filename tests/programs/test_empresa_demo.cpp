@@ -110,7 +110,7 @@ TEST_P(EmpresaDemoCreada, LaCarpetaYElCorreoDelPdfSonSoloDeLaDemo)
     {
         QString empresa, carpeta, enviar, asunto;
     } casos[] = {{QString(EmpresaDemo::kNombre), carpeta, QStringLiteral("S"),
-                  QStringLiteral("Empresa Demo S.A. - Comprobante #NC#")},
+                  QStringLiteral("Empresa Demo S.A. - #DC# #NC#")},
                  {QStringLiteral("Segunda"), QString(), QString(), QString()}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.empresa.toStdString());

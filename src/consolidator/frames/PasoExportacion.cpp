@@ -20,10 +20,10 @@ namespace Consolidador {
 
 void AvisoFinal(bool interrumpido, const QString &titulo)
 {
-    // A run that ended as it should is no warning.
-    Dialogos::MsgBox(
-        interrumpido ? QStringLiteral("Proceso Interrumpido") : QStringLiteral("Proceso Terminado"),
-        interrumpido ? Dialogos::Icono::Exclamacion : Dialogos::Icono::Informacion, titulo);
+    // Both ends of a run are told with the warning icon, as every step of the program does.
+    Dialogos::MsgBox(interrumpido ? QStringLiteral("Proceso Interrumpido")
+                                  : QStringLiteral("Proceso Terminado"),
+                     Dialogos::Icono::Exclamacion, titulo);
 }
 
 namespace {

@@ -16,8 +16,7 @@ namespace Consolidador {
 // What the steps ask when the user pressed "&Cancelar" during a run.
 inline constexpr QLatin1String kPreguntaCancelar("Esta seguro que desea cancelar el Proceso.");
 
-// How a step's run ended, told under its title: "Proceso Terminado" as news, "Proceso
-// Interrumpido" as a warning.
+// How a step's run ended, told under its title: "Proceso Terminado" or "Proceso Interrumpido".
 void AvisoFinal(bool interrumpido, const QString &titulo);
 
 // A save tried again while it fails: a row that another workstation changed meanwhile is tried

@@ -364,7 +364,7 @@ bool CompactoBaseTemporaria(const QString &destino,
     QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     progreso(
         {QStringLiteral("Base de Datos Compactada"), archivo + QStringLiteral(" en"), destino});
-    Dialogos::MsgBox(QStringLiteral("Proceso Terminado"), Dialogos::Icono::Informacion, caption);
+    Dialogos::MsgBox(QStringLiteral("Proceso Terminado"), Dialogos::Icono::Exclamacion, caption);
     const QString copia = DirectorioTemporaria + QStringLiteral("TMO7TMO7.BAK");
     if (Dialogos::MsgBox(QStringLiteral("Desea reemplazar la base de datos Temporaria\rpor la "
                                         "nueva base de datos Compactada ?\r\rNOTA: La base de "

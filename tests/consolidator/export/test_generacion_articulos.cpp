@@ -341,8 +341,8 @@ TEST_P(GeneracionDeArticulos, IdaYVueltaPorLasVentanasDevuelveCadaColumnaMenosLo
             .hasMatch())
         << dialogos.textos()[0].toStdString();
     EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Proceso Terminado"));
-    // A run that ended as it should is news, not a warning.
-    EXPECT_EQ(dialogos.mostrados()[1].icono, Dialogos::Icono::Informacion);
+    // Told with the warning icon, as every step of the program tells the end of its run.
+    EXPECT_EQ(dialogos.mostrados()[1].icono, Dialogos::Icono::Exclamacion);
     EXPECT_EQ(articulosDeLaEmpresa(), antes);
     // The company keeps its own average cost; a new article starts without one.
     EXPECT_EQ(columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO IN ('A2','B1') "
