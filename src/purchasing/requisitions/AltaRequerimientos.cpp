@@ -6,6 +6,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "LineasDanadas.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
@@ -436,9 +437,36 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
                                        a.proveedor, QStringLiteral("GENERICO"), {}));
         }
     } else {
-        ArchivoAlta archivo;
+        const QLocale numeros;
         QString error;
-        if (!archivo.Abro(p.archivo, error)) {
+        // The whole file is read before the first record is used.
+        {
+            ArchivoAlta revision;
+            if (!revision.Abro(p.archivo, error)) {
+                Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, kTitulo);
+                interrumpido = true;
+            }
+            LineasDanadas danadas;
+            for (QList<QVariant> campos; !interrumpido && revision.Siguiente(campos, error);) {
+                if (!sigo()) {
+                    interrumpido = true;
+                    break;
+                }
+                QString defecto = revision.Rechazo();
+                if (defecto.isEmpty())
+                    defecto = RegistroAltaRequerimiento::Defecto(campos, !revision.EsLibro(),
+                                                                 p.departamento, numeros);
+                if (!defecto.isEmpty())
+                    danadas.Anoto(revision.Linea(), defecto);
+            }
+            if (!interrumpido && (!error.isEmpty() || danadas.Hay())) {
+                Dialogos::MsgBox(error.isEmpty() ? danadas.Texto(p.archivo) : error,
+                                 Dialogos::Icono::Critico, kTitulo);
+                interrumpido = true;
+            }
+        }
+        ArchivoAlta archivo;
+        if (!interrumpido && !archivo.Abro(p.archivo, error)) {
             Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, kTitulo);
             interrumpido = true;
         }
@@ -457,7 +485,7 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
                 break;
             }
             const RegistroAltaRequerimiento::Registro r =
-                RegistroAltaRequerimiento::Leo(campos, p.departamento, p.vencimiento, QLocale());
+                RegistroAltaRequerimiento::Leo(campos, p.departamento, p.vencimiento, numeros);
             if (avance.articulo)
                 avance.articulo(r.articulo);
             Recordset rst;
