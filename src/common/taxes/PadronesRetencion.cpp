@@ -1,12 +1,15 @@
 #include "PadronesRetencion.h"
 
 #include "CodePage.h"
+#include "LineasDanadas.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesTextos.h"
 
 #include <QFileDevice>
 #include <QIODevice>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 namespace PadronesRetencion {
 
@@ -73,7 +76,13 @@ public:
         }
         if (largo > 0 && m_buffer[largo - 1] == '\r')
             --largo;
-        return CodePage::desdeWindows1252(QByteArray::fromRawData(m_buffer.constData(), largo));
+        // A UTF-8 mark before the first line is no part of its text.
+        qint64 desde = 0;
+        if (m_numero == 1 && largo >= 3 &&
+            QByteArrayView(m_buffer.constData(), 3) == "\xEF\xBB\xBF")
+            desde = 3;
+        return CodePage::desdeWindows1252(
+            QByteArray::fromRawData(m_buffer.constData() + desde, largo - desde));
     }
     // The number of lines given, the one last given included.
     qsizetype leidas() const { return m_numero; }
@@ -239,24 +248,25 @@ Rechazo LeoListaGanancias(QIODevice &archivo, ListaGanancias &lista, Fallo &fall
 ListaExclusionIva::ListaExclusionIva(QIODevice &archivo)
     : m_archivo(archivo), m_registros((archivo.size() + kLargoRegistro / 2) / kLargoRegistro)
 {
-    if (auto *f = qobject_cast<QFileDevice *>(&archivo); f != nullptr && f->size() > 0) {
-        m_mapa = f->map(0, f->size());
-        m_largo = m_mapa != nullptr ? f->size() : 0;
-    }
+    if (auto *f = qobject_cast<QFileDevice *>(&archivo); f != nullptr)
+        m_descriptor = f->handle();
 }
 
 QByteArray ListaExclusionIva::registro(qint64 numero)
 {
     const qint64 desde = (numero - 1) * kLargoRegistro;
-    if (m_mapa == nullptr) {
+    if (m_descriptor < 0) {
         if (!m_archivo.seek(desde))
             return {};
         return m_archivo.read(kLargoRegistro);
     }
-    if (desde < 0 || desde >= m_largo)
-        return {};
-    return QByteArray(reinterpret_cast<const char *>(m_mapa) + desde,
-                      std::min(kLargoRegistro, m_largo - desde));
+    // Read where it lies, past the device's buffer: a search reads a record here and there, and
+    // the buffer would read sixteen kilobytes around each; a mapping of the file would count
+    // every page the searches touched as the program's memory.
+    QByteArray r(kLargoRegistro, Qt::Uninitialized);
+    const ssize_t leidos = ::pread(m_descriptor, r.data(), std::size_t(kLargoRegistro), desde);
+    r.truncate(leidos > 0 ? qsizetype(leidos) : 0);
+    return r;
 }
 
 std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
@@ -296,16 +306,39 @@ Rechazo LeoListaAgentes(QIODevice &archivo,
     if (archivo.size() <= 9)
         return Rechazo::Vacio;
     LineasDeLista lineas(archivo, progreso);
+    // A field between double quotes is the field: the quotes are no part of the header's
+    // names, nor of a CUIT.
+    const auto campo = [](const QString &c) {
+        QString t = c.trimmed();
+        if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+            t = t.mid(1, t.size() - 2).trimmed();
+        return t;
+    };
     const QStringList encabezado = lineas.siguiente().value_or(QString()).split(QLatin1Char(';'));
     QString unido;
     for (const QString &c : encabezado)
-        unido += c.trimmed();
+        unido += campo(c);
     if (encabezado.size() < 5 ||
         unido != QLatin1String("CUITAGENTE DE RETENCIONFECHA ALTAFECHA BAJAINCISO"))
         return Rechazo::Danado;
+    static const QRegularExpression forma(QStringLiteral("^\\d{2}-?\\d{8}-?\\d$"));
     while (const std::optional<QString> linea = lineas.siguiente()) {
-        const QString cuit = linea->section(QLatin1Char(';'), 0, 0).trimmed();
-        if (!cuit.isEmpty() && textoDeLista(cuit) && !cadaCuit(cuit))
+        const qsizetype n = lineas.leidas() - 1;
+        if (linea->trimmed().isEmpty())
+            continue;
+        if (!textoDeLista(*linea) || !DefectoDeTexto(*linea).isEmpty()) {
+            fallo = falloDeLinea(5, n, "no es texto.");
+            return Rechazo::Ilegible;
+        }
+        QString cuit = campo(linea->section(QLatin1Char(';'), 0, 0));
+        if (!forma.match(cuit).hasMatch()) {
+            fallo = falloDeLinea(
+                13, n,
+                QStringLiteral("no tiene un C.U.I.T. de once dígitos en el campo 1: \"%1\".")
+                    .arg(cuit));
+            return Rechazo::Ilegible;
+        }
+        if (!cadaCuit(cuit.remove(QLatin1Char('-'))))
             return Rechazo::Interrumpido;
     }
     if (const auto corte = lineas.corte()) {

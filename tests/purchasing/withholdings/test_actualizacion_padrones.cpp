@@ -378,6 +378,26 @@ TEST_P(ActualizacionDePadrones, AgentesSeMarcanPorSuCuitConGuionesOComoVienen)
               2);
 }
 
+// The list as it may come: a UTF-8 mark before its header, its fields between double quotes.
+TEST_P(ActualizacionDePadrones, AgentesConMarcaUtf8OComillasSeLeen)
+{
+    const QByteArray listas[] = {
+        "\xEF\xBB\xBF"
+        "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n"
+        "20123456789;X;01/01/2024;;A\r\n",
+        "\"CUIT\";\"AGENTE DE RETENCION\";\"FECHA ALTA\";\"FECHA BAJA\";\"INCISO\"\r\n"
+        "\"20123456789\";\"X\";\"01/01/2024\";\"\";\"A\"\r\n"};
+    for (const QByteArray &lista : listas) {
+        SCOPED_TRACE(lista.left(8).toStdString());
+        ConexionGestion->Execute(QStringLiteral("DELETE FROM PROVEEDO"));
+        proveedor("0000001", "20-12345678-9", "N");
+        dialogos.olvido();
+        ASSERT_TRUE(corro(AP::Lista::AgenteRetIVA, archivo(lista)));
+        EXPECT_EQ(proveedores(), QStringList{QStringLiteral("0000001/A//0//0/")});
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    }
+}
+
 TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
 {
     proveedor("0000001", "20123456789", "1", 30, QDate(2023, 5, 31));
@@ -416,6 +436,19 @@ TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
         {AP::Lista::AgenteRetIVA, "CUIT;AGENTE;FECHA ALTA;FECHA BAJA;INCISO\n", "agentes.txt",
          QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("agentes.txt")) +
              QStringLiteral(" está dañado o no corresponde al generado por la AFIP.")},
+        // The supplier's own line first: marked, then undone with the rest by the damaged one.
+        {AP::Lista::AgenteRetIVA,
+         "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n20123456789;X;01/01/2024;;A\r\n"
+         "2012345678X;Y;01/01/2024;;A\r\n",
+         "agente_cuit.txt",
+         QStringLiteral("Error Nº: 13\n\nLa línea 3 no tiene un C.U.I.T. de once dígitos en el "
+                        "campo 1: \"2012345678X\".")},
+        {AP::Lista::AgenteRetIVA,
+         QByteArray("CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n20123456789;X;01/01/"
+                    "2024;;A\r\n20234\0"
+                    "567894;Y;01/01/2024;;A\r\n",
+                    114),
+         "agente_nulo.txt", QStringLiteral("Error Nº: 5\n\nLa línea 3 no es texto.")},
         {AP::Lista::Regimenes, "RG18,20123456789,02/2024,X,1\nRG17,20123456789,02/2024,X,1\n",
          "mezcla.txt",
          QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("mezcla.txt")) +
