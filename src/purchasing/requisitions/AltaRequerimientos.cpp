@@ -438,6 +438,7 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
         }
     } else {
         const QLocale numeros;
+        QHash<QString, Cifras> cifrasLeidas;
         QString error;
         // The whole file is read before the first record is used.
         {
@@ -507,7 +508,13 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
             const ArticuloAlta a = leoArticuloAlta(rst);
             // The article's figures are listed; the file says what to request, before the lot
             // and after it alike.
-            c = cifrasAlta(a, p, dec);
+            // A file may ask for one article many times: its figures, which the run does not
+            // change (it writes items without supplier lines), are read once. Read again, the
+            // requested figure would scan every item the run already wrote for it.
+            auto leidas = cifrasLeidas.constFind(a.numero);
+            if (leidas == cifrasLeidas.cend())
+                leidas = cifrasLeidas.insert(a.numero, cifrasAlta(a, p, dec));
+            c = *leidas;
             c.cantidad = c.cantidadLote = r.cantidad;
             c.bultos = c.bultosLote = r.bultos;
             const QString proveedor = r.proveedor.isEmpty() ? a.proveedor : r.proveedor;
