@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     Entrada::preparo(argc, argv);
@@ -51,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     if (PR::LeoListaAgentes(
             archivo,
             [&agentes](const QString &cuit) {
-                Entrada::exijo(!cuit.isEmpty(), "un agente tiene su C.U.I.T.");
+                Entrada::exijo(cuit.size() == 11 &&
+                                   std::all_of(cuit.cbegin(), cuit.cend(),
+                                               [](QChar c) { return c.isDigit(); }),
+                               "un agente tiene su C.U.I.T. de once digitos");
                 ++agentes;
                 return true;
             },

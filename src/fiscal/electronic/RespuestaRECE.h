@@ -40,11 +40,22 @@ void RegistroTablas();
 
 // The lines of the file; false after the message when it cannot be read.
 bool LeoArchivo(const QString &ruta, QStringList &lineas);
+// The file's lines one at a time, without their line end, each to `cadaLinea` as it is read
+// (false from it stops), so that a file of any size takes the memory of one line; false after
+// the message when the file cannot be opened.
+bool RecorroArchivo(const QString &ruta,
+                    const std::function<bool(const QString &linea)> &cadaLinea);
+// What is wrong with a line, empty when nothing: a line that is no text, or an accepted or
+// rejected record whose dates, voucher type, number or authorisation code do not read.
+QString DefectoDeLinea(const QString &linea);
 // The record of a line of its kind ("2" accepted, "4" rejected); nothing for another line. A
 // line cut short reads its missing fields as blank.
 std::optional<Aceptado> LeoAceptado(const QString &linea);
 std::optional<Rechazado> LeoRechazado(const QString &linea);
 std::vector<Rechazado> Rechazados(const QStringList &lineas);
+// The rejected records of the file, read a line at a time; false after the message when it
+// cannot be opened.
+bool Rechazados(const QString &ruta, std::vector<Rechazado> &rechazados);
 
 // The customer voucher of a type, number and issue date: its customer and code.
 struct Encontrado
@@ -91,5 +102,14 @@ qint64 BuscarIdServicio(const ClsCtaclicomp &comprobante, const QString &modo);
 void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresion &imprimo,
              const std::function<bool()> &cancelo, Resultado &resultado,
              const std::function<void(const QString &)> &estado = {});
+// The same over the file, read a line at a time twice: first through, every line checked, then
+// processed. A file with a damaged line is not processed (nothing is written nor printed): the
+// lines are named with why and the run ends cancelled. `lineas` hears the file's line count
+// before the second reading, for the progress; false after the message when the file cannot be
+// opened (the run then ends cancelled too).
+bool ProcesoArchivo(const QString &ruta, const Opciones &opciones, const Impresion &imprimo,
+                    const std::function<bool()> &cancelo, Resultado &resultado,
+                    const std::function<void(const QString &)> &estado = {},
+                    const std::function<void(qint64 lineas)> &lineas = {});
 
 } // namespace RespuestaRECE
