@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroRespuestaRECE.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,42 +18,9 @@ class ClsCtaclicomp;
 // with their reasons.
 namespace RespuestaRECE {
 
-struct Aceptado
-{
-    QDate emision;
-    QString tipo;   // the authority's voucher type
-    QString numero; // 12: point of sale and number
-    QString cae;    // 14
-    QDate vencimiento;
-    QString observacion; // its first two characters are a reason number
-};
-
-struct Rechazado
-{
-    QString tipo, numero;
-    QDate emision;
-    QString tipoDocumento, documento;
-    QDate fecha;
-    QString motivo;
-};
-
 // The service-invoice table of two installations, which the window updates.
 void RegistroTablas();
 
-// The lines of the file; false after the message when it cannot be read.
-bool LeoArchivo(const QString &ruta, QStringList &lineas);
-// The file's lines one at a time, without their line end, each to `cadaLinea` as it is read
-// (false from it stops), so that a file of any size takes the memory of one line; false after
-// the message when the file cannot be opened.
-bool RecorroArchivo(const QString &ruta,
-                    const std::function<bool(const QString &linea)> &cadaLinea);
-// What is wrong with a line, empty when nothing: a line that is no text, or an accepted or
-// rejected record whose dates, voucher type, number or authorisation code do not read.
-QString DefectoDeLinea(const QString &linea);
-// The record of a line of its kind ("2" accepted, "4" rejected); nothing for another line. A
-// line cut short reads its missing fields as blank.
-std::optional<Aceptado> LeoAceptado(const QString &linea);
-std::optional<Rechazado> LeoRechazado(const QString &linea);
 std::vector<Rechazado> Rechazados(const QStringList &lineas);
 // The rejected records of the file, read a line at a time; false after the message when it
 // cannot be opened.
