@@ -82,6 +82,9 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
                              paso.valores, origen, 1, 2, m_titulo) ||
             !cn.Fallo();
         interrumpido = !leida;
+        // The rows are walked once: each goes as the next comes, so that a file of any size
+        // takes the memory of one row.
+        origen.SoloFilaActual();
         for (; leida && !origen.Eof() && !origen.Fallo(); origen.MoveNext()) {
             Sistema::DejoProcesarEventos();
             if (Detengo()) {
