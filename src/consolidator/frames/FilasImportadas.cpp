@@ -18,8 +18,6 @@ bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
     Recordset rst;
     if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Temporaria")) && cn.Fallo())
         return false;
-    // Walked once: a document's rows take the memory of one.
-    rst.SoloFilaActual();
     bool sigo = true;
     for (; sigo && !rst.Eof(); rst.MoveNext())
         sigo = uso(rst);
