@@ -81,5 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     for (const QString &clave :
          {propia, QStringLiteral("00000000000"), QStringLiteral("99999999999")})
         iva.Busco(clave);
+    // A list the check takes whole is in CUIT order: the halving finds each record's own CUIT.
+    const LineasDanadas danadas = iva.Reviso();
+    Entrada::exijo(danadas.Cantidad() >= danadas.Nombradas().size(),
+                   "cada registro dañado contado");
+    if (!danadas.Hay())
+        for (qint64 n = 0; n < iva.Registros() && n < 16; ++n)
+            Entrada::exijo(iva.Busco(QString::fromLatin1(entrada.mid(
+                                         n * PR::ListaExclusionIva::kLargoRegistro + 1, 11)))
+                               .has_value(),
+                           "una lista en orden halla sus propios C.U.I.T.");
     return 0;
 }

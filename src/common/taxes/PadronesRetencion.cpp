@@ -299,6 +299,48 @@ std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
     return std::nullopt;
 }
 
+LineasDanadas ListaExclusionIva::Reviso()
+{
+    LineasDanadas danadas;
+    QByteArray anterior;
+    static const QRegularExpression digitos(QStringLiteral("^\\d{11}$"));
+    for (qint64 n = 1; n <= m_registros; ++n) {
+        const QByteArray r = registro(n);
+        const QString texto = CodePage::desdeWindows1252(r);
+        const auto noSeLee = [&texto](const char *que, int desde, int ancho) {
+            return QStringLiteral("%1 \"%2\" no se lee.")
+                .arg(QString::fromUtf8(que), texto.mid(desde - 1, ancho));
+        };
+        // The last record may lack its line end: the file's length is rounded to records.
+        const bool ultimoSinFin = n == m_registros && r.size() == kLargoRegistro - 2;
+        QString defecto;
+        if (r.size() < kLargoRegistro && !ultimoSinFin)
+            defecto = QStringLiteral("es más corto que un registro (%1 de %2 bytes).")
+                          .arg(r.size())
+                          .arg(kLargoRegistro);
+        else if (!ultimoSinFin && !r.endsWith("\r\n"))
+            defecto = QStringLiteral("no termina en CR LF en las posiciones 130-131: un registro "
+                                     "cortado o el archivo no es de registros de 131 bytes.");
+        else if (const QString t = DefectoDeTexto(texto.left(kLargoRegistro - 2)); !t.isEmpty())
+            defecto = t;
+        else if (!digitos.match(texto.mid(1, 11)).hasMatch())
+            defecto = noSeLee("el C.U.I.T.", 2, 11);
+        else if (!fechaDeLista(texto.mid(85, 10).trimmed()).isValid())
+            defecto = noSeLee("la fecha de vencimiento", 86, 10);
+        else if (!porcentajeDeLista(texto.mid(96, 12).trimmed()))
+            defecto = noSeLee("el porcentaje", 97, 12);
+        else if (r.mid(1, 11) < anterior)
+            defecto = QStringLiteral("su C.U.I.T. %1 viene después del %2: la lista va en orden "
+                                     "de C.U.I.T.")
+                          .arg(texto.mid(1, 11), QString::fromLatin1(anterior));
+        if (defecto.isEmpty() || defecto.startsWith(QLatin1String("su C.U.I.T.")))
+            anterior = r.mid(1, 11);
+        if (!defecto.isEmpty())
+            danadas.Anoto(n, defecto);
+    }
+    return danadas;
+}
+
 Rechazo LeoListaAgentes(QIODevice &archivo,
                         const std::function<bool(const QString &cuit)> &cadaCuit, Fallo &fallo,
                         const Progreso &progreso)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineasDanadas.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -87,6 +89,11 @@ public:
     qint64 Registros() const { return m_registros; }
     // The exclusion of the key (11 digits); of a run of records of one CUIT the last one's.
     std::optional<ExclusionIva> Busco(const QString &clave);
+    // The whole file read through once, a record at a time: the records that are no text, do
+    // not end in CR LF (one cut short shifts every record after it), whose CUIT is not of 11
+    // digits, whose percentage or second date do not read, or whose CUIT comes before the one
+    // above it (the halving would miss the list's own taxpayers).
+    LineasDanadas Reviso();
 
 private:
     QByteArray registro(qint64 numero); // from 1

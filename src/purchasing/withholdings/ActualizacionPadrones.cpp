@@ -233,6 +233,13 @@ public:
         return false;
     }
 
+    // A list refused with the lines that do not read named: the run is cancelled.
+    void rechazo(const QString &texto)
+    {
+        aviso(texto, Dialogos::Icono::Critico);
+        m_cancelado = true;
+    }
+
     void muestro(const QString &primero, const QString &segundo)
     {
         if (m_avance.etiquetas)
@@ -398,6 +405,12 @@ void corroExclusionIva(CorridaPadron &c)
     if (!c.abroLista())
         return;
     PR::ListaExclusionIva lista(c.lista());
+    // Read through before any supplier is touched: a record that does not read, or out of the
+    // CUIT order the halving needs, refuses the list.
+    if (const LineasDanadas danadas = lista.Reviso(); danadas.Hay()) {
+        c.rechazo(danadas.Texto(c.pedido().archivo));
+        return;
+    }
     if (!c.audito() || !c.sostengo())
         return;
     const std::vector<ProveedorPadron> proveedores =
