@@ -322,7 +322,10 @@ int corroTransferencia(const QString &ruta)
     p.desde = QDate(2026, 3, 1);
     p.hasta = QDate(2026, 3, 31);
     p.archivo = ruta.chopped(4);
-    return Cierres::ImportoMovimientos(p, {}) ? 0 : 4;
+    if (Cierres::ImportoMovimientos(p, {}))
+        return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(dialogos.textos().join(QLatin1Char('|'))));
+    return 4;
 }
 
 // The consolidator's article import of the intermediate file of the folder of `ruta`.
@@ -646,70 +649,6 @@ void ConteosPlano(benchmark::State &state)
 {
     Plano(state, kConteos, true);
 }
-void Respuesta(benchmark::State &state)
-{
-    Lector(state, kRespuesta, "respuesta", false);
-}
-void RespuestaPlano(benchmark::State &state)
-{
-    Plano(state, kRespuesta, false);
-}
-void Regimenes(benchmark::State &state)
-{
-    Lector(state, kRegimenes, "regimenes", false);
-}
-void RegimenesPlano(benchmark::State &state)
-{
-    Plano(state, kRegimenes, false);
-}
-void Agentes(benchmark::State &state)
-{
-    Lector(state, kAgentes, "agentes", false);
-}
-void AgentesPlano(benchmark::State &state)
-{
-    Plano(state, kAgentes, false);
-}
-void Ganancias(benchmark::State &state)
-{
-    Lector(state, kGanancias, "ganancias", false);
-}
-void GananciasPlano(benchmark::State &state)
-{
-    Plano(state, kGanancias, false);
-}
-void ExclusionIva(benchmark::State &state)
-{
-    Lector(state, kExclusionIva, "exclusion_iva", false);
-}
-void ExclusionIvaPlano(benchmark::State &state)
-{
-    Plano(state, kExclusionIva, false);
-}
-void PadronCiudad(benchmark::State &state)
-{
-    Lector(state, kCiudad, "ciudad", false, QStringLiteral("ARDJU.txt"));
-}
-void PadronCiudadPlano(benchmark::State &state)
-{
-    Plano(state, kCiudad, false);
-}
-void PadronProvincia(benchmark::State &state)
-{
-    Lector(state, kProvincia, "provincia", false);
-}
-void PadronProvinciaPlano(benchmark::State &state)
-{
-    Plano(state, kProvincia, false);
-}
-void Transferencia(benchmark::State &state)
-{
-    Lector(state, kTransferencia, "transferencia", false, QStringLiteral("FDSTRA.DAT"));
-}
-void TransferenciaPlano(benchmark::State &state)
-{
-    Plano(state, kTransferencia, false);
-}
 void Temporaria(benchmark::State &state)
 {
     const QString ruta = intermedia(state.range(1));
@@ -732,21 +671,6 @@ BENCHMARK(Temporaria)
     ->ArgsProduct({{0, 1}, {5000, 50000}})
     ->Apply(UnaVuelta);
 BENCHMARK(TemporariaPlano)->ArgNames({"articulos"})->Arg(5000)->Arg(50000)->Apply(UnaVuelta);
-#define TMOX_LECTOR_MB(nombre, motores)                                                            \
-    BENCHMARK(nombre)                                                                              \
-        ->ArgNames({"motor", "MB"})                                                                \
-        ->ArgsProduct({motores, {40, 400}})                                                        \
-        ->Apply(UnaVuelta);                                                                        \
-    BENCHMARK(nombre##Plano)->ArgNames({"MB"})->Arg(40)->Arg(400)->Apply(UnaVuelta)
-TMOX_LECTOR_MB(Respuesta, {0});
-TMOX_LECTOR_MB(Regimenes, (std::vector<int64_t>{0, 1}));
-TMOX_LECTOR_MB(Agentes, (std::vector<int64_t>{0, 1}));
-TMOX_LECTOR_MB(Ganancias, {0});
-TMOX_LECTOR_MB(ExclusionIva, {0});
-TMOX_LECTOR_MB(PadronCiudad, {0});
-TMOX_LECTOR_MB(PadronProvincia, {0});
-TMOX_LECTOR_MB(Transferencia, {0});
-
 BENCHMARK(Requerimientos)
     ->ArgNames({"motor", "lineas"})
     ->ArgsProduct({{0, 1}, {9900, 99000}})
@@ -768,6 +692,41 @@ int main(int argc, char **argv)
     // The tables the program's start registers, for the companies of the runs.
     TablasSeguridad::Registro();
     VentanasConfiguracion::Registro();
+    // The readers measured on files of 40 and 400 MB: the engines where the run writes what
+    // depends on the engine, the file's name where the reader looks for it by its name.
+    static const struct
+    {
+        const char *nombre;
+        const Generador &generador;
+        const char *lector;
+        std::vector<int64_t> motores;
+        QString archivo;
+    } porMegabytes[] = {
+        {"Respuesta", kRespuesta, "respuesta", {0}, {}},
+        {"Regimenes", kRegimenes, "regimenes", {0, 1}, {}},
+        {"Agentes", kAgentes, "agentes", {0, 1}, {}},
+        {"Ganancias", kGanancias, "ganancias", {0}, {}},
+        {"ExclusionIva", kExclusionIva, "exclusion_iva", {0}, {}},
+        {"PadronCiudad", kCiudad, "ciudad", {0}, QStringLiteral("ARDJU.txt")},
+        {"PadronProvincia", kProvincia, "provincia", {0}, {}},
+        {"Transferencia", kTransferencia, "transferencia", {0}, QStringLiteral("FDSTRA.DAT")},
+    };
+    for (const auto &l : porMegabytes) {
+        benchmark::RegisterBenchmark(l.nombre,
+                                     [&l](benchmark::State &state) {
+                                         Lector(state, l.generador, l.lector, false, l.archivo);
+                                     })
+            ->ArgNames({"motor", "MB"})
+            ->ArgsProduct({l.motores, {40, 400}})
+            ->Apply(UnaVuelta);
+        benchmark::RegisterBenchmark(
+            QByteArray(QByteArray(l.nombre) + "Plano").constData(),
+            [&l](benchmark::State &state) { Plano(state, l.generador, false); })
+            ->ArgNames({"MB"})
+            ->Arg(40)
+            ->Arg(400)
+            ->Apply(UnaVuelta);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

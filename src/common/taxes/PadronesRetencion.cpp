@@ -114,25 +114,45 @@ private:
     bool m_interrumpida = false;
 };
 
-// A percentage as the list writes it, 0 to 100 with its decimals after a comma or a point,
-// whatever the workstation's marks; nothing for any other text.
-std::optional<double> porcentajeDeLista(const QString &texto)
+// Whether the characters from `desde`, `n` of them, are all digits.
+bool digitos(QStringView texto, qsizetype desde, qsizetype n)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}([.,]\\d{1,4})?$"));
-    if (!forma.match(texto).hasMatch())
+    if (desde < 0 || n <= 0 || desde + n > texto.size())
+        return false;
+    for (qsizetype i = desde; i < desde + n; ++i)
+        if (texto[i] < QLatin1Char('0') || texto[i] > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// A percentage as the list writes it, 0 to 100 with up to four decimals after a comma or a
+// point, whatever the workstation's marks; nothing for any other text. Read by hand: a list
+// holds millions of them.
+std::optional<double> porcentajeDeLista(QStringView texto)
+{
+    qsizetype marca = texto.indexOf(QLatin1Char(','));
+    if (marca < 0)
+        marca = texto.indexOf(QLatin1Char('.'));
+    const qsizetype enteros = marca < 0 ? texto.size() : marca;
+    const qsizetype decimales = marca < 0 ? 0 : texto.size() - marca - 1;
+    if (enteros < 1 || enteros > 3 || !digitos(texto, 0, enteros) ||
+        (marca >= 0 && (decimales < 1 || decimales > 4 || !digitos(texto, marca + 1, decimales))))
         return std::nullopt;
-    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const double v = texto.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     return v <= 100 ? std::optional<double>(v) : std::nullopt;
 }
 
 // A day first date (D/M/YYYY, one or two digits for the day and the month) that is a day of
 // the calendar; an invalid date for any other text.
-QDate fechaDeLista(const QString &texto)
+QDate fechaDeLista(QStringView texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch m = forma.match(texto);
-    return m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
-                        : QDate();
+    const qsizetype a = texto.indexOf(QLatin1Char('/'));
+    const qsizetype b = a < 0 ? -1 : texto.indexOf(QLatin1Char('/'), a + 1);
+    if (a < 1 || a > 2 || b - a - 1 < 1 || b - a - 1 > 2 || texto.size() - b - 1 != 4 ||
+        !digitos(texto, 0, a) || !digitos(texto, a + 1, b - a - 1) || !digitos(texto, b + 1, 4))
+        return {};
+    return QDate(texto.sliced(b + 1).toInt(), texto.sliced(a + 1, b - a - 1).toInt(),
+                 texto.first(a).toInt());
 }
 
 // What is wrong with a line of the income-tax list; empty when it reads.
@@ -303,9 +323,18 @@ LineasDanadas ListaExclusionIva::Reviso()
 {
     LineasDanadas danadas;
     QByteArray anterior;
-    static const QRegularExpression digitos(QStringLiteral("^\\d{11}$"));
+    // Read in order, many records a block: every record is checked, and one read of each would
+    // cost the file a call per 131 bytes.
+    m_archivo.seek(0);
+    QByteArray bloque;
+    qsizetype enBloque = 0;
     for (qint64 n = 1; n <= m_registros; ++n) {
-        const QByteArray r = registro(n);
+        if (enBloque >= bloque.size()) {
+            bloque = m_archivo.read(kLargoRegistro * 4096);
+            enBloque = 0;
+        }
+        const QByteArray r = bloque.mid(enBloque, kLargoRegistro);
+        enBloque += kLargoRegistro;
         const QString texto = CodePage::desdeWindows1252(r);
         const auto noSeLee = [&texto](const char *que, int desde, int ancho) {
             return QStringLiteral("%1 \"%2\" no se lee.")
@@ -323,11 +352,11 @@ LineasDanadas ListaExclusionIva::Reviso()
                                      "cortado o el archivo no es de registros de 131 bytes.");
         else if (const QString t = DefectoDeTexto(texto.left(kLargoRegistro - 2)); !t.isEmpty())
             defecto = t;
-        else if (!digitos.match(texto.mid(1, 11)).hasMatch())
+        else if (!digitos(texto, 1, 11))
             defecto = noSeLee("el C.U.I.T.", 2, 11);
-        else if (!fechaDeLista(texto.mid(85, 10).trimmed()).isValid())
+        else if (!fechaDeLista(QStringView(texto).sliced(85, 10).trimmed()).isValid())
             defecto = noSeLee("la fecha de vencimiento", 86, 10);
-        else if (!porcentajeDeLista(texto.mid(96, 12).trimmed()))
+        else if (!porcentajeDeLista(QStringView(texto).sliced(96, 12).trimmed()))
             defecto = noSeLee("el porcentaje", 97, 12);
         else if (r.mid(1, 11) < anterior)
             defecto = QStringLiteral("su C.U.I.T. %1 viene después del %2: la lista va en orden "

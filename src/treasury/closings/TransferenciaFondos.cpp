@@ -239,17 +239,22 @@ public:
     bool siguiente(Renglon &r)
     {
         QByteArray registro;
-        while (siguienteCrudo(registro)) {
-            if (registro.front() != '7')
-                continue;
-            std::optional<Renglon> leido = RegistroTransferencia::Leo(registro);
-            if (!leido || leido->Fecha < m_p.desde || leido->Fecha > m_p.hasta ||
-                (!m_sucursal.isEmpty() && leido->Casa != m_sucursal))
-                continue;
-            r = std::move(*leido);
-            return true;
-        }
+        while (siguienteCrudo(registro))
+            if (participa(registro, r))
+                return true;
         return false;
+    }
+    // Whether the record takes part, read into `r` when it does.
+    bool participa(const QByteArray &registro, Renglon &r) const
+    {
+        if (registro.front() != '7')
+            return false;
+        std::optional<Renglon> leido = RegistroTransferencia::Leo(registro);
+        if (!leido || leido->Fecha < m_p.desde || leido->Fecha > m_p.hasta ||
+            (!m_sucursal.isEmpty() && leido->Casa != m_sucursal))
+            return false;
+        r = std::move(*leido);
+        return true;
     }
     // The records read in this pass, from 1.
     qint64 leidos() const { return m_leidos; }
@@ -268,17 +273,18 @@ std::optional<qint64> revisoArchivo(RegistrosDelArchivo &registros, const QStrin
 {
     LineasDanadas danadas;
     QByteArray registro;
-    while (registros.siguienteCrudo(registro))
+    qint64 participan = 0;
+    Renglon r;
+    while (registros.siguienteCrudo(registro)) {
         if (const QString defecto = RegistroTransferencia::Defecto(registro); !defecto.isEmpty())
             danadas.Anoto(registros.leidos(), defecto);
+        else if (registros.participa(registro, r))
+            ++participan;
+    }
     if (danadas.Hay()) {
         Dialogos::MsgBox(danadas.Texto(ruta), Dialogos::Icono::Critico, kImportacion);
         return std::nullopt;
     }
-    qint64 participan = 0;
-    Renglon r;
-    for (registros.reinicio(); registros.siguiente(r);)
-        ++participan;
     return participan;
 }
 
