@@ -317,6 +317,13 @@ bool Lector::delimitado(QList<QVariant> &registro)
             return false;
         }
         if (porLinea && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            // The DOS end-of-file mark, last in the file, is no line of it.
+            if (c == QChar(u'\x1A') && !enComillas && !hay(0)) {
+                if (!hayAlgo)
+                    return false;
+                cierroCampo();
+                return true;
+            }
             if (const QString defecto = DefectoDeTexto(QString(c)); !defecto.isEmpty())
                 return rechazoLinea(registro, defecto);
         }

@@ -449,7 +449,8 @@ TEST_P(AltaDeRequerimientos, UnaLineaDanadaRechazaElArchivoEnteroYSeNombra)
                   QStringLiteral(" tiene 2 líneas dañadas; no se grabó nada de él:\nLínea 2: la "
                                  "cantidad \"uno\" no es un número.\nLínea 4: las comillas que "
                                  "abre no se cierran en la línea."));
-    escribo(buenas[0] + buenas[1] + buenas[2] + buenas[3]);
+    // The DOS end-of-file mark after the last line is no line of the file.
+    escribo(buenas[0] + buenas[1] + buenas[2] + buenas[3] + "\x1A");
     EXPECT_TRUE(AltaRequerimientos::Proceso(p, nullptr).terminado);
     EXPECT_EQ(requerimientos(), QStringList{QStringLiteral("D01-00000001:4:S")});
 }
