@@ -1,7 +1,8 @@
 // The two gross-income registries: any input, read as the province's file of fixed lines and as
 // the City's ";" file, is searched or read without harm; the province file finds the keys of
-// its own records when they are in order and never answers a key it does not hold, and the City
-// file keeps only 11-digit keys with fields at their widths.
+// its own records when they are in order and never answers a key it does not hold, its check
+// names the lines that do not read, and the City file keeps only 11-digit keys with fields at
+// their widths and names each line it refused.
 
 #include "Entrada.h"
 #include "PadronIIBB.h"
@@ -50,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
                        "los campos a su ancho");
         Entrada::exijo(ciudad.Busco(it.key()).has_value(), "cada clave se halla");
     }
-    Entrada::exijo(ciudad.descartadas == 0 || ciudad.primeraDescartada >= 1,
-                   "la primera linea descartada se cuenta desde 1");
+    for (const auto &[linea, motivo] : ciudad.danadas.Nombradas())
+        Entrada::exijo(linea >= 1 && !motivo.isEmpty(), "cada linea danada con su numero y motivo");
+    archivo.seek(0);
+    const LineasDanadas provinciaDanada = PadronIIBB::RevisoProvincia(archivo);
+    Entrada::exijo(provinciaDanada.Cantidad() >= provinciaDanada.Nombradas().size(),
+                   "las lineas danadas se cuentan todas");
     return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     Entrada::preparo(argc, argv);
@@ -51,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     if (PR::LeoListaAgentes(
             archivo,
             [&agentes](const QString &cuit) {
-                Entrada::exijo(!cuit.isEmpty(), "un agente tiene su C.U.I.T.");
+                Entrada::exijo(cuit.size() == 11 &&
+                                   std::all_of(cuit.cbegin(), cuit.cend(),
+                                               [](QChar c) { return c.isDigit(); }),
+                               "un agente tiene su C.U.I.T. de once digitos");
                 ++agentes;
                 return true;
             },
@@ -76,5 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     for (const QString &clave :
          {propia, QStringLiteral("00000000000"), QStringLiteral("99999999999")})
         iva.Busco(clave);
+    // A list the check takes whole is in CUIT order: the halving finds each record's own CUIT.
+    const LineasDanadas danadas = iva.Reviso();
+    Entrada::exijo(danadas.Cantidad() >= danadas.Nombradas().size(),
+                   "cada registro dañado contado");
+    if (!danadas.Hay())
+        for (qint64 n = 0; n < iva.Registros() && n < 16; ++n)
+            Entrada::exijo(iva.Busco(QString::fromLatin1(entrada.mid(
+                                         n * PR::ListaExclusionIva::kLargoRegistro + 1, 11)))
+                               .has_value(),
+                           "una lista en orden halla sus propios C.U.I.T.");
     return 0;
 }

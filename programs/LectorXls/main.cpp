@@ -100,6 +100,10 @@ int celdas(const Libro &libro, unsigned long hoja)
             FREEXL_OK ||
         freexl_worksheet_dimensions(libro.manija(), &filas, &columnas) != FREEXL_OK)
         return S::kHojaIlegible;
+    // No legacy sheet holds more than 65,536 rows of 256 columns: a damaged file can make the
+    // library answer billions of rows, each of which the loops below would visit.
+    if (filas > 65536 || columnas > 256)
+        return S::kHojaIlegible;
     // Measured first, so that the reader refuses a sheet too large before any cell comes.
     std::uint64_t lugares = 0;
     for (unsigned int f = 0; f < filas; ++f) {

@@ -26,6 +26,7 @@ bool ArchivoDeFilas::Abro(const QString &ruta, QString &error)
     }
     ArchivoDelimitado::Formato formato;
     formato.encabezado = false;
+    formato.registroPorLinea = true;
     m_lector.emplace(m_archivo, formato);
     return true;
 }
@@ -52,4 +53,14 @@ qint64 ArchivoDeFilas::Hecho() const
 qint64 ArchivoDeFilas::Total() const
 {
     return m_lector ? m_lector->total() : qint64(m_filas.size());
+}
+
+QString ArchivoDeFilas::Rechazo() const
+{
+    return m_lector ? m_lector->rechazo() : QString();
+}
+
+qint64 ArchivoDeFilas::Linea() const
+{
+    return m_lector ? m_lector->linea() : qint64(m_fila);
 }

@@ -2,6 +2,7 @@
 
 #include "ArchivoIni.h"
 #include "CodePage.h"
+#include "LineasDanadas.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -262,6 +263,7 @@ bool Lector::hay(qsizetype mas)
 bool Lector::siguiente(QList<QVariant> &registro)
 {
     registro.clear();
+    m_rechazo.clear();
     if (!m_error.isEmpty())
         return false;
     return m_formato.clase == Clase::AnchoFijo ? deAnchoFijo(registro) : delimitado(registro);
@@ -277,14 +279,23 @@ bool Lector::delimitado(QList<QVariant> &registro)
     bool hayAlgo = false; // the record has a character or a separator
     qsizetype lineaComillas = 0;
     qsizetype largo = 0;
+    const bool porLinea = m_formato.registroPorLinea;
+    const QString comillasAbiertas =
+        QStringLiteral("las comillas que abre no se cierran en la línea.");
     const auto cierroCampo = [&] {
         registro << valorDe(campo);
         campo.clear();
         entrecomillado = false;
     };
+    m_lineaRegistro = m_linea;
     for (;;) {
         if (!hay(0)) {
             if (enComillas) {
+                if (porLinea) {
+                    registro.clear();
+                    m_rechazo = comillasAbiertas;
+                    return true;
+                }
                 m_error = QStringLiteral("Las comillas abiertas en la línea %1 no se cierran.")
                               .arg(lineaComillas);
                 return false;
@@ -296,10 +307,31 @@ bool Lector::delimitado(QList<QVariant> &registro)
         }
         const QChar c = m_texto[m_i++];
         if (++largo > kLargoMaximoRegistro) {
+            if (porLinea) {
+                // The character just taken may end the line itself.
+                --m_i;
+                return rechazoLinea(
+                    registro, QStringLiteral("pasa de %1 caracteres.").arg(kLargoMaximoRegistro));
+            }
             m_error = demasiadoLargo(enComillas ? lineaComillas : m_linea);
             return false;
         }
+        if (porLinea && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            // The DOS end-of-file mark, last in the file, is no line of it.
+            if (c == QChar(u'\x1A') && !enComillas && !hay(0)) {
+                if (!hayAlgo)
+                    return false;
+                cierroCampo();
+                return true;
+            }
+            if (const QString defecto = DefectoDeTexto(QString(c)); !defecto.isEmpty())
+                return rechazoLinea(registro, defecto);
+        }
         if (enComillas) {
+            if (porLinea && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+                --m_i;
+                return rechazoLinea(registro, comillasAbiertas);
+            }
             if (c != comilla) {
                 if (c == QLatin1Char('\n'))
                     ++m_linea;
@@ -329,11 +361,28 @@ bool Lector::delimitado(QList<QVariant> &registro)
             campo.clear();
             entrecomillado = false;
             largo = 0;
+            m_lineaRegistro = m_linea;
         } else {
             campo += c;
             hayAlgo = true;
         }
     }
+}
+
+bool Lector::rechazoLinea(QList<QVariant> &registro, const QString &motivo)
+{
+    registro.clear();
+    m_rechazo = motivo;
+    while (hay(0)) {
+        const QChar c = m_texto[m_i++];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && hay(0) && m_texto[m_i] == QLatin1Char('\n'))
+                ++m_i;
+            ++m_linea;
+            break;
+        }
+    }
+    return true;
 }
 
 bool Lector::deAnchoFijo(QList<QVariant> &registro)
@@ -353,6 +402,7 @@ bool Lector::deAnchoFijo(QList<QVariant> &registro)
     }
     for (;;) {
         // A line ends at CR LF, LF or a CR alone; one with nothing on it is no row.
+        m_lineaRegistro = m_linea;
         QString linea;
         bool fin = false;
         while (hay(0)) {

@@ -31,6 +31,11 @@ struct Formato
     QChar separador = QLatin1Char(',');
     bool encabezado = true;
     bool utf8 = false;
+    // Each record is one line: a quote that its line does not close, a NUL or another control
+    // character, or a line past kLargoMaximoRegistro refuses that line alone (Lector::rechazo
+    // says why) and the reading goes on at the next one. Otherwise a quoted field may hold line
+    // breaks, and a quote never closed or a record past the limit ends the reading.
+    bool registroPorLinea = false;
     // The columns a schema file names, in order; fixed-width files need them all with widths.
     QList<Columna> columnas;
 };
@@ -80,6 +85,11 @@ public:
     // The next row; false at the end of the file, or on a failure (error() then says why).
     bool siguiente(QList<QVariant> &registro);
     const QString &error() const { return m_error; }
+    // One record a line: why the row last given was refused (its fields are then none), empty
+    // when it reads.
+    const QString &rechazo() const { return m_rechazo; }
+    // The line, from 1, where the row last given began.
+    qint64 linea() const { return m_lineaRegistro; }
     // The bytes read so far, and the file's.
     qint64 leidos() const;
     qint64 total() const;
@@ -89,6 +99,9 @@ private:
     bool leoBloque();
     bool delimitado(QList<QVariant> &registro);
     bool deAnchoFijo(QList<QVariant> &registro);
+    // One record a line: refuses the row begun on the current line and passes over the rest of
+    // that line, a block at a time.
+    bool rechazoLinea(QList<QVariant> &registro, const QString &motivo);
 
     QIODevice &m_archivo;
     Formato m_formato;
@@ -100,7 +113,9 @@ private:
     QString m_texto;
     qsizetype m_i = 0;
     qsizetype m_linea = 1;
+    qint64 m_lineaRegistro = 0;
     QString m_error;
+    QString m_rechazo;
 };
 
 } // namespace ArchivoDelimitado

@@ -64,7 +64,7 @@ TEST(PadronIIBB, BothFormatsFindTheSameTaxpayers)
     QBuffer texto(&ciudad);
     ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
     const PadronIIBB::Ciudad c = PadronIIBB::LeoCiudad(texto);
-    EXPECT_EQ(c.descartadas, 0);
+    EXPECT_FALSE(c.danadas.Hay());
 
     const struct
     {
@@ -130,39 +130,115 @@ TEST(PadronIIBB, TheCityFileIsCleanedReadOnceAndItsCopyRemoved)
     {
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // Quoted fields, a NUL inside the name, a line without its CUIT, one with a CUIT that is
-        // not one, an overlong line, a CUIT repeated later.
+        // Quoted fields, a NUL inside the name, which the cleaning takes away; a CUIT repeated
+        // later; a taxpayer the run does not ask for.
         f.write("\"01032024\";\"01042024\";\"30042024\";\"30712345671\";\"C\";\"s\";\"N\";"
                 "\"1,20\";\"0,50\";\"03\";\"07\";\"Ferreteria \0Sur\"\r\n",
                 110);
-        f.write("01032024;01042024;30042024\r\n");
-        f.write("01032024;01042024;30042024;30-7123456;D;S;N;1,00;0,50;03;07;Mal\r\n");
-        f.write("01032024;01042024;30042024;20333333334;D;S;N;" + QByteArray(3000, 'x') + "\r\n");
         f.write(lineaCiudad("20111111112", 'D', 'N', "2,00", "1,00"));
         f.write(lineaCiudad("30712345671", 'D', 'B', "9,99", "9,99"));
+        f.write(lineaCiudad("27222222223", 'D', 'N', "3,00", "1,00"));
     }
+    const auto interesa = [](const QString &clave) {
+        return clave != QLatin1String("27222222223");
+    };
     for (int vez = 0; vez < 2; ++vez) {
         QString copia;
         {
             PadronIIBB::ArchivoCiudad ciudad;
-            ASSERT_TRUE(ciudad.Abro(ruta));
+            ASSERT_TRUE(ciudad.Abro(ruta, interesa));
             copia = ciudad.Copia();
             EXPECT_EQ(QFileInfo(copia).fileName(), QStringLiteral("PRARDJU008.txt"));
             EXPECT_TRUE(QFile::exists(copia));
             const auto &padron = ciudad.Padron();
-            EXPECT_EQ(padron.contribuyentes.size(), 2);
-            EXPECT_EQ(padron.descartadas, 3);
-            EXPECT_EQ(padron.primeraDescartada, 2);
+            EXPECT_EQ(padron.contribuyentes.size(), 2) << "only the taxpayers asked for";
+            EXPECT_FALSE(padron.danadas.Hay());
             const auto t = padron.Busco(QStringLiteral("30712345671"));
             ASSERT_TRUE(t);
             EXPECT_EQ(t->tipoContribuyente, QStringLiteral("C"));
             EXPECT_EQ(t->marcaIncorporacion, QStringLiteral("s"));
             EXPECT_EQ(t->alicuotaPercepcion, QStringLiteral("1,20"));
-            EXPECT_FALSE(padron.Busco(QStringLiteral("20333333334")));
+            EXPECT_FALSE(padron.Busco(QStringLiteral("27222222223")));
         }
         EXPECT_FALSE(QFile::exists(copia)) << "the copy goes at the end";
         EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("Schema.ini"))));
     }
+}
+
+// A line of either registry that does not read refuses the file, every such line named with
+// why: a rate read as 0 would exclude the taxpayer, and a line passed over would clear its rate.
+TEST(PadronIIBB, ARegistryLineThatDoesNotReadRefusesTheFile)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const struct
+    {
+        const char *que;
+        QByteArray ciudad, provincia;
+        const char *motivoCiudad, *motivoProvincia;
+    } casos[] = {
+        {"random bytes", QByteArray::fromHex("8f01d3a7001bff3e2c9a"),
+         QByteArray::fromHex("8f01d3a7001bff3e2c9a"), "tiene ", "tiene "},
+        {"no CUIT", "01032024;01042024;30042024\r\n",
+         QByteArray(lineaProvincia("20111111112", 'D', 'N', "2,00", "1,00"))
+             .replace(27, 11, "2011111111X"),
+         "el C.U.I.T. del campo 4 \"\" no se lee.", "el C.U.I.T. \"2011111111X\" no se lee."},
+        {"a rate that is no number", lineaCiudad("20111111112", 'D', 'N', "X,00", "1,00"),
+         lineaProvincia("20111111112", 'D', 'N', "X,00", "1,00"),
+         "la alícuota de percepción \"X,00\" no se lee.",
+         "la alícuota de percepción \"X,00\" no se lee."},
+        {"cut short", "01032024;01042024;30042024;20111111112;D;N;N;1,00;0,5x\r\n",
+         lineaProvincia("20111111112", 'D', 'N', "2,00", "1,00").left(40) + "\r\n",
+         "la alícuota de retención \"0,5x\" no se lee.",
+         "tiene 40 caracteres y el registro lleva 60."},
+        {"one endless line", "0103;" + QByteArray(3000, 'x') + "\r\n",
+         QByteArray(3000, 'x') + "\r\n", "pasa de 1024 caracteres.", "pasa de 1024 caracteres."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString ruta = carpeta.filePath(QStringLiteral("padron.txt"));
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lineaCiudad("20000000019", 'D', 'N', "2,00", "1,00") + c.ciudad +
+                    lineaCiudad("30712345671", 'D', 'N', "2,00", "1,00"));
+        }
+        dialogos.olvido();
+        {
+            PadronIIBB::ArchivoCiudad ciudad;
+            EXPECT_FALSE(ciudad.Abro(ruta));
+        }
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(
+            QStringLiteral("El archivo ") + ruta +
+            QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 2: ") +
+            QString::fromUtf8(c.motivoCiudad)))
+            << dialogos.mostrados().front().texto.toStdString();
+        EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("PRpadron.txt"))));
+
+        QByteArray provincia = lineaProvincia("20000000019", 'D', 'N', "2,00", "1,00") +
+                               c.provincia +
+                               lineaProvincia("30712345671", 'D', 'N', "2,00", "1,00");
+        QBuffer archivo(&provincia);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        const LineasDanadas danadas = PadronIIBB::RevisoProvincia(archivo);
+        ASSERT_EQ(danadas.Cantidad(), 1);
+        EXPECT_EQ(danadas.Nombradas().front().first, 2);
+        EXPECT_TRUE(
+            danadas.Nombradas().front().second.startsWith(QString::fromUtf8(c.motivoProvincia)))
+            << danadas.Nombradas().front().second.toStdString();
+    }
+    // A province file out of CUIT order would hide taxpayers from the halving.
+    QByteArray desordenado = lineaProvincia("30712345671", 'D', 'N', "2,00", "1,00") +
+                             lineaProvincia("20000000019", 'D', 'N', "2,00", "1,00");
+    QBuffer archivo(&desordenado);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const LineasDanadas danadas = PadronIIBB::RevisoProvincia(archivo);
+    ASSERT_EQ(danadas.Cantidad(), 1);
+    EXPECT_EQ(danadas.Nombradas().front().second,
+              QStringLiteral("su C.U.I.T. 20000000019 viene después del 30712345671: el padrón "
+                             "va en orden de C.U.I.T."));
 }
 
 TEST(PadronIIBB, ACityFileThatCannotBeReadStopsTheOpening)

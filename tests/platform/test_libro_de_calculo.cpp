@@ -282,6 +282,23 @@ TEST(LibroHostil, UnaHojaDeCeldasMuyDispersasSeRechazaConElLimite)
     EXPECT_TRUE(c.empty());
 }
 
+// A legacy workbook of 5 KB whose first sheet the .xls library answers with billions of rows
+// and no column: refused at once, no legacy sheet holding more than 65,536 rows, instead of
+// walked row by row for seconds and read as an empty sheet.
+TEST(LibroHostil, UnaHojaAntiguaDeMasFilasQueLasQueCabenSeRechaza)
+{
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(kDanados + QStringLiteral("xls_filas_sin_fin.xls")))
+        << libro.error().toStdString();
+    ASSERT_FALSE(libro.hojas().isEmpty());
+    Celdas c;
+    EXPECT_FALSE(libro.leoHoja(libro.hojas().first(), c));
+    EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::FormatoInvalido);
+    EXPECT_TRUE(libro.error().startsWith(QStringLiteral("No se puede leer la hoja '")))
+        << libro.error().toStdString();
+    EXPECT_TRUE(c.empty());
+}
+
 TEST(LibroHostil, UnasPocasCeldasLejanasSeLeen)
 {
     LibroEscrito escrito;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace AA = ActualizacionAlicuotasIIBB;
@@ -604,7 +606,25 @@ TEST_P(ActualizacionAlicuotas, InterrumpidaDeshaceTodo)
         EXPECT_FALSE(corro(pedido, {}, 1, 30));
         sinCambios();
     }
+    // A registry with one line that does not read, of either format: refused with the line
+    // named before any customer is touched.
+    for (const Miembro m : {Miembro::PercepcionBsAs, Miembro::PercepcionCABA}) {
+        SCOPED_TRACE(AA::DatosDe(m).ciudad ? "city" : "province");
+        std::vector<Inscripto> danados = inscriptos;
+        danados[75].percepcion = "1,O0";
+        dialogos.olvido();
+        EXPECT_FALSE(corro({m, padron(m, danados), QStringLiteral("BA"), false}));
+        sinCambios();
+        EXPECT_TRUE(std::any_of(dialogos.mostrados().cbegin(), dialogos.mostrados().cend(),
+                                [](const Dialogos::Mensaje &x) {
+                                    return x.texto.endsWith(QStringLiteral(
+                                        "Línea 76: la alícuota de percepción \"1,O0\" no se "
+                                        "lee."));
+                                }))
+            << dialogos.textos().join(u'|').toStdString();
+    }
     // Whole, it writes every row.
+    ASSERT_EQ(padron(Miembro::PercepcionBsAs, inscriptos), ruta);
     ASSERT_TRUE(corro(pedido));
     EXPECT_EQ(percepciones().size(), 150);
     EXPECT_EQ(m_listado.last(), QStringLiteral("** Registros Procesados = 150  Modificados = 0  "

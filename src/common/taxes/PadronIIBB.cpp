@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 
 namespace PadronIIBB {
 
@@ -30,7 +31,72 @@ bool esCuit(const QByteArray &cuit)
     return true;
 }
 
+// A rate as the registries write it: digits with a decimal comma (a point read as the same).
+bool esAlicuota(const QByteArray &texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}([,.]\\d{1,4})?$"));
+    return forma.match(QString::fromLatin1(texto.trimmed())).hasMatch();
+}
+
+QString noSeLee(const char *que, const QByteArray &valor)
+{
+    return QStringLiteral("%1 \"%2\" no se lee.")
+        .arg(QString::fromUtf8(que), CodePage::desdeWindows1252(valor));
+}
+
 } // namespace
+
+LineasDanadas RevisoProvincia(QIODevice &archivo)
+{
+    LineasDanadas danadas;
+    QByteArray buffer(kLineaMaxima + 2, Qt::Uninitialized);
+    QByteArray anterior;
+    qint64 numero = 0;
+    while (true) {
+        qint64 largo = archivo.readLine(buffer.data(), buffer.size());
+        if (largo <= 0)
+            break;
+        ++numero;
+        if (buffer[largo - 1] != '\n' && largo > kLineaMaxima) {
+            // The rest of an overlong line is not a line of its own.
+            while (largo > 0 && buffer[largo - 1] != '\n')
+                largo = archivo.readLine(buffer.data(), buffer.size());
+            danadas.Anoto(numero, QStringLiteral("pasa de %1 caracteres.").arg(kLineaMaxima));
+            continue;
+        }
+        if (buffer[largo - 1] == '\n')
+            --largo;
+        if (largo > 0 && buffer[largo - 1] == '\r')
+            --largo;
+        const QByteArray linea(buffer.constData(), largo);
+        if (const QString defecto = DefectoDeTexto(CodePage::desdeWindows1252(linea));
+            !defecto.isEmpty()) {
+            danadas.Anoto(numero, defecto);
+            continue;
+        }
+        if (linea.size() != Provincia::kLargoRegistro - 2) {
+            danadas.Anoto(numero, QStringLiteral("tiene %1 caracteres y el registro lleva %2.")
+                                      .arg(linea.size())
+                                      .arg(Provincia::kLargoRegistro - 2));
+            continue;
+        }
+        const QByteArray cuit = linea.mid(27, 11);
+        if (!esCuit(cuit))
+            danadas.Anoto(numero, noSeLee("el C.U.I.T.", cuit));
+        else if (!esAlicuota(linea.mid(45, 4)))
+            danadas.Anoto(numero, noSeLee("la alícuota de percepción", linea.mid(45, 4)));
+        else if (!esAlicuota(linea.mid(50, 4)))
+            danadas.Anoto(numero, noSeLee("la alícuota de retención", linea.mid(50, 4)));
+        else if (cuit < anterior)
+            danadas.Anoto(numero,
+                          QStringLiteral("su C.U.I.T. %1 viene después del %2: el padrón va en "
+                                         "orden de C.U.I.T.")
+                              .arg(QString::fromLatin1(cuit), QString::fromLatin1(anterior)));
+        if (esCuit(cuit))
+            anterior = cuit;
+    }
+    return danadas;
+}
 
 qint64 Medio(qint64 bajo, qint64 alto)
 {
@@ -77,14 +143,10 @@ std::optional<Contribuyente> Ciudad::Busco(const QString &clave) const
     return c == contribuyentes.cend() ? std::nullopt : std::optional(*c);
 }
 
-Ciudad LeoCiudad(QIODevice &archivo)
+Ciudad LeoCiudad(QIODevice &archivo, const std::function<bool(const QString &clave)> &interesa)
 {
     Ciudad padron;
     qint64 numero = 0;
-    const auto descarto = [&padron, &numero] {
-        if (padron.descartadas++ == 0)
-            padron.primeraDescartada = numero;
-    };
     while (!archivo.atEnd()) {
         ++numero;
         QByteArray linea = archivo.readLine(kLineaMaxima + 2);
@@ -92,17 +154,34 @@ Ciudad LeoCiudad(QIODevice &archivo)
             // The rest of an overlong line is not a line of its own.
             while (!archivo.atEnd() && !linea.endsWith('\n'))
                 linea = archivo.readLine(kLineaMaxima + 2);
-            descarto();
+            padron.danadas.Anoto(numero,
+                                 QStringLiteral("pasa de %1 caracteres.").arg(kLineaMaxima));
             continue;
         }
         while (linea.endsWith('\n') || linea.endsWith('\r'))
             linea.chop(1);
         if (linea.trimmed().isEmpty())
             continue;
+        if (const QString defecto = DefectoDeTexto(CodePage::desdeWindows1252(linea));
+            !defecto.isEmpty()) {
+            padron.danadas.Anoto(numero, defecto);
+            continue;
+        }
         const QList<QByteArray> campos = linea.split(';');
-        const QByteArray cuit = campos.size() >= 4 ? campos[3].trimmed() : QByteArray();
+        const auto crudo = [&campos](int n) {
+            return n < campos.size() ? campos[n].trimmed() : QByteArray();
+        };
+        const QByteArray cuit = crudo(3);
         if (!esCuit(cuit)) {
-            descarto();
+            padron.danadas.Anoto(numero, noSeLee("el C.U.I.T. del campo 4", cuit));
+            continue;
+        }
+        if (!esAlicuota(crudo(7))) {
+            padron.danadas.Anoto(numero, noSeLee("la alícuota de percepción", crudo(7)));
+            continue;
+        }
+        if (!esAlicuota(crudo(8))) {
+            padron.danadas.Anoto(numero, noSeLee("la alícuota de retención", crudo(8)));
             continue;
         }
         const auto de = [&campos](int n, int ancho) {
@@ -110,7 +189,7 @@ Ciudad LeoCiudad(QIODevice &archivo)
         };
         // The first line of a CUIT counts, as a find from the first row would meet it.
         const QString clave = QString::fromLatin1(cuit);
-        if (!padron.contribuyentes.contains(clave))
+        if ((!interesa || interesa(clave)) && !padron.contribuyentes.contains(clave))
             padron.contribuyentes.insert(clave,
                                          Contribuyente{de(4, 1), de(5, 1), de(7, 4), de(8, 4)});
     }
@@ -123,7 +202,8 @@ ArchivoCiudad::~ArchivoCiudad()
         QFile::remove(m_copia);
 }
 
-bool ArchivoCiudad::Abro(const QString &ruta)
+bool ArchivoCiudad::Abro(const QString &ruta,
+                         const std::function<bool(const QString &clave)> &interesa)
 {
     QString copia = ruta;
     if (!RutinasSarvel::CopioPadronLimpio(copia))
@@ -141,7 +221,12 @@ bool ArchivoCiudad::Abro(const QString &ruta)
                          Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo de Texto"));
         return false;
     }
-    m_padron = LeoCiudad(f);
+    m_padron = LeoCiudad(f, interesa);
+    if (m_padron.danadas.Hay()) {
+        Dialogos::MsgBox(m_padron.danadas.Texto(ruta), Dialogos::Icono::Critico,
+                         QStringLiteral("Abrir Archivo de Texto"));
+        return false;
+    }
     return true;
 }
 

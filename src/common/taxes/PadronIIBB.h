@@ -1,8 +1,11 @@
 #pragma once
 
+#include "LineasDanadas.h"
+
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -42,19 +45,27 @@ private:
 // The middle of a halving between two record numbers, a half rounded to the even number.
 qint64 Medio(qint64 bajo, qint64 alto);
 
-// The City's file as read: its taxpayers by CUIT (the first line of a CUIT counts) and the
-// lines passed over, without a CUIT of 11 digits or longer than a line can be.
+// The province's file read through once, a line at a time: the lines that are not of 60
+// characters of text with a CUIT of 11 digits and rates that read, or whose CUIT comes before
+// the line's above it (the halving would miss taxpayers the file holds).
+LineasDanadas RevisoProvincia(QIODevice &archivo);
+
+// The City's file as read: its taxpayers by CUIT (the first line of a CUIT counts), and the
+// lines that do not read: no text, longer than a line can be, without a CUIT of 11 digits or
+// with a rate that is no number.
 struct Ciudad
 {
     QHash<QString, Contribuyente> contribuyentes;
-    qint64 descartadas = 0;
-    qint64 primeraDescartada = 0; // the line number of the first passed over, from 1
+    LineasDanadas danadas;
 
     std::optional<Contribuyente> Busco(const QString &clave) const;
 };
 
-// Reads a cleaned copy of the City's file, a line at a time.
-Ciudad LeoCiudad(QIODevice &archivo);
+// Reads a cleaned copy of the City's file, a line at a time, keeping only the taxpayers whose
+// key `interesa` asks for (every one without it): a registry of millions of lines takes the
+// memory of the parties the run looks up. Every line is checked, kept or not.
+Ciudad LeoCiudad(QIODevice &archivo,
+                 const std::function<bool(const QString &clave)> &interesa = {});
 
 // The City's file as the update opens it: the cleaned copy beside it ("PR" + its name) and its
 // section of "Schema.ini" written, then the copy read. The copy is deleted when this ends.
@@ -66,8 +77,9 @@ public:
     ArchivoCiudad(const ArchivoCiudad &) = delete;
     ArchivoCiudad &operator=(const ArchivoCiudad &) = delete;
 
-    // False after the message of the step that failed.
-    bool Abro(const QString &ruta);
+    // False after the message of the step that failed; a file with lines that do not read is
+    // refused with each of them named. Only the taxpayers `interesa` asks for are kept.
+    bool Abro(const QString &ruta, const std::function<bool(const QString &clave)> &interesa = {});
     const Ciudad &Padron() const { return m_padron; }
     const QString &Copia() const { return m_copia; }
 

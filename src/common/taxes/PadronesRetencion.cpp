@@ -1,12 +1,15 @@
 #include "PadronesRetencion.h"
 
 #include "CodePage.h"
+#include "LineasDanadas.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesTextos.h"
 
 #include <QFileDevice>
 #include <QIODevice>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 namespace PadronesRetencion {
 
@@ -73,7 +76,13 @@ public:
         }
         if (largo > 0 && m_buffer[largo - 1] == '\r')
             --largo;
-        return CodePage::desdeWindows1252(QByteArray::fromRawData(m_buffer.constData(), largo));
+        // A UTF-8 mark before the first line is no part of its text.
+        qint64 desde = 0;
+        if (m_numero == 1 && largo >= 3 &&
+            QByteArrayView(m_buffer.constData(), 3) == "\xEF\xBB\xBF")
+            desde = 3;
+        return CodePage::desdeWindows1252(
+            QByteArray::fromRawData(m_buffer.constData() + desde, largo - desde));
     }
     // The number of lines given, the one last given included.
     qsizetype leidas() const { return m_numero; }
@@ -105,25 +114,45 @@ private:
     bool m_interrumpida = false;
 };
 
-// A percentage as the list writes it, 0 to 100 with its decimals after a comma or a point,
-// whatever the workstation's marks; nothing for any other text.
-std::optional<double> porcentajeDeLista(const QString &texto)
+// Whether the characters from `desde`, `n` of them, are all digits.
+bool digitos(QStringView texto, qsizetype desde, qsizetype n)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}([.,]\\d{1,4})?$"));
-    if (!forma.match(texto).hasMatch())
+    if (desde < 0 || n <= 0 || desde + n > texto.size())
+        return false;
+    for (qsizetype i = desde; i < desde + n; ++i)
+        if (texto[i] < QLatin1Char('0') || texto[i] > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// A percentage as the list writes it, 0 to 100 with up to four decimals after a comma or a
+// point, whatever the workstation's marks; nothing for any other text. Read by hand: a list
+// holds millions of them.
+std::optional<double> porcentajeDeLista(QStringView texto)
+{
+    qsizetype marca = texto.indexOf(QLatin1Char(','));
+    if (marca < 0)
+        marca = texto.indexOf(QLatin1Char('.'));
+    const qsizetype enteros = marca < 0 ? texto.size() : marca;
+    const qsizetype decimales = marca < 0 ? 0 : texto.size() - marca - 1;
+    if (enteros < 1 || enteros > 3 || !digitos(texto, 0, enteros) ||
+        (marca >= 0 && (decimales < 1 || decimales > 4 || !digitos(texto, marca + 1, decimales))))
         return std::nullopt;
-    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const double v = texto.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     return v <= 100 ? std::optional<double>(v) : std::nullopt;
 }
 
 // A day first date (D/M/YYYY, one or two digits for the day and the month) that is a day of
 // the calendar; an invalid date for any other text.
-QDate fechaDeLista(const QString &texto)
+QDate fechaDeLista(QStringView texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch m = forma.match(texto);
-    return m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
-                        : QDate();
+    const qsizetype a = texto.indexOf(QLatin1Char('/'));
+    const qsizetype b = a < 0 ? -1 : texto.indexOf(QLatin1Char('/'), a + 1);
+    if (a < 1 || a > 2 || b - a - 1 < 1 || b - a - 1 > 2 || texto.size() - b - 1 != 4 ||
+        !digitos(texto, 0, a) || !digitos(texto, a + 1, b - a - 1) || !digitos(texto, b + 1, 4))
+        return {};
+    return QDate(texto.sliced(b + 1).toInt(), texto.sliced(a + 1, b - a - 1).toInt(),
+                 texto.first(a).toInt());
 }
 
 // What is wrong with a line of the income-tax list; empty when it reads.
@@ -239,24 +268,25 @@ Rechazo LeoListaGanancias(QIODevice &archivo, ListaGanancias &lista, Fallo &fall
 ListaExclusionIva::ListaExclusionIva(QIODevice &archivo)
     : m_archivo(archivo), m_registros((archivo.size() + kLargoRegistro / 2) / kLargoRegistro)
 {
-    if (auto *f = qobject_cast<QFileDevice *>(&archivo); f != nullptr && f->size() > 0) {
-        m_mapa = f->map(0, f->size());
-        m_largo = m_mapa != nullptr ? f->size() : 0;
-    }
+    if (auto *f = qobject_cast<QFileDevice *>(&archivo); f != nullptr)
+        m_descriptor = f->handle();
 }
 
 QByteArray ListaExclusionIva::registro(qint64 numero)
 {
     const qint64 desde = (numero - 1) * kLargoRegistro;
-    if (m_mapa == nullptr) {
+    if (m_descriptor < 0) {
         if (!m_archivo.seek(desde))
             return {};
         return m_archivo.read(kLargoRegistro);
     }
-    if (desde < 0 || desde >= m_largo)
-        return {};
-    return QByteArray(reinterpret_cast<const char *>(m_mapa) + desde,
-                      std::min(kLargoRegistro, m_largo - desde));
+    // Read where it lies, past the device's buffer: a search reads a record here and there, and
+    // the buffer would read sixteen kilobytes around each; a mapping of the file would count
+    // every page the searches touched as the program's memory.
+    QByteArray r(kLargoRegistro, Qt::Uninitialized);
+    const ssize_t leidos = ::pread(m_descriptor, r.data(), std::size_t(kLargoRegistro), desde);
+    r.truncate(leidos > 0 ? qsizetype(leidos) : 0);
+    return r;
 }
 
 std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
@@ -289,6 +319,57 @@ std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
     return std::nullopt;
 }
 
+LineasDanadas ListaExclusionIva::Reviso()
+{
+    LineasDanadas danadas;
+    QByteArray anterior;
+    // Read in order, many records a block: every record is checked, and one read of each would
+    // cost the file a call per 131 bytes.
+    m_archivo.seek(0);
+    QByteArray bloque;
+    qsizetype enBloque = 0;
+    for (qint64 n = 1; n <= m_registros; ++n) {
+        if (enBloque >= bloque.size()) {
+            bloque = m_archivo.read(kLargoRegistro * 4096);
+            enBloque = 0;
+        }
+        const QByteArray r = bloque.mid(enBloque, kLargoRegistro);
+        enBloque += kLargoRegistro;
+        const QString texto = CodePage::desdeWindows1252(r);
+        const auto noSeLee = [&texto](const char *que, int desde, int ancho) {
+            return QStringLiteral("%1 \"%2\" no se lee.")
+                .arg(QString::fromUtf8(que), texto.mid(desde - 1, ancho));
+        };
+        // The last record may lack its line end: the file's length is rounded to records.
+        const bool ultimoSinFin = n == m_registros && r.size() == kLargoRegistro - 2;
+        QString defecto;
+        if (r.size() < kLargoRegistro && !ultimoSinFin)
+            defecto = QStringLiteral("es más corto que un registro (%1 de %2 bytes).")
+                          .arg(r.size())
+                          .arg(kLargoRegistro);
+        else if (!ultimoSinFin && !r.endsWith("\r\n"))
+            defecto = QStringLiteral("no termina en CR LF en las posiciones 130-131: un registro "
+                                     "cortado o el archivo no es de registros de 131 bytes.");
+        else if (const QString t = DefectoDeTexto(texto.left(kLargoRegistro - 2)); !t.isEmpty())
+            defecto = t;
+        else if (!digitos(texto, 1, 11))
+            defecto = noSeLee("el C.U.I.T.", 2, 11);
+        else if (!fechaDeLista(QStringView(texto).sliced(85, 10).trimmed()).isValid())
+            defecto = noSeLee("la fecha de vencimiento", 86, 10);
+        else if (!porcentajeDeLista(QStringView(texto).sliced(96, 12).trimmed()))
+            defecto = noSeLee("el porcentaje", 97, 12);
+        else if (r.mid(1, 11) < anterior)
+            defecto = QStringLiteral("su C.U.I.T. %1 viene después del %2: la lista va en orden "
+                                     "de C.U.I.T.")
+                          .arg(texto.mid(1, 11), QString::fromLatin1(anterior));
+        if (defecto.isEmpty() || defecto.startsWith(QLatin1String("su C.U.I.T.")))
+            anterior = r.mid(1, 11);
+        if (!defecto.isEmpty())
+            danadas.Anoto(n, defecto);
+    }
+    return danadas;
+}
+
 Rechazo LeoListaAgentes(QIODevice &archivo,
                         const std::function<bool(const QString &cuit)> &cadaCuit, Fallo &fallo,
                         const Progreso &progreso)
@@ -296,16 +377,39 @@ Rechazo LeoListaAgentes(QIODevice &archivo,
     if (archivo.size() <= 9)
         return Rechazo::Vacio;
     LineasDeLista lineas(archivo, progreso);
+    // A field between double quotes is the field: the quotes are no part of the header's
+    // names, nor of a CUIT.
+    const auto campo = [](const QString &c) {
+        QString t = c.trimmed();
+        if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+            t = t.mid(1, t.size() - 2).trimmed();
+        return t;
+    };
     const QStringList encabezado = lineas.siguiente().value_or(QString()).split(QLatin1Char(';'));
     QString unido;
     for (const QString &c : encabezado)
-        unido += c.trimmed();
+        unido += campo(c);
     if (encabezado.size() < 5 ||
         unido != QLatin1String("CUITAGENTE DE RETENCIONFECHA ALTAFECHA BAJAINCISO"))
         return Rechazo::Danado;
+    static const QRegularExpression forma(QStringLiteral("^\\d{2}-?\\d{8}-?\\d$"));
     while (const std::optional<QString> linea = lineas.siguiente()) {
-        const QString cuit = linea->section(QLatin1Char(';'), 0, 0).trimmed();
-        if (!cuit.isEmpty() && textoDeLista(cuit) && !cadaCuit(cuit))
+        const qsizetype n = lineas.leidas() - 1;
+        if (linea->trimmed().isEmpty())
+            continue;
+        if (!textoDeLista(*linea) || !DefectoDeTexto(*linea).isEmpty()) {
+            fallo = falloDeLinea(5, n, "no es texto.");
+            return Rechazo::Ilegible;
+        }
+        QString cuit = campo(linea->section(QLatin1Char(';'), 0, 0));
+        if (!forma.match(cuit).hasMatch()) {
+            fallo = falloDeLinea(
+                13, n,
+                QStringLiteral("no tiene un C.U.I.T. de once dígitos en el campo 1: \"%1\".")
+                    .arg(cuit));
+            return Rechazo::Ilegible;
+        }
+        if (!cadaCuit(cuit.remove(QLatin1Char('-'))))
             return Rechazo::Interrumpido;
     }
     if (const auto corte = lineas.corte()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineasDanadas.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -87,20 +89,26 @@ public:
     qint64 Registros() const { return m_registros; }
     // The exclusion of the key (11 digits); of a run of records of one CUIT the last one's.
     std::optional<ExclusionIva> Busco(const QString &clave);
+    // The whole file read through once, a record at a time: the records that are no text, do
+    // not end in CR LF (one cut short shifts every record after it), whose CUIT is not of 11
+    // digits, whose percentage or second date do not read, or whose CUIT comes before the one
+    // above it (the halving would miss the list's own taxpayers).
+    LineasDanadas Reviso();
 
 private:
     QByteArray registro(qint64 numero); // from 1
     QIODevice &m_archivo;
     qint64 m_registros = 0;
-    // A file's mapping, when it has one: a search reads a record here and there, and the
-    // device's buffer would read sixteen kilobytes around each of them.
-    const uchar *m_mapa = nullptr;
-    qint64 m_largo = 0;
+    // The file's own descriptor, when the device is a file.
+    int m_descriptor = -1;
 };
 
 // ---- VAT withholding agents: ";" separated, a header line, the CUIT in the first field.
 // Each CUIT of the lines after the header, trimmed, in the file's order, goes to `cadaCuit`
-// once the header was taken; false from it stops the reading.
+// once the header was taken, as its 11 digits; false from it stops the reading. A UTF-8 mark
+// before the header, and double quotes around a field, are no part of the list's text. A line
+// that is no text, or whose first field is no CUIT of 11 digits (with or without its hyphens),
+// refuses the list with its number: the caller writes nothing of a refused list.
 Rechazo LeoListaAgentes(QIODevice &archivo,
                         const std::function<bool(const QString &cuit)> &cadaCuit, Fallo &fallo,
                         const Progreso &progreso = {});

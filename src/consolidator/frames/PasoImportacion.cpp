@@ -76,12 +76,16 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
         clsConexion &cn = *ConexionTemporaria;
         Recordset origen;
         // A file whose table cannot be read (truncated, damaged) interrupts the run: it is no
-        // fault of the company's, and nothing of it has been written.
+        // fault of the company's, and nothing of it has been written. Read forward only, its
+        // rows come as they are walked instead of all of them at the opening; a step that reads
+        // the file again for a row's own rows has the rest fetched ahead of that read.
         const bool leida =
             cn.OpenRecordset(paso.Sentencia(QStringLiteral("SELECT * FROM ") + paso.principal),
-                             paso.valores, origen, 1, 2, m_titulo) ||
+                             paso.valores, origen, 0, 2, m_titulo) ||
             !cn.Fallo();
         interrumpido = !leida;
+        // The rows are walked once: each goes as the next comes.
+        origen.SoloFilaActual();
         for (; leida && !origen.Eof() && !origen.Fallo(); origen.MoveNext()) {
             Sistema::DejoProcesarEventos();
             if (Detengo()) {

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -280,16 +281,14 @@ void FRMRECE::impresion()
     m_pedidoDeCancelar = false;
     m_progresoRespuesta->setValue(0);
     m_estadoRespuesta->clear();
-    QStringList lineas;
     RespuestaRECE::Resultado r;
-    if (RespuestaRECE::LeoArchivo(m_archivo->text().trimmed(), lineas)) {
-        m_progresoRespuesta->setMaximum(int(std::max<qsizetype>(lineas.size() - 1, 1)));
+    {
         RespuestaRECE::Opciones o{m_modo, m_reproceso, m_todos->isChecked()};
         const ImpresionRECE::Pedido pedido{
             m_modo, m_acumular->isChecked(),
             [this](const QString &texto) { m_estadoRespuesta->setText(texto); }};
-        RespuestaRECE::Proceso(
-            lineas, o,
+        RespuestaRECE::ProcesoArchivo(
+            m_archivo->text().trimmed(), o,
             [&pedido](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a, qint64 servicio) {
                 return ImpresionRECE::Imprimo(c, a, servicio, pedido);
             },
@@ -297,9 +296,11 @@ void FRMRECE::impresion()
                 m_progresoRespuesta->setValue(m_progresoRespuesta->value() + 1);
                 return cancelo();
             },
-            r, pedido.estado);
-    } else {
-        r.cancelado = true;
+            r, pedido.estado,
+            [this](qint64 lineas) {
+                m_progresoRespuesta->setMaximum(
+                    int(std::clamp<qint64>(lineas - 1, 1, std::numeric_limits<int>::max())));
+            });
     }
     if (r.cancelado) {
         Dialogos::MsgBox(QStringLiteral("Proceso Cancelado."), Dialogos::Icono::Critico,
@@ -324,10 +325,9 @@ void FRMRECE::impresion()
 
 void FRMRECE::CargoComprobantesRechazados()
 {
-    QStringList lineas;
-    if (!RespuestaRECE::LeoArchivo(m_archivo->text().trimmed(), lineas))
+    std::vector<RespuestaRECE::Rechazado> rechazados;
+    if (!RespuestaRECE::Rechazados(m_archivo->text().trimmed(), rechazados))
         return;
-    const std::vector<RespuestaRECE::Rechazado> rechazados = RespuestaRECE::Rechazados(lineas);
     if (rechazados.empty()) {
         m_estadoRespuesta->setText(QStringLiteral("No Existen Comprobantes Rechazados"));
         return;

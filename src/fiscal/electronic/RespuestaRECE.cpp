@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Esquema.h"
+#include "LineasDanadas.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCodigosAfip.h"
@@ -17,16 +18,6 @@
 namespace RespuestaRECE {
 
 namespace {
-
-QString campo(const QString &linea, int posicion, int largo)
-{
-    return linea.mid(posicion - 1, largo);
-}
-
-QDate fechaF136(const QString &texto)
-{
-    return QDate::fromString(texto.trimmed(), QStringLiteral("yyyyMMdd"));
-}
 
 bool continuo(const QString &texto)
 {
@@ -101,37 +92,6 @@ qint64 BuscarIdServicio(const ClsCtaclicomp &comprobante, const QString &modo)
     return rst.Fields(QStringLiteral("IDFC")).toLongLong();
 }
 
-bool LeoArchivo(const QString &ruta, QStringList &lineas)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        Dialogos::MsgBox(ruta + QStringLiteral(": ") + archivo.errorString(),
-                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
-        return false;
-    }
-    lineas = CodePage::lineasDesdeWindows(archivo.readAll());
-    return true;
-}
-
-std::optional<Aceptado> LeoAceptado(const QString &linea)
-{
-    if (!linea.startsWith(QLatin1Char('2')))
-        return std::nullopt;
-    return Aceptado{fechaF136(campo(linea, 2, 8)),   campo(linea, 10, 2).trimmed(),
-                    campo(linea, 12, 12).trimmed(),  campo(linea, 136, 14).trimmed(),
-                    fechaF136(campo(linea, 150, 8)), campo(linea, 158, 8).trimmed()};
-}
-
-std::optional<Rechazado> LeoRechazado(const QString &linea)
-{
-    if (!linea.startsWith(QLatin1Char('4')))
-        return std::nullopt;
-    return Rechazado{campo(linea, 10, 2).trimmed(),  campo(linea, 12, 12).trimmed(),
-                     fechaF136(campo(linea, 2, 8)),  campo(linea, 32, 2).trimmed(),
-                     campo(linea, 34, 11).trimmed(), fechaF136(campo(linea, 136, 8)),
-                     campo(linea, 144, 11).trimmed()};
-}
-
 std::vector<Rechazado> Rechazados(const QStringList &lineas)
 {
     std::vector<Rechazado> v;
@@ -139,6 +99,16 @@ std::vector<Rechazado> Rechazados(const QStringList &lineas)
         if (const auto r = LeoRechazado(l))
             v.push_back(*r);
     return v;
+}
+
+bool Rechazados(const QString &ruta, std::vector<Rechazado> &rechazados)
+{
+    rechazados.clear();
+    return RecorroArchivo(ruta, [&rechazados](const QString &l) {
+        if (const auto r = LeoRechazado(l))
+            rechazados.push_back(*r);
+        return true;
+    });
 }
 
 std::optional<Encontrado> BuscoComprobante(const QString &tipo, const QString &numero,
@@ -167,79 +137,122 @@ std::optional<Encontrado> BuscoComprobante(const QString &tipo, const QString &n
     return std::nullopt;
 }
 
+namespace {
+
+// One line of the answer, in file order: false when the run stops there.
+bool procesoLinea(const QString &linea, const Opciones &opciones, const Impresion &imprimo,
+                  const std::function<bool()> &cancelo, Resultado &resultado,
+                  const std::function<void(const QString &)> &estado, bool conFC)
+{
+    if (cancelo && cancelo()) {
+        resultado.cancelado = true;
+        return false;
+    }
+    const std::optional<Aceptado> a = LeoAceptado(linea);
+    if (!a)
+        return true;
+    ++resultado.leidos;
+    const QString mostrado = RutinasDorsel::FormateoNumeroComprobante(a->numero, {});
+    const QString fecha = a->emision.toString(QStringLiteral("dd/MM/yyyy"));
+    const std::optional<Encontrado> e = BuscoComprobante(a->tipo, a->numero, a->emision);
+    if (!e) {
+        if (!continuo(QStringLiteral("No se encontró el comprobante ") + mostrado +
+                      QStringLiteral(" con Fecha de Emision ") + fecha)) {
+            resultado.cancelado = true;
+            return false;
+        }
+        return true;
+    }
+    // What the run judges and writes of the voucher, and what the printing needs to find
+    // its copies; the printing reads the rest when one prints.
+    static const QStringList columnas{QStringLiteral("LETRA"),      QStringLiteral("NROREAL"),
+                                      QStringLiteral("NROREALCLI"), QStringLiteral("PEDIDO"),
+                                      QStringLiteral("CAI"),        QStringLiteral("VTOCAI"),
+                                      QStringLiteral("MONEDAORIG"), QStringLiteral("MONEDAIMP")};
+    ClsCtaclicomp c;
+    c.setConexionActiva(Gestion());
+    if (!c.LeerColumnas(e->cliente, a->numero, e->codigo, columnas)) {
+        if (!continuo(QStringLiteral("No se encontró el comprobante ") + mostrado +
+                      QStringLiteral(" con Fecha de Emision ") + fecha +
+                      QStringLiteral(" del Cliente ") + e->cliente)) {
+            resultado.cancelado = true;
+            return false;
+        }
+        return true;
+    }
+    const qint64 idServicio = conFC ? BuscarIdServicio(c, opciones.modo) : -1;
+    if (!seHace(c, opciones) || !enModo(c, e->funcion, opciones.modo, idServicio != -1))
+        return true;
+    const QString rotulo = QStringLiteral("Cliente: ") + c.NROREALCLI().trimmed() +
+                           QStringLiteral("  Comprobante: ") + c.Letra().trimmed() +
+                           QLatin1Char(' ') + mostrado;
+    if (estado)
+        estado(rotulo + QStringLiteral(" Actualizando Comprobante"));
+    c.setCai(a->cae);
+    c.setVTOCAI(a->vencimiento);
+    {
+        Transaccion t(Gestion());
+        const bool escrito =
+            t.Iniciada() && c.Grabar(QStringLiteral("U")) &&
+            (idServicio == -1 ||
+             RutinasBaseDatos::EjecutoUnRegistro(
+                 QStringLiteral("UPDATE FC SET CAE=? WHERE IDFC=?"), {a->cae, idServicio},
+                 Gestion(), QStringLiteral("Actualizando CAE en la Tabla FC")));
+        if (escrito && t.commit())
+            ++resultado.actualizados;
+        else
+            return true;
+    }
+    if (estado)
+        estado(rotulo + QStringLiteral(" Procesando"));
+    if (imprimo && !imprimo(c, *a, idServicio)) {
+        resultado.cancelado = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresion &imprimo,
              const std::function<bool()> &cancelo, Resultado &resultado,
              const std::function<void(const QString &)> &estado)
 {
     resultado = Resultado();
     const bool conFC = conFacturasServicio();
-    for (const QString &linea : lineas) {
-        if (cancelo && cancelo()) {
-            resultado.cancelado = true;
+    for (const QString &linea : lineas)
+        if (!procesoLinea(linea, opciones, imprimo, cancelo, resultado, estado, conFC))
             break;
-        }
-        const std::optional<Aceptado> a = LeoAceptado(linea);
-        if (!a)
-            continue;
-        ++resultado.leidos;
-        const QString mostrado = RutinasDorsel::FormateoNumeroComprobante(a->numero, {});
-        const QString fecha = a->emision.toString(QStringLiteral("dd/MM/yyyy"));
-        const std::optional<Encontrado> e = BuscoComprobante(a->tipo, a->numero, a->emision);
-        if (!e) {
-            if (!continuo(QStringLiteral("No se encontró el comprobante ") + mostrado +
-                          QStringLiteral(" con Fecha de Emision ") + fecha)) {
-                resultado.cancelado = true;
-                break;
-            }
-            continue;
-        }
-        // What the run judges and writes of the voucher, and what the printing needs to find
-        // its copies; the printing reads the rest when one prints.
-        static const QStringList columnas{
-            QStringLiteral("LETRA"),      QStringLiteral("NROREAL"),  QStringLiteral("NROREALCLI"),
-            QStringLiteral("PEDIDO"),     QStringLiteral("CAI"),      QStringLiteral("VTOCAI"),
-            QStringLiteral("MONEDAORIG"), QStringLiteral("MONEDAIMP")};
-        ClsCtaclicomp c;
-        c.setConexionActiva(Gestion());
-        if (!c.LeerColumnas(e->cliente, a->numero, e->codigo, columnas)) {
-            if (!continuo(QStringLiteral("No se encontró el comprobante ") + mostrado +
-                          QStringLiteral(" con Fecha de Emision ") + fecha +
-                          QStringLiteral(" del Cliente ") + e->cliente)) {
-                resultado.cancelado = true;
-                break;
-            }
-            continue;
-        }
-        const qint64 idServicio = conFC ? BuscarIdServicio(c, opciones.modo) : -1;
-        if (!seHace(c, opciones) || !enModo(c, e->funcion, opciones.modo, idServicio != -1))
-            continue;
-        const QString rotulo = QStringLiteral("Cliente: ") + c.NROREALCLI().trimmed() +
-                               QStringLiteral("  Comprobante: ") + c.Letra().trimmed() +
-                               QLatin1Char(' ') + mostrado;
-        if (estado)
-            estado(rotulo + QStringLiteral(" Actualizando Comprobante"));
-        c.setCai(a->cae);
-        c.setVTOCAI(a->vencimiento);
-        {
-            Transaccion t(Gestion());
-            const bool escrito =
-                t.Iniciada() && c.Grabar(QStringLiteral("U")) &&
-                (idServicio == -1 ||
-                 RutinasBaseDatos::EjecutoUnRegistro(
-                     QStringLiteral("UPDATE FC SET CAE=? WHERE IDFC=?"), {a->cae, idServicio},
-                     Gestion(), QStringLiteral("Actualizando CAE en la Tabla FC")));
-            if (escrito && t.commit())
-                ++resultado.actualizados;
-            else
-                continue;
-        }
-        if (estado)
-            estado(rotulo + QStringLiteral(" Procesando"));
-        if (imprimo && !imprimo(c, *a, idServicio)) {
-            resultado.cancelado = true;
-            break;
-        }
+}
+
+bool ProcesoArchivo(const QString &ruta, const Opciones &opciones, const Impresion &imprimo,
+                    const std::function<bool()> &cancelo, Resultado &resultado,
+                    const std::function<void(const QString &)> &estado,
+                    const std::function<void(qint64 lineas)> &lineas)
+{
+    resultado = Resultado();
+    LineasDanadas danadas;
+    qint64 n = 0;
+    if (!RecorroArchivo(ruta, [&](const QString &l) {
+            ++n;
+            if (const QString defecto = DefectoDeLinea(l); !defecto.isEmpty())
+                danadas.Anoto(n, defecto);
+            return true;
+        })) {
+        resultado.cancelado = true;
+        return false;
     }
+    if (danadas.Hay()) {
+        Dialogos::MsgBox(danadas.Texto(ruta), Dialogos::Icono::Critico, QStringLiteral("R.E.C.E."));
+        resultado.cancelado = true;
+        return true;
+    }
+    if (lineas)
+        lineas(n);
+    const bool conFC = conFacturasServicio();
+    return RecorroArchivo(ruta, [&](const QString &l) {
+        return procesoLinea(l, opciones, imprimo, cancelo, resultado, estado, conFC);
+    });
 }
 
 } // namespace RespuestaRECE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroRespuestaRECE.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,35 +18,13 @@ class ClsCtaclicomp;
 // with their reasons.
 namespace RespuestaRECE {
 
-struct Aceptado
-{
-    QDate emision;
-    QString tipo;   // the authority's voucher type
-    QString numero; // 12: point of sale and number
-    QString cae;    // 14
-    QDate vencimiento;
-    QString observacion; // its first two characters are a reason number
-};
-
-struct Rechazado
-{
-    QString tipo, numero;
-    QDate emision;
-    QString tipoDocumento, documento;
-    QDate fecha;
-    QString motivo;
-};
-
 // The service-invoice table of two installations, which the window updates.
 void RegistroTablas();
 
-// The lines of the file; false after the message when it cannot be read.
-bool LeoArchivo(const QString &ruta, QStringList &lineas);
-// The record of a line of its kind ("2" accepted, "4" rejected); nothing for another line. A
-// line cut short reads its missing fields as blank.
-std::optional<Aceptado> LeoAceptado(const QString &linea);
-std::optional<Rechazado> LeoRechazado(const QString &linea);
 std::vector<Rechazado> Rechazados(const QStringList &lineas);
+// The rejected records of the file, read a line at a time; false after the message when it
+// cannot be opened.
+bool Rechazados(const QString &ruta, std::vector<Rechazado> &rechazados);
 
 // The customer voucher of a type, number and issue date: its customer and code.
 struct Encontrado
@@ -91,5 +71,14 @@ qint64 BuscarIdServicio(const ClsCtaclicomp &comprobante, const QString &modo);
 void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresion &imprimo,
              const std::function<bool()> &cancelo, Resultado &resultado,
              const std::function<void(const QString &)> &estado = {});
+// The same over the file, read a line at a time twice: first through, every line checked, then
+// processed. A file with a damaged line is not processed (nothing is written nor printed): the
+// lines are named with why and the run ends cancelled. `lineas` hears the file's line count
+// before the second reading, for the progress; false after the message when the file cannot be
+// opened (the run then ends cancelled too).
+bool ProcesoArchivo(const QString &ruta, const Opciones &opciones, const Impresion &imprimo,
+                    const std::function<bool()> &cancelo, Resultado &resultado,
+                    const std::function<void(const QString &)> &estado = {},
+                    const std::function<void(qint64 lineas)> &lineas = {});
 
 } // namespace RespuestaRECE

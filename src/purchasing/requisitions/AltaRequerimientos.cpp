@@ -6,6 +6,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "LineasDanadas.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
@@ -436,9 +437,37 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
                                        a.proveedor, QStringLiteral("GENERICO"), {}));
         }
     } else {
-        ArchivoAlta archivo;
+        const QLocale numeros;
+        QHash<QString, Cifras> cifrasLeidas;
         QString error;
-        if (!archivo.Abro(p.archivo, error)) {
+        // The whole file is read before the first record is used.
+        {
+            ArchivoAlta revision;
+            if (!revision.Abro(p.archivo, error)) {
+                Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, kTitulo);
+                interrumpido = true;
+            }
+            LineasDanadas danadas;
+            for (QList<QVariant> campos; !interrumpido && revision.Siguiente(campos, error);) {
+                if (!sigo()) {
+                    interrumpido = true;
+                    break;
+                }
+                QString defecto = revision.Rechazo();
+                if (defecto.isEmpty())
+                    defecto = RegistroAltaRequerimiento::Defecto(campos, !revision.EsLibro(),
+                                                                 p.departamento, numeros);
+                if (!defecto.isEmpty())
+                    danadas.Anoto(revision.Linea(), defecto);
+            }
+            if (!interrumpido && (!error.isEmpty() || danadas.Hay())) {
+                Dialogos::MsgBox(error.isEmpty() ? danadas.Texto(p.archivo) : error,
+                                 Dialogos::Icono::Critico, kTitulo);
+                interrumpido = true;
+            }
+        }
+        ArchivoAlta archivo;
+        if (!interrumpido && !archivo.Abro(p.archivo, error)) {
             Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, kTitulo);
             interrumpido = true;
         }
@@ -457,7 +486,7 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
                 break;
             }
             const RegistroAltaRequerimiento::Registro r =
-                RegistroAltaRequerimiento::Leo(campos, p.departamento, p.vencimiento, QLocale());
+                RegistroAltaRequerimiento::Leo(campos, p.departamento, p.vencimiento, numeros);
             if (avance.articulo)
                 avance.articulo(r.articulo);
             Recordset rst;
@@ -479,7 +508,13 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
             const ArticuloAlta a = leoArticuloAlta(rst);
             // The article's figures are listed; the file says what to request, before the lot
             // and after it alike.
-            c = cifrasAlta(a, p, dec);
+            // A file may ask for one article many times: its figures, which the run does not
+            // change (it writes items without supplier lines), are read once. Read again, the
+            // requested figure would scan every item the run already wrote for it.
+            auto leidas = cifrasLeidas.constFind(a.numero);
+            if (leidas == cifrasLeidas.cend())
+                leidas = cifrasLeidas.insert(a.numero, cifrasAlta(a, p, dec));
+            c = *leidas;
             c.cantidad = c.cantidadLote = r.cantidad;
             c.bultos = c.bultosLote = r.bultos;
             const QString proveedor = r.proveedor.isEmpty() ? a.proveedor : r.proveedor;

@@ -63,6 +63,11 @@ public:
     bool Abro(const QString &ruta, QString &error);
     // The next record's fields; false at the end, or on a failure (with the reason in `error`).
     bool Siguiente(QList<QVariant> &campos, QString &error);
+    bool EsLibro() const { return m_filas.EsLibro(); }
+    // Why the text's line last given does not read (it then has no fields); empty when it does.
+    QString Rechazo() const { return m_filas.Rechazo(); }
+    // The line of the text, or the row of the sheet, last given, from 1.
+    qint64 Linea() const { return m_filas.Linea(); }
 
 private:
     ArchivoDeFilas m_filas;
@@ -83,7 +88,10 @@ struct Avance
 };
 
 // The run; `listado`, when the figures are listed, is the output already opened, and the run
-// ends it. With generation the user is told how it ended.
+// ends it. With generation the user is told how it ended. A file is read through once before
+// anything is listed or written: a line that does not read refuses the whole file, with each
+// such line named, so that a run never writes part of a file that the run of the mended file
+// would write again.
 Resultado Proceso(const Pedido &pedido, RegistroListado *listado, const Avance &avance = {});
 
 } // namespace AltaRequerimientos

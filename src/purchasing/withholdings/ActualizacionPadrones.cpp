@@ -17,6 +17,7 @@
 #include "clsConexion.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <cmath>
@@ -232,6 +233,13 @@ public:
         return false;
     }
 
+    // A list refused with the lines that do not read named: the run is cancelled.
+    void rechazo(const QString &texto)
+    {
+        aviso(texto, Dialogos::Icono::Critico);
+        m_cancelado = true;
+    }
+
     void muestro(const QString &primero, const QString &segundo)
     {
         if (m_avance.etiquetas)
@@ -397,6 +405,12 @@ void corroExclusionIva(CorridaPadron &c)
     if (!c.abroLista())
         return;
     PR::ListaExclusionIva lista(c.lista());
+    // Read through before any supplier is touched: a record that does not read, or out of the
+    // CUIT order the halving needs, refuses the list.
+    if (const LineasDanadas danadas = lista.Reviso(); danadas.Hay()) {
+        c.rechazo(danadas.Texto(c.pedido().archivo));
+        return;
+    }
     if (!c.audito() || !c.sostengo())
         return;
     const std::vector<ProveedorPadron> proveedores =
@@ -433,21 +447,38 @@ void corroExclusionIva(CorridaPadron &c)
     }
 }
 
-// The supplier whose CUIT is written as the first text, else as the second; empty for none.
-QString proveedorDeCuit(const QString &primero, const QString &segundo, QString &usado)
+// The suppliers by their CUIT as stored, the first in number order of each: read once, so that
+// a list of millions of lines asks the database only of the lines of its suppliers.
+class CuitsDeProveedores final
 {
-    for (const QString &cuit : {primero, segundo}) {
+public:
+    CuitsDeProveedores()
+    {
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
-            rst, QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT=? ORDER BY NUMERO"), {cuit},
+            rst, QStringLiteral("SELECT NUMERO,CUIT FROM PROVEEDO ORDER BY NUMERO"), QVariantList{},
             0, 0, *ConexionGestion);
-        if (rst.Abierto() && !rst.Eof()) {
-            usado = cuit;
-            return rst.Texto(QStringLiteral("NUMERO")).trimmed();
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            const QString cuit = rst.Texto(QStringLiteral("CUIT"));
+            if (!cuit.isEmpty() && !m_numeros.contains(cuit))
+                m_numeros.insert(cuit, rst.Texto(QStringLiteral("NUMERO")).trimmed());
         }
     }
-    return {};
-}
+    // The supplier whose CUIT is written as the first text, else as the second; empty for none.
+    QString proveedor(const QString &primero, const QString &segundo, QString &usado) const
+    {
+        for (const QString &cuit : {primero, segundo}) {
+            if (const auto n = m_numeros.constFind(cuit); n != m_numeros.cend()) {
+                usado = cuit;
+                return *n;
+            }
+        }
+        return {};
+    }
+
+private:
+    QHash<QString, QString> m_numeros;
+};
 
 QString lineaRegimen(const ClsProveedo &p, const QString &cuit, const QString &anterior,
                      const QString &nuevo, const QString &observacion)
@@ -476,6 +507,7 @@ void corroAgentes(CorridaPadron &c)
     QIODevice &lista = c.lista();
     ClsProveedo p;
     p.setConexionActiva(*ConexionGestion);
+    const CuitsDeProveedores cuits;
     // Each agent is marked as its line is read; the header is taken before the first.
     PR::Fallo falla;
     const PR::Rechazo rechazo = PR::LeoListaAgentes(
@@ -485,7 +517,7 @@ void corroAgentes(CorridaPadron &c)
             if (!c.paso(conGuiones, QString(), lista.pos(), lista.size()))
                 return false;
             QString usado;
-            const QString numero = proveedorDeCuit(conGuiones, cuit, usado);
+            const QString numero = cuits.proveedor(conGuiones, cuit, usado);
             if (numero.isEmpty() || !p.Leer(numero))
                 return true;
             c.muestro(conGuiones, p.RAZONSOC().trimmed());
@@ -531,11 +563,12 @@ void corroRegimenes(CorridaPadron &c)
         return;
     ClsProveedo p;
     p.setConexionActiva(*ConexionGestion);
+    const CuitsDeProveedores cuits;
     const auto aplico = [&](const PR::LineaRegimen &l) {
         if (!c.paso(l.cuit, QString(), lista.pos(), lista.size()))
             return false;
         QString usado;
-        const QString numero = proveedorDeCuit(l.cuit, PR::CuitConGuiones(l.cuit), usado);
+        const QString numero = cuits.proveedor(l.cuit, PR::CuitConGuiones(l.cuit), usado);
         if (numero.isEmpty() || !p.Leer(numero))
             return true;
         const QString anterior = p.RETIVA().trimmed();

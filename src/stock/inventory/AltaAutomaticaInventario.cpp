@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "LineasDanadas.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -57,6 +58,33 @@ std::optional<double> numeroDeArchivoAlta(const QVariant &v)
 QString textoDeLinea(const Linea &l, int i)
 {
     return i < l.size() && l[i].isValid() && !l[i].isNull() ? l[i].toString().trimmed() : QString();
+}
+
+// What refuses a line's fields before anything is loaded, empty when they read. A text line
+// carries the article, deposit, dispatch, lot and date, then the fifteen sizes or the units and
+// packages; a sheet's row may end before its last cells.
+QString defectoAlta(const Linea &l, bool deTexto, bool talles, const Pedido &p)
+{
+    const qsizetype minimo = 5;
+    const qsizetype maximo = minimo + (talles ? 15 : 2);
+    if (deTexto && l.size() < minimo)
+        return QStringLiteral("tiene %1 campos y el registro lleva al menos %2.")
+            .arg(l.size())
+            .arg(minimo);
+    if (deTexto && l.size() > maximo)
+        return QStringLiteral("tiene %1 campos y el registro lleva a lo sumo %2.")
+            .arg(l.size())
+            .arg(maximo);
+    if (!p.fecha.isValid() && !textoDeLinea(l, 4).isEmpty() &&
+        !FechaDeArchivo(l.value(4)).isValid())
+        return QStringLiteral("la fecha \"%1\" no es un día del calendario.")
+            .arg(textoDeLinea(l, 4));
+    for (qsizetype c = minimo; c < std::min(l.size(), maximo); ++c)
+        if (!numeroDeArchivoAlta(l.value(c)))
+            return QStringLiteral("la cantidad del campo %1 \"%2\" no es un número.")
+                .arg(c + 1)
+                .arg(textoDeLinea(l, int(c)));
+    return {};
 }
 
 bool confirmoCancelacionAlta()
@@ -193,20 +221,51 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
 {
     clsConexion &cn = *ConexionGestion;
     Resultado res;
-    ArchivoDeConteos archivo;
     QString error;
-    if (!archivo.Abro(pedido.archivo, cn.Talle, error)) {
-        Dialogos::MsgBox(error, Dialogos::Icono::Informacion, kTitulo);
+    const bool talles = cn.Talle;
+    const auto interrumpo = [&] {
         if (listado != nullptr)
             PaginasListado::Termino(*listado, false);
         Dialogos::MsgBox(QStringLiteral("Proceso Interrumpido"), Dialogos::Icono::Informacion,
                          kTitulo);
         return res;
+    };
+    // The whole file is read before the first count is loaded.
+    {
+        ArchivoDeConteos revision;
+        bool bien = revision.Abro(pedido.archivo, talles, error);
+        LineasDanadas danadas;
+        for (Linea l; bien && revision.Siguiente(l, error);) {
+            if (avance.cancelacionPedida && avance.cancelacionPedida() &&
+                confirmoCancelacionAlta()) {
+                bien = false;
+                break;
+            }
+            // The progress of the reading, now and then: the file may be hundreds of megabytes.
+            if (avance.linea && (revision.NumeroDeLinea() & 255) == 1)
+                avance.linea(QString(), revision.Hecho(), revision.Total());
+            QString defecto = revision.Rechazo();
+            if (defecto.isEmpty())
+                defecto = defectoAlta(l, !revision.EsLibro(), talles, pedido);
+            if (!defecto.isEmpty())
+                danadas.Anoto(revision.NumeroDeLinea(), defecto);
+        }
+        if (!error.isEmpty() || danadas.Hay()) {
+            Dialogos::MsgBox(error.isEmpty() ? danadas.Texto(pedido.archivo) : error,
+                             Dialogos::Icono::Informacion, kTitulo);
+            bien = false;
+        }
+        if (!bien)
+            return interrumpo();
+    }
+    ArchivoDeConteos archivo;
+    if (!archivo.Abro(pedido.archivo, talles, error)) {
+        Dialogos::MsgBox(error, Dialogos::Icono::Informacion, kTitulo);
+        return interrumpo();
     }
     std::optional<ListadoNovedadesAlta> novedades;
     if (listado != nullptr)
         novedades.emplace(*listado);
-    const bool talles = cn.Talle;
     Transaccion transaccion(cn);
     bool bien = transaccion.Iniciada();
     while (bien) {

@@ -56,6 +56,11 @@ public:
     // How far the reading went, over its whole: a sheet's rows, a text file's bytes.
     qint64 Hecho() const;
     qint64 Total() const;
+    bool EsLibro() const { return m_filas.EsLibro(); }
+    // Why the text's line last given does not read (it then has no fields); empty when it does.
+    QString Rechazo() const { return m_filas.Rechazo(); }
+    // The line of the text, or the row of the sheet, last given, from 1.
+    qint64 NumeroDeLinea() const { return m_filas.Linea(); }
 
 private:
     bool m_talles = false;
@@ -81,7 +86,10 @@ struct Resultado
 };
 
 // The run; `listado`, when the news are listed, is the output already opened, and the run ends
-// it. The user is told how it ended.
+// it. The user is told how it ended. The file is read through before anything is written: a line
+// that does not read, or whose fields are too few or too many, or whose date (when the window
+// gives none) or quantities do not read as theirs, refuses the whole file, every such line named
+// with why.
 Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avance &avance = {});
 
 } // namespace AltaAutomaticaInventario

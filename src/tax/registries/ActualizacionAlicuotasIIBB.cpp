@@ -4,6 +4,7 @@
 #include "CorridaEnLote.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "LineasDanadas.h"
 #include "NumerosYParametros.h"
 #include "PadronIIBB.h"
 #include "PaginasListado.h"
@@ -17,6 +18,7 @@
 #include "clsConexion.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -44,18 +46,34 @@ CeldaListado texto(const QString &t)
     return QStringLiteral("$") + t;
 }
 
+// A party's CUIT as the registries key it: its digits, zero-filled on the left to 11.
+QString clave11(const QString &cuit)
+{
+    return QString(QStringLiteral("00000000000") + RutinasGenerales::DejoSoloDigitos(cuit, {}))
+        .right(11);
+}
+
 // The registry the run looks parties up in, opened at its start and closed at its end.
 class PadronAbierto final
 {
 public:
-    // False after the message of the step that failed.
-    bool abro(bool ciudad, const QString &ruta)
+    // False after the message of the step that failed. Either file is read through first: a
+    // line that does not read refuses it, each such line named, before anything is written.
+    // Of the City's file only the taxpayers of `claves` are kept.
+    bool abro(bool ciudad, const QString &ruta, const QSet<QString> &claves)
     {
         if (ciudad)
-            return m_ciudad.Abro(ruta);
+            return m_ciudad.Abro(
+                ruta, [&claves](const QString &clave) { return claves.contains(clave); });
         m_archivo = std::make_unique<RutinasGenerales::ArchivoDeLectura>(ruta);
         if (m_archivo->archivo() == nullptr)
             return false;
+        const LineasDanadas danadas = PadronIIBB::RevisoProvincia(*m_archivo->archivo());
+        if (danadas.Hay()) {
+            Dialogos::MsgBox(danadas.Texto(ruta), Dialogos::Icono::Critico,
+                             QStringLiteral("Abrir Archivo"));
+            return false;
+        }
         m_provincia.emplace(*m_archivo->archivo());
         return true;
     }
@@ -445,13 +463,9 @@ void corro(Corrida &c)
     const Datos &d = c.datos();
     if (d.ciudad && c.avance().etiquetas)
         c.avance().etiquetas(QStringLiteral("Preparando Archivo para Procesar ...."), QString());
-    PadronAbierto registro;
-    if (!registro.abro(d.ciudad, c.pedido().archivo)) {
-        c.cancelo();
-        return;
-    }
     // The master is held against other workstations' writes until the run ends, since the run
-    // decides on what it read.
+    // decides on what it read; it is read before the registry, whose taxpayers are kept only
+    // for its parties.
     QStringList tablas{d.clientes ? QStringLiteral("CLIENTES") : QStringLiteral("PROVEEDO")};
     if (d.clientes)
         tablas << QStringLiteral("CLTESPERCEP");
@@ -463,15 +477,21 @@ void corro(Corrida &c)
     }
     const std::vector<Parte> partes =
         maestro(d.clientes, QStringLiteral("RETIIBB") + QString::fromLatin1(d.jurisdiccion));
+    QSet<QString> claves;
+    for (const Parte &p : partes)
+        claves.insert(clave11(p.cuit));
+    PadronAbierto registro;
+    if (!registro.abro(d.ciudad, c.pedido().archivo, claves)) {
+        c.cancelo();
+        return;
+    }
     const qint64 total = qint64(partes.size());
     for (qint64 contador = 1; contador <= total; ++contador) {
         const Parte &p = partes[std::size_t(contador - 1)];
         if (!c.paso(p.numero, p.nombre, contador, total))
             return;
         ++c.procesados;
-        const QString clave =
-            QString(QStringLiteral("00000000000") + RutinasGenerales::DejoSoloDigitos(p.cuit, {}))
-                .right(11);
+        const QString clave = clave11(p.cuit);
         if (clave == QLatin1String("00000000000"))
             continue;
         const std::optional<Contribuyente> padron = registro.busco(clave);

@@ -1,6 +1,7 @@
 #include "RegistroTransferencia.h"
 
 #include "CodePage.h"
+#include "LineasDanadas.h"
 
 #include <cmath>
 #include <vector>
@@ -152,6 +153,41 @@ std::optional<Renglon> Leo(QByteArrayView registro)
         r.*c.campo = *valor;
     }
     return r;
+}
+
+QString Defecto(QByteArrayView registro)
+{
+    if (registro.size() < kLargo)
+        return QStringLiteral("es más corto que un registro (%1 de %2 bytes).")
+            .arg(registro.size())
+            .arg(kLargo);
+    if (!registro.endsWith("\r\n"))
+        return QStringLiteral("no termina en CR LF en las posiciones 439-440: un registro "
+                              "cortado o el archivo no es de registros de 440 bytes.");
+    const QString texto = CodePage::desdeWindows1252(QByteArray(registro.data(), kLargo - 2));
+    if (const QString defecto = DefectoDeTexto(texto); !defecto.isEmpty())
+        return defecto;
+    if (registro.front() != '7')
+        return {};
+    const auto posiciones = [&texto](const char *que, int desde, int ancho) {
+        return QStringLiteral("%1 de las posiciones %2-%3 \"%4\" no se lee.")
+            .arg(QString::fromUtf8(que))
+            .arg(desde)
+            .arg(desde + ancho - 1)
+            .arg(texto.mid(desde - 1, ancho));
+    };
+    if (texto.mid(2, 8).trimmed().isEmpty())
+        return QStringLiteral("no tiene la fecha del movimiento (posiciones 3-10).");
+    for (const Fecha &f : fechas()) {
+        const QString campo = texto.mid(f.desde - 1, 8);
+        if (!campo.trimmed().isEmpty() &&
+            !QDate::fromString(campo, QStringLiteral("yyyyMMdd")).isValid())
+            return posiciones("la fecha", f.desde, 8);
+    }
+    for (const Cifra &c : cifras())
+        if (!leoCifra(texto.mid(c.desde - 1, c.ancho), c.decimales))
+            return posiciones("el importe", c.desde, c.ancho);
+    return {};
 }
 
 } // namespace RegistroTransferencia

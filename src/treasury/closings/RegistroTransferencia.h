@@ -58,6 +58,12 @@ std::optional<QByteArray> Armo(const Renglon &r);
 // a date or an amount that does not read.
 std::optional<Renglon> Leo(QByteArrayView registro);
 
+// What is wrong with a whole record, empty when nothing: one that is no text or does not end
+// in CR LF (a record cut short shifts every record after it), or a record marked "7" whose
+// movement date is blank or whose dates or amounts do not read. A record of another mark, text
+// that ends as a record ends, is none of the import's and no damage.
+QString Defecto(QByteArrayView registro);
+
 // How many whole records the bytes hold, and the one of that index (from 0).
 inline qsizetype Cantidad(QByteArrayView datos)
 {

@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "LineasDanadas.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RegistroTransferencia.h"
@@ -202,43 +203,104 @@ bool pregunto(const QString &texto)
                             Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
 }
 
-// The records of the file that take part: whole, marked "7", within the period and branch.
-std::vector<Renglon> leoArchivo(const ParametrosTransferencia &p, const QByteArray &datos,
-                                int &anulados)
+// The records of the transfer file that take part (whole, marked "7", within the period and
+// branch), read one at a time from the file in each pass, so that a file of any size takes the
+// memory of one record.
+class RegistrosDelArchivo final
 {
-    std::vector<Renglon> renglones;
-    const QString sucursal = sucursalFiltro(p);
-    const qsizetype cantidad = RegistroTransferencia::Cantidad(datos);
-    renglones.reserve(std::size_t(cantidad));
-    for (qsizetype i = 0; i < cantidad; ++i) {
-        const QByteArrayView registro = RegistroTransferencia::Registro(datos, i);
-        if (registro.front() != '7')
-            continue;
-        std::optional<Renglon> r = RegistroTransferencia::Leo(registro);
-        if (!r) {
-            // A damaged record of the transfer is passed over, as a line not imported.
-            ++anulados;
-            continue;
-        }
-        if (r->Fecha < p.desde || r->Fecha > p.hasta ||
-            (!sucursal.isEmpty() && r->Casa != sucursal))
-            continue;
-        renglones.push_back(std::move(*r));
+public:
+    RegistrosDelArchivo(const QString &ruta, const ParametrosTransferencia &p)
+        : m_archivo(ruta), m_p(p), m_sucursal(sucursalFiltro(p))
+    {
+        m_abierto = m_archivo.open(QIODevice::ReadOnly);
     }
-    return renglones;
+    // The whole records of the file.
+    qint64 cantidad() const
+    {
+        return m_abierto ? m_archivo.size() / RegistroTransferencia::kLargo : 0;
+    }
+    // Back to the first record, for another pass.
+    bool reinicio()
+    {
+        m_leidos = 0;
+        return m_archivo.seek(0);
+    }
+    // The next whole record as it stands; false at the end.
+    bool siguienteCrudo(QByteArray &registro)
+    {
+        if (m_leidos >= cantidad())
+            return false;
+        registro = m_archivo.read(RegistroTransferencia::kLargo);
+        ++m_leidos;
+        return registro.size() == RegistroTransferencia::kLargo;
+    }
+    // The next record that takes part; false at the end. The file was checked first: a record
+    // that does not read is none.
+    bool siguiente(Renglon &r)
+    {
+        QByteArray registro;
+        while (siguienteCrudo(registro))
+            if (participa(registro, r))
+                return true;
+        return false;
+    }
+    // Whether the record takes part, read into `r` when it does.
+    bool participa(const QByteArray &registro, Renglon &r) const
+    {
+        if (registro.front() != '7')
+            return false;
+        std::optional<Renglon> leido = RegistroTransferencia::Leo(registro);
+        if (!leido || leido->Fecha < m_p.desde || leido->Fecha > m_p.hasta ||
+            (!m_sucursal.isEmpty() && leido->Casa != m_sucursal))
+            return false;
+        r = std::move(*leido);
+        return true;
+    }
+    // The records read in this pass, from 1.
+    qint64 leidos() const { return m_leidos; }
+
+private:
+    QFile m_archivo;
+    const ParametrosTransferencia &m_p;
+    QString m_sucursal;
+    bool m_abierto = false;
+    qint64 m_leidos = 0;
+};
+
+// The file read through: the records that take part, or nothing after naming every record that
+// does not read (nothing is imported of a damaged file).
+std::optional<qint64> revisoArchivo(RegistrosDelArchivo &registros, const QString &ruta)
+{
+    LineasDanadas danadas;
+    QByteArray registro;
+    qint64 participan = 0;
+    Renglon r;
+    while (registros.siguienteCrudo(registro)) {
+        if (const QString defecto = RegistroTransferencia::Defecto(registro); !defecto.isEmpty())
+            danadas.Anoto(registros.leidos(), defecto);
+        else if (registros.participa(registro, r))
+            ++participan;
+    }
+    if (danadas.Hay()) {
+        Dialogos::MsgBox(danadas.Texto(ruta), Dialogos::Icono::Critico, kImportacion);
+        return std::nullopt;
+    }
+    return participan;
 }
 
 // The check pass: the accounts that are missing, once the user agreed to create them; nothing
 // when the import stops here. Nothing is written yet.
-std::optional<QSet<QString>> controlo(const std::vector<Renglon> &renglones, const Seguimiento &s)
+std::optional<QSet<QString>> controlo(RegistrosDelArchivo &registros, qint64 participan,
+                                      const Seguimiento &s)
 {
     s.Estado(QStringLiteral("Controlando"));
     QSet<QString> faltan, existen;
     bool agrega = false;
     QString anterior;
     qint64 hechos = 0;
-    for (const Renglon &r : renglones) {
-        s.Avance(++hechos, qint64(renglones.size()));
+    Renglon r;
+    for (registros.reinicio(); registros.siguiente(r);) {
+        s.Avance(++hechos, participan);
         if (s.Cancelado())
             return std::nullopt;
         const QString cuenta = cuentaDe(r);
@@ -441,21 +503,18 @@ bool ExportoMovimientos(const ParametrosTransferencia &p, const Seguimiento &s)
 bool ImportoMovimientos(const ParametrosTransferencia &p, const Seguimiento &s)
 {
     const QString ruta = p.archivo.trimmed() + QStringLiteral(".DAT");
-    QFile archivo(ruta);
-    QByteArray datos;
-    if (archivo.open(QIODevice::ReadOnly))
-        datos = archivo.readAll();
-    if (RegistroTransferencia::Cantidad(datos) == 0) {
+    RegistrosDelArchivo registros(ruta, p);
+    if (registros.cantidad() == 0) {
         Dialogos::MsgBox(QStringLiteral("Archivo ") + ruta +
                              QStringLiteral(" inexistente o vacío."),
                          Dialogos::Icono::Exclamacion, kImportacion);
         return false;
     }
     s.Contador(QStringLiteral("Max.Cant.Movimientos"), kTopeMovimientos);
-    int anulados = 0;
-    std::vector<Renglon> renglones = leoArchivo(p, datos, anulados);
-    datos.clear();
-    std::optional<QSet<QString>> faltan = controlo(renglones, s);
+    const std::optional<qint64> participan = revisoArchivo(registros, ruta);
+    if (!participan)
+        return false;
+    std::optional<QSet<QString>> faltan = controlo(registros, *participan, s);
     if (!faltan)
         return false;
 
@@ -466,13 +525,13 @@ bool ImportoMovimientos(const ParametrosTransferencia &p, const Seguimiento &s)
     s.Estado(QStringLiteral("Importando"));
     const bool bien = Transaccion::Reintentando(*ConexionGestion, 3, [&] {
         n = Contadores{};
-        n.anulados = anulados;
         QSet<QString> creadas = *faltan;
         QSet<QString> creados;
         QString existente;
         qint64 hechos = 0;
-        for (const Renglon &r : renglones) {
-            s.Avance(++hechos, qint64(renglones.size()));
+        Renglon r;
+        for (registros.reinicio(); registros.siguiente(r);) {
+            s.Avance(++hechos, *participan);
             if (soloPeriodo && (r.Fecha < periodo.IngresoDesde || r.Fecha > periodo.IngresoHasta))
                 continue;
             const QString clave = r.Clave();

@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "GestionExtractos.h"
+#include "LineasDanadas.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -35,8 +36,6 @@ using RutinasBaseDatos::ValorTexto;
 constexpr int kUltimoRenglon = 9999;
 // The progress bar's whole, half of it reading the file and half writing its lines.
 constexpr qint64 kAvance = 10000;
-// The bad lines a message names; the rest are only counted.
-constexpr int kIlegiblesNombrados = 10;
 
 void aviso(const QString &texto, Dialogos::Icono icono = Dialogos::Icono::Exclamacion,
            const QString &titulo = kTitulo)
@@ -118,8 +117,7 @@ struct Contenido
     bool haySaldo = false;
     double saldo = 0;
     QDate fechaSaldo;
-    QList<qint64> ilegibles; // line numbers, from 1
-    qint64 cantidadIlegibles = 0;
+    LineasDanadas danadas;
 };
 
 bool enVentana(const Pedido &p, const QDate &fecha)
@@ -128,17 +126,13 @@ bool enVentana(const Pedido &p, const QDate &fecha)
 }
 
 // The file read through, or until it holds more movements than `tope`, which the statement
-// could not take: its memory stays that of the lines the statement can hold.
+// could not take: its memory stays that of the lines the statement can hold. Every line that
+// does not read is noted with why, whatever account it might have been of.
 void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l, std::size_t tope,
                 const std::function<void(int)> &avance)
 {
     const qint64 total = archivo.size();
     qint64 numero = 0;
-    const auto ilegible = [&] {
-        ++l.cantidadIlegibles;
-        if (l.ilegibles.size() < kIlegiblesNombrados)
-            l.ilegibles << numero;
-    };
     while (!archivo.atEnd() && l.movimientos.size() <= tope) {
         ++numero;
         QByteArray linea = archivo.readLine(RegistroExtractoBanco::kLargoMaximo + 3);
@@ -146,7 +140,9 @@ void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l, std::size_t tope,
             // Longer than any record: what is left of it is passed over, a piece at a time.
             while (!archivo.atEnd() && !archivo.readLine(4096).endsWith('\n')) {
             }
-            ilegible();
+            l.danadas.Anoto(
+                numero,
+                QStringLiteral("pasa de %1 caracteres.").arg(RegistroExtractoBanco::kLargoMaximo));
             continue;
         }
         while (linea.endsWith('\n') || linea.endsWith('\r'))
@@ -158,7 +154,7 @@ void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l, std::size_t tope,
         case Lectura::Ajeno:
             continue;
         case Lectura::Ilegible:
-            ilegible();
+            l.danadas.Anoto(numero, r.motivo);
             continue;
         case Lectura::Leido:
             break;
@@ -179,21 +175,6 @@ void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l, std::size_t tope,
             r.numero = r.numero.rightJustified(8, QLatin1Char('0')).right(8);
         l.movimientos.push_back({r, {}, {}, {}});
     }
-}
-
-void avisoIlegibles(const Contenido &l, const QString &ruta)
-{
-    if (l.cantidadIlegibles == 0)
-        return;
-    QStringList lineas;
-    for (const qint64 n : l.ilegibles)
-        lineas << QString::number(n);
-    QString texto = QStringLiteral("Se omitieron %1 registros ilegibles del archivo ")
-                        .arg(l.cantidadIlegibles) +
-                    ruta + QStringLiteral(" (líneas ") + lineas.join(QStringLiteral(", "));
-    if (l.cantidadIlegibles > l.ilegibles.size())
-        texto += QStringLiteral(" y otras");
-    aviso(texto + QStringLiteral(")."));
 }
 
 // The statement code and the voucher of every movement; false after naming each code that the
@@ -351,7 +332,13 @@ Fin ImportoExtracto(const Pedido &p, double &saldoAnterior, double &saldoActual,
     Contenido l;
     leoArchivo(archivo, p, l, std::size_t(std::max(0, kUltimoRenglon - (primero - 1))), avance);
     archivo.close();
-    avisoIlegibles(l, ruta);
+    // A file with a line that does not read is not imported: the lines it holds would be
+    // written without the movement of the damaged one, and the statement would not balance.
+    if (l.danadas.Hay()) {
+        error(l.danadas.Texto(ruta));
+        aviso(QStringLiteral("Proceso Cancelado"));
+        return Fin::Cancelado;
+    }
     if (l.movimientos.empty()) {
         aviso(QStringLiteral("No existen Movimientos"));
         return Fin::SinMovimientos;

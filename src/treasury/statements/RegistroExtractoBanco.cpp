@@ -1,6 +1,7 @@
 #include "RegistroExtractoBanco.h"
 
 #include "CodePage.h"
+#include "LineasDanadas.h"
 #include "RutinasPemrinFechas.h"
 
 #include <QByteArray>
@@ -79,7 +80,25 @@ struct Forma
 constexpr Forma kDatanet{2, 5, 7, 8, 15, 16, 23, 24, 45, 8, 53, 32, 55};
 constexpr Forma kDatacash{5, 2, 7, 6, 13, 14, 19, 20, 40, 6, 46, 30, 48};
 
-Lectura leoConForma(const Forma &f, bool corta, const QString &l, const QString &codigo,
+Lectura ilegible(Registro &r, const QString &motivo)
+{
+    r.motivo = motivo;
+    return Lectura::Ilegible;
+}
+
+Lectura corta(Registro &r, qsizetype largo, int registro)
+{
+    return ilegible(r, QStringLiteral("es más corta que su registro (%1 de %2 caracteres).")
+                           .arg(largo)
+                           .arg(registro));
+}
+
+Lectura noSeLee(Registro &r, const char *que, const QString &valor)
+{
+    return ilegible(r, QStringLiteral("%1 \"%2\" no se lee.").arg(QString::fromUtf8(que), valor));
+}
+
+Lectura leoConForma(const Forma &f, bool cortas, const QString &l, const QString &codigo,
                     Registro &r)
 {
     const QString tipo = campo(l, 1, 1);
@@ -89,24 +108,28 @@ Lectura leoConForma(const Forma &f, bool corta, const QString &l, const QString 
         return Lectura::Ajeno;
     r = Registro{};
     r.saldo = tipo == QLatin1String("H");
-    if (l.size() < (r.saldo ? f.largoSaldo : f.largoMovimiento))
-        return Lectura::Ilegible;
+    if (const int largo = r.saldo ? f.largoSaldo : f.largoMovimiento; l.size() < largo)
+        return corta(r, l.size(), largo);
     const QString fecha = campo(l, f.fechaDesde, f.fechaLargo);
-    r.fecha = corta ? fechaCorta(fecha) : fechaLarga(fecha);
+    r.fecha = cortas ? fechaCorta(fecha) : fechaLarga(fecha);
+    if (!r.fecha.isValid())
+        return noSeLee(r, "la fecha", fecha);
     r.banco = campo(l, 2, 3);
-    if (!r.fecha.isValid() || !tresDigitos(r.banco))
-        return Lectura::Ilegible;
+    if (!tresDigitos(r.banco))
+        return noSeLee(r, "el código de banco", r.banco);
     if (r.saldo) {
         const auto saldo = importe(campo(l, f.saldo, 17));
         if (!saldo)
-            return Lectura::Ilegible;
+            return noSeLee(r, "el saldo", campo(l, f.saldo, 17));
         r.importe = campo(l, f.signo, 1) == QLatin1String("C") ? -*saldo : *saldo;
         return Lectura::Leido;
     }
     const auto monto = importe(campo(l, f.importe, 17));
+    if (!monto)
+        return noSeLee(r, "el importe", campo(l, f.importe, 17));
     r.dh = lado(campo(l, f.lado, 1));
-    if (!monto || r.dh.isEmpty())
-        return Lectura::Ilegible;
+    if (r.dh.isEmpty())
+        return noSeLee(r, "el lado (D o C)", campo(l, f.lado, 1));
     r.importe = *monto;
     r.numero = campo(l, f.numeroDesde, f.numeroLargo).trimmed();
     r.transaccion = campo(l, f.transaccion, 3).trimmed();
@@ -123,19 +146,23 @@ Lectura leoNewnet(const QString &l, const QString &codigo, Registro &r)
     r = Registro{};
     r.saldo = marca == QLatin1String("F");
     if (l.size() < 88)
-        return Lectura::Ilegible;
+        return corta(r, l.size(), 88);
     r.fecha = fechaCorta(campo(l, 72, 6));
+    if (!r.fecha.isValid())
+        return noSeLee(r, "la fecha", campo(l, 72, 6));
     r.banco = campo(l, 36, 3);
+    if (!tresDigitos(r.banco))
+        return noSeLee(r, "el código de banco", r.banco);
     const auto monto = importe(campo(l, 18, 18));
-    if (!r.fecha.isValid() || !tresDigitos(r.banco) || !monto)
-        return Lectura::Ilegible;
+    if (!monto)
+        return noSeLee(r, "el importe", campo(l, 18, 18));
     if (r.saldo) {
         r.importe = campo(l, 78, 11) == QLatin1String("00000000000") ? -*monto : *monto;
         return Lectura::Leido;
     }
     r.dh = lado(marca);
     if (r.dh.isEmpty())
-        return Lectura::Ilegible;
+        return noSeLee(r, "el lado (D o C)", marca);
     r.importe = *monto;
     r.numero = campo(l, 81, 8).trimmed();
     r.transaccion = campo(l, 67, 5).trimmed();
@@ -186,9 +213,13 @@ Lectura Leo(Sistema sistema, QByteArrayView linea, const QString &codigo, Regist
     if (codigo.size() != LargoCodigo(sistema))
         return Lectura::Ajeno;
     if (linea.size() > kLargoMaximo)
-        return Lectura::Ilegible;
+        return ilegible(registro, QStringLiteral("pasa de %1 caracteres.").arg(kLargoMaximo));
+    if (linea == "\x1A")
+        return Lectura::Ajeno;
     // One byte a character, so that the positions of the layout stay those of the line.
     const QString l = CodePage::desdeWindows1252(linea.toByteArray());
+    if (const QString defecto = DefectoDeTexto(l); !defecto.isEmpty())
+        return ilegible(registro, defecto);
     switch (sistema) {
     case Sistema::Datanet:
         return leoConForma(kDatanet, false, l, codigo, registro);

@@ -34,15 +34,19 @@ struct Registro
     QString numero;     // a movement's voucher number, trimmed (may be empty)
     QString banco;      // the bank code of 3 digits that maps its transaction codes
     QString transaccion;
+    QString motivo; // why the line does not read, when it is Ilegible
 };
 
 enum class Lectura {
     Ajeno,    // not a record of the account asked for, or of a kind the import skips
-    Ilegible, // the account's record, short or with a field that does not read
+    Ilegible, // no text, longer than any record, or the account's record short or with a
+              // field that does not read
     Leido,
 };
 
-// One line (without its line end) read for the account code typed.
+// One line (without its line end) read for the account code typed. A line that is no text (a
+// NUL or another control character, as random bytes hold) reads as no record of any account:
+// Ilegible, whatever its first byte. The DOS end-of-file mark alone on the last line is none.
 Lectura Leo(Sistema sistema, QByteArrayView linea, const QString &codigo, Registro &registro);
 
 } // namespace RegistroExtractoBanco

@@ -10,6 +10,9 @@
 #include "RespuestaRECE.h"
 #include "SentenciaQueFalla.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +131,90 @@ TEST_P(RespuestaRECEEnBase, LosAceptadosSinCodigoLoTomanYUnoQueNoEstaSePregunta)
     EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(
         QStringLiteral("No se encontró el comprobante 0001-00000099 con Fecha de Emision "
                        "10/04/2024")));
+}
+
+// The file read as the window reads it: through once, then processed. One damaged line, of any
+// kind, refuses the whole file: no voucher takes its code, and the line is named with why.
+TEST_P(RespuestaRECEEnBase, UnaLineaDanadaDelArchivoNoDejaEscribirNada)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = carpeta.filePath(QStringLiteral("F136_respuesta.txt"));
+    const auto escribo = [&ruta](const QStringList &lineas, const QByteArray &cola = {}) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString &l : lineas)
+            f.write(l.toLatin1() + "\r\n");
+        f.write(cola);
+    };
+    const QString bueno = aceptado("20240410", "000100000001", "74123456789012", "20240420");
+    const struct
+    {
+        const char *que;
+        QByteArray linea;
+        const char *motivo;
+    } casos[] = {
+        {"random bytes", QByteArray::fromHex("9d02f1003e7f8a1b"), "tiene "},
+        {"a NUL",
+         QByteArray("2202404\0"
+                    "10",
+                    11),
+         "tiene un carácter nulo."},
+        {"an issue date that is no day",
+         aceptado("20240231", "000100000001", "74123456789012", "20240420").toLatin1(),
+         "la fecha de emisión \"20240231\" no se lee."},
+        {"a voucher number that is no number",
+         aceptado("20240410", "0001000000X1", "74123456789012", "20240420").toLatin1(),
+         "el número de comprobante \"0001000000X1\" no se lee."},
+        {"an authorisation code that is no number",
+         aceptado("20240410", "000100000001", "7412345678901A", "20240420").toLatin1(),
+         "el C.A.E. \"7412345678901A\" no se lee."},
+        {"a due date that is no day",
+         aceptado("20240410", "000100000001", "74123456789012", "20241399").toLatin1(),
+         "el vencimiento del C.A.E. \"20241399\" no se lee."},
+        {"cut short", bueno.left(60).toLatin1(), "es más corta que su registro (60 de 157 "},
+        {"a rejected record whose date is no day",
+         QString(QStringLiteral("42024041006000100000007").leftJustified(135, u' ') +
+                 QStringLiteral("20241312") + QStringLiteral("13 CUIT"))
+             .toLatin1(),
+         "la fecha de rechazo \"20241312\" no se lee."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.olvido();
+        escribo({QStringLiteral("1 cabecera"), bueno}, c.linea + "\r\n");
+        RespuestaRECE::Resultado r;
+        int impresos = 0;
+        EXPECT_TRUE(RespuestaRECE::ProcesoArchivo(
+            ruta, RespuestaRECE::Opciones{QStringLiteral("C"), {}, false},
+            [&impresos](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) {
+                ++impresos;
+                return true;
+            },
+            {}, r));
+        EXPECT_TRUE(r.cancelado);
+        EXPECT_EQ(r.actualizados, 0);
+        EXPECT_EQ(impresos, 0);
+        EXPECT_TRUE(cai("0000001").isEmpty());
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(
+            QStringLiteral("El archivo ") + ruta +
+            QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 3: ") +
+            QString::fromUtf8(c.motivo)))
+            << dialogos.mostrados().front().texto.toStdString();
+    }
+    // The mended file is processed, read as the list of its lines is.
+    dialogos.olvido();
+    escribo({QStringLiteral("1 cabecera"), bueno});
+    RespuestaRECE::Resultado r;
+    qint64 lineas = 0;
+    EXPECT_TRUE(
+        RespuestaRECE::ProcesoArchivo(ruta, RespuestaRECE::Opciones{QStringLiteral("C"), {}, false},
+                                      {}, {}, r, {}, [&lineas](qint64 n) { lineas = n; }));
+    EXPECT_FALSE(r.cancelado);
+    EXPECT_EQ(lineas, 2);
+    EXPECT_EQ(r.actualizados, 1);
+    EXPECT_EQ(cai("0000001"), QStringLiteral("74123456789012"));
 }
 
 TEST_P(RespuestaRECEEnBase, UnaImpresionAbandonadaDejaElCodigoEscrito)

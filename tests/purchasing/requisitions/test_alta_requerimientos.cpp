@@ -5,6 +5,7 @@
 // run goes on.
 
 #include "AltaRequerimientos.h"
+#include "ArchivoDelimitado.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
@@ -303,6 +304,8 @@ TEST_P(AltaDeRequerimientos, LosMismosRegistrosDeTextoLibroYLibroAntiguoDanLosMi
 
 TEST_P(AltaDeRequerimientos, ElListadoDeUnArchivoMuestraLasCifrasDelArticuloYLoPedidoPorElArchivo)
 {
+    // The file writes its decimals after a comma, as the workstation's settings read them.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     articulo(QStringLiteral("A1"), 10, 50, 12);
     articulo(QStringLiteral("A2"), 0, 0);
     stock(QStringLiteral("A1"), 8);
@@ -355,6 +358,101 @@ TEST_P(AltaDeRequerimientos, UnArchivoQueNoSeLeeTerminaInterrumpidoConSuMensaje)
             dialogos.mostrados()[1].texto.startsWith(QLatin1String("Proceso Interrumpido")));
         EXPECT_TRUE(requerimientos().isEmpty());
     }
+}
+
+// A file with one damaged line writes nothing, and says which line and why: a run that wrote
+// the lines before it would write them again once the file is mended and run anew.
+TEST_P(AltaDeRequerimientos, UnaLineaDanadaRechazaElArchivoEnteroYSeNombra)
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    for (int i = 1; i <= 4; ++i)
+        articulo(QStringLiteral("A%1").arg(i), 0, 0);
+    const QByteArray buenas[] = {"D01,A1,1,10,15/01/2027,,,,Perez\r\n",
+                                 "D01,A2,2,\"12,5\",,0000050,,COMPRAS,Gomez\r\n",
+                                 "D01,A3,1,3,,,,,\r\n", "D01,A4,1,4,,,,,\r\n"};
+    const struct
+    {
+        const char *que;
+        QByteArray linea; // in place of the third
+        const char *motivo;
+    } casos[] = {
+        {"random bytes", QByteArray::fromHex("8f01d3a7001bff3e2c9a0c7f0e11"), "tiene caracteres "},
+        {"a quote its line does not close", "D01,A3,1,\"3,,,,,\r\n",
+         "las comillas que abre no se cierran en la línea."},
+        {"packages that are no number", "D01,A3,dos,3,,,,,\r\n",
+         "los bultos \"dos\" no es un número."},
+        {"a quantity that is no number", "D01,A3,1,dos,,,,,\r\n",
+         "la cantidad \"dos\" no es un número."},
+        {"a due date that is no day", "D01,A3,1,3,99/99/9999,,,,\r\n",
+         "la fecha de vencimiento \"99/99/9999\" no es un día del calendario (dd/mm/aaaa)."},
+        {"the 31st of February", "D01,A3,1,3,31/02/2027,,,,\r\n",
+         "la fecha de vencimiento \"31/02/2027\" no es un día"},
+        {"a department wider than its column", "DEPARTAMENTO,A3,1,3,,,,,\r\n",
+         "el departamento \"DEPARTAMENTO\" pasa de 8 caracteres."},
+        {"no article", "D01,,1,3,,,,,\r\n", "no tiene artículo."},
+        {"a supplier wider than its column", "D01,A3,1,3,,00000501,,,\r\n",
+         "el proveedor \"00000501\" pasa de 7 caracteres."},
+        {"a buyer wider than its column", "D01,A3,1,3,,,," + QByteArray(21, 'B') + ",\r\n",
+         "el comprador \""},
+        {"a requester wider than its column", "D01,A3,1,3,,,,," + QByteArray(31, 'S') + "\r\n",
+         "el solicitante \""},
+        {"a NUL", QByteArray("D01,A3,1,3,,,\0,,\r\n", 17), "tiene un carácter nulo."},
+        {"a line cut short", "D01,A3,1\r\n", "tiene 3 campos y el registro lleva 9."},
+        {"a line of more fields", "D01,A3,1,3,,,,,,x\r\n",
+         "tiene 10 campos y el registro lleva 9."},
+        {"one endless line", QByteArray(ArchivoDelimitado::kLargoMaximoRegistro + 10, 'x') + "\r\n",
+         "pasa de 1048576 caracteres."},
+    };
+    const QString ruta = m_dir.filePath(QStringLiteral("danado.txt"));
+    const auto escribo = [&ruta](const QByteArray &contenido) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+    };
+    PedidoAlta p = porStock();
+    p.porArchivo = true;
+    p.archivo = ruta;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.olvido();
+        escribo(buenas[0] + buenas[1] + c.linea + buenas[3]);
+        const AltaRequerimientos::Resultado r = AltaRequerimientos::Proceso(p, nullptr);
+        EXPECT_FALSE(r.terminado);
+        EXPECT_TRUE(requerimientos().isEmpty());
+        ASSERT_EQ(dialogos.mostrados().size(), 2) << dialogos.textos().join(u'|').toStdString();
+        const QString dicho = dialogos.mostrados()[0].texto;
+        EXPECT_TRUE(dicho.startsWith(QStringLiteral("El archivo ") + ruta +
+                                     QStringLiteral(" tiene 1 línea dañada; no se grabó nada de "
+                                                    "él:\nLínea 3: ") +
+                                     QString::fromUtf8(c.motivo)))
+            << dicho.left(300).toStdString();
+        EXPECT_TRUE(
+            dialogos.mostrados()[1].texto.startsWith(QLatin1String("Proceso Interrumpido")));
+    }
+
+    // Cut inside a quoted field of its last line: the lines before it are not written either.
+    dialogos.olvido();
+    escribo(buenas[0] + buenas[1] + buenas[2] + "D01,A4,1,4,,,,,\"Pere");
+    EXPECT_FALSE(AltaRequerimientos::Proceso(p, nullptr).terminado);
+    EXPECT_TRUE(requerimientos().isEmpty());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(
+        QStringLiteral("Línea 4: las comillas que abre no se cierran en la línea.")));
+
+    // Every damaged line is named, each with its reason; the file mended is written whole.
+    dialogos.olvido();
+    escribo(buenas[0] + "D01,A2,1,uno,,,,,\r\n" + buenas[2] + "D01,\"A4,1,4,,,,,\r\n");
+    EXPECT_FALSE(AltaRequerimientos::Proceso(p, nullptr).terminado);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("El archivo ") + ruta +
+                  QStringLiteral(" tiene 2 líneas dañadas; no se grabó nada de él:\nLínea 2: la "
+                                 "cantidad \"uno\" no es un número.\nLínea 4: las comillas que "
+                                 "abre no se cierran en la línea."));
+    // The DOS end-of-file mark after the last line is no line of the file.
+    escribo(buenas[0] + buenas[1] + buenas[2] + buenas[3] + "\x1A");
+    EXPECT_TRUE(AltaRequerimientos::Proceso(p, nullptr).terminado);
+    EXPECT_EQ(requerimientos(), QStringList{QStringLiteral("D01-00000001:4:S")});
 }
 
 TEST_P(AltaDeRequerimientos, UnaCancelacionNoConfirmadaSigueYUnaConfirmadaGrabaLoReunido)

@@ -378,8 +378,36 @@ TEST_P(ActualizacionDePadrones, AgentesSeMarcanPorSuCuitConGuionesOComoVienen)
               2);
 }
 
+// The list as it may come: a UTF-8 mark before its header, its fields between double quotes.
+TEST_P(ActualizacionDePadrones, AgentesConMarcaUtf8OComillasSeLeen)
+{
+    const QByteArray listas[] = {
+        "\xEF\xBB\xBF"
+        "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n"
+        "20123456789;X;01/01/2024;;A\r\n",
+        "\"CUIT\";\"AGENTE DE RETENCION\";\"FECHA ALTA\";\"FECHA BAJA\";\"INCISO\"\r\n"
+        "\"20123456789\";\"X\";\"01/01/2024\";\"\";\"A\"\r\n"};
+    for (const QByteArray &lista : listas) {
+        SCOPED_TRACE(lista.left(8).toStdString());
+        ConexionGestion->Execute(QStringLiteral("DELETE FROM PROVEEDO"));
+        proveedor("0000001", "20-12345678-9", "N");
+        dialogos.olvido();
+        ASSERT_TRUE(corro(AP::Lista::AgenteRetIVA, archivo(lista)));
+        EXPECT_EQ(proveedores(), QStringList{QStringLiteral("0000001/A//0//0/")});
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    }
+}
+
 TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
 {
+    // A record of the VAT exclusion list: 131 bytes.
+    const auto exclusionIva = [](const char *cuit, const char *vence,
+                                 const char *porcentaje) -> QByteArray {
+        const QByteArray r = " " + QByteArray(cuit) + " " +
+                             QByteArray("CONTRIBUYENTE").leftJustified(60) + " 01/01/2024 " +
+                             vence + " " + QByteArray(porcentaje).rightJustified(12) + " ";
+        return r.leftJustified(129, ' ') + "\r\n";
+    };
     proveedor("0000001", "20123456789", "1", 30, QDate(2023, 5, 31));
     QByteArray nueveLineas;
     for (int n = 0; n < 9; ++n)
@@ -416,6 +444,37 @@ TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
         {AP::Lista::AgenteRetIVA, "CUIT;AGENTE;FECHA ALTA;FECHA BAJA;INCISO\n", "agentes.txt",
          QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("agentes.txt")) +
              QStringLiteral(" está dañado o no corresponde al generado por la AFIP.")},
+        // The supplier's own line first: marked, then undone with the rest by the damaged one.
+        {AP::Lista::AgenteRetIVA,
+         "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n20123456789;X;01/01/2024;;A\r\n"
+         "2012345678X;Y;01/01/2024;;A\r\n",
+         "agente_cuit.txt",
+         QStringLiteral("Error Nº: 13\n\nLa línea 3 no tiene un C.U.I.T. de once dígitos en el "
+                        "campo 1: \"2012345678X\".")},
+        {AP::Lista::AgenteRetIVA,
+         QByteArray("CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n20123456789;X;01/01/"
+                    "2024;;A\r\n20234\0"
+                    "567894;Y;01/01/2024;;A\r\n",
+                    114),
+         "agente_nulo.txt", QStringLiteral("Error Nº: 5\n\nLa línea 3 no es texto.")},
+        // The VAT exclusion list read through before the halving: a percentage that does not
+        // read would be written as 0 %, a list out of order would hide its own taxpayers.
+        {AP::Lista::ExcRetIVA, exclusionIva("20123456789", "31/12/2099", "5O,00"), "iva_mal.txt",
+         QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("iva_mal.txt")) +
+             QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 1: el "
+                            "porcentaje \"       5O,00\" no se lee.")},
+        {AP::Lista::ExcRetIVA,
+         exclusionIva("30000000000", "31/12/2099", "50,00") +
+             exclusionIva("20123456789", "31/12/2099", "50,00"),
+         "iva_orden.txt",
+         QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("iva_orden.txt")) +
+             QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 2: su C.U.I.T. "
+                            "20123456789 viene después del 30000000000: la lista va en orden de "
+                            "C.U.I.T.")},
+        {AP::Lista::ExcRetIVA, exclusionIva("20123456789", "31/02/2099", "50,00"), "iva_dia.txt",
+         QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("iva_dia.txt")) +
+             QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 1: la fecha de "
+                            "vencimiento \"31/02/2099\" no se lee.")},
         {AP::Lista::Regimenes, "RG18,20123456789,02/2024,X,1\nRG17,20123456789,02/2024,X,1\n",
          "mezcla.txt",
          QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("mezcla.txt")) +

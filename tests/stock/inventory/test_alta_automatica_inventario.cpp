@@ -4,6 +4,7 @@
 // nothing behind.
 
 #include "AltaAutomaticaInventario.h"
+#include "ArchivoDelimitado.h"
 #include "ClsArticulo.h"
 #include "ClsInventar.h"
 #include "ConexionQueFalla.h"
@@ -178,9 +179,7 @@ TEST_P(AltaInventario, UnaLineaQueNoSeCargaSeSaltaOCancelaTodo)
                           {"0000000,01,,,30/06/2026,1,0", "Codigo de barras inexistente", true},
                           {"A2,,,,30/06/2026,1,0", "Deposito erroneo", false},
                           {"A2,77,,,30/06/2026,1,0", "Deposito erroneo", false},
-                          {"A2,01,,,31/02/2026,1,0", "Fecha erronea", false},
-                          {"A2,01,,,3006,1,0", "Fecha erronea", false},
-                          {"A2,01,,,30/06/2026,uno,0", "Cantidad erronea", false}};
+                          {"A2,01,,,,1,0", "Fecha erronea", false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.linea);
         const QByteArray primera =
@@ -215,7 +214,11 @@ TEST_P(AltaInventario, UnArchivoQueFaltaONoEsLibroNoCargaNada)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("esto no es un libro");
     f.close();
-    for (const QString &archivo : {m_carpeta.filePath(QStringLiteral("no_existe.txt")), danado}) {
+    // The legacy workbook that makes the workbook library read past its buffer: refused, as any
+    // workbook that does not read.
+    const QString desborde = RutasDePrueba::Fixture(QStringLiteral("danados/xls_desborde.xls"));
+    for (const QString &archivo :
+         {m_carpeta.filePath(QStringLiteral("no_existe.txt")), danado, desborde}) {
         SCOPED_TRACE(archivo.toStdString());
         EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr).terminado);
         EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
@@ -223,26 +226,64 @@ TEST_P(AltaInventario, UnArchivoQueFaltaONoEsLibroNoCargaNada)
     EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
 }
 
-// The text file is read as the counts are loaded: one that stops reading after its first lines
-// (a quote never closed) loads none of them, and says why.
-TEST_P(AltaInventario, UnTextoQueDejaDeLeersePorLaMitadNoCargaNada)
+// The file is read through before the first count is loaded: a line that does not read, of any
+// kind of damage, loads none of the others, and each such line is named with why.
+TEST_P(AltaInventario, UnaLineaDanadaNoDejaCargarNadaYSeNombra)
 {
-    const QString archivo =
-        texto("A1,01,,,30/06/2026,5,0\r\nA2,01,,,30/06/2026,4,0\r\n\"A1,02,,,30/06/2026,1,0\r\n");
-    qint64 ultimo = 0, total = 0;
-    AI::Avance avance;
-    avance.linea = [&](const QString &, qint64 hecho, qint64 de) {
-        EXPECT_GE(hecho, ultimo);
-        ultimo = hecho;
-        total = de;
+    const QByteArray buenas[] = {"A1,01,,,30/06/2026,5,0\r\n", "A2,01,,,30/06/2026,4,0\r\n"};
+    const struct
+    {
+        const char *que;
+        QByteArray linea;
+        const char *motivo;
+    } casos[] = {
+        {"random bytes", QByteArray::fromHex("8f01d3a7001bff3e2c9a0c7f") + "\r\n", "tiene "},
+        {"a quote its line does not close", "\"A1,02,,,30/06/2026,1,0\r\n",
+         "las comillas que abre no se cierran en la línea."},
+        {"a date that is no day", "A2,02,,,31/02/2026,1,0\r\n",
+         "la fecha \"31/02/2026\" no es un día del calendario."},
+        {"a date of too few digits", "A2,02,,,3006,1,0\r\n",
+         "la fecha \"3006\" no es un día del calendario."},
+        {"units that are no number", "A2,02,,,30/06/2026,uno,0\r\n",
+         "la cantidad del campo 6 \"uno\" no es un número."},
+        {"packages that are no number", "A2,02,,,30/06/2026,1,x\r\n",
+         "la cantidad del campo 7 \"x\" no es un número."},
+        {"a NUL", QByteArray("A2,02,\0,,30/06/2026,1,0\r\n", 24), "tiene un carácter nulo."},
+        {"cut short", "A2,02,,\r\n", "tiene 4 campos y el registro lleva al menos 5."},
+        {"too many fields", "A2,02,,,30/06/2026,1,0,9\r\n",
+         "tiene 8 campos y el registro lleva a lo sumo 7."},
+        {"one endless line", QByteArray(ArchivoDelimitado::kLargoMaximoRegistro + 5, 'A') + "\r\n",
+         "pasa de 1048576 caracteres."},
     };
-    EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr, avance).terminado);
-    ASSERT_GE(dialogos.mostrados().size(), 2);
-    EXPECT_EQ(dialogos.mostrados().at(dialogos.mostrados().size() - 2).texto,
-              QStringLiteral("Las comillas abiertas en la línea 3 no se cierran."));
-    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
-    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
-    EXPECT_EQ(total, QFileInfo(archivo).size());
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.olvido();
+        const QString archivo = texto(buenas[0] + c.linea + buenas[1]);
+        qint64 ultimo = 0, total = 0;
+        AI::Avance avance;
+        avance.linea = [&](const QString &, qint64 hecho, qint64 de) {
+            EXPECT_GE(hecho, ultimo);
+            ultimo = hecho;
+            total = de;
+        };
+        EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr, avance).terminado);
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+            QStringLiteral("El archivo ") + archivo +
+            QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 2: ") +
+            QString::fromUtf8(c.motivo)))
+            << dialogos.mostrados().first().texto.left(300).toStdString();
+        EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
+        EXPECT_EQ(total, QFileInfo(archivo).size()) << "the reading's progress is shown";
+    }
+    // The date the window gives stands for every line's: a line's own that does not read is
+    // then no damage.
+    dialogos.olvido();
+    AI::Pedido p = pedido(texto(buenas[0] + "A2,01,,,31/02/2026,1,0\r\n"));
+    p.fecha = QDate(2026, 7, 1);
+    EXPECT_TRUE(AI::ProcesoAlta(p, nullptr).terminado);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 2);
 }
 
 TEST_P(AltaInventario, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodaLaCarga)

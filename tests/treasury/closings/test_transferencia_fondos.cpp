@@ -425,6 +425,71 @@ TEST_P(TransferenciaPrueba, MasDeDiezMilMovimientosNuevos)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CASA = '0007'")), 0);
 }
 
+// A damaged record, of any kind, refuses the whole file before anything is asked or written:
+// the record and why are named. A record of another mark that ends as a record ends is none of
+// the import's.
+TEST_P(TransferenciaPrueba, UnRegistroDanadoNoDejaImportarNada)
+{
+    ASSERT_TRUE(Cierres::ExportoMovimientos(pedido(), {}));
+    QFile exportado(ruta);
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+    const QByteArray bueno = exportado.readAll();
+    exportado.close();
+    ASSERT_EQ(Cantidad(bueno), 4);
+    borroMovimientos();
+    const QByteArray segundo = bueno.mid(kLargo, kLargo);
+    const auto con = [&segundo](int desde, const QByteArray &texto) {
+        return QByteArray(segundo).replace(desde - 1, texto.size(), texto);
+    };
+    QByteArray aleatorios = QByteArray::fromHex("37c3a91f00b2d40e8811ff5e07");
+    while (aleatorios.size() < kLargo)
+        aleatorios += aleatorios.left(kLargo - aleatorios.size());
+    const struct
+    {
+        const char *que;
+        QByteArray registro; // in place of the second
+        const char *motivo;
+    } casos[] = {
+        {"random bytes", aleatorios, "no termina en CR LF"},
+        {"a NUL", con(200, QByteArray(1, '\0')), "tiene un carácter nulo."},
+        {"a date that is no day", con(3, "20261331"),
+         "la fecha de las posiciones 3-10 \"20261331\" no se lee."},
+        {"no movement date", con(3, "        "),
+         "no tiene la fecha del movimiento (posiciones 3-10)."},
+        {"an issue date that is no date", con(133, "2026041X"),
+         "la fecha de las posiciones 133-140 \"2026041X\" no se lee."},
+        {"an amount that is no number", con(66, "      12 34 0000"),
+         "el importe de las posiciones 66-81 \"      12 34 0000\" no se lee."},
+        {"a record cut short", segundo.left(kLargo - 30) + bueno.mid(2 * kLargo, 30),
+         "no termina en CR LF en las posiciones 439-440"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.olvido();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bueno.left(kLargo) + c.registro + bueno.mid(2 * kLargo));
+        f.close();
+        EXPECT_FALSE(Cierres::ImportoMovimientos(importacion(), {}));
+        EXPECT_TRUE(movimientos().isEmpty());
+        ASSERT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(dialogos.textos().front().startsWith(
+            QStringLiteral("El archivo ") + ruta +
+            QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 2: ") +
+            QString::fromUtf8(c.motivo)))
+            << dialogos.textos().front().toStdString();
+    }
+    // A record of another mark is passed over, as the import always did.
+    dialogos.olvido();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bueno + QByteArray("9").leftJustified(kLargo - 2, ' ') + "\r\n");
+    f.close();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(Cierres::ImportoMovimientos(importacion(), {}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 4);
+}
+
 TMOX_MOTORES_DE_PRUEBA(TransferenciaPrueba);
 
 } // namespace

@@ -73,10 +73,11 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
                              QString::fromLatin1(dh),
                              QString::fromLatin1(numero),
                              QString::fromLatin1(banco),
-                             QString::fromLatin1(transaccion)};
+                             QString::fromLatin1(transaccion),
+                             {}};
     };
     const auto saldo = [](const QDate &fecha, double importe, const char *banco) {
-        return RegistroBanco{true, fecha, importe, {}, {}, QString::fromLatin1(banco), {}};
+        return RegistroBanco{true, fecha, importe, {}, {}, QString::fromLatin1(banco), {}, {}};
     };
     const Caso casos[] = {
         {"datanet movement", Sistema::Datanet,
@@ -547,23 +548,70 @@ TEST_P(ImportacionDeExtractos, LoQueFaltaParaImportarSeDice)
                                          "Opciones, Fondos, Extractos.")});
 }
 
-TEST_P(ImportacionDeExtractos, LosRegistrosIlegiblesSeSaltanYSeNombran)
+// A line that does not read, of any kind of damage, refuses the whole file: its other lines would
+// be written without the damaged one's movement and the statement would not balance. Each such
+// line is named with why, and nothing is written.
+TEST_P(ImportacionDeExtractos, UnaLineaDanadaRechazaElArchivoYSeNombra)
 {
-    archivo({
-        datanet("20240310", "D", "00000000000001000", "1", "123"),
-        datanet("20240231", "D", "00000000000001000", "2", "123"),
-        QByteArray(2000, 'M'),
-        datanet("20240311", "D", "0000000000000100x", "3", "123"),
-        datanet("20240312", "D", "00000000000002000", "4", "123").left(40),
-        datanet("20240313", "D", "00000000000003000", "5", "123"),
-    });
+    const QByteArray buena1 = datanet("20240310", "D", "00000000000001000", "1", "123");
+    const QByteArray buena2 = datanet("20240313", "D", "00000000000003000", "5", "123");
+    QByteArray aleatorios = QByteArray::fromHex("5e07c3a91f00b2d40e8811ff");
+    while (aleatorios.size() < 55)
+        aleatorios += aleatorios.left(55 - aleatorios.size());
+    const struct
+    {
+        const char *que;
+        QByteArray linea;
+        const char *motivo;
+    } casos[] = {
+        {"55 random bytes", aleatorios, "tiene "},
+        {"a NUL", QByteArray(buena1).replace(30, 1, QByteArray(1, '\0')),
+         "tiene un carácter nulo."},
+        {"a date that is no day", datanet("20240231", "D", "00000000000001000", "2", "123"),
+         "la fecha \"20240231\" no se lee."},
+        {"an amount that is no number", datanet("20240311", "D", "0000000000000100x", "3", "123"),
+         "el importe \"0000000000000100x\" no se lee."},
+        {"a side that is neither D nor C",
+         datanet("20240311", "X", "00000000000001000", "3", "123"),
+         "el lado (D o C) \"X\" no se lee."},
+        {"a balance that is no number",
+         registro({{1, "H"}, {2, "01702"}, {7, "20240311"}, {16, "0000000000000x000"}}, 32),
+         "el saldo \"0000000000000x000\" no se lee."},
+        {"cut short", datanet("20240312", "D", "00000000000002000", "4", "123").left(40),
+         "es más corta que su registro (40 de 55 caracteres)."},
+        {"one endless line", QByteArray(2000, 'M'), "pasa de 512 caracteres."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dialogos.olvido();
+        archivo({buena1, c.linea, buena2});
+        EXPECT_EQ(importo(pedido()), FinImportacion::Cancelado);
+        EXPECT_TRUE(lineas().isEmpty());
+        ASSERT_EQ(dialogos.textos().size(), 2) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(dialogos.textos().front().startsWith(
+            QStringLiteral("El archivo ") +
+            QDir(DirectorioEmpresaActual).filePath(QStringLiteral("DNCTAS.DAT")) +
+            QStringLiteral(" tiene 1 línea dañada; no se grabó nada de él:\nLínea 2: ") +
+            QString::fromUtf8(c.motivo)))
+            << dialogos.textos().front().toStdString();
+        EXPECT_EQ(dialogos.textos().back(), QStringLiteral("Proceso Cancelado"));
+    }
+
+    // Every damaged line is named; the DOS end-of-file mark of the last line is no damage, and
+    // the file mended is imported whole.
+    dialogos.olvido();
+    archivo({buena1, casos[0].linea, casos[2].linea, buena2});
+    EXPECT_EQ(importo(pedido()), FinImportacion::Cancelado);
+    ASSERT_FALSE(dialogos.textos().isEmpty());
+    EXPECT_TRUE(dialogos.textos().front().contains(
+        QStringLiteral(" tiene 2 líneas dañadas; no se grabó nada de él:\nLínea 2: tiene ")));
+    EXPECT_TRUE(dialogos.textos().front().endsWith(
+        QStringLiteral("\nLínea 3: la fecha \"20240231\" no se lee.")));
+    dialogos.olvido();
+    archivo({buena1, buena2, "\x1A"});
     ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
     EXPECT_EQ(lineas().size(), 2);
-    ASSERT_EQ(dialogos.textos().size(), 2);
-    EXPECT_EQ(dialogos.textos().front(),
-              QStringLiteral("Se omitieron 4 registros ilegibles del archivo ") +
-                  QDir(DirectorioEmpresaActual).filePath(QStringLiteral("DNCTAS.DAT")) +
-                  QStringLiteral(" (líneas 2, 3, 4, 5)."));
+    EXPECT_EQ(dialogos.textos(), QStringList{"Proceso Terminado"});
 }
 
 TEST_P(ImportacionDeExtractos, LaPreparacionYLosControlesAntesDeImportar)

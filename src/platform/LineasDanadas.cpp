@@ -1,0 +1,33 @@
+#include "LineasDanadas.h"
+
+void LineasDanadas::Anoto(qint64 linea, const QString &motivo)
+{
+    ++m_cantidad;
+    if (m_nombradas.size() < kNombradas)
+        m_nombradas.append({linea, motivo});
+}
+
+QString LineasDanadas::Texto(const QString &ruta) const
+{
+    QString texto = QStringLiteral("El archivo ") + ruta +
+                    (m_cantidad == 1 ? QStringLiteral(" tiene 1 línea dañada")
+                                     : QStringLiteral(" tiene %1 líneas dañadas").arg(m_cantidad)) +
+                    QStringLiteral("; no se grabó nada de él:");
+    for (const auto &[linea, motivo] : m_nombradas)
+        texto += QStringLiteral("\nLínea %1: ").arg(linea) + motivo;
+    if (m_cantidad > m_nombradas.size())
+        texto += QStringLiteral("\ny %1 más.").arg(m_cantidad - m_nombradas.size());
+    return texto;
+}
+
+QString DefectoDeTexto(const QString &linea)
+{
+    for (const QChar c : linea) {
+        if (c == QChar(u'\0'))
+            return QStringLiteral("tiene un carácter nulo.");
+        if ((c.category() == QChar::Other_Control && c != QLatin1Char('\t')) ||
+            c == QChar::ReplacementCharacter)
+            return QStringLiteral("tiene caracteres que no son texto.");
+    }
+    return {};
+}
