@@ -37,6 +37,11 @@ extern "C" Q_DECL_EXPORT void tmox_PosteoSoap(const PedidoSoap &p, RespuestaSoap
     // The transfer's own time-out restarts with every byte; the timer below bounds the whole.
     pedido.setTransferTimeout(p.esperaMs);
     QNetworkReply *respuesta = red.post(pedido, p.cuerpo);
+    // The answer is taken as it arrives, the reply holding no more than this at a time: a
+    // service that floods the line is cut off at the limit, not after the network layer has
+    // buffered whatever it managed to read in the meantime.
+    respuesta->setReadBufferSize(64 * 1024);
+    QByteArray datos;
     QString corte;
     QEventLoop espera;
     QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
@@ -47,15 +52,23 @@ extern "C" Q_DECL_EXPORT void tmox_PosteoSoap(const PedidoSoap &p, RespuestaSoap
                     .arg(p.esperaMs / 1000.0);
         respuesta->abort();
     });
+    const auto demasiado = [&] {
+        corte = QStringLiteral("La respuesta del servicio supera los %1 MB que se aceptan.")
+                    .arg(kMaximoRespuesta / (1024 * 1024));
+        respuesta->abort();
+    };
+    QObject::connect(respuesta, &QNetworkReply::readyRead, respuesta, [&] {
+        if (!corte.isEmpty())
+            return;
+        datos += respuesta->readAll();
+        if (datos.size() > kMaximoRespuesta)
+            demasiado();
+    });
+    // An answer that declares more than the limit is refused before its first byte is read.
     QObject::connect(respuesta, &QNetworkReply::downloadProgress, respuesta,
-                     [&](qint64 recibidos, qint64 total) {
-                         if (corte.isEmpty() &&
-                             (recibidos > kMaximoRespuesta || total > kMaximoRespuesta)) {
-                             corte = QStringLiteral("La respuesta del servicio supera los %1 MB "
-                                                    "que se aceptan.")
-                                         .arg(kMaximoRespuesta / (1024 * 1024));
-                             respuesta->abort();
-                         }
+                     [&](qint64, qint64 total) {
+                         if (corte.isEmpty() && total > kMaximoRespuesta)
+                             demasiado();
                      });
     if (p.esperaMs > 0)
         plazo.start(p.esperaMs);
@@ -69,7 +82,7 @@ extern "C" Q_DECL_EXPORT void tmox_PosteoSoap(const PedidoSoap &p, RespuestaSoap
         r.error = static_cast<int>(QNetworkReply::OperationCanceledError);
         r.descripcion = corte;
     } else {
-        r.datos = respuesta->readAll();
+        r.datos = datos + respuesta->readAll();
         r.error = static_cast<int>(respuesta->error());
         r.deContenido = respuesta->error() >= QNetworkReply::ContentAccessDenied;
         r.descripcion = respuesta->errorString();
