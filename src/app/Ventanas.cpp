@@ -54,6 +54,16 @@ bool Registrado(const QString &formulario)
     return static_cast<bool>(fabricas().value(formulario));
 }
 
+Registros Registrados()
+{
+    return fabricas();
+}
+
+void Repongo(Registros registros)
+{
+    fabricas() = std::move(registros);
+}
+
 bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
 {
     const Fabrica fabrica = fabricas().value(formulario);

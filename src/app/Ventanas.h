@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,12 @@ void Registro(const QString &formulario, Fabrica fabrica);
 // Takes a form name out of the registry again.
 void Retiro(const QString &formulario);
 bool Registrado(const QString &formulario);
+
+// Every form registered, with how it is built; putting such a set back leaves the registry as it
+// was when it was taken, whatever was registered or taken out since.
+using Registros = QHash<QString, Fabrica>;
+Registros Registrados();
+void Repongo(Registros registros);
 
 // How a child window opens: the variant it is asked for (the `ParametroFormulario` of the
 // item, empty when the item gives none), with the hourglass while it loads, and an open window

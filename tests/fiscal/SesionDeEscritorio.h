@@ -9,9 +9,11 @@
 // A desktop session of the test's own: a session bus and the secret service (gnome-keyring,
 // its login keyring unlocked) on it, with a home folder of the test's, so that the secret
 // store of the program is a real one and nothing of the user who runs the tests is touched.
-// The environment names the bus while it lives. The program's store speaks to the first bus
-// it met for the rest of the run, as a program does: one session serves the whole test program
-// (Compartida), and ends with the application.
+// The program's store speaks to the first bus it met for the rest of the run, as a program
+// does: one session serves the whole test program (Compartida), and ends with the application.
+// The environment names the bus and the home folder for the case that asks for the session:
+// like any variable a case sets, they are gone when the case ends, and the next case that asks
+// gets them again.
 class SesionDeEscritorio
 {
 public:
@@ -23,6 +25,7 @@ public:
             return s;
         }();
         sesion_() = sesion;
+        sesion->entorno();
         return *sesion;
     }
 
@@ -30,16 +33,15 @@ public:
     {
         m_anterior = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         m_casaAnterior = qgetenv("HOME");
-        qputenv("HOME", m_casa.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (m_casa.path() + QStringLiteral("/datos")).toLocal8Bit());
+        entorno();
         m_bus.start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1")});
         static_cast<void>(QTest::qWaitFor([&] { return m_bus.canReadLine(); }, 10000));
-        const QByteArray direccion = m_bus.readLine().trimmed();
-        if (direccion.isEmpty())
+        m_direccion = m_bus.readLine().trimmed();
+        if (m_direccion.isEmpty())
             return;
-        qputenv("DBUS_SESSION_BUS_ADDRESS", direccion);
+        entorno();
         m_llavero.start(QStringLiteral("gnome-keyring-daemon"),
                         {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                          QStringLiteral("--components=secrets")});
@@ -77,13 +79,21 @@ public:
     bool lista() const { return m_lista; }
 
 private:
+    // The session's home folder and, once it has one, its bus.
+    void entorno()
+    {
+        qputenv("HOME", m_casa.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_casa.path() + QStringLiteral("/datos")).toLocal8Bit());
+        if (!m_direccion.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_direccion);
+    }
     static SesionDeEscritorio *&sesion_()
     {
         static SesionDeEscritorio *s = nullptr;
         return s;
     }
     QTemporaryDir m_casa;
-    QByteArray m_anterior, m_casaAnterior;
+    QByteArray m_anterior, m_casaAnterior, m_direccion;
     QProcess m_bus, m_llavero;
     bool m_lista = false;
 };

@@ -1,3 +1,4 @@
+#include "EstadoDeCadaCaso.h"
 #include "VentanasDePrueba.h"
 #include "VentanasDelSistema.h"
 
@@ -11,11 +12,14 @@
 
 namespace {
 
-// Each case's answers to windows end with it.
+// Each case's answers to windows end with it, and the program's shared values are back as the
+// case found them.
 class RespuestasDeCadaCaso final : public testing::EmptyTestEventListener
 {
+    void OnTestStart(const testing::TestInfo &) override { EstadoDeCadaCaso::Anoto(); }
     void OnTestEnd(const testing::TestInfo &caso) override
     {
+        EstadoDeCadaCaso::Repongo();
         if (const int n = DescartoRespuestasPendientes(); n > 0)
             std::fprintf(stderr, "%s.%s dejó %d respuestas a ventanas que no se abrieron\n",
                          caso.test_suite_name(), caso.name(), n);
