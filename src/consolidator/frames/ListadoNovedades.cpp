@@ -30,6 +30,10 @@ ListadoNovedades::ListadoNovedades(RegistroListado &r, const QString &titulo, QS
           m_paginas.linea(kRaya);
       })
 {
+    // The row cells start empty: an earlier listing to an output that takes no cells (a text
+    // file, the printer) leaves its last line's cells, which a workbook listing of fewer columns
+    // would otherwise write beside its own.
+    CeldasListado.assign(std::size_t(m_columnas.size()) + 1, CeldaListado());
 }
 
 QString ListadoNovedades::Titulo(const QString &que)

@@ -515,6 +515,8 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
 {
     const LadoParte &l = LadoParte::Clientes();
     preparoImportacion(l);
+    // An earlier listing of more columns, to a text file, left its totals in its last cell.
+    PongoCeldas({QString(), QString(), QString(), QStringLiteral("$** de otro listado")});
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionPartes partes(l);
@@ -527,6 +529,7 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
         << filas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(filas.contains(QStringLiteral("P2|Dos|Actualizacion")));
     EXPECT_TRUE(filas.contains(QStringLiteral("P3|Tres|Alta")));
+    EXPECT_TRUE(filas.filter(QStringLiteral("otro listado")).isEmpty());
 }
 
 TEST_P(PartesDelConsolidador, ElListadoDeCadaLadoEsElEsperado)
