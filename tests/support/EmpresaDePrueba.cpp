@@ -7,6 +7,24 @@
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void(const BaseDePrueba &)>> &pasosDeApertura()
+{
+    static std::vector<std::function<void(const BaseDePrueba &)>> pasos;
+    return pasos;
+}
+
+} // namespace
+
+bool EmpresaDePrueba::AgregoApertura(std::function<void(const BaseDePrueba &)> paso)
+{
+    pasosDeApertura().push_back(std::move(paso));
+    return true;
+}
+
 EmpresaDePrueba::EmpresaDePrueba()
 {
     contenido = BaseDePrueba::Contenido::TablasDeLaEmpresa;
@@ -30,6 +48,8 @@ void EmpresaDePrueba::SetUp()
                                    QStringLiteral("A"), QStringLiteral("Tmox7")};
     Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
     RutinasGenerales::LimpioParametros();
+    for (const auto &paso : pasosDeApertura())
+        paso(*base);
 }
 
 void EmpresaDePrueba::TearDown()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -19,6 +20,13 @@
 // fails, as LecturaDe.
 class EmpresaDePrueba : public PruebaDeMotor
 {
+public:
+    // What a layer above the database makes of the test's company as it opens (its folder the
+    // open company's, where the windows find and write the company's files): a support file of
+    // that layer adds its step while the program starts. Answers true, for a static
+    // initialiser to hold.
+    static bool AgregoApertura(std::function<void(const BaseDePrueba &)> paso);
+
 protected:
     EmpresaDePrueba();
     void SetUp() override;

@@ -2,10 +2,13 @@
 // program that links the common routines: its general data and the companions its loader fills,
 // its name and folder, the user, the code levels, the tax rates met, and what the invoicing and
 // purchasing windows hand each other (the payment lines, the items, the comment and item texts).
+// A company test's folder is the open company's (EmpresaDePrueba::AgregoApertura): the files a
+// window reads or makes there (the users file) are the test's, never the current folder's.
 
 #include "CobrosFacturacion.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
 #include "EncriptaBarras.h"
 #include "EstadoDeCadaCaso.h"
 #include "ModificacionesTextos.h"
@@ -44,6 +47,8 @@ using EstadoDeCadaCaso::DeValor;
     Agrego(DeValor(ItemsComprobante));
     Agrego(DeValor(LineasTexto));
     Agrego(DeValor(TextosItems));
+    EmpresaDePrueba::AgregoApertura(
+        [](const BaseDePrueba &base) { DirectorioEmpresaActual = base.carpeta(); });
     return true;
 }();
 

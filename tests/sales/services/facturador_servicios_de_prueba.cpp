@@ -1,12 +1,16 @@
 // Another workstation invoicing the service contracts of March 2026 on branch 0001 at 10/03/2026,
 // as the posting run does: it first posts what an earlier run left pending, then every contract
-// due, and says how many it issued and resumed ("emitidos N reanudados M"). Given a statement's
-// beginning and a count, it writes "detenido" when its run reaches that statement the count-th
-// time and waits there for the test to end it.
+// due, and says how many it issued and resumed ("emitidos N reanudados M"). Its company's folder
+// (where the run keeps its print spool) is the test's. Given a statement's beginning and a
+// count, it writes "detenido" when its run reaches that statement the count-th time and waits
+// there for the test to end it.
+//
+//   facturador_servicios_de_prueba sqlite|postgres archivo carpeta [sentencia vez]
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "FacturacionServicios.h"
 #include "clsConexion.h"
 
@@ -21,21 +25,22 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 && args.size() != 5) {
+    if (args.size() != 4 && args.size() != 6) {
         QTextStream(stderr) << "uso: facturador_servicios_de_prueba sqlite|postgres archivo "
-                               "[sentencia vez]\n";
+                               "carpeta [sentencia vez]\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
                                                                      : MotorDePrueba::Postgres,
                                   args[2]))
         return 3;
+    DirectorioEmpresaActual = args[3];
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.DecimalPrecios = 2;
     DatosGenerales.DecimalPreciosME = 2;
-    if (args.size() == 5) {
-        const QString alto = args[3];
-        int veces = args[4].toInt();
+    if (args.size() == 6) {
+        const QString alto = args[4];
+        int veces = args[5].toInt();
         ConexionGestion->setInterceptor(
             [alto, veces](const QString &sentencia) mutable -> std::optional<QSqlError> {
                 if (sentencia.startsWith(alto) && --veces == 0) {
@@ -53,8 +58,7 @@ int main(int argc, char **argv)
     p.cotizacion = 200;
     p.genera = true;
     const FacturacionServicios::Resultado r = FacturacionServicios::Proceso(p);
-    QTextStream(stdout) << "emitidos " << r.emitidos << " reanudados " << r.reanudados
-                        << Qt::endl;
+    QTextStream(stdout) << "emitidos " << r.emitidos << " reanudados " << r.reanudados << Qt::endl;
     ConstantesInicio::CierroConexiones();
     return r.interrumpido ? 4 : 0;
 }

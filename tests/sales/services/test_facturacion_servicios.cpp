@@ -4,23 +4,23 @@
 // under pre-printed numbering, a second run of the period, a failed posting resumed under its
 // number, two runs meeting on one contract, and the preview listing.
 
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
-#include "DatosGenerales.h"
 #include "CorridaServiciosDePrueba.h"
+#include "DatosGenerales.h"
+#include "EditTexto.h"
 #include "EstacionDePrueba.h"
 #include "FRMFacturacionServicios.h"
-#include "ComboMultiColumna.h"
-#include "EditTexto.h"
 #include "FacturacionServicios.h"
 #include "ListadoDePrueba.h"
+#include "RegistroListado.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselListas.h"
-#include "TablaDeCampos.h"
-#include "RegistroListado.h"
 #include "RutinasDorselPercepciones.h"
 #include "SentenciaQueFalla.h"
 #include "SesionesDelServidor.h"
+#include "TablaDeCampos.h"
 #include "TextoDePdf.h"
 #include "clsConexion.h"
 
@@ -70,9 +70,9 @@ TEST(FacturacionServicios, TheInstalmentTheMonthsCoveredAndThePlaceholders)
          "DICIEMBRE"},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(MesesCubiertos(QLatin1String(c.forma), QLatin1String(c.ultimo), c.mes,
-                                 c.periodicidad),
-                  QLatin1String(c.meses))
+        EXPECT_EQ(
+            MesesCubiertos(QLatin1String(c.forma), QLatin1String(c.ultimo), c.mes, c.periodicidad),
+            QLatin1String(c.meses))
             << c.forma << "/" << c.ultimo << "/" << c.mes << "/" << c.periodicidad;
     EXPECT_EQ(Reemplazo(QStringLiteral("Cuota // del abono @ de cada mes"), QStringLiteral("07"),
                         QStringLiteral("ENERO-FEBRERO")),
@@ -80,7 +80,6 @@ TEST(FacturacionServicios, TheInstalmentTheMonthsCoveredAndThePlaceholders)
     EXPECT_EQ(Reemplazo(QStringLiteral("Sin marcas"), QStringLiteral("07"), QStringLiteral("X")),
               QStringLiteral("Sin marcas"));
 }
-
 
 // The voucher and customer columns of a walk: each line's flag and rate.
 ImpuestosComprobante columnas(const char *voucher, const char *cliente, double percepcionIva = 0)
@@ -398,8 +397,8 @@ TEST_P(ImportesServicio, EachWalkGivesTheVoucherItsBasesTaxesPerceptionsAndTotal
         Contexto x;
         x.monedaOrigen = QLatin1String(c.moneda);
         x.cotizacion = 200;
-        x.provinciaPais = DatosGenerales.PAIS == QLatin1String("Z") ? QStringLiteral("SP")
-                                                                     : QString();
+        x.provinciaPais =
+            DatosGenerales.PAIS == QLatin1String("Z") ? QStringLiteral("SP") : QString();
         x.calculoVendedor = QLatin1String(c.calculo);
         x.comisionVendedor = 10;
         x.comisionCodigo = QStringLiteral("V");
@@ -409,9 +408,9 @@ TEST_P(ImportesServicio, EachWalkGivesTheVoucherItsBasesTaxesPerceptionsAndTotal
         EXPECT_EQ(v.observacion, QLatin1String(c.observacion));
         if (*c.observacion)
             continue;
-        const std::array<double, 8> ml{v.ml.gravado,       v.ml.noGravado,    v.ml.iva,
-                                       v.ml.internos,      v.ml.percepcionIva, v.ml.percepcionIb,
-                                       v.ml.comision,      v.ml.total};
+        const std::array<double, 8> ml{v.ml.gravado,  v.ml.noGravado,     v.ml.iva,
+                                       v.ml.internos, v.ml.percepcionIva, v.ml.percepcionIb,
+                                       v.ml.comision, v.ml.total};
         for (std::size_t i = 0; i < ml.size(); ++i)
             EXPECT_NEAR(ml[i], c.ml[i], 0.001) << "local amount " << i;
         EXPECT_NEAR(v.me.total, c.totalME, 0.001);
@@ -423,7 +422,6 @@ TEST_P(ImportesServicio, EachWalkGivesTheVoucherItsBasesTaxesPerceptionsAndTotal
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImportesServicio);
-
 
 TEST_P(CorridaServicios, EachContractDueBecomesAVoucherAndWhatIsNotInvoicedIsToldWithItsReason)
 {
@@ -524,9 +522,8 @@ TEST_P(CorridaServicios, PrePrintedNumberingWithoutPrintingNumbersInTheInternalB
 
 TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsItFirst)
 {
-    for (const char *sentencia :
-         {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLI (", "INSERT INTO CTACLITASAS",
-          "UPDATE SERVICIO"}) {
+    for (const char *sentencia : {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLI (",
+                                  "INSERT INTO CTACLITASAS", "UPDATE SERVICIO"}) {
         SCOPED_TRACE(sentencia);
         ejecuto(QStringLiteral("DELETE FROM SERVICIO"));
         ejecuto(QStringLiteral("DELETE FROM SERVICIOIT"));
@@ -574,10 +571,10 @@ TEST_P(CorridaServicios, ANumberAlreadyUsedIsToldAndPassedOver)
                            "('0000001','000100000001','FS','A','000100000001',1,1,5,0,0,'L','N')"));
     const Resultado r = Proceso(m_pedido);
     EXPECT_EQ(r.emitidos, 1);
-    EXPECT_TRUE(std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(),
-                            [](const auto &m) {
-                                return m.texto.contains(QStringLiteral("ya estaba usado"));
-                            }));
+    EXPECT_TRUE(
+        std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(), [](const auto &m) {
+            return m.texto.contains(QStringLiteral("ya estaba usado"));
+        }));
     EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 500 N",
                                            "0000001 000100000002 FS 1 121000 S"}));
     EXPECT_TRUE(pendientes().isEmpty());
@@ -606,9 +603,10 @@ TEST_P(CorridaServicios, AContractAnotherRunInvoicedMeanwhileGivesItsNumberBack)
     EXPECT_TRUE(pendientes().isEmpty());
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000001"))
         << "the number taken for it given back";
-    EXPECT_TRUE(std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(),
-                            [](const auto &m) { return m.texto.contains(QStringLiteral(
-                                                    "ya fue facturado para el período")); }));
+    EXPECT_TRUE(
+        std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(), [](const auto &m) {
+            return m.texto.contains(QStringLiteral("ya fue facturado para el período"));
+        }));
 }
 
 TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndTheTotals)
@@ -625,12 +623,11 @@ TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndThe
     soloB.letras = QStringLiteral("B");
     bool soloImpreso = false;
     const QString sinLetra = ListadoEnPdf(
-        carpeta, [&soloB](RegistroListado &listado) {
-            return !Proceso(soloB, &listado).interrumpido;
-        },
+        carpeta,
+        [&soloB](RegistroListado &listado) { return !Proceso(soloB, &listado).interrumpido; },
         soloImpreso);
-    EXPECT_TRUE(sinLetra.contains(QRegularExpression(
-        QStringLiteral("0000001 Perez SA +01 +01 M *\\n"))))
+    EXPECT_TRUE(
+        sinLetra.contains(QRegularExpression(QStringLiteral("0000001 Perez SA +01 +01 M *\\n"))))
         << sinLetra.toStdString();
     EXPECT_FALSE(sinLetra.contains(QStringLiteral("1.210,00")));
     bool impreso = false;
@@ -795,11 +792,15 @@ TEST_P(CorridaServicios, TheWindowRefusesADateOutOfRangeAndAnExpiredAuthorisatio
         const char *desdeHasta; // the customers' range
         bool conVencida;
         Dialogos::Respuesta respuesta;
-        const char *titulo;  // of the first message
+        const char *titulo; // of the first message
         int comprobantes;
     } casos[] = {
-        {"a date past the customers' range", "  2026010120260305", false, {},
-         "Control de Fechas", 0},
+        {"a date past the customers' range",
+         "  2026010120260305",
+         false,
+         {},
+         "Control de Fechas",
+         0},
         {"an expired authorisation answered No", "", true, Dialogos::Respuesta::No,
          "CAI y Vencimiento", 0},
         {"an expired authorisation answered Yes", "", true, Dialogos::Respuesta::Si,
@@ -834,10 +835,11 @@ TEST_P(CorridaServicios, TheWindowRefusesADateOutOfRangeAndAnExpiredAuthorisatio
 }
 
 // Another workstation's run of the period, started on this test's company.
-QStringList ArgumentosPuesto(MotorDePrueba motor, const QString &archivo)
+QStringList ArgumentosPuesto(const BaseDePrueba &base)
 {
-    return {motor == MotorDePrueba::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-            archivo};
+    return {base.motor() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                  : QStringLiteral("postgres"),
+            base.archivoSqlite(), base.carpeta()};
 }
 
 TEST_P(CorridaServicios, ARunEndedMidwayIsTakenUpByTheNextWithNoContractTwiceAndNoNumberLost)
@@ -861,9 +863,9 @@ TEST_P(CorridaServicios, ARunEndedMidwayIsTakenUpByTheNextWithNoContractTwiceAnd
         contrato("0000001", "03", "FS", 100);
         const SesionesDelServidor::Anotadas sesiones(GetParam());
         QProcess puesto;
-        puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_servicios_de_prueba")),
-                     ArgumentosPuesto(GetParam(), base->archivoSqlite())
-                         << QLatin1String(caso.sentencia) << QStringLiteral("2"));
+        puesto.start(
+            RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_servicios_de_prueba")),
+            ArgumentosPuesto(*base) << QLatin1String(caso.sentencia) << QStringLiteral("2"));
         ASSERT_TRUE(puesto.waitForStarted());
         while (!puesto.canReadLine())
             ASSERT_TRUE(puesto.waitForReadyRead(60000))
@@ -896,7 +898,7 @@ TEST_P(CorridaServicios, TwoWorkstationsInvoicingOnePeriodInvoiceEachContractOnc
     QProcess puestos[2];
     for (QProcess &p : puestos) {
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_servicios_de_prueba")),
-                ArgumentosPuesto(GetParam(), base->archivoSqlite()));
+                ArgumentosPuesto(*base));
         ASSERT_TRUE(p.waitForStarted());
     }
     int emitidos = 0;
@@ -905,8 +907,7 @@ TEST_P(CorridaServicios, TwoWorkstationsInvoicingOnePeriodInvoiceEachContractOnc
         const QString salida = QString::fromLatin1(p.readAllStandardOutput());
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("emitidos (\\d+)")).match(salida);
-        ASSERT_TRUE(m.hasMatch()) << salida.toStdString()
-                                  << p.readAllStandardError().toStdString();
+        ASSERT_TRUE(m.hasMatch()) << salida.toStdString() << p.readAllStandardError().toStdString();
         emitidos += m.captured(1).toInt();
     }
     EXPECT_EQ(emitidos, 6);
