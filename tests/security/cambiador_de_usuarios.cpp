@@ -1,10 +1,10 @@
 // One workstation writing the users file the moment a signal file appears, as the login does:
 // a disabling after failed attempts or a change of password. The users-file tests start two of
-// these at once; "retengo" holds the file's lock for a while instead.
+// these at once; "retengo" holds the file's lock instead, until the signal file appears.
 //
 //   cambiador_de_usuarios inhabilito carpeta señal registro nombre
 //   cambiador_de_usuarios cambio carpeta señal registro nombre clave
-//   cambiador_de_usuarios retengo carpeta milisegundos
+//   cambiador_de_usuarios retengo carpeta señal
 //
 // Each prints "listo" (or "tomado") when it is ready. Exit status 0 when the write was done
 // with no message shown.
@@ -47,8 +47,7 @@ int main(int argc, char **argv)
         const ArchivoCompartido::Cerrojo cerrojo(ArchivoUsuarios::Ruta(carpeta),
                                                  QStringLiteral("Prueba"));
         QTextStream(stdout) << (cerrojo.Tomado() ? "tomado" : "libre") << Qt::endl;
-        QThread::msleep(args[3].toULong());
-        hecho = cerrojo.Tomado();
+        hecho = esperoSenal(args[3]) && cerrojo.Tomado();
     } else if ((accion == QLatin1String("inhabilito") && args.size() == 6) ||
                (accion == QLatin1String("cambio") && args.size() == 7)) {
         const int registro = args[4].toInt();

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -104,7 +103,8 @@ TEST_F(UsuariosCompartidos, UnaInhabilitacionYUnCambioDeClaveALaVezSeGuardanAmbo
 TEST_F(UsuariosCompartidos, ElCerrojoSeEsperaYAlVencerseSeAvisa)
 {
     ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(carpeta, {}, {}, {}));
-    QProcess *retiene = cambiador({QStringLiteral("retengo"), carpeta, QStringLiteral("1500")});
+    QFile::remove(senal);
+    QProcess *retiene = cambiador({QStringLiteral("retengo"), carpeta, senal});
     ASSERT_TRUE(retiene->waitForReadyRead(30000));
     ASSERT_EQ(retiene->readLine().trimmed(), QByteArray("tomado"));
 
@@ -118,10 +118,11 @@ TEST_F(UsuariosCompartidos, ElCerrojoSeEsperaYAlVencerseSeAvisa)
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("otra estación")));
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Login"));
 
-    // A read waits for the other workstation to finish.
+    // A read waits for the other workstation to finish, which it does once told to.
     dialogos.olvido();
-    QElapsedTimer reloj;
-    reloj.start();
+    QFile adelante(senal);
+    ASSERT_TRUE(adelante.open(QIODevice::WriteOnly));
+    adelante.close();
     Cabecera cabecera;
     QList<Usuario> lista;
     EXPECT_TRUE(ArchivoUsuarios::Leo(carpeta, cabecera, lista, {}));
