@@ -81,8 +81,10 @@ FRMReportesSQLComodines::FRMReportesSQLComodines(QLineEdit *concepto, QPlainText
     m_sentencia1->viewport()->installEventFilter(this);
     m_sentencia2->viewport()->installEventFilter(this);
 
-    MuestroComodines();
+    // The page shown is marked once the window's controls are formatted, which takes the bold
+    // off every control.
     RutinasGenerales::InicializoFormulario(this);
+    MuestroComodines();
     RutinasGenerales::LeoPosicionVentana(this, kPosicionComodines);
 }
 

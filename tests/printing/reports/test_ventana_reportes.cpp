@@ -8,7 +8,6 @@
 #include "FRMReportes.h"
 #include "FRMReportesReng.h"
 #include "ParametrosConsulta.h"
-#include "RutinasGeneralesVentanas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -39,7 +38,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         VentanasImpresion::Registro();
-        RutinasGenerales::InstaloComportamientoVentanas();
     }
 
     void TearDown() override
