@@ -19,6 +19,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <sys/resource.h>
 
 namespace {
@@ -71,7 +74,14 @@ int main(int argc, char **argv)
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     salida << "PICO " << uso.ru_maxrss << "\n";
-    return resultado;
+    salida.flush();
+    // Its work done and said, the workstation ends there, without the libraries' teardown at
+    // the program's end: the network's thread that carried its request may still be ending,
+    // and now and then the two freed that thread's memory twice (an abort, once in some
+    // dozens of runs).
+    ConstantesInicio::CierroConexiones();
+    std::fflush(nullptr);
+    std::_Exit(resultado);
 }
 
 namespace {

@@ -686,8 +686,9 @@ TEST_P(PuestoAfip, UnServicioHostilSeCortaConSuMensajeEnTiempoYMemoriaAcotados)
                 p->waitForFinished();
                 continue;
             }
-            EXPECT_EQ(p->exitCode(), 1);
             const QString error = QString::fromUtf8(p->readAllStandardError());
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << error.toStdString();
+            EXPECT_EQ(p->exitCode(), 1) << error.toStdString();
             EXPECT_TRUE(error.contains(c.mensaje)) << error.toStdString();
             const qint64 pico = picoDe(p->readAllStandardOutput());
             ASSERT_GT(pico, 0);
