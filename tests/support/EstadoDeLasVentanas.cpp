@@ -2,7 +2,8 @@
 // that links the window library: the registry of the windows that menus and lookups open (a
 // stand-in a case registers, or the program's windows that it registers whole, goes with it),
 // the texts a lookup or a dialog hands back to its caller, the companies' folders, the
-// password control and the fiscal printer's settings of the workstation.
+// password control and the fiscal printer's settings of the workstation, and where the mouse
+// pointer is (a menu takes no notice of a pointer back where it was as the menu opened).
 
 #include "ArchivoEmpresas.h"
 #include "Auditoria.h"
@@ -17,6 +18,8 @@
 #include "RutinasGrilla.h"
 #include "Ventanas.h"
 
+#include <QCursor>
+
 namespace {
 
 using EstadoDeCadaCaso::Agrego;
@@ -25,6 +28,9 @@ using EstadoDeCadaCaso::DeValor;
 [[maybe_unused]] const bool kVentanas = [] {
     Agrego([]() -> EstadoDeCadaCaso::Reposicion {
         return [registros = Ventanas::Registrados()] { Ventanas::Repongo(registros); };
+    });
+    Agrego([]() -> EstadoDeCadaCaso::Reposicion {
+        return [puntero = QCursor::pos()] { QCursor::setPos(puntero); };
     });
     for (QString *texto :
          {&CodigoConsulta, &SubtipoConsulta, &AccionConsulta, &SalidaPreseleccionada,
