@@ -340,7 +340,8 @@ TEST_P(AltaAutomatica, UnPuestoMatadoMientrasCargaNoDejaNadaYTerminadoDejaTodo)
             120000);
         if (mato)
             p.kill();
-        EXPECT_TRUE(p.waitForFinished(120000));
+        // A load that ended before the kill is already over: waiting for it answers false.
+        EXPECT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(120000));
         salida += p.readAllStandardOutput();
         EXPECT_TRUE(mitad) << p.readAllStandardError().toStdString();
         if (!mato)
