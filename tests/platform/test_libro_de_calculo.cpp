@@ -8,6 +8,7 @@
 
 #include "ImpresionQt.h"
 #include "NombresDePrueba.h"
+#include "PicoDeMemoria.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <xlsxwriter.h>
 
@@ -346,14 +345,6 @@ TEST(LibroHostil, PartesProfundasOLargasNoLoDetienen)
     }
 }
 
-// The peak of this process's resident memory so far, in MB.
-long picoDeMemoriaMb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss / 1024;
-}
-
 // A few hundred kilobytes that unpack to 300 MB: blanks between elements, inside a text, empty
 // elements, empty shared texts, and ">" between elements (which once ran on for tens of
 // seconds); and a few kilobytes of empty elements, within what a small part may unpack to,
@@ -362,7 +353,8 @@ long picoDeMemoriaMb()
 TEST(LibroHostil, UnaBombaDeDescompresionSeRechazaSinAgotarLaMemoria)
 {
     QTemporaryDir dir;
-    ASSERT_LT(picoDeMemoriaMb(), 150) << "the process already took too much to measure";
+    const PicoDeMemoria pico;
+    ASSERT_GE(pico.kB(), 0) << "the process's peak memory cannot be told";
     using R = LibroBomba::Relleno;
     constexpr qint64 kMb = 1024 * 1024;
     const struct
@@ -394,7 +386,7 @@ TEST(LibroHostil, UnaBombaDeDescompresionSeRechazaSinAgotarLaMemoria)
             << libro.error().toStdString();
         EXPECT_TRUE(c.empty());
     }
-    EXPECT_LT(picoDeMemoriaMb(), 200);
+    EXPECT_LT(pico.MB(), 50);
 }
 
 // The zip library unpacks a part no further than the package says it goes: the whole sheet

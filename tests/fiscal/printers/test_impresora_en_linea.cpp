@@ -7,6 +7,7 @@
 #include "ImpresoraSimulada.h"
 #include "LlamadaFiscal.h"
 #include "NombresDePrueba.h"
+#include "PicoDeMemoria.h"
 #include "Registro.h"
 
 #include <QElapsedTimer>
@@ -14,8 +15,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -151,14 +150,6 @@ TEST_P(ImpresoraEnLinea, APrinterThatNeverFinishesIsGivenUpAtTheUpperBound)
     }
 }
 
-// The peak of this process's resident memory so far, in kilobytes.
-long picoResidente()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
-
 TEST_P(ImpresoraEnLinea, AnAnswerWithoutEndIsRefusedPastTheFrameWithoutFillingTheMemory)
 {
     // Each part of an answer waited for three seconds: the time a printer that sends without
@@ -168,13 +159,14 @@ TEST_P(ImpresoraEnLinea, AnAnswerWithoutEndIsRefusedPastTheFrameWithoutFillingTh
     Registry::GraboRegistro(QStringLiteral("Impresora Fiscal"), QStringLiteral("EsperaMaxima"),
                             QStringLiteral("3"));
     ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("sinfin 4")));
-    const long antes = picoResidente();
+    const PicoDeMemoria pico;
+    ASSERT_GE(pico.kB(), 0) << "the process's peak memory cannot be told";
     QElapsedTimer reloj;
     reloj.start();
     EXPECT_FALSE(llamo("S"));
     // Refused once the body is past what a frame holds, not at the end of the wait.
     EXPECT_LT(reloj.elapsed(), 1500);
-    EXPECT_LT(picoResidente() - antes, 16 * 1024) << "kB more at the peak";
+    EXPECT_LT(pico.kB(), 16 * 1024) << "kB more at the peak";
     EXPECT_TRUE(textos().contains(epson()
                                       ? QStringLiteral(" Hay error en Protocolo, Se debe "
                                                        "retransmitir ")

@@ -7,6 +7,7 @@
 #include "FilasDeArticulo.h"
 #include "LibroBomba.h"
 #include "MarcasDePrueba.h"
+#include "PicoDeMemoria.h"
 #include "RutasDePrueba.h"
 
 #include <QElapsedTimer>
@@ -19,8 +20,6 @@
 #include <xlsxwriter.h>
 
 #include <optional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -295,9 +294,8 @@ TEST_P(ActualizacionPlanillaPrueba, UnaCeldaQueNoCabeEsUnAvisoYElUsuarioOmiteODe
 // reader's message before the audit or any price is written, quickly and without the memory.
 TEST_P(ActualizacionPlanillaPrueba, UnaBombaDeDescompresionSeRechazaAntesDeGrabar)
 {
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    ASSERT_LT(uso.ru_maxrss / 1024, 150) << "the process already took too much to measure";
+    const PicoDeMemoria pico;
+    ASSERT_GE(pico.kB(), 0) << "the process's peak memory cannot be told";
     const QString ruta = m_carpeta.filePath(QStringLiteral("bomba.xlsx"));
     ASSERT_TRUE(LibroBomba::escribo(ruta, LibroBomba::Relleno::Blancos, 300LL * 1024 * 1024));
     const qint32 auditadas =
@@ -306,8 +304,7 @@ TEST_P(ActualizacionPlanillaPrueba, UnaBombaDeDescompresionSeRechazaAntesDeGraba
     reloj.start();
     EXPECT_FALSE(APl::Cargo(ruta, columnas(false), kDiaCarga).terminado);
     EXPECT_LT(reloj.elapsed(), 2000);
-    getrusage(RUSAGE_SELF, &uso);
-    EXPECT_LT(uso.ru_maxrss / 1024, 200);
+    EXPECT_LT(pico.MB(), 50);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(
         QStringLiteral("La planilla es demasiado grande o está dañada.")))
