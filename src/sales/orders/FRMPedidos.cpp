@@ -1133,7 +1133,9 @@ void FRMPedidos::NuevoSegunArchivo()
     if (m_modo.letra != QLatin1String("P"))
         return;
     const auto archivo = Dialogos::ElijoArchivo(
-        {SesionPedidos::kTituloSegunArchivo, {}, {},
+        {SesionPedidos::kTituloSegunArchivo,
+         {},
+         {},
          QStringLiteral("Archivos de Texto (*.txt);;Todos los archivos (*.*)")});
     if (!archivo)
         return;
@@ -1238,6 +1240,7 @@ void FRMPedidos::ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &s
     tomoCabecera();
     SesionPedidos::DocumentoPedido &d = *m_documento;
     const bool nuevo = d.accion == QLatin1String("N");
+    d.numeroBarrado = barrada(30);
     // Nothing else is pressed while the document is confirmed.
     TabDatos->setEnabled(false);
     CMDAceptar2->setEnabled(false);
