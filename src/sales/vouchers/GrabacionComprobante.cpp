@@ -207,6 +207,10 @@ RutinasDorsel::PreciosDeListas &GrabacionComprobante::preciosDelPosteo()
 
 bool GrabacionComprobante::GraboComprobante()
 {
+    // A voucher in foreign currency is entered with two amount decimals and the foreign price
+    // decimals; what it posts in local currency takes the company's.
+    m_d.reglas.decimalesImporte = DatosGenerales.DecimalImporte;
+    m_d.reglas.decimalesPrecio = DatosGenerales.DecimalPrecios;
     // Built again from the items posted, whatever the window accumulated before.
     m_acumulados = {};
     m_tasasUsadas.clear();
