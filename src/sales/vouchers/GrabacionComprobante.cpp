@@ -321,7 +321,8 @@ bool GrabacionComprobante::graboCabecera(ClsItcabeza &h)
     h.setMONEDAORIG(c.monedaOrigen);
     h.setMONEDAIMP(c.monedaImpresion);
     h.setLEYENDA(c.lugarEntrega);
-    h.setCOMENTARIO(v.comentario);
+    // An invoice gathering several documents carries none's comment.
+    h.setCOMENTARIO(v.acumulaDocumentos ? QString() : v.comentario);
     h.setRAZONSOC(k.razonSocial);
     h.setDIRECCION(k.direccionEntrega);
     h.setLOCALIDAD(k.localidadEntrega);
@@ -1118,9 +1119,12 @@ bool GrabacionComprobante::GraboCuentaCorriente()
     if (conFacturasCredito && estadoFC == QLatin1String("S"))
         estadoFC = QStringLiteral("G");
 
+    // An invoice gathering several documents names none's reference or comment in the account.
+    const bool acumulada = v.acumulaDocumentos;
+    const QString referencia = acumulada ? QString() : c.referencia;
     QString xfiller;
     if (instalacionDelPosteo("NANS"))
-        xfiller = c.referencia.left(8).trimmed();
+        xfiller = referencia.left(8).trimmed();
     if (instalacionDelPosteo("SUSF"))
         xfiller = c.lugParami;
     const QString pedido = QString(c.pedidoS + c.pedido).trimmed().isEmpty() ? v.pedidoDelRemito
@@ -1161,9 +1165,9 @@ bool GrabacionComprobante::GraboCuentaCorriente()
                         {"OPERACION", c.operacion},
                         {"REMITO", v.numeroRemito},
                         {"PEDIDO", pedido},
-                        {"REFERENCIA", c.referencia},
+                        {"REFERENCIA", referencia},
                         {"TRANSPORTEML", conf.transporteML},
-                        {"COMENTARIO", v.comentario},
+                        {"COMENTARIO", acumulada ? QString() : v.comentario},
                         {"CONTROL", conf.codigoBarrasFiscal},
                         {"ESTADOFC", estadoFC},
                         {"XFILLER", xfiller}});
@@ -1174,8 +1178,8 @@ bool GrabacionComprobante::GraboCuentaCorriente()
 
     ClsCtacli fila;
     filaDelLibro(fila, importes);
-    pongo(fila, {{"CONDCOMPRA", c.condicion}, {"REFERENCIA", c.referencia}, {"XFILLER", xfiller}});
-    if (instalacionDelPosteo("KURV")) {
+    pongo(fila, {{"CONDCOMPRA", c.condicion}, {"REFERENCIA", referencia}, {"XFILLER", xfiller}});
+    if (instalacionDelPosteo("KURV") && !acumulada) {
         pongo(comprobante, {{"KURVELCOMEN", v.comentarioCliente}});
         pongo(fila, {{"KURVELCOMEN", v.comentarioCliente}});
     }
