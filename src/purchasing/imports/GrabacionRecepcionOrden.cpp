@@ -374,8 +374,9 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
                                               proveedor.razonSocial, articulo, it))
             return false;
     }
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"), c.Clave(), {},
-                                         QStringLiteral("ITCABEZA"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"), c.Clave(), {},
+                                  QStringLiteral("ITCABEZA"));
+    return true;
 }
 
 Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s)

@@ -256,10 +256,10 @@ bool GraboCabeza(clsConexion &cn, ClsPdcabeza &registro, const QString &opcion, 
     lleno(registro, c, modo);
     const QString detalles = confirmaNuevo ? QString() : registro.Diferencias();
     bien = bien && registro.Grabar(QStringLiteral("U"));
-    bien = bien &&
-           RutinasSarvel::GraboAuditoria(modo.menuAuditoria,
-                                         confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
-                                         c.cliente + c.NroPed(), detalles, kTabla);
+    if (bien)
+        RutinasSarvel::GraboAuditoria(modo.menuAuditoria,
+                                      confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
+                                      c.cliente + c.NroPed(), detalles, kTabla);
     return bool(grabacion.Termino(bien));
 }
 

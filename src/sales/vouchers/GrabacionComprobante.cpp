@@ -262,7 +262,7 @@ bool GrabacionComprobante::GraboComprobante()
                                  ? QString::number(reimpresiones) + QStringLiteral(" Reimpresiones")
                                  : QString();
     // The audit row does not stop the posting: what was posted stands without it.
-    RutinasSarvel::AnotoAuditoria(
+    RutinasSarvel::GraboAuditoria(
         QStringLiteral("FC"), operacionDeAuditoria(m_d.comprobante.variante),
         m_d.cliente.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza + m_cuenta.aplicado +
             m_cuenta.codigoAplicado + m_d.cliente.letra +
@@ -1323,7 +1323,7 @@ bool GrabacionComprobante::graboCobroContado()
 
     if (!fila.Grabar(QStringLiteral("I")) || !pago.Grabar(QStringLiteral("I")))
         return false;
-    RutinasSarvel::AnotoAuditoria(QStringLiteral("FC"), QStringLiteral("R"),
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("R"),
                                   k.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza +
                                       m_cuenta.aplicado + m_cuenta.codigoAplicado,
                                   {}, QStringLiteral("CTACLI"));
@@ -1528,7 +1528,7 @@ bool GrabacionComprobante::graboMovimientoFondos()
                 propias ? QStringLiteral("V") + codigo : QStringLiteral("V00"), m_d.cobro.monedas))
             return false;
     }
-    RutinasSarvel::AnotoAuditoria(QStringLiteral("FC"), QStringLiteral("F"),
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("F"),
                                   c.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")) + codigo +
                                       numero,
                                   {}, QStringLiteral("CTACLI"));

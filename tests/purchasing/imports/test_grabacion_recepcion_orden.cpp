@@ -5,6 +5,7 @@
 // against a table worked out by hand, and that a failure anywhere, another workstation's
 // reception of the same order or a killed workstation leaves nothing in part.
 
+#include "AuditoriaQueRechaza.h"
 #include "ConexionQueFalla.h"
 #include "EmpresaRecepcionOrden.h"
 #include "IntegridadDePrueba.h"
@@ -263,7 +264,9 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     QStringList tablas;
     for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
         const QString &sentencia = sentencias[enesima - 1];
-        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row the database refuses stops nothing (UnaAuditoriaQueLaBaseRechaza...).
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencia.contains(QLatin1String("AUDITA")))
             continue;
         SCOPED_TRACE(sentencia.toStdString());
         tablas << sentencia.trimmed().section(u' ', 0, 2);
@@ -285,7 +288,7 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     EXPECT_EQ(tablas[1], QStringLiteral("UPDATE OICABEZA SET"));
     const QString todas = tablas.join(u'|');
     for (const char *tabla : {"OICABEZA", "ITCABEZA", "ITITEMS", "OIITEMS", "OCITEMS", "ARTICULO",
-                              "STOCK", "DESPACHO", "NROSERIE", "AUDITA"})
+                              "STOCK", "DESPACHO", "NROSERIE"})
         EXPECT_TRUE(todas.contains(QLatin1String(tabla))) << tabla << " " << todas.toStdString();
     // The retry, on the pending row the failed attempt left, posts under the same number.
     ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
@@ -305,6 +308,27 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     EXPECT_EQ(e[0], QStringLiteral("IM000100000001X"));
     EXPECT_EQ(e[2], QStringLiteral("D1 100;P1 400;S1 100"));
     EXPECT_EQ(e[5], QStringLiteral("000100000001 400"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// The audit row refused by the database: the reception is posted whole all the same, the order
+// marked, the refusal told.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneLaRecepcion)
+{
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("IR"),
+                                          QStringLiteral("N"));
+        ASSERT_EQ(posteo(RecepcionDeOrden(kOrden)), Fin::Registrado);
+    }
+    const QStringList e = escrito();
+    EXPECT_EQ(e[1], QStringLiteral("0001 P1"));
+    EXPECT_EQ(e[2], QStringLiteral("P1 300"));
+    EXPECT_EQ(e[7], QStringLiteral("00000001 000100000001 DSP000000001"));
+    EXPECT_EQ(e[8], QString());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
     EXPECT_EQ(pendientes(), 0);
 }
 

@@ -197,23 +197,32 @@ TEST_P(OrdenesTransitoriasEnBase, ApprovalsClimbAndDisapprovalsDescendThroughThe
 
 TEST_P(OrdenesTransitoriasEnBase, AFailedStatementLeavesTheOrderUnauditedAndUnmailed)
 {
-    // The audit row first, then the update.
-    for (int enesima : {1, 2}) {
-        SCOPED_TRACE(enesima);
-        orden({}, {}, {});
-        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
-        dialogos.respondo(Dialogos::Respuesta::Si);
-        {
-            ConexionQueFalla falla(*ConexionGestion, enesima);
-            EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden,
-                                                   kNumeroOrden, estado),
-                      Resultado::Fallo);
-            EXPECT_TRUE(falla.fallo());
-        }
-        EXPECT_EQ(niveles(), QStringLiteral("// N"));
-        EXPECT_TRUE(auditoria().isEmpty());
-        EXPECT_TRUE(correos().isEmpty());
+    // The audit row first, then the update: the update refused leaves nothing.
+    orden({}, {}, {});
+    ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        ConexionQueFalla falla(*ConexionGestion, 2);
+        EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden, kNumeroOrden,
+                                               estado),
+                  Resultado::Fallo);
+        EXPECT_TRUE(falla.fallo());
     }
+    EXPECT_EQ(niveles(), QStringLiteral("// N"));
+    EXPECT_TRUE(auditoria().isEmpty());
+    EXPECT_TRUE(correos().isEmpty());
+    // The audit row refused stops nothing: the level is approved and told.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        ConexionQueFalla falla(*ConexionGestion, 1);
+        EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden, kNumeroOrden,
+                                               estado),
+                  Resultado::Hecho);
+        EXPECT_TRUE(falla.RechazoAuditoria());
+    }
+    EXPECT_NE(niveles(), QStringLiteral("// N"));
+    EXPECT_TRUE(auditoria().isEmpty());
+    orden({}, {}, {});
     // Answering No to the question does nothing at all.
     dialogos.respondo(Dialogos::Respuesta::No);
     EXPECT_EQ(
@@ -436,7 +445,7 @@ TEST_P(OrdenesTransitoriasEnDosPuestos, AnOrderApprovedAfterTheDeletionReadItSta
                              "para volver a intentar."));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OrdenesTransitoriasEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
-                         NombreDeMotor);
+INSTANTIATE_TEST_SUITE_P(, OrdenesTransitoriasEnDosPuestos,
+                         testing::Values(MotorDePrueba::Postgres), NombreDeMotor);
 
 } // namespace

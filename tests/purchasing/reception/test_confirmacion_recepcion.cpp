@@ -392,8 +392,10 @@ TEST_P(ConfirmacionRecepcionPrueba, UnPosteoFallidoConservaElNumeroYElSiguienteN
     int fallidas = 0;
     for (enesima = 1; enesima <= sentencias.size(); ++enesima) {
         // A read refused ends the program in the field: only writes are refused in turn.
+        // An audit row refused stops nothing (its rule is the audit routine's).
         if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
-                                                         Qt::CaseInsensitive))
+                                                         Qt::CaseInsensitive) ||
+            sentencias[enesima - 1].contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(sentencias[enesima - 1].toStdString());
         pedidos = impresiones = 0;
@@ -422,7 +424,7 @@ TEST_P(ConfirmacionRecepcionPrueba, UnPosteoFallidoConservaElNumeroYElSiguienteN
         EXPECT_EQ(impresiones, 1);
         EXPECT_EQ(pendientes(), 0);
     }
-    EXPECT_GT(fallidas, 5) << "pending row, header, item, stock, audit";
+    EXPECT_GT(fallidas, 4) << "pending row, header, item, stock";
     EXPECT_EQ(cuenta("SELECT CAST(SUM(UNIDADES) AS INTEGER) FROM STOCK WHERE ARTICULO = 'A1'"),
               2 * n);
 }

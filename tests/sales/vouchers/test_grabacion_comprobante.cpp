@@ -464,9 +464,8 @@ TEST_P(GrabacionDePrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneElComprobante)
         for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS",
                                   "AUDITA", "MOVFDOSC", "MOVFDOSI", "PLANCTAS"})
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
-        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QLatin1String(operacion),
-                                                  QStringLiteral("anterior"), {},
-                                                  QStringLiteral("CTACLI")));
+        RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QLatin1String(operacion),
+                                      QStringLiteral("anterior"), {}, QStringLiteral("CTACLI"));
         ejecuto(QStringLiteral("CREATE UNIQUE INDEX AUDITA_UNICA ON AUDITA (MENU, OPERACION)"));
         DatosPosteo d = factura();
         pagado(d, false, 242);
