@@ -138,6 +138,12 @@ TEST_P(GrabacionRecepcionOrdenPrueba, LoRecibidoSeRepartePorLasLineasPendientesD
              lineaCompra("000100000002", "001", 8, 80);
          },
          "000100000001 001 500 6000;000100000002 001 0 0"},
+        // The whole row goes to its named order: without packages its units all the same, and
+        // past what the order's one line lacks.
+        {"la orden nombrada sin bultos", "000100000001", 0, 5,
+         [this] { lineaCompra("000100000001", "001", 6, 60); }, "000100000001 001 0 500"},
+        {"la orden nombrada recibe de más", "000100000001", 8, 80,
+         [this] { lineaCompra("000100000001", "001", 6, 60); }, "000100000001 001 800 8000"},
         {"las lineas cumplidas o recibidas quedan fuera", "000100000001", 3, 3,
          [this] {
              lineaCompra("000100000001", "001", 6, 6, 0, 0, "S");
@@ -311,6 +317,46 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     EXPECT_EQ(pendientes(), 0);
 }
 
+// An order with nothing left to receive (its only row an inventory article at 0, or an article
+// gone since it was loaded) is received with a voucher without items, and marked: it is closed.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenSinNadaQueRecibirSeRecibeConUnValeSinItems)
+{
+    const struct
+    {
+        const char *nombre;
+        std::function<void(RI::SesionRecepcionOrden &)> cambio;
+    } casos[] = {
+        {"solo un articulo de inventario en cero",
+         [](RI::SesionRecepcionOrden &s) { s.filas[0].cantidad = 0; }},
+        {"el articulo ya no existe",
+         [this](RI::SesionRecepcionOrden &) {
+             ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+         }},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla :
+             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
+                               "('P1','Perno','S')"));
+        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
+        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+        k.cambio(s);
+        dialogos.olvido();
+        ASSERT_EQ(posteo(s), Fin::Registrado) << dialogos.textos().join(u'|').toStdString();
+        const QStringList e = escrito();
+        EXPECT_EQ(e[0], QStringLiteral("IM000100000001X"));
+        EXPECT_EQ(e[1], QString());
+        EXPECT_EQ(e[2], QString());
+        EXPECT_EQ(e[7], QStringLiteral("00000001 000100000001 DSP000000001"));
+        EXPECT_EQ(e[8], QStringLiteral("000000010100"));
+        EXPECT_EQ(pendientes(), 0);
+    }
+}
+
 // The audit row refused by the database: the reception is posted whole all the same, the order
 // marked, the refusal told.
 TEST_P(GrabacionRecepcionOrdenPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneLaRecepcion)
@@ -334,8 +380,8 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneLaRec
 
 // Another workstation's reception of the order, or its approval withdrawn, since the reception
 // was loaded: the mark refuses the posting, nothing is written and the reception's pending row
-// is given up; an order with nothing to post is refused before any write and stays pending.
-TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoSeRecibe)
+// is given up.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaNoSeRecibe)
 {
     const QString cambiado = QStringLiteral(
         "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.");
@@ -357,14 +403,6 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoS
              ejecuto(QStringLiteral("UPDATE OICABEZA SET APROBADA = NULL"));
          },
          cambiado, 0},
-        {"solo un articulo de inventario en cero",
-         [](RI::SesionRecepcionOrden &s) { s.filas[0].cantidad = 0; },
-         QStringLiteral("No hay items para recepcionar."), 1},
-        {"el articulo ya no existe",
-         [this](RI::SesionRecepcionOrden &) {
-             ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
-         },
-         QStringLiteral("No hay items para recepcionar."), 1},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
