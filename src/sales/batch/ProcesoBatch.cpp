@@ -946,6 +946,8 @@ Resultado Corrida::Ejecuto()
         if (m_f->saltar)
             continue;
         Factura &f = *m_f;
+        // The goods voucher keeps the update percentage of the last document read.
+        f.c.pmp = pedido.ACTUALIZA();
         f.textoDocumento = RutinasDorsel::FormateoNumeroCorto(pedido.NROPED(), DatosGenerales.PAIS);
         QString nombre, m31, m32, m33, funcion;
         RutinasSarvel::LeoEstadoPedido(pedido.ESTADO().trimmed(), nombre, m31, m32, m33,

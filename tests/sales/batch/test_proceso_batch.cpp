@@ -92,8 +92,9 @@ TEST_P(BatchDePrueba, LasOpcionesEligenAgrupanYOrdenanLasFacturas)
     }
 }
 
-// An invoice takes its reference and comment from its first document; one gathering several
-// names its first's reference in the goods voucher, and neither in the account.
+// An invoice takes its reference and comment from its first document, its update percentage
+// from its last; one gathering several names its first's reference in the goods voucher, and
+// neither in the account.
 TEST_P(BatchDePrueba, LaReferenciaYElComentarioSonLosDelPrimerDocumento)
 {
     for (const bool acumula : {false, true}) {
@@ -102,7 +103,8 @@ TEST_P(BatchDePrueba, LaReferenciaYElComentarioSonLosDelPrimerDocumento)
         documento("0000001", "000000000001", {{"A1", 1}});
         documento("0000001", "000000000002", {{"A2", 1}});
         ejecuto(QStringLiteral("UPDATE PDCABEZA SET REFERENCIA = 'R' || SUBSTR(NROPED, 12, 1), "
-                               "COMENTARIO = 'C' || SUBSTR(NROPED, 12, 1)"));
+                               "COMENTARIO = 'C' || SUBSTR(NROPED, 12, 1), ACTUALIZA = 5 * "
+                               "CAST(SUBSTR(NROPED, 12, 1) AS INTEGER)"));
         Opciones o = opciones();
         o.acumular = acumula;
         ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
@@ -110,6 +112,9 @@ TEST_P(BatchDePrueba, LaReferenciaYElComentarioSonLosDelPrimerDocumento)
                                        "BY NROCOMP")),
                   acumula ? QStringList{"000100000001|R1|"}
                           : (QStringList{"000100000001|R1|C1", "000100000002|R2|C2"}));
+        // The update percentage is the last document's.
+        EXPECT_EQ(filas(QStringLiteral("SELECT ACTUALIZA FROM ITCABEZA ORDER BY NROCOMP")),
+                  acumula ? QStringList{"10"} : (QStringList{"5", "10"}));
         EXPECT_EQ(filas(QStringLiteral("SELECT CTACLICOMP.NROINTERNO, CTACLICOMP.REFERENCIA, "
                                        "CTACLICOMP.COMENTARIO, CTACLI.REFERENCIA FROM "
                                        "CTACLICOMP, CTACLI WHERE CTACLI.CABEZA = "
