@@ -96,6 +96,15 @@ protected:
         ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, lista,
                                                   QStringLiteral("Usuarios")));
     }
+    // An audited company whose users ANA, SUPER and BETO get the restriction rows of a new
+    // code, ANA already holding one of another code.
+    void conRestriccionesAuditadas()
+    {
+        DatosGenerales.Audit = true;
+        ControlDeClaves = true;
+        usuarios();
+        filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    }
 };
 
 TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
@@ -370,10 +379,7 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
 
 TEST_P(Comprobantes, ElCodigoSusRestriccionesYSuAuditoriaSeGrabanJuntos)
 {
-    DatosGenerales.Audit = true;
-    ControlDeClaves = true;
-    usuarios();
-    filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    conRestriccionesAuditadas();
     FRMComprobantes v;
     codigo(v, "R1", "RC");
     // The first restriction row (the second row of TABLAS written) refused: nothing of the
@@ -419,10 +425,7 @@ TEST_P(Comprobantes, ElCodigoSusRestriccionesYSuAuditoriaSeGrabanJuntos)
 // same, and the refusal told.
 TEST_P(Comprobantes, UnaAuditoriaQueLaBaseRechazaNoDetieneElCodigo)
 {
-    DatosGenerales.Audit = true;
-    ControlDeClaves = true;
-    usuarios();
-    filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    conRestriccionesAuditadas();
     FRMComprobantes v;
     codigo(v, "R1", "RC");
     ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {

@@ -29,6 +29,20 @@ using PosteoDocumento::Fin;
 
 class GrabacionRecepcionOrdenPrueba : public EmpresaRecepcionOrden
 {
+protected:
+    // Order kOrden of one item, 3 of inventory article P1, alone in the company's receptions.
+    RI::SesionRecepcionOrden deUnPerno()
+    {
+        for (const char *tabla :
+             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
+                               "('P1','Perno','S')"));
+        EXPECT_TRUE(GraboOrdenImportacion(kOrden));
+        EXPECT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
+        return RecepcionDeOrden(kOrden);
+    }
 };
 
 // One reception of five items: an inventory article left at 0 is neither posted nor numbered,
@@ -335,15 +349,7 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenSinNadaQueRecibirSeRecibeConUnVale
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.nombre);
-        for (const char *tabla :
-             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
-            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
-        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
-        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
-                               "('P1','Perno','S')"));
-        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
-        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
-        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+        RI::SesionRecepcionOrden s = deUnPerno();
         k.cambio(s);
         dialogos.olvido();
         ASSERT_EQ(posteo(s), Fin::Registrado) << dialogos.textos().join(u'|').toStdString();
@@ -406,15 +412,7 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaNoSeRecibe)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
-        for (const char *tabla :
-             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
-            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
-        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
-        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
-                               "('P1','Perno','S')"));
-        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
-        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
-        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+        RI::SesionRecepcionOrden s = deUnPerno();
         k.cambio(s);
         const QStringList antes = escrito();
         dialogos.olvido();

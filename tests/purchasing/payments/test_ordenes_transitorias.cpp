@@ -197,31 +197,26 @@ TEST_P(OrdenesTransitoriasEnBase, ApprovalsClimbAndDisapprovalsDescendThroughThe
 
 TEST_P(OrdenesTransitoriasEnBase, AFailedStatementLeavesTheOrderUnauditedAndUnmailed)
 {
-    // The audit row first, then the update: the update refused leaves nothing.
-    orden({}, {}, {});
-    ejecuto(QStringLiteral("DELETE FROM AUDITA"));
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    {
-        ConexionQueFalla falla(*ConexionGestion, 2);
-        EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden, kNumeroOrden,
-                                               estado),
-                  Resultado::Fallo);
-        EXPECT_TRUE(falla.fallo());
+    // The audit row first, then the update: the update refused leaves nothing; the audit row
+    // refused stops nothing, the level is approved.
+    for (const auto &[enesima, fin] :
+         {std::pair{2, Resultado::Fallo}, std::pair{1, Resultado::Hecho}}) {
+        SCOPED_TRACE(enesima);
+        orden({}, {}, {});
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden,
+                                                   kNumeroOrden, estado),
+                      fin);
+            EXPECT_EQ(falla.RechazoAuditoria(), fin == Resultado::Hecho);
+        }
+        EXPECT_EQ(niveles() == QStringLiteral("// N"), fin == Resultado::Fallo);
+        EXPECT_TRUE(auditoria().isEmpty());
+        if (fin == Resultado::Fallo)
+            EXPECT_TRUE(correos().isEmpty());
     }
-    EXPECT_EQ(niveles(), QStringLiteral("// N"));
-    EXPECT_TRUE(auditoria().isEmpty());
-    EXPECT_TRUE(correos().isEmpty());
-    // The audit row refused stops nothing: the level is approved and told.
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    {
-        ConexionQueFalla falla(*ConexionGestion, 1);
-        EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden, kNumeroOrden,
-                                               estado),
-                  Resultado::Hecho);
-        EXPECT_TRUE(falla.RechazoAuditoria());
-    }
-    EXPECT_NE(niveles(), QStringLiteral("// N"));
-    EXPECT_TRUE(auditoria().isEmpty());
     orden({}, {}, {});
     // Answering No to the question does nothing at all.
     dialogos.respondo(Dialogos::Respuesta::No);
