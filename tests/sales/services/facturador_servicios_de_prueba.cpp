@@ -7,11 +7,13 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "FacturacionServicios.h"
 #include "clsConexion.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -30,6 +32,12 @@ int main(int argc, char **argv)
                                                                      : MotorDePrueba::Postgres,
                                   args[2]))
         return 3;
+    // The spool this workstation writes goes to a company folder of its own, never into the
+    // folder it was started from.
+    const QTemporaryDir carpeta;
+    if (!carpeta.isValid())
+        return 3;
+    DirectorioEmpresaActual = carpeta.path() + QLatin1Char('/');
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.DecimalPrecios = 2;
     DatosGenerales.DecimalPreciosME = 2;
@@ -53,8 +61,7 @@ int main(int argc, char **argv)
     p.cotizacion = 200;
     p.genera = true;
     const FacturacionServicios::Resultado r = FacturacionServicios::Proceso(p);
-    QTextStream(stdout) << "emitidos " << r.emitidos << " reanudados " << r.reanudados
-                        << Qt::endl;
+    QTextStream(stdout) << "emitidos " << r.emitidos << " reanudados " << r.reanudados << Qt::endl;
     ConstantesInicio::CierroConexiones();
     return r.interrumpido ? 4 : 0;
 }
