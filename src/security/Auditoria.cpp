@@ -25,17 +25,15 @@ QString SentenciaAuditoria()
            QStringLiteral("?,?,?,?,?,?,?,?)");
 }
 
-namespace {
-
-bool grabo(const QString &menu, const QString &operacion, const QString &clave,
-           const QString &detalles, const QString &tabla, bool sinEspera)
+void GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+                    const QString &detalles, const QString &tabla)
 {
     if (!DatosGenerales.Audit || !ControlDeClaves)
-        return true;
+        return;
     // For the invoicing menu "M" names counter invoicing, not a modification.
     if (DatosGenerales.DatosAudit && operacion == QLatin1String("M") &&
         detalles.trimmed().isEmpty() && menu != QLatin1String("FC"))
-        return true;
+        return;
     // The logged-in profile's user, whatever the connections were stamped with.
     using RutinasBaseDatos::ValorTexto;
     const QVariantList valores{
@@ -47,29 +45,8 @@ bool grabo(const QString &menu, const QString &operacion, const QString &clave,
         ValorTexto(DatosGenerales.DatosAudit ? detalles.trimmed() : QString()),
         ValorTexto(tabla),
         ValorTexto(RutinasBaseDatos::NombreComputadora().left(15))};
-    // The audit row is no part of the document: a database that refuses it stops nothing.
-    if (sinEspera) {
-        RutinasBaseDatos::EjecutoAparte(SentenciaAuditoria(), valores, Gestion(),
-                                        QStringLiteral("Auditoria"));
-        return true;
-    }
-    const clsConexion::Aparte aparte(Gestion());
-    return RutinasBaseDatos::EjecutoSentencia(SentenciaAuditoria(), valores, Gestion(),
-                                              QStringLiteral("Auditoria"));
-}
-
-} // namespace
-
-bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
-                    const QString &detalles, const QString &tabla)
-{
-    return grabo(menu, operacion, clave, detalles, tabla, false);
-}
-
-void AnotoAuditoria(const QString &menu, const QString &operacion, const QString &clave,
-                    const QString &detalles, const QString &tabla)
-{
-    grabo(menu, operacion, clave, detalles, tabla, true);
+    RutinasBaseDatos::EjecutoAparte(SentenciaAuditoria(), valores, Gestion(),
+                                    QStringLiteral("Auditoria"));
 }
 
 bool AuditoriaConDetalles()

@@ -12,14 +12,13 @@ namespace RutinasSarvel {
 // time, menu, operation, key, details, table and computer go as bound values, in that order.
 QString SentenciaAuditoria();
 
-// Records an audited operation in AUDITA when the company audits: True when nothing had to be
-// written or the row was inserted; False when the insert failed (already shown and offered by
-// mail). A modification that changed nothing is not recorded, except counter invoicing.
-bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
-                    const QString &detalles, const QString &tabla);
-// The same for a caller that goes on whatever becomes of the row: inside a posting it is not
-// waited for, and a failure is shown where the connection sees it (clsConexion::Aparte).
-void AnotoAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+// Records an audited operation in AUDITA when the company audits. A modification that changed
+// nothing is not recorded, except counter invoicing. The row is no part of the work it records:
+// it is written apart (clsConexion::Aparte), inside a posting without being waited for, and a
+// database that refuses it has the refusal shown (and offered by mail) where the connection
+// sees it, undone alone; the caller's work goes on and stands whatever becomes of the row, so
+// nothing is answered to it.
+void GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
                     const QString &detalles, const QString &tabla);
 
 // Whether an audited operation records its details (what it changed), so that a routine that

@@ -79,10 +79,11 @@ GrabacionRegistro::Resultado Grabo(const QString &usuario, const QString &depart
 bool Elimino(const QString &usuario, const QString &departamento)
 {
     Transaccion transaccion(Gestion());
-    return transaccion.Iniciada() &&
-           RutinasSarvel::GraboAuditoria(QStringLiteral("UD"), QStringLiteral("E"),
-                                         usuario + departamento, {}, kTablaRelacion) &&
-           borroRelacion(usuario, departamento) && transaccion.commit();
+    if (!transaccion.Iniciada())
+        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("UD"), QStringLiteral("E"), usuario + departamento,
+                                  {}, kTablaRelacion);
+    return borroRelacion(usuario, departamento) && transaccion.commit();
 }
 
 } // namespace RelacionUsuarioDepartamento

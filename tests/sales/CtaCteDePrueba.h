@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // A company for the customer movements window: voucher codes of every kind (FP and CR print,
 // FS moves stock), tax codes 01 (letter A) and 05 (letter E), branch 0001 common, 0002
 // electronic for A and B, 0003 for E, the seller 007 and the customer 0000001; and the writers
@@ -37,6 +39,8 @@ protected:
         FacturacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The settings these cases change (numbering defaults among them) are put back whole.
+        m_datosGenerales = DatosGenerales;
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.VariosPreDefecto = QStringLiteral("N");
         DatosGenerales.VariosUnicaDefecto = QStringLiteral("S");
@@ -63,12 +67,15 @@ protected:
     }
     void TearDown() override
     {
+        if (m_datosGenerales)
+            DatosGenerales = *m_datosGenerales;
         DatosGenerales.HabilitarFE.clear();
         DatosGenerales.VariosPre.clear();
         ImpresoraFiscalTerminal = false;
         FISCAL::InstaloBuscador({});
         FacturacionDePrueba::TearDown();
     }
+    std::optional<struct DatosGenerales> m_datosGenerales;
     void cliente(const char *numero, const char *impuesto, const char *cobrador = "007")
     {
         ASSERT_TRUE(ConexionGestion->Execute(

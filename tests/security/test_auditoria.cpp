@@ -8,6 +8,7 @@
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "Transaccion.h"
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -48,27 +49,24 @@ protected:
 TEST_P(Auditoria, SinControlDeClavesOSinAuditoriaNoSeGrabaNada)
 {
     ControlDeClaves = false;
-    EXPECT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("N"),
-                                              QStringLiteral("P001"), {},
-                                              QStringLiteral("PROVEEDO")));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("N"), QStringLiteral("P001"),
+                                  {}, QStringLiteral("PROVEEDO"));
     ControlDeClaves = true;
     DatosGenerales.Audit = false;
-    EXPECT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("N"),
-                                              QStringLiteral("P001"), {},
-                                              QStringLiteral("PROVEEDO")));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("N"), QStringLiteral("P001"),
+                                  {}, QStringLiteral("PROVEEDO"));
     EXPECT_EQ(filas(), 0);
 }
 
 TEST_P(Auditoria, UnaModificacionSinCambiosNoSeGrabaSalvoEnFacturacion)
 {
     DatosGenerales.DatosAudit = true;
-    EXPECT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("M"),
-                                              QStringLiteral("P001"), QStringLiteral("  "),
-                                              QStringLiteral("PROVEEDO")));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("M"), QStringLiteral("P001"),
+                                  QStringLiteral("  "), QStringLiteral("PROVEEDO"));
     EXPECT_EQ(filas(), 0);
-    EXPECT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("M"),
-                                              QStringLiteral("0001-00000042"), {},
-                                              QStringLiteral("CTACLICOMP")));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("M"),
+                                  QStringLiteral("0001-00000042"), {},
+                                  QStringLiteral("CTACLICOMP"));
     EXPECT_EQ(filas(), 1);
 }
 
@@ -76,9 +74,9 @@ TEST_P(Auditoria, LaFilaGuardaQuienQueCuandoYDonde)
 {
     DatosGenerales.DatosAudit = true;
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-2);
-    ASSERT_TRUE(RutinasSarvel::GraboAuditoria(
-        QStringLiteral("PR"), QStringLiteral("M"), QStringLiteral("P001"),
-        QStringLiteral(" RAZONSOC = O'Brien - Perez "), QStringLiteral("PROVEEDO")));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("M"), QStringLiteral("P001"),
+                                  QStringLiteral(" RAZONSOC = O'Brien - Perez "),
+                                  QStringLiteral("PROVEEDO"));
     Recordset r = ultima();
     ASSERT_FALSE(r.Eof());
     EXPECT_EQ(r.Texto(QStringLiteral("USUARIO")), QStringLiteral("VENTAS"))
@@ -98,9 +96,8 @@ TEST_P(Auditoria, LaFilaGuardaQuienQueCuandoYDonde)
 
     // Without detail auditing the details are not kept, whatever the caller passed.
     DatosGenerales.DatosAudit = false;
-    ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("M"),
-                                              QStringLiteral("P002"), QStringLiteral("X = 1 - 2"),
-                                              QStringLiteral("PROVEEDO")));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("M"), QStringLiteral("P002"),
+                                  QStringLiteral("X = 1 - 2"), QStringLiteral("PROVEEDO"));
     EXPECT_TRUE(ultima().Fields(QStringLiteral("DETALLES")).isNull());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
@@ -131,8 +128,8 @@ TEST_P(Auditoria, LaFechaSeGuardaComoElLiteralDelFormatoDeLaBase)
         RutinasBaseDatos::Base().FORMATOFECHA = QString::fromLatin1(c.formato);
         QDateTime antes = QDateTime::currentDateTime();
         antes.setTime(QTime(antes.time().hour(), antes.time().minute(), antes.time().second()));
-        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
-                                                  QString::fromLatin1(c.formato), {}, {}));
+        RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
+                                      QString::fromLatin1(c.formato), {}, {});
         const QDateTime despues = QDateTime::currentDateTime();
         ASSERT_TRUE(q.exec(postgres ? QStringLiteral("SELECT pg_typeof(FECHA)::text, "
                                                      "to_char(FECHA, 'YYYY-MM-DD HH24:MI:SS.US') "
@@ -143,11 +140,11 @@ TEST_P(Auditoria, LaFechaSeGuardaComoElLiteralDelFormatoDeLaBase)
         ASSERT_TRUE(q.next()) << c.formato;
         const QString tipo = q.value(0).toString();
         const QString texto = q.value(1).toString();
-        const QString patron = postgres ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz000")
-                                        : QString::fromLatin1(c.patron);
+        const QString patron =
+            postgres ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz000") : QString::fromLatin1(c.patron);
         const QDateTime fecha = QDateTime::fromString(texto, patron);
-        EXPECT_EQ(tipo, postgres ? QStringLiteral("timestamp without time zone")
-                                 : QStringLiteral("text"))
+        EXPECT_EQ(tipo,
+                  postgres ? QStringLiteral("timestamp without time zone") : QStringLiteral("text"))
             << c.formato;
         ASSERT_TRUE(fecha.isValid()) << c.formato << " " << texto.toStdString();
         EXPECT_EQ(fecha.toString(patron), texto) << c.formato << ": only whole seconds, as written";
@@ -170,11 +167,48 @@ TEST_P(Auditoria, ElUsuarioEsElDelPerfilConectadoAunqueCambie)
     };
     for (const auto &c : casos) {
         PerfilUsuario = QString::fromLatin1(c.perfil);
-        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
-                                                  QStringLiteral("Nuevo Login"), {}, {}));
+        RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
+                                      QStringLiteral("Nuevo Login"), {}, {});
         EXPECT_EQ(ultima().Texto(QStringLiteral("USUARIO")), QString::fromLatin1(c.usuario))
             << c.perfil;
     }
+}
+
+// A row the database refuses (here a row of the same menu and operation already there under a
+// unique index) is told, and undone alone: what its caller wrote around it in the same
+// transaction stands, committed.
+TEST_P(Auditoria, UnaFilaQueLaBaseRechazaSeAvisaYNoDeshaceLoQueLaRodea)
+{
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("N"),
+                                  QStringLiteral("anterior"), {}, QStringLiteral("PROVEEDO"));
+    ASSERT_EQ(filas(), 1);
+    const auto sinIndice = qScopeGuard([] {
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DROP INDEX AUDITA_UNICA"),
+                                           *ConexionGestion, QStringLiteral("Indice"));
+    });
+    ASSERT_TRUE(RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("CREATE UNIQUE INDEX AUDITA_UNICA ON AUDITA (MENU, OPERACION)"),
+        *ConexionGestion, QStringLiteral("Indice")));
+    const auto inserto = [](const char *clave) {
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (?, 'x')"),
+            {QLatin1String(clave)}, *ConexionGestion, QStringLiteral("Tablas"));
+    };
+    dialogos.olvido();
+    {
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(t.Iniciada());
+        ASSERT_TRUE(inserto("SI99ANTES"));
+        RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("N"),
+                                      QStringLiteral("rechazada"), {}, QStringLiteral("PROVEEDO"));
+        ASSERT_TRUE(inserto("SI99DESPUES"));
+        EXPECT_TRUE(t.commit());
+    }
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused row is told";
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE LIKE 'SI99%'")),
+              2);
+    EXPECT_EQ(filas(), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Auditoria);

@@ -96,6 +96,15 @@ protected:
         ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, lista,
                                                   QStringLiteral("Usuarios")));
     }
+    // An audited company whose users ANA, SUPER and BETO get the restriction rows of a new
+    // code, ANA already holding one of another code.
+    void conRestriccionesAuditadas()
+    {
+        DatosGenerales.Audit = true;
+        ControlDeClaves = true;
+        usuarios();
+        filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    }
 };
 
 TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
@@ -370,19 +379,16 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
 
 TEST_P(Comprobantes, ElCodigoSusRestriccionesYSuAuditoriaSeGrabanJuntos)
 {
-    DatosGenerales.Audit = true;
-    ControlDeClaves = true;
-    usuarios();
-    filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    conRestriccionesAuditadas();
     FRMComprobantes v;
     codigo(v, "R1", "RC");
-    // The first restriction row (the second row of TABLAS written), or the audit row after
-    // them, refused: nothing of the code is left.
+    // The first restriction row (the second row of TABLAS written) refused: nothing of the
+    // code is left.
     const struct
     {
         const char *tabla;
         int enesima;
-    } casos[] = {{"TABLAS", 2}, {"AUDITA", 1}};
+    } casos[] = {{"TABLAS", 2}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tabla);
         int vistas = 0;
@@ -413,6 +419,31 @@ TEST_P(Comprobantes, ElCodigoSusRestriccionesYSuAuditoriaSeGrabanJuntos)
     EXPECT_EQ(clavesTablas(QStringLiteral("SI631")).size(), 3);
     EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE FROM AUDITA")),
               QStringList{QStringLiteral("TANSI121R1")});
+}
+
+// The audit row refused by the database: the code and its restriction rows are written all the
+// same, and the refusal told.
+TEST_P(Comprobantes, UnaAuditoriaQueLaBaseRechazaNoDetieneElCodigo)
+{
+    conRestriccionesAuditadas();
+    FRMComprobantes v;
+    codigo(v, "R1", "RC");
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.trimmed().startsWith(QStringLiteral("INSERT INTO AUDITA")))
+            return QSqlError({}, QStringLiteral("escritura rechazada"), QSqlError::StatementError);
+        return std::nullopt;
+    });
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_TRUE(v.Acepto());
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121R1")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")).size(), 3);
+    EXPECT_TRUE(columna(QStringLiteral("SELECT CLAVE FROM AUDITA")).isEmpty());
+    bool dicho = false;
+    for (const auto &m : dialogos.mostrados())
+        dicho = dicho || m.texto.contains(QStringLiteral("escritura rechazada"));
+    EXPECT_TRUE(dicho) << "the refused audit row is told";
 }
 
 TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)

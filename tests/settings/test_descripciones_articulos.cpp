@@ -313,7 +313,7 @@ TEST_P(VentanaDescripcionesArticulos, DeletingByPartyOrByArticleTakesExactlyThei
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(VentanaDescripcionesArticulos, AFailedDeleteOrAuditLeavesRowsAndTrailAsTheyWere)
+TEST_P(VentanaDescripcionesArticulos, AFailedDeleteLeavesRowsAndTrailAsTheyWereARefusedAuditDoesNot)
 {
     alta("A-10", "C", "0000007");
     alta("A-10", "P", "0");
@@ -332,17 +332,20 @@ TEST_P(VentanaDescripcionesArticulos, AFailedDeleteOrAuditLeavesRowsAndTrailAsTh
     }
     EXPECT_EQ(filas().size(), 2);
     EXPECT_TRUE(auditoria().isEmpty());
-    // The audit refused: the deletes go back.
-    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
-    EXPECT_FALSE(DescripcionesArticulos::Elimino(d, QStringLiteral("A-10"), QStringLiteral("C"),
-                                                 QStringLiteral("0000007")));
-    EXPECT_FALSE(DescripcionesArticulos::EliminoDeArticulo(d, QStringLiteral("A-10")));
-    EXPECT_EQ(filas().size(), 2);
     // No key part at all deletes nothing.
     EXPECT_FALSE(DescripcionesArticulos::Elimino(d, {}, {}, {}));
     EXPECT_FALSE(DescripcionesArticulos::EliminoDeParte(d, {}, QStringLiteral("0")));
     EXPECT_FALSE(DescripcionesArticulos::EliminoDeArticulo(d, QStringLiteral(" ")));
     EXPECT_EQ(filas().size(), 2);
+    // The audit refused: the deletes stand, and the refusal is told.
+    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
+    dialogos.olvido();
+    EXPECT_TRUE(bool(DescripcionesArticulos::Elimino(d, QStringLiteral("A-10"), QStringLiteral("C"),
+                                                     QStringLiteral("0000007"))));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
+    EXPECT_EQ(filas().size(), 1);
+    EXPECT_EQ(DescripcionesArticulos::EliminoDeArticulo(d, QStringLiteral("A-10")), 1);
+    EXPECT_TRUE(filas().isEmpty());
 }
 
 TEST_P(VentanaDescripcionesArticulos, AFailedSaveKeepsWhatWasTyped)
@@ -498,12 +501,13 @@ TEST_P(VentanaDescripcionesArticulos, TheDeletionsByPartyAndByArticleCountWhatTh
     EXPECT_EQ(DescripcionesArticulos::EliminoDeArticulo(d, QStringLiteral("A-10")), 0);
     EXPECT_EQ(auditoria(), (QStringList{"6 C0000007", "6 C0000007", "7 A-10", "7 A-10"}));
 
+    // The audit refused: the deletion stands all the same.
     alta("A-10", "C", "0000007");
     ejecuto(QStringLiteral("DROP TABLE AUDITA"));
     EXPECT_EQ(
         DescripcionesArticulos::EliminoDeParte(d, QStringLiteral("C"), QStringLiteral("0000007")),
-        std::nullopt);
-    EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/C/0000007/X")});
+        1);
+    EXPECT_TRUE(filas().isEmpty());
 }
 
 TEST_P(VentanaDescripcionesArticulos, LookupsAndAttachments)

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -235,6 +236,10 @@ TEST_P(Editores, MonotributistasSinListaYCierreDelEditor)
     EXPECT_EQ(ventana.Control<EditNumero>(QStringLiteral("TXTAlicIVA1"))->Valor(), 2000)
         << "shown again without a list";
 
+    // The rates in force are the program's, read again when the editor closes: the ones found
+    // are put back for the cases after this one.
+    const auto vigentes = AlicuotasVigentes;
+    const auto restauro = qScopeGuard([vigentes] { AlicuotasVigentes = vigentes; });
     AlicuotasVigentes = {};
     DatosGenerales.MinimoAnualBienes = 0;
     ventana.close();

@@ -66,13 +66,17 @@ TEST_P(NumerosDeControl, SelectedRowsGoInSelectionOrderWithAnAuditRowEach)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
-TEST_P(NumerosDeControl, AFailingAuditRollsTheDeletesBack)
+// The audit row refused by the database (its table gone) holds no delete back: the numbers are
+// deleted all the same, and the refusal told.
+TEST_P(NumerosDeControl, ARefusedAuditRowStopsNoDelete)
 {
     ejecuto(QStringLiteral("DROP TABLE AUDITA"));
-    EXPECT_FALSE(NumerosControl::Elimino({1, 2}));
-    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 3);
-    EXPECT_FALSE(NumerosControl::EliminoTodos());
-    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 3);
+    dialogos.olvido();
+    EXPECT_TRUE(NumerosControl::Elimino({1, 2}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 1);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
+    EXPECT_TRUE(NumerosControl::EliminoTodos());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0);
 }
 
 // A selected number another workstation deleted meanwhile is told as gone: the deletions and

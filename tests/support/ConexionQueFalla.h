@@ -19,6 +19,11 @@ public:
     // The statements callers ran, the refused one included.
     const QStringList &sentencias() const { return m_sentencias; }
     bool fallo() const { return m_sentencias.size() >= m_enesima; }
+    // Whether the statement it refused wrote an audit row, whose refusal stops no work.
+    bool RechazoAuditoria() const
+    {
+        return fallo() && m_sentencias.at(m_enesima - 1).contains(QLatin1String("INTO AUDITA"));
+    }
 
 private:
     clsConexion &m_cn;

@@ -135,9 +135,9 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const QString &tab
         clsConexion &cn = *ConexionGestion;
         const QString texto = condicion.trimmed();
         // What was typed is kept with who ran it, whether or not the database takes it.
-        if (!texto.isEmpty() && !RutinasSarvel::GraboAuditoria(kFormaOpciones, QStringLiteral("G"),
-                                                               m_tabla, texto, m_tabla))
-            return false;
+        if (!texto.isEmpty())
+            RutinasSarvel::GraboAuditoria(kFormaOpciones, QStringLiteral("G"), m_tabla, texto,
+                                          m_tabla);
         Recordset origen;
         QString error;
         // A condition the database refuses (one that would write among them) has been shown.

@@ -309,11 +309,12 @@ bool Elimina(const ClsCtaprocomp &k, const ClsCtapro &fila, const TipoComprobant
                (DatosGenerales.NMOD != QLatin1String("ZALK") || ActualizoSaldoNotaPedido(k, true));
         bien = bien && (!pago || borroPago(k, anulo));
         bien = bien && (tipo.mercaderia.trimmed().isEmpty() || liberoItems(k));
-        bien = bien && RutinasSarvel::GraboAuditoria(
-                           QStringLiteral("CP"), anulo ? QStringLiteral("A") : QStringLiteral("E"),
-                           fila.Proveedor() + fila.Cabeza() + fila.CODCABEZA() + fila.APLICADO() +
-                               fila.CODAPLICAD(),
-                           QString(), QStringLiteral("CTAPRO"));
+        if (bien)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("CP"),
+                                          anulo ? QStringLiteral("A") : QStringLiteral("E"),
+                                          fila.Proveedor() + fila.Cabeza() + fila.CODCABEZA() +
+                                              fila.APLICADO() + fila.CODAPLICAD(),
+                                          QString(), QStringLiteral("CTAPRO"));
         hecho = bien && t.commit();
     }
     if (!rechazo.isEmpty())

@@ -692,8 +692,7 @@ RutinasSarvel::RespuestasDiferencia preguntoDiferencia(const ComprobanteProveedo
     RutinasSarvel::RespuestasDiferencia respuestas;
     double saldoML = 0, saldoME = 0;
     if (!c.Nuevo() || !conDiferencia(c) ||
-        !leoSaldosCtapro({c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
-                          c.codigoAplicado},
+        !leoSaldosCtapro({c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar, c.codigoAplicado},
                          saldoML, saldoME))
         return respuestas;
     ClsCtapro l;
@@ -821,10 +820,10 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
         return false;
     const QString clave =
         l.Proveedor() + l.Cabeza() + l.CODCABEZA() + l.APLICADO() + l.CODAPLICAD();
-    if (opciones.auditoria && !RutinasSarvel::GraboAuditoria(
-                                  QStringLiteral("CP"), c.Nuevo() ? QStringLiteral("N") : c.accion,
-                                  clave, diferencias, QStringLiteral("CTAPRO")))
-        return false;
+    if (opciones.auditoria)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("CP"),
+                                      c.Nuevo() ? QStringLiteral("N") : c.accion, clave,
+                                      diferencias, QStringLiteral("CTAPRO"));
     if (conDiferencia(c)) {
         int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
         QString letra;
@@ -1430,8 +1429,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         // It is told once this transaction has let go of what it holds.
         duplicado = c.Nuevo() && duplicadoPosteo(c, false);
         bool bien = !duplicado && GrabaMovimiento(c, importes, opciones) &&
-                    ActualizoCaiProveedor(c) &&
-                    CorrijoITCabeza(c) &&
+                    ActualizoCaiProveedor(c) && CorrijoITCabeza(c) &&
                     AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                     ActualizoFechaContable(c) &&
                     ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);

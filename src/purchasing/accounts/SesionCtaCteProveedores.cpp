@@ -237,11 +237,12 @@ bool Apruebo(const std::vector<FilaProveedor> &filas, bool aprobar, const QStrin
                    cn.Execute(QStringLiteral("UPDATE CTAPRO SET FECAPROB=?,USRAPROB=? WHERE "
                                              "PROVEEDOR=? AND NROINTERNO=? AND CODAPLICAD=?") +
                                   estado,
-                              valores, tituloSentencia) &&
-                   RutinasSarvel::GraboAuditoria(
-                       QStringLiteral("CP"), aprobar ? QStringLiteral("P") : QStringLiteral("S"),
-                       fila.proveedor + fila.Interno() + fila.Codigo(), QString(),
-                       QStringLiteral("CTAPRO"));
+                              valores, tituloSentencia);
+            if (bien)
+                RutinasSarvel::GraboAuditoria(QStringLiteral("CP"),
+                                              aprobar ? QStringLiteral("P") : QStringLiteral("S"),
+                                              fila.proveedor + fila.Interno() + fila.Codigo(),
+                                              QString(), QStringLiteral("CTAPRO"));
         }
         hecho = bien && t.commit();
     }

@@ -99,10 +99,12 @@ bool posteoAccion(std::vector<std::function<bool()>> escritores, const RechazoAc
     return hecho;
 }
 
+// A writer of the action's posting; its audit row never fails it.
 bool auditoAccion(const char *operacion, const QString &clave)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("OI"), QString::fromLatin1(operacion),
-                                         clave, {}, QStringLiteral("OICABEZA"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("OI"), QString::fromLatin1(operacion), clave, {},
+                                  QStringLiteral("OICABEZA"));
+    return true;
 }
 
 // The approval stamped, or taken back, in one forced transaction with its audit row, guarded

@@ -294,11 +294,13 @@ bool Agrupa(const FilaOrden &referencia, const std::vector<FilaOrden> &elegidas,
     bool bien = cabeza.Grabar(QStringLiteral("I")) && grabarItems(a->items, orden, secuencia);
     if (bien && avance.muestro)
         avance.muestro(nueva, QStringLiteral("Grabando Gastos"));
-    bien = bien && grabarGastos(a->gastos, orden, secuencia) &&
-           RutinasSarvel::GraboAuditoria(QStringLiteral("AG"), QStringLiteral("N"),
-                                         orden + secuencia + QStringLiteral("00"), {},
-                                         QStringLiteral("OICABEZA")) &&
-           transaccion.commit();
+    bien = bien && grabarGastos(a->gastos, orden, secuencia);
+    if (bien) {
+        RutinasSarvel::GraboAuditoria(QStringLiteral("AG"), QStringLiteral("N"),
+                                      orden + secuencia + QStringLiteral("00"), {},
+                                      QStringLiteral("OICABEZA"));
+        bien = transaccion.commit();
+    }
     if (!bien)
         transaccion.rollback();
     if (avance.muestro)

@@ -21,8 +21,6 @@ std::optional<FocoRecepcion> ControloAceptar(const SesionRecepcionOrden &s)
     }
     if (!ControloSerie(s, kTitulo))
         return FocoRecepcion{1, QStringLiteral("Tabla")};
-    if (!HayItemsParaRecepcionar(s, kTitulo))
-        return FocoRecepcion{1, QStringLiteral("Tabla")};
     return std::nullopt;
 }
 

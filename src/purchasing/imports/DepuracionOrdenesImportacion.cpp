@@ -89,13 +89,14 @@ bool DepuroOrdenes(const Pedido &p, const Avance &avance, int *depuradas)
     bool bien = transaccion.Iniciada();
     if (bien) {
         versiones = versionesDepurables(p, cn);
-        bien = versiones.has_value() &&
-               RutinasSarvel::GraboAuditoria(
-                   QStringLiteral("OI"), QStringLiteral("D"),
-                   DesdeNumero(p.desdeNumero) + QStringLiteral(" - ") + HastaNumero(p.hastaNumero) +
-                       QStringLiteral(" - ") + p.desdeEstado.trimmed() + QStringLiteral(" - ") +
-                       p.hastaEstado.trimmed(),
-                   QStringLiteral("Depuracion Ordenes Importacion"), QStringLiteral("OICABEZA"));
+        bien = versiones.has_value();
+        if (bien)
+            RutinasSarvel::GraboAuditoria(
+                QStringLiteral("OI"), QStringLiteral("D"),
+                DesdeNumero(p.desdeNumero) + QStringLiteral(" - ") + HastaNumero(p.hastaNumero) +
+                    QStringLiteral(" - ") + p.desdeEstado.trimmed() + QStringLiteral(" - ") +
+                    p.hastaEstado.trimmed(),
+                QStringLiteral("Depuracion Ordenes Importacion"), QStringLiteral("OICABEZA"));
     }
     ClsOicabeza cabeza;
     cabeza.setConexionActiva(cn);

@@ -163,27 +163,6 @@ Precios CalculoPrecios(const Cabecera &c, const Fila &f)
     return p;
 }
 
-bool FilaPosteada(const Fila &f)
-{
-    if (f.Vacia())
-        return false;
-    ClsArticulo articulo;
-    articulo.setConexionActiva(cnRecepcionOrden());
-    return articulo.Leer(f.articulo) &&
-           !(articulo.INVENTARIO() == QLatin1String("S") && f.cantidad == 0);
-}
-
-bool HayItemsParaRecepcionar(const SesionRecepcionOrden &s, const QString &titulo)
-{
-    if (std::any_of(s.filas.begin(), s.filas.end(), FilaPosteada))
-        return true;
-    const QString texto = QStringLiteral("No hay items para recepcionar.");
-    if (cnRecepcionOrden().EnTransaccion())
-        return Recepcion::RechazoEnPosteo(texto, titulo);
-    Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo);
-    return false;
-}
-
 namespace {
 
 // Still approved and unreceived: the condition of the order's mark.
@@ -263,11 +242,12 @@ bool ActOrdenCompra(const SesionRecepcionOrden &s, const Fila &f, const QString 
     double bultos = RutinasDorsel::RedondeoBultos(f.bultos, dec);
     double cantidad = RutinasDorsel::RedondeoCantidades(f.cantidad, dec);
     std::array<double, kTalles> talles = f.talles;
-    if (bultos <= 0)
-        return true;
-    // A named order holding the article on several pending lines is spread over them as an
-    // order-less row is over the supplier's: each line takes only what it lacks.
+    // A named order takes the whole row, whatever its packages: spread over its pending lines
+    // of the article, each but the last taking only what it lacks, the last the rest. An
+    // order-less row is spread over the supplier's pending lines while packages remain.
     const bool nombrada = !p.ordenCompra.isEmpty();
+    if (!nombrada && bultos <= 0)
+        return true;
     QString sentencia = QStringLiteral("SELECT * FROM OCITEMS WHERE ARTICULO = ? AND PROVEEDOR = "
                                        "? AND BULTPED > BULTREC");
     QVariantList valores{f.articulo, p.proveedor};
@@ -280,28 +260,35 @@ bool ActOrdenCompra(const SesionRecepcionOrden &s, const Fila &f, const QString 
         RutinasBaseDatos::FilasEnGrabacion(sentencia, valores, cnRecepcionOrden(), titulo);
     if (!lineas)
         return false;
-    for (const QVariantMap &l : *lineas) {
+    for (std::size_t n = 0; n < lineas->size(); ++n) {
+        const QVariantMap &l = (*lineas)[n];
+        const bool resto = nombrada && n + 1 == lineas->size();
         const double pedidos =
             RutinasDorsel::RedondeoBultos(numeroDe(l, QStringLiteral("BULTPED")), dec);
         const double recibidos =
             RutinasDorsel::RedondeoBultos(numeroDe(l, QStringLiteral("BULTREC")), dec);
         const double tomaBultos =
-            std::min(bultos, RutinasDorsel::RedondeoBultos(pedidos - recibidos, dec));
+            resto ? bultos
+                  : std::min(bultos, RutinasDorsel::RedondeoBultos(pedidos - recibidos, dec));
         const double pendiente = RutinasDorsel::RedondeoCantidades(
             numeroDe(l, QStringLiteral("CANTPED")) - numeroDe(l, QStringLiteral("CANTREC")), dec);
         // A line that is completed takes its whole pending quantity; none takes less than 0.
         const double tomaCantidad =
-            std::max(0.0, RutinasDorsel::RedondeoBultos(recibidos + tomaBultos, dec) == pedidos
-                              ? pendiente
-                              : std::min(cantidad, pendiente));
+            resto ? cantidad
+                  : std::max(0.0,
+                             RutinasDorsel::RedondeoBultos(recibidos + tomaBultos, dec) == pedidos
+                                 ? pendiente
+                                 : std::min(cantidad, pendiente));
         SumaColumnas suma;
         std::array<double, kTalles> tomaTalles{};
         for (int t = 0; t < kTalles; ++t) {
             const QString sufijo = QStringLiteral("%1").arg(t, 2, 10, QLatin1Char('0'));
             tomaTalles[std::size_t(t)] =
-                std::max(0.0, std::min(talles[std::size_t(t)],
-                                       numeroDe(l, QStringLiteral("CANTPEDT") + sufijo) -
-                                           numeroDe(l, QStringLiteral("CANTRECT") + sufijo)));
+                resto
+                    ? talles[std::size_t(t)]
+                    : std::max(0.0, std::min(talles[std::size_t(t)],
+                                             numeroDe(l, QStringLiteral("CANTPEDT") + sufijo) -
+                                                 numeroDe(l, QStringLiteral("CANTRECT") + sufijo)));
             suma.sumo(QStringLiteral("CANTRECT") + sufijo, tomaTalles[std::size_t(t)],
                       dec.DecimalCantidades);
         }
@@ -320,7 +307,9 @@ bool ActOrdenCompra(const SesionRecepcionOrden &s, const Fila &f, const QString 
         for (int t = 0; t < kTalles; ++t)
             talles[std::size_t(t)] = RutinasDorsel::RedondeoCantidades(
                 talles[std::size_t(t)] - tomaTalles[std::size_t(t)], dec);
-        if (bultos <= 0)
+        const bool quedanTalles =
+            std::any_of(talles.begin(), talles.end(), [](double t) { return t > 0; });
+        if (bultos <= 0 && (!nombrada || (cantidad <= 0 && !quedanTalles)))
             break;
     }
     return true;
@@ -329,7 +318,9 @@ bool ActOrdenCompra(const SesionRecepcionOrden &s, const Fila &f, const QString 
 bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
 {
     const Cabecera &c = s.cabecera;
-    if (!HayItemsParaRecepcionar(s, titulo) || !graboCabezaOrden(s))
+    // An order with nothing left to receive takes a voucher without items all the same, and
+    // is marked received: an approved order whose goods never came is closed so.
+    if (!graboCabezaOrden(s))
         return false;
     int posteados = 0;
     for (const Fila &f : s.filas) {
@@ -374,8 +365,9 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
                                               proveedor.razonSocial, articulo, it))
             return false;
     }
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"), c.Clave(), {},
-                                         QStringLiteral("ITCABEZA"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"), c.Clave(), {},
+                                  QStringLiteral("ITCABEZA"));
+    return true;
 }
 
 Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s)

@@ -24,12 +24,6 @@ struct Precios
 };
 Precios CalculoPrecios(const Cabecera &c, const Fila &f);
 
-// A row is posted when it carries an existing article that is not an inventory article with
-// quantity 0.
-bool FilaPosteada(const Fila &f);
-// Whether any row is posted; the refusal "No hay items para recepcionar." otherwise.
-bool HayItemsParaRecepcionar(const SesionRecepcionOrden &s, const QString &titulo);
-
 // The writers, in their order, inside the caller's transaction. False at the first failure,
 // told.
 bool MarcoOrden(const SesionRecepcionOrden &s, const QString &titulo);
@@ -37,7 +31,8 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo);
 bool ActualizoItemsOrden(const SesionRecepcionOrden &s, const Fila &f);
 // The row's quantities onto the purchase-order lines it came from: those of its named order, or
 // of every order of its supplier when it names none, pending lines only, spread in order and
-// item order, each line taking what it still lacks.
+// item order, each line taking what it still lacks; the last line of a named order takes what
+// is left, so that the whole row is received on its order whatever its packages.
 bool ActOrdenCompra(const SesionRecepcionOrden &s, const Fila &f, const QString &titulo);
 
 Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s);

@@ -189,10 +189,11 @@ GrabacionRegistro::Resultado SesionOrdenImportacion::Grabo(bool nuevo)
                       cabeza.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) &&
                       (!(nuevo || marcas.contenedores) || grabaContenedores(nuevo)) &&
                       (!(nuevo || marcas.articulos) || grabaArticulos(nuevo)) &&
-                      (!(nuevo || marcas.gastos) || grabaGastos(nuevo)) &&
-                      RutinasSarvel::GraboAuditoria(
-                          QStringLiteral("OI"), nuevo ? QStringLiteral("N") : QStringLiteral("M"),
-                          Clave(), cabeza.Diferencias(), QStringLiteral("OICABEZA"));
+                      (!(nuevo || marcas.gastos) || grabaGastos(nuevo));
+    if (bien)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("OI"),
+                                      nuevo ? QStringLiteral("N") : QStringLiteral("M"), Clave(),
+                                      cabeza.Diferencias(), QStringLiteral("OICABEZA"));
     const auto resultado = grabacion.Termino(bien);
     if (resultado) {
         marcas.contenedores = marcas.articulos = marcas.gastos = false;

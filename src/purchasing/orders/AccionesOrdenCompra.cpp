@@ -157,17 +157,17 @@ bool Editable(const QString &numero, const EstadoOrden &estado, const QString &b
     const QString orden = QStringLiteral("La Orden de Compra ") + numero;
     if (editable && estado.anulada) {
         avisoAccion(orden + QStringLiteral(" está Anulada; No se puede modificar, sólo podrá "
-                                     "consultarla."));
+                                           "consultarla."));
         editable = false;
     }
     if (editable && estado.aprobada) {
         avisoAccion(orden + QStringLiteral(" está Aprobada; No se puede modificar, sólo podrá "
-                                     "consultarla."));
+                                           "consultarla."));
         editable = false;
     }
     if (estado.dePlanilla && !libre(bloqueos, 26)) {
         avisoAccion(QStringLiteral("La Orden de Compra fue ingresada por el módulo de Gestión de "
-                             "Compras, NO puede ser modificada, sólo podrá consultarla."));
+                                   "Compras, NO puede ser modificada, sólo podrá consultarla."));
         editable = false;
     }
     return editable;
@@ -204,11 +204,13 @@ bool CambioEstado(Cambio cambio, const QString &proveedor, const QString &numero
                   const QString &usuario)
 {
     const Regla &r = reglaDe(cambio);
+    // A writer of the posting; its audit row never fails it.
     const auto audito = [&] {
-        return r.operacion == nullptr ||
-               RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QString::fromLatin1(r.operacion),
-                                             proveedor + numero, {},
-                                             QString::fromLatin1(r.tablaAuditoria));
+        if (r.operacion != nullptr)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QString::fromLatin1(r.operacion),
+                                          proveedor + numero, {},
+                                          QString::fromLatin1(r.tablaAuditoria));
+        return true;
     };
     QString motivo;
     PosteoDocumento::Posteo posteo;

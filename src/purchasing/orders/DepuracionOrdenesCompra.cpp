@@ -94,10 +94,10 @@ bool Depuro(const Pedido &p, const Avance &avance)
         QVariantList valores;
         const QString items =
             ItemsTerminados(p, cn.NMOD.trimmed() == QLatin1String("TOLN"), valores);
-        bien = RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("D"), clave,
-                                             QStringLiteral("Depuracion Ordenes Compra"),
-                                             QStringLiteral("OCCABEZA")) &&
-               RutinasBaseDatos::EjecutoSentencia(items, valores, cn,
+        RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("D"), clave,
+                                      QStringLiteral("Depuracion Ordenes Compra"),
+                                      QStringLiteral("OCCABEZA"));
+        bien = RutinasBaseDatos::EjecutoSentencia(items, valores, cn,
                                                   QStringLiteral("Depuración Items"));
     }
     if (bien && cn.NMOD.trimmed() == QLatin1String("SULD")) {

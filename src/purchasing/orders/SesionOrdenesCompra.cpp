@@ -231,10 +231,10 @@ bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion
     Lleno(registro, c);
     const QString detalles = confirmaNuevo ? QString() : registro.Diferencias();
     bien = bien && registro.Grabar(QStringLiteral("U"));
-    bien = bien &&
-           RutinasSarvel::GraboAuditoria(QStringLiteral("OC"),
-                                         confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
-                                         c.proveedor + c.Numero(), detalles, kCabeza);
+    if (bien)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("OC"),
+                                      confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
+                                      c.proveedor + c.Numero(), detalles, kCabeza);
     return bool(grabacion.Termino(bien));
 }
 
@@ -276,10 +276,10 @@ Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tip
         if (!bien)
             GrabacionRegistro::AvisoCambioAjeno(cn, kTitulo, {});
         bien = bien && fila.Grabar(QStringLiteral("U"));
-        bien = bien && (!audito ||
-                        RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("M"),
-                                                      proveedor + numero + item, fila.Diferencias(),
-                                                      QStringLiteral("OCITEMS")));
+        if (bien && audito)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("M"),
+                                          proveedor + numero + item, fila.Diferencias(),
+                                          QStringLiteral("OCITEMS"));
     } else if (bien) {
         grabacion.Sigo(tipeado);
         tipeado.setConexionActiva(cn);
@@ -387,9 +387,9 @@ bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &nume
     ClsOcitems fila;
     fila.setConexionActiva(cn);
     const auto auditoria = [&](const QString &item) {
-        return !audito || RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
-                                                        proveedor + numero + item, {},
-                                                        QStringLiteral("OCITEMS"));
+        if (audito)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
+                                          proveedor + numero + item, {}, QStringLiteral("OCITEMS"));
     };
     // The installation's texts of the item, or of every item, go with it.
     const auto textos = [&](const QString &item) {
@@ -405,13 +405,15 @@ bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &nume
         return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
                                                   QStringLiteral("Eliminando Textos"));
     };
-    if (bien && items.isEmpty())
-        bien =
-            auditoria(QStringLiteral("**")) && fila.Eliminar(proveedor, numero, {}) && textos({});
+    if (bien && items.isEmpty()) {
+        auditoria(QStringLiteral("**"));
+        bien = fila.Eliminar(proveedor, numero, {}) && textos({});
+    }
     for (const QString &item : items) {
         if (!bien)
             break;
-        bien = auditoria(item) && fila.Eliminar(proveedor, numero, item) && textos(item);
+        auditoria(item);
+        bien = fila.Eliminar(proveedor, numero, item) && textos(item);
     }
     bien = bien && t.commit();
     if (!bien)
@@ -445,9 +447,9 @@ bool DoyPorCumplido(clsConexion &cn, const QString &proveedor, const QString &nu
             aviso(QStringLiteral("El Item ") + item + QStringLiteral(" ya está Cumplido."));
             bien = false;
         }
-        bien = bien && RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("C"),
-                                                     proveedor + numero + item, {},
-                                                     QStringLiteral("OCITEMS"));
+        if (bien)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("C"),
+                                          proveedor + numero + item, {}, QStringLiteral("OCITEMS"));
     }
     bien = bien && !items.isEmpty() && t.commit();
     if (!bien) {

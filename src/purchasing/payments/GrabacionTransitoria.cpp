@@ -182,9 +182,9 @@ GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o,
         bien = leida.Grabar(QStringLiteral("U")) && viejos.EliminarItems(o.proveedor, o.Interno());
     }
     bien = bien && renglonesTransitoria(o, e);
-    bien = bien &&
-           RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), e.ModoProceso,
-                                         o.proveedor + o.Interno(), {}, QStringLiteral("OPCABEZA"));
+    if (bien)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), e.ModoProceso,
+                                      o.proveedor + o.Interno(), {}, QStringLiteral("OPCABEZA"));
     return grabacion.Termino(bien);
 }
 

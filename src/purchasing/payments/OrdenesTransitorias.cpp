@@ -188,9 +188,8 @@ Resultado Apruebo(const QString &codigo, const QString &proveedor, const QString
         if (!t.Iniciada())
             return Resultado::Fallo;
         const QString operacion = apruebo ? QString::number(nivel) : QStringLiteral("S");
-        if (!RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), operacion, proveedor + numero, {},
-                                           QStringLiteral("OPCABEZA")))
-            return Resultado::Fallo;
+        RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), operacion, proveedor + numero, {},
+                                      QStringLiteral("OPCABEZA"));
         qint32 afectados = 0;
         if (!cn.Execute(s.texto, s.valores, kTituloSentencia, &afectados))
             return Resultado::Fallo;
@@ -237,9 +236,8 @@ Resultado Elimino(ClsOpcabeza &cabeza, const QString &proveedor, const QString &
                          Dialogos::Icono::Informacion, kTitulo);
         return Resultado::Cambiada;
     }
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), QStringLiteral("E"),
-                                       proveedor + numero, {}, QStringLiteral("OPCABEZA")))
-        return Resultado::Fallo;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), QStringLiteral("E"), proveedor + numero, {},
+                                  QStringLiteral("OPCABEZA"));
     if (!cabeza.Eliminar(proveedor, numero))
         return cn.Fallo() ? Resultado::Fallo : Resultado::Cambiada;
     return t.commit() ? Resultado::Hecho : Resultado::Fallo;

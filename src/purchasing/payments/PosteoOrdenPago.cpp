@@ -388,7 +388,7 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &av
     if (!RutinasDorsel::GraboImputaciones(o.proveedor, o.Interno(), o.codMov, tabla))
         return false;
     // The audit row's own outcome does not undo the posting.
-    RutinasSarvel::AnotoAuditoria(QStringLiteral("OP"), QStringLiteral("N"),
+    RutinasSarvel::GraboAuditoria(QStringLiteral("OP"), QStringLiteral("N"),
                                   o.proveedor + o.Interno() + QStringLiteral("OPT=") + e.NumeroOPT,
                                   {}, QStringLiteral("CTAPROCOMP"));
     return true;

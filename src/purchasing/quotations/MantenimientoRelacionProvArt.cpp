@@ -10,11 +10,11 @@ namespace MantenimientoRelacionProvArt {
 
 namespace {
 
-bool auditoRelacion(const ClsRpaitems &r, const QString &operacion, const QString &detalles)
+void auditoRelacion(const ClsRpaitems &r, const QString &operacion, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("PA"), operacion,
-                                         r.Proveedor().trimmed() + r.Articulo().trimmed(), detalles,
-                                         QStringLiteral("RPAITEMS"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PA"), operacion,
+                                  r.Proveedor().trimmed() + r.Articulo().trimmed(), detalles,
+                                  QStringLiteral("RPAITEMS"));
 }
 
 } // namespace
@@ -28,10 +28,11 @@ GrabacionRegistro::Resultado Grabo(ClsRpaitems &relacion, bool nuevo)
                                     QLatin1Char('/') + relacion.Articulo().trimmed(),
                                 kTitulo);
     grabacion.Sigo(relacion);
-    return grabacion.Termino(
-        grabacion.Iniciada() &&
-        relacion.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) &&
-        auditoRelacion(relacion, nuevo ? QStringLiteral("N") : QStringLiteral("M"), diferencias));
+    const bool grabada =
+        grabacion.Iniciada() && relacion.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
+    if (grabada)
+        auditoRelacion(relacion, nuevo ? QStringLiteral("N") : QStringLiteral("M"), diferencias);
+    return grabacion.Termino(grabada);
 }
 
 bool Elimino(ClsRpaitems &relacion, qint32 secuencia)
@@ -44,8 +45,10 @@ bool Elimino(ClsRpaitems &relacion, qint32 secuencia)
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
     Transaccion t(*ConexionGestion);
-    return t.Iniciada() && auditoRelacion(relacion, QStringLiteral("E"), {}) &&
-           relacion.Eliminar(secuencia) && t.commit();
+    if (!t.Iniciada())
+        return false;
+    auditoRelacion(relacion, QStringLiteral("E"), {});
+    return relacion.Eliminar(secuencia) && t.commit();
 }
 
 } // namespace MantenimientoRelacionProvArt

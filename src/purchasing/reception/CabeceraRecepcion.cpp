@@ -7,14 +7,14 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "RutinasDorselDuplicados.h"
-#include "RutinasDorselEntidades.h"
-#include "RutinasDorselPercepciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselDuplicados.h"
+#include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPercepciones.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -92,7 +92,8 @@ bool RecibeNoAprobadas()
         return false;
     const QString funcion =
         RutinasPemrin::LeoFuncionTablas(kPrefijoBloqueos + usuario + QStringLiteral("IR"));
-    return !funcion.trimmed().isEmpty() && funcion.mid(17, 1) != QLatin1String("S");
+    // Option 16, "Recepcionar Ordenes de Compra No Aprobadas".
+    return !funcion.trimmed().isEmpty() && !OpcionBarrada(funcion, 16);
 }
 
 bool LeoOrdenCompra(SesionRecepcion &s, bool &cotizacionFija, const QString &titulo)
@@ -239,10 +240,9 @@ bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool propone
     QString codigo = tecleado.trimmed();
     if (DatosGenerales.NMOD == QLatin1String("VORP") && codigo != c.proveedor) {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst,
-                                        QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT = ?"),
-                                        {codigo}, ConexionGestion->TipoDeCursor,
-                                        ConexionGestion->UbicacionCursor, *ConexionGestion);
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT = ?"), {codigo},
+            ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor, *ConexionGestion);
         if (rst.Eof())
             return informo(QStringLiteral("Proveedor Inexistente para el R.U.C. ") + codigo,
                            QStringLiteral("Leyendo Proveedor"), Dialogos::Icono::Exclamacion);

@@ -405,11 +405,10 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
         !Modificaciones::EnvioRecepcionServicioWeb(c.contable, c.codigoMovimiento, c.numero,
                                                    c.letra, c.lugarEntrega, ItemsServicio(s)))
         return false;
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"),
-                                       c.contable.toString(QStringLiteral("dd/MM/yyyy")) +
-                                           c.codigoMovimiento + c.numero + c.letra,
-                                       {}, QStringLiteral("ITCABEZA")))
-        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"),
+                                  c.contable.toString(QStringLiteral("dd/MM/yyyy")) +
+                                      c.codigoMovimiento + c.numero + c.letra,
+                                  {}, QStringLiteral("ITCABEZA"));
     if (!c.generaCtaCte)
         return true;
     return GraboCtaCte(s, acumulados, tasasML, tasasME);

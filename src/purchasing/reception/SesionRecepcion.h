@@ -35,6 +35,13 @@ inline constexpr int kLargoVencimiento = 10;
 // A part of a number (a branch, a number) padded with zeros, as the header leaves it.
 QString ConCeros(const QString &texto, int largo);
 
+// Whether option n of a user's barred options of the window ("IR") is barred: position n + 1
+// of the text holds it.
+inline bool OpcionBarrada(const QString &opciones, int opcion)
+{
+    return opciones.mid(opcion, 1) == QLatin1String("S");
+}
+
 // The header: supplier, movement code and its settings, order or application received, dates,
 // currency and the numbers.
 struct Cabecera
@@ -44,8 +51,8 @@ struct Cabecera
     QString cai, fiscal, retencionGanancias, clasificacion;
     QDate vencimientoCai;
     QString calculoPercepciones = QStringLiteral("S"); // the supplier's CALCPIBPR
-    QString letraProveedor;                             // of its purchase tax row
-    QDate inhabilitado;                                 // its FECINHAB
+    QString letraProveedor;                            // of its purchase tax row
+    QDate inhabilitado;                                // its FECINHAB
     // The movement code and what its row says beyond the voucher type.
     QString codigoMovimiento;
     CtaCteProveedores::TipoComprobante tipo;
@@ -81,7 +88,8 @@ struct Cabecera
     QString comentario; // the order's, filled by the confirmation
     QString numero;     // the reception's own number (4 + 8), given by the confirmation
 
-    bool Barrada(int opcion) const { return opciones.mid(opcion + 1, 1) == QLatin1String("S"); }
+    // Option n of the user's "IR" options, at position n + 1 of the text.
+    bool Barrada(int opcion) const { return OpcionBarrada(opciones, opcion); }
     bool Extranjera() const { return monedaOrigen == QLatin1String("E"); }
     QString Orden() const { return ordenS + orden; }
     QString Aplicacion() const { return aplicacionS + aplicacion; }

@@ -324,10 +324,11 @@ bool escribo(const Regla &r, const QString &departamento, const QString &numero,
             cn().DeleteFrom + QStringLiteral(" REQPROV WHERE DEPARTAMENTO = ? AND NUMERO = ?"),
             clave, cn(), QStringLiteral("Eliminando Asignaciones")))
         return false;
-    return r.auditoria.isEmpty() ||
-           RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), r.auditoria,
-                                         departamento.trimmed() + numero.trimmed(), r.detalle,
-                                         QStringLiteral("REQCABEZA"));
+    if (!r.auditoria.isEmpty())
+        RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), r.auditoria,
+                                      departamento.trimmed() + numero.trimmed(), r.detalle,
+                                      QStringLiteral("REQCABEZA"));
+    return true;
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "BrowseGrid.h"
 #include "ClsReqitems.h"
 #include "ComboMultiColumna.h"
-#include "ConfiguracionGrilla.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "DosPaneles.h"
@@ -16,8 +16,8 @@
 #include "GrillaArreglo.h"
 #include "ImpresionRequerimiento.h"
 #include "MenuABM.h"
-#include "ModificacionesTextos.h"
 #include "ModeloGrilla.h"
+#include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
@@ -488,7 +488,8 @@ void FRMRequerimientos::eliminoItemsConsulta()
                     QStringLiteral(" REQPROV WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ?"),
                 {fila.departamento, numero, item}, *ConexionGestion,
                 QStringLiteral("Eliminación Asignacion")) &&
-            registro.Eliminar(fila.departamento, numero, item) &&
+            registro.Eliminar(fila.departamento, numero, item);
+        if (bien)
             RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
                                           fila.departamento + numero + item, {},
                                           QStringLiteral("REQITEMS"));
@@ -526,12 +527,13 @@ void FRMRequerimientos::eliminoRequerimiento()
     Transaccion transaccion(*ConexionGestion);
     const bool iniciada = transaccion.Iniciada();
     const bool aprobado = iniciada && !SinAprobar(fila.departamento, numero);
-    if (iniciada && !aprobado && EliminoRequerimiento(fila.departamento, numero) &&
+    if (iniciada && !aprobado && EliminoRequerimiento(fila.departamento, numero)) {
         RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
-                                      fila.departamento + numero, {}, QStringLiteral("REQCABEZA")))
+                                      fila.departamento + numero, {}, QStringLiteral("REQCABEZA"));
         transaccion.commit();
-    else
+    } else {
         transaccion.rollback();
+    }
     if (aprobado)
         informo(QStringLiteral("No se puede eliminar un Requerimiento Aprobado."), this);
     RutinasGrilla::RefrescoGrilla(m_estadoC);

@@ -18,10 +18,9 @@ QVariant texto(const QString &t)
     return RutinasBaseDatos::ValorTexto(t.trimmed());
 }
 
-bool audito(const QString &operacion, const QString &usuario, const QString &detalles)
+void audito(const QString &operacion, const QString &usuario, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("AP"), operacion, usuario, detalles,
-                                         kTabla);
+    RutinasSarvel::GraboAuditoria(QStringLiteral("AP"), operacion, usuario, detalles, kTabla);
 }
 
 void agrego(QList<FilasHijas::Fila> &filas, const QString &tipo, const QStringList &lista)
@@ -103,8 +102,10 @@ bool Elimino(ClsAprobadores &aprobador, const QString &usuario)
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
     Transaccion transaccion(*ConexionGestion);
-    return transaccion.Iniciada() && aprobador.Eliminar(usuario) &&
-           audito(QStringLiteral("E"), usuario, {}) && transaccion.commit();
+    if (!transaccion.Iniciada() || !aprobador.Eliminar(usuario))
+        return false;
+    audito(QStringLiteral("E"), usuario, {});
+    return transaccion.commit();
 }
 
 } // namespace MantenimientoAprobadores

@@ -253,10 +253,11 @@ bool SesionRequerimiento::TomoNumero(const QString &departamento)
     cabeza.setDepartamento(departamento);
     cabeza.setNUMERO(numero);
     Transaccion transaccion(cn());
-    if (!transaccion.Iniciada() || !cabeza.Grabar(QStringLiteral("I")) ||
-        !RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("N"), clave(cabeza), {},
-                                       QStringLiteral("REQCABEZA")) ||
-        !transaccion.commit()) {
+    const bool grabada = transaccion.Iniciada() && cabeza.Grabar(QStringLiteral("I"));
+    if (grabada)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("N"), clave(cabeza), {},
+                                      QStringLiteral("REQCABEZA"));
+    if (!grabada || !transaccion.commit()) {
         cabeza.setNUMERO({});
         return false;
     }
@@ -317,7 +318,8 @@ GrabacionRegistro::Resultado SesionRequerimiento::Grabo(bool nuevo)
     const bool bien =
         grabacion.Iniciada() && (nuevo || cabeza.Grabar(QStringLiteral("U"))) &&
         (!itemsCambiados || m_leidas.Grabo(cn(), {departamento, numero}, filas,
-                                           QStringLiteral("Grabando Requerimiento Items"))) &&
+                                           QStringLiteral("Grabando Requerimiento Items")));
+    if (bien)
         RutinasSarvel::GraboAuditoria(
             QStringLiteral("RQ"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave(cabeza),
             nuevo ? QString() : cabeza.Diferencias(), QStringLiteral("REQCABEZA"));
@@ -362,10 +364,10 @@ bool SesionRequerimiento::EliminoItem(int fila)
     Transaccion transaccion(cn());
     ClsReqitems registro;
     registro.setConexionActiva(cn());
+    if (transaccion.Iniciada())
+        RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
+                                      departamento + numero + item, {}, QStringLiteral("REQITEMS"));
     const bool bien = transaccion.Iniciada() &&
-                      RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
-                                                    departamento + numero + item, {},
-                                                    QStringLiteral("REQITEMS")) &&
                       borroLineas({departamento, numero, item}, QStringLiteral(" AND ITEM = ?")) &&
                       registro.Eliminar(departamento, numero, item);
     if (bien && conTextos()) {

@@ -121,10 +121,10 @@ bool CuitLibre(const QString &numero, const QString &cuit)
     return true;
 }
 
-bool AuditoProveedor(const QString &operacion, const QString &clave, const QString &detalles)
+void AuditoProveedor(const QString &operacion, const QString &clave, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), operacion, clave, detalles,
-                                         QStringLiteral("PROVEEDO"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), operacion, clave, detalles,
+                                  QStringLiteral("PROVEEDO"));
 }
 
 } // namespace
@@ -267,9 +267,9 @@ bool Elimino(ClsProveedo &proveedor, const QString &numero)
     return true;
 }
 
-bool AuditoRenumeracion(const QString &anterior, const QString &nuevo)
+void AuditoRenumeracion(const QString &anterior, const QString &nuevo)
 {
-    return AuditoProveedor(QStringLiteral("U"), anterior.trimmed(), nuevo.trimmed());
+    AuditoProveedor(QStringLiteral("U"), anterior.trimmed(), nuevo.trimmed());
 }
 
 namespace Integrantes {

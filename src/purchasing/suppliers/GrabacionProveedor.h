@@ -98,7 +98,7 @@ GrabacionRegistro::Resultado Grabo(ClsProveedo &proveedor, Datos &datos);
 bool Elimino(ClsProveedo &proveedor, const QString &numero);
 
 // The audit row of a supplier renumbered by the renumbering window.
-bool AuditoRenumeracion(const QString &anterior, const QString &nuevo);
+void AuditoRenumeracion(const QString &anterior, const QString &nuevo);
 
 // The partners of a partnership as its dialog edits them.
 namespace Integrantes {

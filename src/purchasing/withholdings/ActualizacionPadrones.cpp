@@ -175,11 +175,13 @@ public:
     void fallo() { m_bien = false; }
     void cancelo() { m_cancelado = true; }
 
+    // The run's audit row, which never stops it.
     bool audito()
     {
-        m_bien = m_bien && RutinasSarvel::GraboAuditoria(
-                               QStringLiteral("PR"), QStringLiteral("A"), QString(),
-                               QString::fromUtf8(m_datos.auditoria), QStringLiteral("PROVEEDO"));
+        if (m_bien)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("PR"), QStringLiteral("A"), QString(),
+                                          QString::fromUtf8(m_datos.auditoria),
+                                          QStringLiteral("PROVEEDO"));
         return m_bien;
     }
     // The suppliers are held against other workstations' writes until the run ends, since it

@@ -70,14 +70,14 @@ bool Depuro(const Pedido &p, bool incluyoAbiertos, const std::function<bool()> &
     Transaccion t(cn);
     if (!t.Iniciada())
         return false;
-    const bool auditado = RutinasSarvel::GraboAuditoria(
+    RutinasSarvel::GraboAuditoria(
         QStringLiteral("RT"), QStringLiteral("D"),
         p.tipo.trimmed() + QStringLiteral(" - ") + p.hasta.toString(u"dd/MM/yyyy") +
             QStringLiteral(" - ") + p.control,
         QStringLiteral("Depuracion Retenciones"), QStringLiteral("RETENCIO"));
-    const bool borrado = auditado && RutinasBaseDatos::EjecutoSentencia(
-                                         cn.DeleteFrom + QStringLiteral(" RETENCIO") + w, valores,
-                                         cn, QStringLiteral("Depuración Retenciones"));
+    const bool borrado =
+        RutinasBaseDatos::EjecutoSentencia(cn.DeleteFrom + QStringLiteral(" RETENCIO") + w, valores,
+                                           cn, QStringLiteral("Depuración Retenciones"));
     if (!borrado || cancelado())
         return false;
     return t.commit();

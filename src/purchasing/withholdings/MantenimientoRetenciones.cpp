@@ -24,11 +24,10 @@ QString claveAuditoriaRetencion(const ClsRetencio &r)
            r.NroReten();
 }
 
-bool auditoRetencion(const QString &operacion, const ClsRetencio &r, const QString &detalles)
+void auditoRetencion(const QString &operacion, const ClsRetencio &r, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("RT"), operacion,
-                                         claveAuditoriaRetencion(r), detalles,
-                                         QStringLiteral("RETENCIO"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("RT"), operacion, claveAuditoriaRetencion(r),
+                                  detalles, QStringLiteral("RETENCIO"));
 }
 
 // The row's number and, when it has none, its certificate's, on the save's connection.

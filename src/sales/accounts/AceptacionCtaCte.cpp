@@ -967,8 +967,8 @@ bool AceptacionCtaCte::GrabaMovimiento(const Cabecera &c)
         };
         if (EsUno(tipo, {"FC", "TQ", "NC", "ND", "FO"}) && vacio(m.ml) && vacio(m.me))
             anulacion = c.emision;
-        estadoFC = RutinasDorsel::EstadoFacturaCredito(s.clientes.GENERAFC(), signoSaldo,
-                                                       c.emision, c.vencimiento, m.ml[kTotal]);
+        estadoFC = RutinasDorsel::EstadoFacturaCredito(s.clientes.GENERAFC(), signoSaldo, c.emision,
+                                                       c.vencimiento, m.ml[kTotal]);
     }
 
     ClsCtacli libro;
@@ -1151,10 +1151,9 @@ bool AceptacionCtaCte::GrabaMovimiento(const Cabecera &c)
     QString detalle = diferencias;
     if (nuevoComprobante && s.CantidadReimpresiones >= 1)
         detalle = QString::number(s.CantidadReimpresiones) + QStringLiteral(" Reimpresiones");
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("CC"),
-                                       nuevoComprobante ? QStringLiteral("N") : QStringLiteral("M"),
-                                       clave, detalle, QStringLiteral("CTACLI")))
-        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("CC"),
+                                  nuevoComprobante ? QStringLiteral("N") : QStringLiteral("M"),
+                                  clave, detalle, QStringLiteral("CTACLI"));
     if (!nuevoComprobante) {
         const QVariant vencimiento = c.vencimiento.isValid()
                                          ? QVariant(c.vencimiento)

@@ -153,9 +153,10 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
     const QString ledger = QString::fromLatin1(l.ledger);
 
     Transaccion transaccion(*ConexionGestion);
-    bool bien = transaccion.Iniciada() &&
-                RutinasSarvel::GraboAuditoria(QString::fromLatin1(l.menu), QStringLiteral("D"),
-                                              hastaTexto, QString::fromLatin1(l.detalle), ledger);
+    bool bien = transaccion.Iniciada();
+    if (bien)
+        RutinasSarvel::GraboAuditoria(QString::fromLatin1(l.menu), QStringLiteral("D"), hastaTexto,
+                                      QString::fromLatin1(l.detalle), ledger);
     // An order note is purged with its head while what is left of it stays within this share
     // of its amount.
     double parteNota = 0;

@@ -353,10 +353,11 @@ bool Elimina(SesionCtaCteClientes &s, const FilaLista &fila, const QString &modo
                 movimiento.Borrar(emision, codigo, interno.left(4), interno.right(8), letra, true);
         }
         bien = bien && EliminaItems(s, fila, modo, letra);
-        bien = bien && RutinasSarvel::GraboAuditoria(QStringLiteral("CC"), modo,
-                                                     fila.cliente + fila.cabeza + fila.codCabeza +
-                                                         fila.aplicado + fila.codAplicado,
-                                                     QString(), QStringLiteral("CTACLI"));
+        if (bien)
+            RutinasSarvel::GraboAuditoria(QStringLiteral("CC"), modo,
+                                          fila.cliente + fila.cabeza + fila.codCabeza +
+                                              fila.aplicado + fila.codAplicado,
+                                          QString(), QStringLiteral("CTACLI"));
         eliminado = bien && t.commit();
     }
     // Told once the removal's locks are gone.

@@ -58,7 +58,7 @@ public:
             for (const DocumentoFacturado &documento : k.documentos)
                 numeros << documento.numero;
             lineas = LineasDocumentos(k.tipoPedido, numeros);
-        } else if (!k.acumulaDocumentos) {
+        } else {
             lineas = QString(k.comentario)
                          .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                          .split(QLatin1Char('\n'));

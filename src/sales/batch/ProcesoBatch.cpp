@@ -15,6 +15,7 @@
 #include "ImpresionFactura.h"
 #include "NumeracionGuardada.h"
 #include "NumerosYParametros.h"
+#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
@@ -132,7 +133,11 @@ Sentencia SentenciaSeleccion(const Opciones &o, bool electronica)
             s.valores << superior;
         }
     };
-    rango("PDCABEZA.CLIENTE", o.clienteDesde.trimmed(), o.clienteHasta.trimmed());
+    // A "to" customer takes every code it begins; an empty one sets no bound.
+    const QString clienteHasta = RangoCodigos::Hasta(QStringLiteral("C"), o.clienteHasta);
+    rango("PDCABEZA.CLIENTE", o.clienteDesde.trimmed(),
+          clienteHasta == QString(clienteHasta.size(), QLatin1Char('z')) ? QString()
+                                                                         : clienteHasta);
     rango("PDCABEZA.NROPED", numeroDoce(o.numeroDesde),
           o.numeroHasta.trimmed().isEmpty() ? QString() : numeroDoce(o.numeroHasta));
     const int db = DatosGenerales.DecimalBultos;
@@ -441,11 +446,19 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
                                                                         : QStringLiteral("N");
     k.congelaCotizacion = pedido.CONGELACOT().trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                               : QStringLiteral("N");
+    // The invoice's reference, comment and order date are its first document's; one gathering
+    // several documents names none of them, and keeps those for its print alone.
+    c.referencia = pedido.REFERENCIA();
+    k.comentario = pedido.COMENTARIO();
+    k.fechaPedido = pedido.FECEMISION();
+    if (esInstalacion("KURV")) {
+        k.comentarioCliente = pedido.KURVELCOMEN();
+        for (int i = 0; i < 6; ++i)
+            cliente.bonificaciones[std::size_t(i)] =
+                pedido.Propiedad(QStringLiteral("KURVELBON0%1").arg(i + 1)).toDouble();
+    }
     if (!acumula) {
-        // One document: the invoice names it, its reference, comment and date.
-        c.referencia = pedido.REFERENCIA();
-        k.comentario = pedido.COMENTARIO();
-        k.fechaPedido = pedido.FECEMISION();
+        // One document: the invoice names it.
         if (pedidos) {
             c.pedido = pedido.NROPED();
         } else {
@@ -933,6 +946,8 @@ Resultado Corrida::Ejecuto()
         if (m_f->saltar)
             continue;
         Factura &f = *m_f;
+        // The goods voucher keeps the update percentage of the last document read.
+        f.c.pmp = pedido.ACTUALIZA();
         f.textoDocumento = RutinasDorsel::FormateoNumeroCorto(pedido.NROPED(), DatosGenerales.PAIS);
         QString nombre, m31, m32, m33, funcion;
         RutinasSarvel::LeoEstadoPedido(pedido.ESTADO().trimmed(), nombre, m31, m32, m33,

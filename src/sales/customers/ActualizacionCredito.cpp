@@ -75,11 +75,11 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
                 QStringLiteral(" ORDER BY NUMERO") +
                 Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
             cotas, 3, 3, *ConexionGestion);
-    bool bien = transaccion.Iniciada() &&
-                RutinasSarvel::GraboAuditoria(QStringLiteral("CL"), QStringLiteral("A"),
-                                              desde + QStringLiteral(" - ") + hasta,
-                                              QStringLiteral("Actualizacion de Credito"),
-                                              QStringLiteral("CLIENTES"));
+    bool bien = transaccion.Iniciada();
+    if (bien)
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("CL"), QStringLiteral("A"), desde + QStringLiteral(" - ") + hasta,
+            QStringLiteral("Actualizacion de Credito"), QStringLiteral("CLIENTES"));
     const QDate hoy = QDate::currentDate();
     for (; bien && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() && ConfirmoCancelacion()) {

@@ -113,10 +113,10 @@ bool CuitDisponible(const QString &numero, const QString &cuit)
     return true;
 }
 
-bool Audito(const QString &operacion, const QString &clave, const QString &detalles)
+void Audito(const QString &operacion, const QString &clave, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("CL"), operacion, clave, detalles,
-                                         QStringLiteral("CLIENTES"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("CL"), operacion, clave, detalles,
+                                  QStringLiteral("CLIENTES"));
 }
 
 } // namespace
@@ -261,9 +261,9 @@ bool Elimino(ClsClientes &cliente, const QString &codigo)
     return true;
 }
 
-bool AuditoRenumeracion(const QString &anterior, const QString &nuevo)
+void AuditoRenumeracion(const QString &anterior, const QString &nuevo)
 {
-    return Audito(QStringLiteral("U"), anterior.trimmed(), nuevo.trimmed());
+    Audito(QStringLiteral("U"), anterior.trimmed(), nuevo.trimmed());
 }
 
 bool BajaVendedoresAlternativos(const QString &cliente)

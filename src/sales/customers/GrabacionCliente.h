@@ -104,7 +104,7 @@ QString GeneroClave();
 bool Elimino(ClsClientes &cliente, const QString &codigo);
 
 // The audit row of a customer renumbered by the renumbering window.
-bool AuditoRenumeracion(const QString &anterior, const QString &nuevo);
+void AuditoRenumeracion(const QString &anterior, const QString &nuevo);
 
 // The discount that six bonuses given one after the other make, in percent:
 // 100 - 100 * (1 - b1/100) * ... * (1 - b6/100), halves rounded up to 2 decimals.

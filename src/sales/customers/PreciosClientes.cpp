@@ -10,10 +10,10 @@ namespace PreciosClientes {
 
 namespace {
 
-bool audito(const QString &operacion, const QString &clave, const QString &detalles = {})
+void audito(const QString &operacion, const QString &clave, const QString &detalles = {})
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("LP"), operacion, clave, detalles,
-                                         QStringLiteral("LISTAS"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("LP"), operacion, clave, detalles,
+                                  QStringLiteral("LISTAS"));
 }
 
 } // namespace
@@ -33,8 +33,8 @@ Lista DefinicionDe(const QString &lista)
 GrabacionRegistro::Resultado Grabo(ClsListas &precio, bool nuevo)
 {
     const QString diferencias = precio.Diferencias();
-    const QString clave = precio.Articulo().trimmed() + precio.CLIENTE().trimmed() +
-                          precio.Lista().trimmed();
+    const QString clave =
+        precio.Articulo().trimmed() + precio.CLIENTE().trimmed() + precio.Lista().trimmed();
     GrabacionRegistro grabacion(*ConexionGestion,
                                 QStringLiteral("el Precio del Artículo ") +
                                     precio.Articulo().trimmed() + QStringLiteral(" al Cliente ") +
@@ -55,11 +55,11 @@ bool EliminoFilas(const QList<Clave> &filas)
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
         return false;
-    for (const Clave &f : filas)
-        if (!audito(QStringLiteral("E"),
-                    f.articulo.trimmed() + f.cliente.trimmed() + f.lista.trimmed()) ||
-            !precio.Eliminar(f.articulo, f.cliente, f.lista))
+    for (const Clave &f : filas) {
+        audito(QStringLiteral("E"), f.articulo.trimmed() + f.cliente.trimmed() + f.lista.trimmed());
+        if (!precio.Eliminar(f.articulo, f.cliente, f.lista))
             return false;
+    }
     return transaccion.commit();
 }
 
@@ -68,8 +68,10 @@ bool EliminoPor(const QString &opcion, const QString &codigo)
     ClsListas precio;
     precio.setConexionActiva(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
-    return transaccion.Iniciada() && audito(QStringLiteral("E"), codigo.trimmed()) &&
-           precio.EliminarPor(opcion, codigo) && transaccion.commit();
+    if (!transaccion.Iniciada())
+        return false;
+    audito(QStringLiteral("E"), codigo.trimmed());
+    return precio.EliminarPor(opcion, codigo) && transaccion.commit();
 }
 
 } // namespace PreciosClientes

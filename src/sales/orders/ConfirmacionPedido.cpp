@@ -70,9 +70,14 @@ bool numero(DocumentoPedido &d, const ServiciosConfirmacion &servicios)
     const QString tipo = d.convirtiendo ? kPedido : modo.letra;
     PedidoNumero pedido;
     pedido.tipo = d.convirtiendo ? QStringLiteral("PD") : modo.menuAuditoria;
-    pedido.sucursal =
-        d.cabecera.sucursal == kSucursalTransitoria ? DatosGenerales.Sucursal : d.cabecera.sucursal;
+    // A transitory document is numbered in the branch its header chose; one opened again, whose
+    // choice is not stored, in the working branch.
+    const QString elegida = d.cabecera.sucursalElegida.trimmed();
+    pedido.sucursal = d.cabecera.sucursal != kSucursalTransitoria ? d.cabecera.sucursal
+                      : elegida.isEmpty()                         ? DatosGenerales.Sucursal
+                                                                  : elegida;
     pedido.casilla = d.codigoMovimiento.numerador;
+    pedido.bloqueado = d.numeroBarrado;
     for (;;) {
         std::optional<NumeracionSugerida::Eleccion> eleccion =
             servicios.numero ? servicios.numero(pedido) : std::nullopt;
@@ -151,7 +156,8 @@ Confirmacion Confirmo(DocumentoPedido &d, const ServiciosConfirmacion &servicios
     d.contexto.hayVendedor = vendedor.Leer(d.cabecera.vendedor, false);
     d.contexto.maximoDescuento = d.contexto.hayVendedor ? vendedor.MAXDESC() : 0;
     d.PreparoTasas();
-    if (const std::optional<QString> foco = ControloCabecera(d.cabecera, d.contexto, modo.titulo))
+    if (const std::optional<QString> foco =
+            ControloCabecera(d.cabecera, d.contexto, modo.titulo, true))
         return {FinConfirmacion::Reparo, 0, *foco};
     const int fila = itemSobreElMaximo(d, d.contexto.maximoDescuento);
     if (fila >= 0) {

@@ -159,9 +159,10 @@ bool Depuro(const Modo &modo, const Pedido &p, const Avance &avance)
     std::optional<std::vector<Documento>> elegidos;
     if (bien) {
         elegidos = documentos(modo, p);
-        bien = elegidos &&
-               RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("D"), clave,
-                                             modo.textoAuditoria, QStringLiteral("PDCABEZA"));
+        bien = elegidos.has_value();
+        if (bien)
+            RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("D"), clave,
+                                          modo.textoAuditoria, QStringLiteral("PDCABEZA"));
     }
     const QString terminados =
         QStringLiteral(" AND (BULTFAC >= BULTPED OR CUMPLIDO = 'S' OR (USRANULACION IS NOT NULL "

@@ -505,8 +505,8 @@ bool DocumentoPedido::Cambio(int fila, FilaPedido nueva)
     const QString detalles = r.Diferencias();
     bool bien = grabacion.Iniciada() && r.Grabar(QStringLiteral("U"));
     if (bien && accion == QLatin1String("M"))
-        bien = RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("M"),
-                                             claveItem(nueva.item), detalles, kTablaItems);
+        RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("M"),
+                                      claveItem(nueva.item), detalles, kTablaItems);
     if (!grabacion.Termino(bien)) {
         recargoTrasFallo();
         return false;
@@ -536,8 +536,8 @@ bool DocumentoPedido::Elimino(const QList<int> &filasElegidas)
         r.setConexionActiva(Gestion());
         bien = bien && r.Eliminar(modo.letra, cabecera.cliente, cabecera.NroPed(), item);
         if (bien && accion == QLatin1String("M"))
-            bien = RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("E"),
-                                                 claveItem(item), {}, kTablaItems);
+            RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("E"), claveItem(item),
+                                          {}, kTablaItems);
         if (!bien)
             break;
     }
@@ -566,8 +566,8 @@ bool DocumentoPedido::EliminoTodos()
     bool bien = grabacion.Iniciada() &&
                 r.Eliminar(modo.letra, cabecera.cliente, cabecera.NroPed(), QString());
     if (bien && accion == QLatin1String("M"))
-        bien = RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("E"),
-                                             claveItem(QStringLiteral("**")), {}, kTablaItems);
+        RutinasSarvel::GraboAuditoria(modo.menuAuditoria, QStringLiteral("E"),
+                                      claveItem(QStringLiteral("**")), {}, kTablaItems);
     if (!grabacion.Termino(bien)) {
         recargoTrasFallo();
         return false;

@@ -38,6 +38,9 @@ public:
     QString estadoAlAbrir;                // the state the document was opened in
     QString provinciaPais;                // the customer's province, in Brazil
     int maximoItems = 999;
+    // The user may not type a number of his own in the numbering dialog (his bar at position
+    // 30, "Número Sugerido").
+    bool numeroBarrado = false;
     ItemsPedido items;
     TotalesPedido totales;
     ArregloLineas percepcionesCliente;

@@ -613,8 +613,10 @@ void FRMPedidos::muestroCabecera()
 {
     const SesionPedidos::Cabecera &c = m_documento->cabecera;
     m_cabeza->setValor(QStringLiteral("TXTCliente"), c.cliente);
+    // A transitory document shows the branch it is to be numbered in.
     m_cabeza->setValor(QStringLiteral("COMSucursal"),
-                       c.sucursal == SesionPedidos::kSucursalTransitoria ? QString() : c.sucursal);
+                       c.sucursal == SesionPedidos::kSucursalTransitoria ? c.sucursalElegida
+                                                                         : c.sucursal);
     LBLNumero->setText(c.numero.isEmpty() ? QString() : c.sucursal + QLatin1Char('-') + c.numero);
     const SesionPedidos::Cabecera::Ocasional &o = c.ocasional;
     MuestroTercero(c.razonSocial, o.direccion,
@@ -1047,9 +1049,14 @@ void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
         const std::optional<QString> copia = SesionPedidos::CopioDocumento(m_modo, cliente, nroped);
         if (!copia)
             return;
-        // The copy opens as a new document, to be confirmed under a number of its own.
+        // The copy opens as a new document, to be confirmed under a number of its own in its
+        // source's branch (a transitory source's copy in the working branch).
         abro(cliente, *copia);
         m_documento->accion = QStringLiteral("N");
+        if (const QString origen = nroped.left(4); origen != SesionPedidos::kSucursalTransitoria) {
+            m_documento->cabecera.sucursalElegida = origen;
+            muestroCabecera();
+        }
         m_editable = true;
         CMDAceptar2->setEnabled(bool(confirmacion()));
         if (const QString vendedor = VendedorDelUsuario(); !vendedor.isEmpty())
@@ -1133,7 +1140,9 @@ void FRMPedidos::NuevoSegunArchivo()
     if (m_modo.letra != QLatin1String("P"))
         return;
     const auto archivo = Dialogos::ElijoArchivo(
-        {SesionPedidos::kTituloSegunArchivo, {}, {},
+        {SesionPedidos::kTituloSegunArchivo,
+         {},
+         {},
          QStringLiteral("Archivos de Texto (*.txt);;Todos los archivos (*.*)")});
     if (!archivo)
         return;
@@ -1238,6 +1247,7 @@ void FRMPedidos::ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &s
     tomoCabecera();
     SesionPedidos::DocumentoPedido &d = *m_documento;
     const bool nuevo = d.accion == QLatin1String("N");
+    d.numeroBarrado = barrada(30);
     // Nothing else is pressed while the document is confirmed.
     TabDatos->setEnabled(false);
     CMDAceptar2->setEnabled(false);

@@ -204,9 +204,9 @@ bool opero(const Modo &modo, const QString &cliente, const QString &nroped,
                          },
                          [&] { return escribo(*leida); },
                          [&] {
-                             return RutinasSarvel::GraboAuditoria(modo.menuAuditoria, operacion,
-                                                                  cliente + nroped, {},
-                                                                  tablaAuditoria);
+                             RutinasSarvel::GraboAuditoria(modo.menuAuditoria, operacion,
+                                                           cliente + nroped, {}, tablaAuditoria);
+                             return true;
                          }};
     posteo.registrado = [&] {
         if (!evento.isEmpty())
@@ -468,10 +468,11 @@ bool EliminoItemsDocumento(const Modo &modo, const QString &cliente, const QStri
     posteo.titulo = modo.titulo;
     posteo.escritores = {
         [&] {
-            return RutinasSarvel::GraboAuditoria(
+            RutinasSarvel::GraboAuditoria(
                 modo.menuAuditoria, QStringLiteral("E"),
                 cliente + nroped + (items.isEmpty() ? QStringLiteral("**") : items.first()), {},
                 QStringLiteral("PDITEMS"));
+            return true;
         },
         [&] {
             if (items.isEmpty())
@@ -495,17 +496,18 @@ bool DoyCumplidoItems(const Modo &modo, const QString &cliente, const QString &n
     PosteoDocumento::Posteo posteo;
     posteo.titulo = modo.titulo;
     posteo.escritores = {[&] {
-        for (const QString &item : items)
+        for (const QString &item : items) {
             if (!RutinasBaseDatos::EjecutoUnRegistro(
                     QStringLiteral("UPDATE PDITEMS SET CUMPLIDO = 'S' WHERE TIPO = ? AND CLIENTE "
                                    "= ? AND NROPED = ? AND ITEM = ?"),
                     {ValorTexto(modo.letra), ValorTexto(cliente), ValorTexto(nroped),
                      ValorTexto(item)},
-                    *ConexionGestion, QStringLiteral("Dar por Cumplido Item Orden de Compra")) ||
-                !RutinasSarvel::GraboAuditoria(
-                    QStringLiteral("PD"), QStringLiteral("C"), cliente + nroped + item,
-                    QStringLiteral("Cumplido=S"), QStringLiteral("PDITEMS")))
+                    *ConexionGestion, QStringLiteral("Dar por Cumplido Item Orden de Compra")))
                 return false;
+            RutinasSarvel::GraboAuditoria(QStringLiteral("PD"), QStringLiteral("C"),
+                                          cliente + nroped + item, QStringLiteral("Cumplido=S"),
+                                          QStringLiteral("PDITEMS"));
+        }
         return true;
     }};
     posteo.registrado = [&] {

@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRegistro.h"
+#include "ModificacionesControles.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDescuentos.h"
@@ -149,7 +150,7 @@ Tasas PreparoDatos(const Cabecera &c, const ContextoCabecera &contexto)
 }
 
 std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecera &contexto,
-                                        const QString &titulo)
+                                        const QString &titulo, bool alConfirmar)
 {
     const auto falla = [&](const char *texto, const char *foco,
                            Dialogos::Icono icono = Dialogos::Icono::Informacion) {
@@ -162,11 +163,16 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
     if (contexto.nuevo &&
         !RutinasDorsel::ControloFechaEmision(c.emision, true, false, false, true, false))
         return QStringLiteral("TXTEmision");
+    // The confirmation asks for the sale condition before it looks at the customer's
+    // disabling; leaving the tab, the other way round.
+    const bool sinCondicion = c.condicion.trimmed().isEmpty();
+    if (alConfirmar && sinCondicion)
+        return falla("Condicion de Venta erronea", "COMCondicionVta");
     if (contexto.inhabilitacion.isValid() && contexto.inhabilitacion < c.emision)
         return falla("Cliente Inhabilitado, la fecha de inhabilitación es inferior a la fecha de "
                      "emisión del comprobante.",
                      "TXTEmision", Dialogos::Icono::Critico);
-    if (c.condicion.trimmed().isEmpty())
+    if (sinCondicion)
         return falla("Condicion de Venta erronea", "COMCondicionVta");
     if (c.vendedor.trimmed().isEmpty())
         return falla("Vendedor erroneo", "COMVendedor");
@@ -182,6 +188,10 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
         return falla("Bonificación erronea", "TXTBonificacion2");
     if (c.congelaCotizacion && !(c.cotizacion > 0))
         return falla("Cotización erronea", "TXTCotizacion");
+    // Installation PELN confirms only a document whose reference is one of its contracts.
+    if (alConfirmar && DatosGenerales.NMOD == QLatin1String("PELN") &&
+        !Modificaciones::ValidoContrato(c.referencia, true))
+        return QStringLiteral("TXTReferencia");
     const double maximo = contexto.hayVendedor ? contexto.maximoDescuento : 0;
     if (PreparoDatos(c, contexto).bonificacion > maximo)
         return falla("La Bonificación Excede el Maximo Descuento del Vendedor.",
@@ -228,6 +238,8 @@ bool GraboCabeza(clsConexion &cn, ClsPdcabeza &registro, const QString &opcion, 
     if (alta) {
         bien = bien && RutinasBaseDatos::SostengoTablas(cn, {kTabla}, modo.titulo);
         if (bien) {
+            if (c.sucursal != kSucursalTransitoria)
+                c.sucursalElegida = c.sucursal.trimmed();
             c.sucursal = kSucursalTransitoria;
             c.numero = NumeroTransitorio(cn, modo.letra, c.cliente);
             registro.Limpiar();
@@ -244,10 +256,10 @@ bool GraboCabeza(clsConexion &cn, ClsPdcabeza &registro, const QString &opcion, 
     lleno(registro, c, modo);
     const QString detalles = confirmaNuevo ? QString() : registro.Diferencias();
     bien = bien && registro.Grabar(QStringLiteral("U"));
-    bien = bien &&
-           RutinasSarvel::GraboAuditoria(modo.menuAuditoria,
-                                         confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
-                                         c.cliente + c.NroPed(), detalles, kTabla);
+    if (bien)
+        RutinasSarvel::GraboAuditoria(modo.menuAuditoria,
+                                      confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
+                                      c.cliente + c.NroPed(), detalles, kTabla);
     return bool(grabacion.Termino(bien));
 }
 

@@ -44,8 +44,11 @@ QString SucursalYNumero(const QString &sucursal, const QString &numero);
 // The header's fields as values, named after their controls in the comments.
 struct Cabecera
 {
-    QString cliente;        // TXTCliente
-    QString sucursal;       // COMSucursal; "8888" while transitory
+    QString cliente;  // TXTCliente
+    QString sucursal; // COMSucursal; "8888" while transitory
+    // The branch chosen in the header of a new document, kept while it carries "8888": the
+    // branch whose numbering gives its number at confirmation.
+    QString sucursalElegida;
     QString numero;         // LBLNumero, 8 digits
     QString codigo;         // COMCodMov
     QDate emision, entrega; // TXTEmision, TXTRecepcion
@@ -102,9 +105,11 @@ struct Tasas
 Tasas PreparoDatos(const Cabecera &c, const ContextoCabecera &contexto);
 
 // The first check the header fails on leaving its tab, its message shown under `titulo`, and
-// the field to mend; nothing when it passes.
+// the field to mend; nothing when it passes. `alConfirmar`: the checks of the confirmation,
+// which asks for the sale condition before the customer's disabling and, in installation PELN,
+// for a reference that is a contract after the exchange rate.
 std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecera &contexto,
-                                        const QString &titulo);
+                                        const QString &titulo, bool alConfirmar = false);
 
 // The next transitory number of the customer in the mode: the highest under branch "8888" + 1,
 // 8 digits; "00000001" for the first. To be read inside the transaction that writes it, with

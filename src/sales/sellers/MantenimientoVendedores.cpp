@@ -12,10 +12,10 @@ namespace MantenimientoVendedores {
 
 namespace {
 
-bool Audito(const QString &operacion, const QString &codigo, const QString &detalles)
+void Audito(const QString &operacion, const QString &codigo, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("VE"), operacion, codigo, detalles,
-                                         QStringLiteral("VENDEDOR"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("VE"), operacion, codigo, detalles,
+                                  QStringLiteral("VENDEDOR"));
 }
 
 } // namespace

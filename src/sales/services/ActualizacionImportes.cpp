@@ -173,11 +173,11 @@ Resultado Proceso(const Pedido &p, const Avance &avance)
 
     clsConexion &cn = *ConexionGestion;
     Transaccion transaccion(cn);
-    bool bien = transaccion.Iniciada() &&
-                RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("A"),
-                                              desde + QStringLiteral(" - ") + hasta,
-                                              QStringLiteral("Actualizacion Importes"),
-                                              QStringLiteral("SERVICIO"));
+    bool bien = transaccion.Iniciada();
+    if (bien)
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("SE"), QStringLiteral("A"), desde + QStringLiteral(" - ") + hasta,
+            QStringLiteral("Actualizacion Importes"), QStringLiteral("SERVICIO"));
     const std::vector<Contrato> contratos = bien ? LeoContratos(p, hasta) : std::vector<Contrato>{};
     for (const Contrato &c : contratos) {
         if (!bien)

@@ -56,10 +56,11 @@ bool DepuroServicios(const Pedido &p, const Avance &avance, int *depurados)
     const QString hasta = p.hastaCliente.trimmed().leftJustified(7, u'z', true);
     int borrados = 0;
     Transaccion transaccion(*ConexionGestion);
-    bool bien = transaccion.Iniciada() &&
-                RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("D"),
-                                              desde + QStringLiteral(" - ") + hasta, kTitulo,
-                                              QStringLiteral("SERVICIO"));
+    bool bien = transaccion.Iniciada();
+    if (bien)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("D"),
+                                      desde + QStringLiteral(" - ") + hasta, kTitulo,
+                                      QStringLiteral("SERVICIO"));
     const std::vector<Contrato> contratos =
         bien ? LeoContratos(p, desde, hasta) : std::vector<Contrato>{};
     ClsServicio servicio;

@@ -972,12 +972,11 @@ Resultado Corrida::corro(const Avance &avance)
         r.interrumpido = true;
     } else if (m_p.genera) {
         r.reanudados = Reanudo();
-        if (!RutinasSarvel::GraboAuditoria(
-                QStringLiteral("SE"), QStringLiteral("F"),
-                m_p.clienteDesde + QStringLiteral(" - ") + hasta + QStringLiteral(" - ") +
-                    m_p.emision.toString(QStringLiteral("dd/MM/yyyy")),
-                QStringLiteral("Facturacion Servicios"), QStringLiteral("SERVICIO")))
-            r.interrumpido = true;
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("SE"), QStringLiteral("F"),
+            m_p.clienteDesde + QStringLiteral(" - ") + hasta + QStringLiteral(" - ") +
+                m_p.emision.toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("Facturacion Servicios"), QStringLiteral("SERVICIO"));
     }
     // The electronic run takes the customers with an electronic-invoice address.
     const QString electronicos =

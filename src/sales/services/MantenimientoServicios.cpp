@@ -166,12 +166,13 @@ bool Elimino(ClsServicio &servicio, const QString &razonSocial)
                          Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
-    // The audit record stands or falls with the deletion it tells of.
+    // The audit record is undone with a deletion that fails.
     Transaccion transaccion(*ConexionGestion);
-    return transaccion.Iniciada() &&
-           RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("E"), cliente + item,
-                                         {}, QStringLiteral("SERVICIO")) &&
-           servicio.Eliminar() && transaccion.commit();
+    if (!transaccion.Iniciada())
+        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("E"), cliente + item, {},
+                                  QStringLiteral("SERVICIO"));
+    return servicio.Eliminar() && transaccion.commit();
 }
 
 } // namespace MantenimientoServicios

@@ -52,12 +52,12 @@ bool DepurarEstadisticas(const QString &codigo, const QDate &desde, const QDate 
         ConexionGestion->DeleteFrom + QStringLiteral(" ESTADIST WHERE CODIGO=? AND PERIODO>=? AND "
                                                      "PERIODO<=?");
     const QVariantList valores{codigo, desdePeriodo, hastaPeriodo};
-    return RutinasSarvel::GraboAuditoria(
-               QStringLiteral("ES"), QStringLiteral("D"),
-               codigo.left(1) + QStringLiteral(" - ") + codigo.mid(1, 2) + QStringLiteral(" - ") +
-                   fechaVista(desde) + QStringLiteral(" - ") + fechaVista(hasta),
-               QStringLiteral("Depuracion Estadisticas"), QStringLiteral("ESTADIST")) &&
-           RutinasBaseDatos::EjecutoSentencia(sentencia, valores, *ConexionGestion,
+    RutinasSarvel::GraboAuditoria(
+        QStringLiteral("ES"), QStringLiteral("D"),
+        codigo.left(1) + QStringLiteral(" - ") + codigo.mid(1, 2) + QStringLiteral(" - ") +
+            fechaVista(desde) + QStringLiteral(" - ") + fechaVista(hasta),
+        QStringLiteral("Depuracion Estadisticas"), QStringLiteral("ESTADIST"));
+    return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, *ConexionGestion,
                                               QStringLiteral("Depuración Estadisticas"));
 }
 

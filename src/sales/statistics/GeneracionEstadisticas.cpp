@@ -118,7 +118,7 @@ bool Corrida::Ejecuto()
     bool bien = transaccion.Iniciada() && (!m_pedido.depurar || depuro());
     if (bien) {
         fase(QStringLiteral("Cuenta Corriente"));
-        bien = RutinasSarvel::GraboAuditoria(
+        RutinasSarvel::GraboAuditoria(
             QStringLiteral("ES"), QStringLiteral("A"),
             m_pedido.lado + QStringLiteral(" - ") + fechaVista(m_pedido.desde) +
                 QStringLiteral(" - ") + fechaVista(m_pedido.hasta),

@@ -520,7 +520,8 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     textos[40] = c.fechaEmision.toString(QStringLiteral("dd"));
     textos[41] = RutinasGenerales::NombreMes(c.fechaEmision.month());
     textos[42] = c.fechaEmision.toString(QStringLiteral("yy"));
-    if (mayorista(d) && EsUno(k.origenItems, {"FR", "FP", "RP"}))
+    // The date of the one document the voucher comes from; several have none.
+    if (mayorista(d) && EsUno(k.origenItems, {"FR", "FP", "RP"}) && !k.acumulaDocumentos)
         textos[43] = fechaCorta(k.fechaPedido);
     textos[44] = propiedad(contexto.cliente, "CONTACTO");
     textos[45] = propiedad(contexto.cliente, "TELEFONOS");

@@ -882,8 +882,10 @@ bool ConfirmacionFactura::remitoConFactura(DatosPosteo &d)
     ConfirmacionComprobante &c = d.confirmacion;
     Comprobante &k = d.comprobante;
     c.imprimeRemito = QStringLiteral("N");
+    // A code without a print format prints no delivery note, and takes no number for one.
     if (k.tipoPedido == QLatin1String("R") || d.condicion.saldoCero == QLatin1String("S") ||
-        k.codigo.tipoImpresion == QLatin1String("RE") || k.comprobanteElectronico)
+        k.codigo.tipoImpresion == QLatin1String("RE") || k.comprobanteElectronico ||
+        k.codigo.formato.trimmed().isEmpty())
         return true;
     ClsClientes cliente;
     cliente.setConexionActiva(*ConexionGestion);

@@ -207,6 +207,10 @@ RutinasDorsel::PreciosDeListas &GrabacionComprobante::preciosDelPosteo()
 
 bool GrabacionComprobante::GraboComprobante()
 {
+    // A voucher in foreign currency is entered with two amount decimals and the foreign price
+    // decimals; what it posts in local currency takes the company's.
+    m_d.reglas.decimalesImporte = DatosGenerales.DecimalImporte;
+    m_d.reglas.decimalesPrecio = DatosGenerales.DecimalPrecios;
     // Built again from the items posted, whatever the window accumulated before.
     m_acumulados = {};
     m_tasasUsadas.clear();
@@ -258,7 +262,7 @@ bool GrabacionComprobante::GraboComprobante()
                                  ? QString::number(reimpresiones) + QStringLiteral(" Reimpresiones")
                                  : QString();
     // The audit row does not stop the posting: what was posted stands without it.
-    RutinasSarvel::AnotoAuditoria(
+    RutinasSarvel::GraboAuditoria(
         QStringLiteral("FC"), operacionDeAuditoria(m_d.comprobante.variante),
         m_d.cliente.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza + m_cuenta.aplicado +
             m_cuenta.codigoAplicado + m_d.cliente.letra +
@@ -317,7 +321,8 @@ bool GrabacionComprobante::graboCabecera(ClsItcabeza &h)
     h.setMONEDAORIG(c.monedaOrigen);
     h.setMONEDAIMP(c.monedaImpresion);
     h.setLEYENDA(c.lugarEntrega);
-    h.setCOMENTARIO(v.comentario);
+    // An invoice gathering several documents carries none's comment.
+    h.setCOMENTARIO(v.acumulaDocumentos ? QString() : v.comentario);
     h.setRAZONSOC(k.razonSocial);
     h.setDIRECCION(k.direccionEntrega);
     h.setLOCALIDAD(k.localidadEntrega);
@@ -1114,9 +1119,12 @@ bool GrabacionComprobante::GraboCuentaCorriente()
     if (conFacturasCredito && estadoFC == QLatin1String("S"))
         estadoFC = QStringLiteral("G");
 
+    // An invoice gathering several documents names none's reference or comment in the account.
+    const bool acumulada = v.acumulaDocumentos;
+    const QString referencia = acumulada ? QString() : c.referencia;
     QString xfiller;
     if (instalacionDelPosteo("NANS"))
-        xfiller = c.referencia.left(8).trimmed();
+        xfiller = referencia.left(8).trimmed();
     if (instalacionDelPosteo("SUSF"))
         xfiller = c.lugParami;
     const QString pedido = QString(c.pedidoS + c.pedido).trimmed().isEmpty() ? v.pedidoDelRemito
@@ -1157,9 +1165,9 @@ bool GrabacionComprobante::GraboCuentaCorriente()
                         {"OPERACION", c.operacion},
                         {"REMITO", v.numeroRemito},
                         {"PEDIDO", pedido},
-                        {"REFERENCIA", c.referencia},
+                        {"REFERENCIA", referencia},
                         {"TRANSPORTEML", conf.transporteML},
-                        {"COMENTARIO", v.comentario},
+                        {"COMENTARIO", acumulada ? QString() : v.comentario},
                         {"CONTROL", conf.codigoBarrasFiscal},
                         {"ESTADOFC", estadoFC},
                         {"XFILLER", xfiller}});
@@ -1170,8 +1178,8 @@ bool GrabacionComprobante::GraboCuentaCorriente()
 
     ClsCtacli fila;
     filaDelLibro(fila, importes);
-    pongo(fila, {{"CONDCOMPRA", c.condicion}, {"REFERENCIA", c.referencia}, {"XFILLER", xfiller}});
-    if (instalacionDelPosteo("KURV")) {
+    pongo(fila, {{"CONDCOMPRA", c.condicion}, {"REFERENCIA", referencia}, {"XFILLER", xfiller}});
+    if (instalacionDelPosteo("KURV") && !acumulada) {
         pongo(comprobante, {{"KURVELCOMEN", v.comentarioCliente}});
         pongo(fila, {{"KURVELCOMEN", v.comentarioCliente}});
     }
@@ -1315,7 +1323,7 @@ bool GrabacionComprobante::graboCobroContado()
 
     if (!fila.Grabar(QStringLiteral("I")) || !pago.Grabar(QStringLiteral("I")))
         return false;
-    RutinasSarvel::AnotoAuditoria(QStringLiteral("FC"), QStringLiteral("R"),
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("R"),
                                   k.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza +
                                       m_cuenta.aplicado + m_cuenta.codigoAplicado,
                                   {}, QStringLiteral("CTACLI"));
@@ -1520,7 +1528,7 @@ bool GrabacionComprobante::graboMovimientoFondos()
                 propias ? QStringLiteral("V") + codigo : QStringLiteral("V00"), m_d.cobro.monedas))
             return false;
     }
-    RutinasSarvel::AnotoAuditoria(QStringLiteral("FC"), QStringLiteral("F"),
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("F"),
                                   c.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")) + codigo +
                                       numero,
                                   {}, QStringLiteral("CTACLI"));

@@ -14,9 +14,9 @@ const QString kTabla = QStringLiteral("DESCRIPCIONES");
 
 const QString kTitulo = QStringLiteral("Descripciones Artículos/Clientes-Proveedores");
 
-bool audito(const QString &operacion, const QString &clave, const QString &detalles = {})
+void audito(const QString &operacion, const QString &clave, const QString &detalles = {})
 {
-    return RutinasSarvel::GraboAuditoria(kMenu, operacion, clave, detalles, kTabla);
+    RutinasSarvel::GraboAuditoria(kMenu, operacion, clave, detalles, kTabla);
 }
 
 // The row as the messages of another workstation's change name it.
@@ -93,8 +93,10 @@ GrabacionRegistro::Resultado Elimino(ClsDescripciones &descripcion, const QStrin
     GrabacionRegistro grabacion(*descripcion.ConexionActiva(), registroDe(articulo, tipo, parte),
                                 kTitulo);
     grabacion.Sigo(descripcion);
-    return grabacion.Termino(grabacion.Iniciada() && descripcion.Eliminar(articulo, tipo, parte) &&
-                             audito(QStringLiteral("E"), articulo + tipo + parte));
+    const bool eliminada = grabacion.Iniciada() && descripcion.Eliminar(articulo, tipo, parte);
+    if (eliminada)
+        audito(QStringLiteral("E"), articulo + tipo + parte);
+    return grabacion.Termino(eliminada);
 }
 
 std::optional<qint32> EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo,
@@ -104,8 +106,10 @@ std::optional<qint32> EliminoDeParte(ClsDescripciones &descripcion, const QStrin
         return std::nullopt;
     qint32 eliminadas = 0;
     Transaccion transaccion(*descripcion.ConexionActiva());
-    if (!transaccion.Iniciada() || !descripcion.Eliminar({}, tipo, parte, &eliminadas) ||
-        !audito(QStringLiteral("6"), tipo + parte) || !transaccion.commit())
+    if (!transaccion.Iniciada() || !descripcion.Eliminar({}, tipo, parte, &eliminadas))
+        return std::nullopt;
+    audito(QStringLiteral("6"), tipo + parte);
+    if (!transaccion.commit())
         return std::nullopt;
     return eliminadas;
 }
@@ -116,8 +120,10 @@ std::optional<qint32> EliminoDeArticulo(ClsDescripciones &descripcion, const QSt
         return std::nullopt;
     qint32 eliminadas = 0;
     Transaccion transaccion(*descripcion.ConexionActiva());
-    if (!transaccion.Iniciada() || !audito(QStringLiteral("7"), articulo) ||
-        !descripcion.Eliminar(articulo, {}, {}, &eliminadas) || !transaccion.commit())
+    if (!transaccion.Iniciada())
+        return std::nullopt;
+    audito(QStringLiteral("7"), articulo);
+    if (!descripcion.Eliminar(articulo, {}, {}, &eliminadas) || !transaccion.commit())
         return std::nullopt;
     return eliminadas;
 }

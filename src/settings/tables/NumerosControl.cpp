@@ -23,13 +23,12 @@ bool Elimino(const QList<qint64> &numeros)
     Transaccion transaccion(*ConexionGestion);
     for (const qint64 numero : numeros) {
         if (!RutinasBaseDatos::EjecutoUnRegistro(borro() + QStringLiteral(" WHERE CONTROL=?"),
-                                                 QVariantList{numero}, *ConexionGestion, kTitulo) ||
-            !RutinasSarvel::GraboAuditoria(QStringLiteral("NC"), QStringLiteral("E"),
-                                           QString::number(numero), {},
-                                           QStringLiteral("CONTROL"))) {
+                                                 QVariantList{numero}, *ConexionGestion, kTitulo)) {
             transaccion.rollback();
             return false;
         }
+        RutinasSarvel::GraboAuditoria(QStringLiteral("NC"), QStringLiteral("E"),
+                                      QString::number(numero), {}, QStringLiteral("CONTROL"));
     }
     return transaccion.commit();
 }
@@ -37,12 +36,12 @@ bool Elimino(const QList<qint64> &numeros)
 bool EliminoTodos()
 {
     Transaccion transaccion(*ConexionGestion);
-    if (!RutinasBaseDatos::EjecutoSentencia(borro(), *ConexionGestion, kTitulo) ||
-        !RutinasSarvel::GraboAuditoria(QStringLiteral("NC"), QStringLiteral("E"), {}, {},
-                                       QStringLiteral("CONTROL"))) {
+    if (!RutinasBaseDatos::EjecutoSentencia(borro(), *ConexionGestion, kTitulo)) {
         transaccion.rollback();
         return false;
     }
+    RutinasSarvel::GraboAuditoria(QStringLiteral("NC"), QStringLiteral("E"), {}, {},
+                                  QStringLiteral("CONTROL"));
     return transaccion.commit();
 }
 

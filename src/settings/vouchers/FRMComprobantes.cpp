@@ -1404,16 +1404,17 @@ bool FRMComprobantes::graboCodigo()
     const QString leida = ListasTablas::Leida(m_filas, clave);
     bool releer = false;
     Transaccion transaccion(*ConexionGestion);
-    const bool grabado =
-        transaccion.Iniciada() &&
-        CodigosComprobante::Grabo(v, DatosGenerales.PAIS, &leida, titulo(), &releer) &&
-        (!nuevo ||
-         RutinasDorsel::ActualizoRestriccionesUsuarios(
-             todos ? QStringLiteral("B") : QStringLiteral("A"), QStringLiteral("C"), v.codigo)) &&
+    bool grabado = transaccion.Iniciada() &&
+                   CodigosComprobante::Grabo(v, DatosGenerales.PAIS, &leida, titulo(), &releer) &&
+                   (!nuevo || RutinasDorsel::ActualizoRestriccionesUsuarios(
+                                  todos ? QStringLiteral("B") : QStringLiteral("A"),
+                                  QStringLiteral("C"), v.codigo));
+    if (grabado) {
         RutinasSarvel::GraboAuditoria(
             QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave,
-            QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS")) &&
-        transaccion.commit();
+            QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS"));
+        grabado = transaccion.commit();
+    }
     if (releer) {
         transaccion.rollback();
         releoFila(clave);
@@ -1622,12 +1623,13 @@ bool FRMComprobantes::Elimino()
             return false;
         // The code, its audit row and its users' restriction rows go together.
         Transaccion transaccion(*ConexionGestion);
-        eliminado = transaccion.Iniciada() &&
-                    CodigosComprobante::Elimino(codigo, titulo(), &lectura) &&
-                    RutinasSarvel::GraboAuditoria(QStringLiteral("TA"), QStringLiteral("E"),
-                                                  QStringLiteral("SI121") + codigo,
-                                                  QStringLiteral("Opciones Codigos Comprobantes"),
-                                                  QStringLiteral("TABLAS")) &&
+        eliminado =
+            transaccion.Iniciada() && CodigosComprobante::Elimino(codigo, titulo(), &lectura);
+        if (eliminado)
+            RutinasSarvel::GraboAuditoria(
+                QStringLiteral("TA"), QStringLiteral("E"), QStringLiteral("SI121") + codigo,
+                QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS"));
+        eliminado = eliminado &&
                     RutinasDorsel::ActualizoRestriccionesUsuarios(QStringLiteral("B"),
                                                                   QStringLiteral("C"), codigo) &&
                     transaccion.commit();

@@ -45,11 +45,11 @@ bool Elimino(const QString &comprador, const QString &articulo)
     }
     const QString titulo = QStringLiteral("Eliminación Item");
     Transaccion transaccion(Gestion());
-    return transaccion.Iniciada() &&
-           RutinasSarvel::GraboAuditoria(kMenuRelacion, QStringLiteral("E"),
-                                         comprador.trimmed() + articulo.trimmed(), {},
-                                         kTablaRelacion) &&
-           (una ? RutinasBaseDatos::EjecutoUnRegistro(sql, valores, Gestion(), titulo)
+    if (!transaccion.Iniciada())
+        return false;
+    RutinasSarvel::GraboAuditoria(kMenuRelacion, QStringLiteral("E"),
+                                  comprador.trimmed() + articulo.trimmed(), {}, kTablaRelacion);
+    return (una ? RutinasBaseDatos::EjecutoUnRegistro(sql, valores, Gestion(), titulo)
                 : RutinasBaseDatos::EjecutoSentencia(sql, valores, Gestion(), titulo)) &&
            transaccion.commit();
 }

@@ -147,10 +147,10 @@ bool DepuroDespachos(const Pedido &p, const Avance &avance, int *depurados)
         bien = filas.has_value();
     }
     if (bien && !filas->empty())
-        bien = RutinasSarvel::GraboAuditoria(
-            QStringLiteral("DS"), QStringLiteral("D"),
-            l.desdeArticulo + QStringLiteral(" - ") + l.hastaArticulo,
-            QStringLiteral("Depuracion Despachos"), QStringLiteral("DESPACHO"));
+        RutinasSarvel::GraboAuditoria(QStringLiteral("DS"), QStringLiteral("D"),
+                                      l.desdeArticulo + QStringLiteral(" - ") + l.hastaArticulo,
+                                      QStringLiteral("Depuracion Despachos"),
+                                      QStringLiteral("DESPACHO"));
     for (std::size_t i = 0; bien && i < filas->size(); ++i) {
         // A cancel stops the run after the row in process, without asking.
         if (avance.cancelacionPedida && avance.cancelacionPedida()) {

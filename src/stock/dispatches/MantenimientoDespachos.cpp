@@ -12,12 +12,12 @@ namespace MantenimientoDespachos {
 
 namespace {
 
-bool audito(const QString &operacion, const ClsDespacho &d, const QString &detalles)
+void audito(const QString &operacion, const ClsDespacho &d, const QString &detalles)
 {
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("DS"), operacion,
-                                         d.Articulo().trimmed() + d.DESPACHO().trimmed() +
-                                             d.Partida().trimmed(),
-                                         detalles, QStringLiteral("DESPACHO"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("DS"), operacion,
+                                  d.Articulo().trimmed() + d.DESPACHO().trimmed() +
+                                      d.Partida().trimmed(),
+                                  detalles, QStringLiteral("DESPACHO"));
 }
 
 } // namespace
@@ -39,10 +39,11 @@ GrabacionRegistro::Resultado Grabo(ClsDespacho &despacho, bool nuevo)
                                     despacho.Partida().trimmed(),
                                 kTitulo);
     grabacion.Sigo(despacho);
-    return grabacion.Termino(
-        grabacion.Iniciada() &&
-        despacho.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) &&
-        audito(nuevo ? QStringLiteral("N") : QStringLiteral("M"), despacho, diferencias));
+    const bool grabado =
+        grabacion.Iniciada() && despacho.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
+    if (grabado)
+        audito(nuevo ? QStringLiteral("N") : QStringLiteral("M"), despacho, diferencias);
+    return grabacion.Termino(grabado);
 }
 
 bool Elimino(const QString &articulo, const QString &despacho, const QString &partida,
@@ -63,8 +64,10 @@ bool Elimino(const QString &articulo, const QString &despacho, const QString &pa
         return false;
     // The audit row goes with the delete: a delete refused leaves none behind.
     Transaccion t(cn);
-    return t.Iniciada() && d.Eliminar(articulo, despacho, partida) &&
-           audito(QStringLiteral("E"), d, {}) && t.commit();
+    if (!t.Iniciada() || !d.Eliminar(articulo, despacho, partida))
+        return false;
+    audito(QStringLiteral("E"), d, {});
+    return t.commit();
 }
 
 } // namespace MantenimientoDespachos

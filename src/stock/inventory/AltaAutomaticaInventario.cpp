@@ -387,13 +387,12 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
         conteo.setBULTOS(talles ? 0 : bultos);
         for (int t = 0; t < 15; ++t)
             conteo.setSTKTALLE(t, cantidades[std::size_t(t)]);
-        bien = conteo.Grabar(existe ? QStringLiteral("U") : QStringLiteral("I")) &&
-               RutinasSarvel::GraboAuditoria(QStringLiteral("TI"), QStringLiteral("A"),
-                                             articulo + deposito + despacho + partida,
-                                             QStringLiteral("Alta Automatica Inventario"),
-                                             QStringLiteral("INVENTAR"));
+        bien = conteo.Grabar(existe ? QStringLiteral("U") : QStringLiteral("I"));
         if (!bien)
             break;
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("TI"), QStringLiteral("A"), articulo + deposito + despacho + partida,
+            QStringLiteral("Alta Automatica Inventario"), QStringLiteral("INVENTAR"));
         observacion = existe ? QStringLiteral("Actualizacion") : QStringLiteral("Alta");
         ++(existe ? res.modificados : res.altas);
         if (novedades && !novedades->linea(articulo, descripcion, deposito, despacho, partida,

@@ -36,11 +36,11 @@ bool Proceso(const Pedido &pedido, const std::function<bool()> &cancelacionPedid
     Transaccion transaccion(cn);
     bool bien = transaccion.Iniciada() && !pedido.depositos.isEmpty() &&
                 RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
-                                                   QStringLiteral("Depuración Inventario")) &&
-                RutinasSarvel::GraboAuditoria(QStringLiteral("TI"), QStringLiteral("D"),
-                                              desde + QStringLiteral(" - ") + hasta,
-                                              QStringLiteral("Depuracion Inventario"),
-                                              QStringLiteral("INVENTAR"));
+                                                   QStringLiteral("Depuración Inventario"));
+    if (bien)
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("TI"), QStringLiteral("D"), desde + QStringLiteral(" - ") + hasta,
+            QStringLiteral("Depuracion Inventario"), QStringLiteral("INVENTAR"));
     if (bien && cancelacionPedida)
         bien = !cancelacionPedida();
     if (bien)

@@ -526,7 +526,8 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
     Resultado resultado = cancelado ? Resultado::Cancelado : Resultado::Terminado;
     if (pedido.generar && !cancelado && comparado) {
         estado("Generando Diferencias");
-        bool bien = RutinasSarvel::GraboAuditoria(
+        bool bien = true;
+        RutinasSarvel::GraboAuditoria(
             QStringLiteral("TI"), QStringLiteral("G"),
             pedido.desdeArticulo.trimmed() + QStringLiteral(" - ") + hastaListado(pedido),
             QStringLiteral("Generacion Diferencia Inventario"), QStringLiteral("INVENTAR"));

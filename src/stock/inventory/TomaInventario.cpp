@@ -85,13 +85,14 @@ bool Grabo(const Conteo &conteo, bool nuevo, ClsInventar &registro)
     for (int i = 0; i < 15; ++i)
         registro.setSTKTALLE(i, conteo.talles[std::size_t(i)]);
     const QString cambios = nuevo ? QString() : registro.Diferencias();
-    const bool bien =
-        registro.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) &&
+    bool bien = registro.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
+    if (bien) {
         RutinasSarvel::GraboAuditoria(
             QStringLiteral("TI"), nuevo ? QStringLiteral("N") : QStringLiteral("M"),
             registro.Articulo() + registro.Deposito() + registro.DESPACHO() + registro.Partida(),
-            cambios, QStringLiteral("INVENTAR")) &&
-        transaccion.commit();
+            cambios, QStringLiteral("INVENTAR"));
+        bien = transaccion.commit();
+    }
     if (!bien) {
         transaccion.rollback();
         registro.VuelvoA(conocido);
@@ -107,10 +108,12 @@ bool Elimino(ClsInventar &registro)
         registro.Articulo() + registro.Deposito() + registro.DESPACHO() + registro.Partida();
     Transaccion transaccion(cn);
     // The audit row follows the delete inside its transaction: a delete undone leaves none.
-    const bool bien = transaccion.Iniciada() && registro.Eliminar() &&
-                      RutinasSarvel::GraboAuditoria(QStringLiteral("TI"), QStringLiteral("E"),
-                                                    clave, {}, QStringLiteral("INVENTAR")) &&
-                      transaccion.commit();
+    bool bien = transaccion.Iniciada() && registro.Eliminar();
+    if (bien) {
+        RutinasSarvel::GraboAuditoria(QStringLiteral("TI"), QStringLiteral("E"), clave, {},
+                                      QStringLiteral("INVENTAR"));
+        bien = transaccion.commit();
+    }
     if (!bien)
         transaccion.rollback();
     return bien;

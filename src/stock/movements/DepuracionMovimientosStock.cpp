@@ -290,9 +290,10 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
         if (bien)
             cierroCombinacion();
     }
-    bien = bien && RutinasSarvel::GraboAuditoria(
-                       QStringLiteral("ST"), QStringLiteral("D"), hastaTexto,
-                       QStringLiteral("Depuracion Movimientos Stock"), QStringLiteral("ITITEMS"));
+    if (bien)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("ST"), QStringLiteral("D"), hastaTexto,
+                                      QStringLiteral("Depuracion Movimientos Stock"),
+                                      QStringLiteral("ITITEMS"));
     struct Borrado
     {
         const char *tabla, *estado, *titulo;

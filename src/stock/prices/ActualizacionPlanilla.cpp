@@ -77,10 +77,9 @@ Resultado Cargo(const QString &ruta, const Columnas &c, const QDate &hoy, const 
     QString nombreHoja;
     if (!transaccion.Iniciada() || !RutinasBaseDatos::AbroPlanillaExcel(hoja, ruta, nombreHoja, {}))
         return r;
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("LP"), QStringLiteral("A"), {},
-                                       QStringLiteral("Actualizacion Automatica de Precios"),
-                                       QStringLiteral("LISTAS")))
-        return r;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("LP"), QStringLiteral("A"), {},
+                                  QStringLiteral("Actualizacion Automatica de Precios"),
+                                  QStringLiteral("LISTAS"));
     const auto decimales = RutinasGenerales::DecimalesDeLaEmpresa();
     QString listaAnterior;
     bool primera = true;

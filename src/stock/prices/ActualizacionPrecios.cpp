@@ -250,9 +250,9 @@ QString textoRango(const Parametros &p)
            QStringLiteral("\r\n");
 }
 
-bool auditoria(const Parametros &p, const QString &operacion, const QString &detalle)
+void auditoria(const Parametros &p, const QString &operacion, const QString &detalle)
 {
-    return RutinasSarvel::GraboAuditoria(
+    RutinasSarvel::GraboAuditoria(
         QStringLiteral("LP"), operacion,
         p.articuloDesde.trimmed() + QStringLiteral(" - ") + p.articuloHasta.trimmed(), detalle,
         EsCampoArticulo(p.lista) ? QStringLiteral("ARTICULO") : QStringLiteral("LISTAS"));
@@ -309,8 +309,9 @@ bool Automatica(const Parametros &p, const Avisos &avisos)
     Transaccion transaccion(cn());
     const std::vector<Articulo> articulos =
         transaccion.Iniciada() ? seleccion(p, true) : std::vector<Articulo>{};
-    bool ok = transaccion.Iniciada() &&
-              auditoria(p, QStringLiteral("A"), QStringLiteral("Actualizacion Precios Automatica"));
+    bool ok = transaccion.Iniciada();
+    if (ok)
+        auditoria(p, QStringLiteral("A"), QStringLiteral("Actualizacion Precios Automatica"));
     for (const Articulo &a : articulos) {
         if (!ok)
             break;

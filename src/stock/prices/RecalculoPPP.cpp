@@ -143,12 +143,11 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
         if (!transaccion.Iniciada()) {
             m_fallo = true;
         } else {
-            if (!RutinasSarvel::GraboAuditoria(
-                    QStringLiteral("AR"), QStringLiteral("P"),
-                    de + QStringLiteral(" - ") + a + QStringLiteral(" - ") +
-                        FormatoFecha::Texto(hastaFecha),
-                    QStringLiteral("Recalculo P.P.P."), QStringLiteral("ARTICULO")))
-                m_fallo = true;
+            RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("P"),
+                                          de + QStringLiteral(" - ") + a + QStringLiteral(" - ") +
+                                              FormatoFecha::Texto(hastaFecha),
+                                          QStringLiteral("Recalculo P.P.P."),
+                                          QStringLiteral("ARTICULO"));
             if (!m_fallo) {
                 if (m_variante == Variante::Simple) {
                     procesoArticulos({}, de, a, false);

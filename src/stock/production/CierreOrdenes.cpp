@@ -493,9 +493,8 @@ std::optional<QString> ControlaCierre(Cierre &c, int grupo, const DialogoSeries 
 
 bool ActualizoMateriaPrima(const Cierre &c, int casilla)
 {
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("OR"), QStringLiteral("T"), c.orden.NUMERO(),
-                                       kConceptoMateria, QStringLiteral("ORDPROD")))
-        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("OR"), QStringLiteral("T"), c.orden.NUMERO(),
+                                  kConceptoMateria, QStringLiteral("ORDPROD"));
     const double producto = casilla == 0 ? c.aProducir : c.grupos[1].cantidad;
     const double factor = Factor(c.orden, producto);
     Recordset rst;
@@ -558,9 +557,8 @@ bool CierroOrden(const Cierre &c, int proceso, const QString &titulo)
 {
     const int grupo = proceso - 1;
     const Grupo &g = c.grupos[std::size_t(grupo)];
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("OR"), QStringLiteral("C"), c.orden.NUMERO(),
-                                       kConceptoCierre, QStringLiteral("ORDPROD")))
-        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("OR"), QStringLiteral("C"), c.orden.NUMERO(),
+                                  kConceptoCierre, QStringLiteral("ORDPROD"));
     if (g.cantidad != 0) {
         const int casilla = proceso;
         const std::optional<CodigoMovimiento> cm =

@@ -45,13 +45,14 @@ bool Depuro(const Depuracion &d, const std::function<bool()> &cancelacionPedida)
     const QString desde = Desde(d.desde);
     const QString hasta = Hasta(d.hasta);
     Transaccion t(cn);
-    bool bien =
-        t.Iniciada() &&
+    if (t.Iniciada())
         RutinasSarvel::GraboAuditoria(QStringLiteral("OR"), QStringLiteral("D"),
                                       desde + QStringLiteral(" - ") + hasta +
                                           QStringLiteral(" - ") + FechaMostrada(d.hastaFecha),
                                       QStringLiteral("Depuracion Ordenes Produccion"),
-                                      QStringLiteral("ORDPROD")) &&
+                                      QStringLiteral("ORDPROD"));
+    bool bien =
+        t.Iniciada() &&
         RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral("DELETE FROM ORDPROD WHERE NUMERO >= ? AND NUMERO <= ? AND FECCIERRE "
                            "IS NOT NULL AND FECCIERRE <= ?"),

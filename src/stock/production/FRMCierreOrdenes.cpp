@@ -319,23 +319,17 @@ void FRMCierreOrdenes::setPreguntas(Preguntas preguntas)
     if (!preguntas.PidoNumero)
         preguntas.PidoNumero =
             [this](int, const CierreOrdenes::CodigoMovimiento &cm) -> std::optional<QString> {
-            using RutinasGenerales::ParametrosEntero;
-            using RutinasGenerales::ParametrosTexto;
+            // The user's option 4 keeps the number box to the suggestion.
+            const NumeroNumera n =
+                PidoNumeracion({.codigo = cm.tipo,
+                                .letra = QStringLiteral("X"),
+                                .sucursal = texto(QStringLiteral("COMSucursal")),
+                                .bloqueo = m_bloqueos.mid(3, 1) == QLatin1String("S"),
+                                .casilla = qint16(cm.casilla)});
             RutinasGenerales::LimpioParametros();
-            ParametrosTexto[1] = cm.tipo;
-            ParametrosTexto[2] = QStringLiteral("X");
-            ParametrosTexto[3] = texto(QStringLiteral("COMSucursal"));
-            ParametrosTexto[4] = QStringLiteral("N");
-            ParametrosEntero[0] = qint32(cm.casilla);
-            {
-                FRMNumera numera(this);
-                numera.exec();
-            }
-            const QString n = ParametrosTexto[4].trimmed();
-            RutinasGenerales::LimpioParametros();
-            if (n.isEmpty())
+            if (n.numero.trimmed().isEmpty())
                 return std::nullopt;
-            return n.rightJustified(8, QLatin1Char('0'));
+            return n.numero.trimmed().rightJustified(8, QLatin1Char('0'));
         };
     if (!preguntas.Series)
         preguntas.Series = [this](CierreOrdenes::EntradaSeries &e) {

@@ -129,9 +129,9 @@ bool AltaCabeza(ClsOrdprod &cabeza, clsConexion &cn)
                          Dialogos::Icono::Exclamacion, kTitulo);
         return false;
     }
-    if (!cabeza.Grabar(QStringLiteral("I")) ||
-        !RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("N"), numero, {}, kTabla))
+    if (!cabeza.Grabar(QStringLiteral("I")))
         return false;
+    RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("N"), numero, {}, kTabla);
     return t.commit();
 }
 
@@ -152,9 +152,9 @@ GrabacionRegistro::Resultado ModificoCabeza(ClsOrdprod &cabeza, clsConexion &cn)
              RutinasBaseDatos::ValorTexto(cabeza.REFERENCIA()),
              RutinasBaseDatos::ValorTexto(cabeza.OBSERVACIONES()),
              RutinasBaseDatos::ValorTexto(numero)},
-            cn, QStringLiteral("Actualizando Fecha")) &&
-        (diferencias.isEmpty() ||
-         RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("M"), numero, diferencias, kTabla));
+            cn, QStringLiteral("Actualizando Fecha"));
+    if (bien && !diferencias.isEmpty())
+        RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("M"), numero, diferencias, kTabla);
     return grabacion.Termino(bien);
 }
 
@@ -184,10 +184,10 @@ bool GraboItem(const ClsOrdprod &cabeza, const Item &item, bool nuevo, clsConexi
     if (nuevo)
         fila.setAutilizar(0);
     const QString diferencias = nuevo ? QString() : fila.Diferencias();
-    if (!fila.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) ||
-        !RutinasSarvel::GraboAuditoria(kMenu, nuevo ? QStringLiteral("N") : QStringLiteral("M"),
-                                       numero + item.item, diferencias, kTabla))
+    if (!fila.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")))
         return false;
+    RutinasSarvel::GraboAuditoria(kMenu, nuevo ? QStringLiteral("N") : QStringLiteral("M"),
+                                  numero + item.item, diferencias, kTabla);
     return t.commit();
 }
 
@@ -195,9 +195,10 @@ bool Apruebo(const QString &numero, clsConexion &cn)
 {
     const QString n = numero.trimmed();
     Transaccion t(cn);
-    return t.Iniciada() && tomoAbierta(n, true, cn) &&
-           RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("A"), n, {}, kTabla) &&
-           RutinasBaseDatos::EjecutoSentencia(
+    if (!t.Iniciada() || !tomoAbierta(n, true, cn))
+        return false;
+    RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("A"), n, {}, kTabla);
+    return RutinasBaseDatos::EjecutoSentencia(
                QStringLiteral("UPDATE ORDPROD SET FECAPROBADA = ? WHERE NUMERO = ?"),
                {QDate::currentDate(), RutinasBaseDatos::ValorTexto(n)}, cn,
                QStringLiteral("Aprobando Orden Producción")) &&
@@ -211,11 +212,11 @@ bool Elimino(const QString &numero, const QString &item, clsConexion &cn)
     Transaccion t(cn);
     ClsOrdprod fila;
     fila.setConexionActiva(cn);
-    return t.Iniciada() && tomoAbierta(n, false, cn) &&
-           RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("E"),
-                                         n + (i.isEmpty() ? ClsOrdprod::Cabecera : i), {},
-                                         kTabla) &&
-           fila.Eliminar(n, i) && t.commit();
+    if (!t.Iniciada() || !tomoAbierta(n, false, cn))
+        return false;
+    RutinasSarvel::GraboAuditoria(kMenu, QStringLiteral("E"),
+                                  n + (i.isEmpty() ? ClsOrdprod::Cabecera : i), {}, kTabla);
+    return fila.Eliminar(n, i) && t.commit();
 }
 
 bool Descarto(const QString &numero, clsConexion &cn)

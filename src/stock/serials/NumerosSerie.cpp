@@ -38,11 +38,11 @@ bool Grabo(ClsNroserie &serie, const QString &modo)
         return false;
     const bool nuevo = modo == QLatin1String("N");
     const QString diferencias = nuevo ? QString() : serie.Diferencias();
-    if (!serie.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) ||
-        !RutinasSarvel::GraboAuditoria(QStringLiteral("NS"), modo,
-                                       serie.Articulo().trimmed() + serie.NUMERO().trimmed(),
-                                       diferencias, QStringLiteral("NROSERIE")))
+    if (!serie.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")))
         return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("NS"), modo,
+                                  serie.Articulo().trimmed() + serie.NUMERO().trimmed(),
+                                  diferencias, QStringLiteral("NROSERIE"));
     return t.commit();
 }
 
@@ -61,11 +61,12 @@ bool Elimino(const QString &articulo, const QString &numero, const QString &desc
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
     Transaccion t(cn);
-    return t.Iniciada() && serie.Eliminar(articulo, numero) &&
-           RutinasSarvel::GraboAuditoria(QStringLiteral("NS"), QStringLiteral("E"),
-                                         articulo.trimmed() + numero.trimmed(), {},
-                                         QStringLiteral("NROSERIE")) &&
-           t.commit();
+    if (!t.Iniciada() || !serie.Eliminar(articulo, numero))
+        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("NS"), QStringLiteral("E"),
+                                  articulo.trimmed() + numero.trimmed(), {},
+                                  QStringLiteral("NROSERIE"));
+    return t.commit();
 }
 
 QString TextoAviso(const Depuracion &d)
@@ -94,17 +95,17 @@ bool Depuro(const Depuracion &d, const std::function<bool()> &cancelacionPedida)
         QStringLiteral("FECSALIDA <= ? AND COMSALIDA IS NOT NULL AND TRIM(COMSALIDA) <> ''");
     valores << d.hasta;
     Transaccion t(cn);
-    bool bien =
-        t.Iniciada() &&
-        RutinasBaseDatos::EjecutoSentencia(
-            QStringLiteral("DELETE FROM NROSERIE") + porArticulo + porSerie + porFecha, valores, cn,
-            QStringLiteral("Depuración Numero de Serie")) &&
+    bool bien = t.Iniciada() &&
+                RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("DELETE FROM NROSERIE") + porArticulo + porSerie + porFecha,
+                    valores, cn, QStringLiteral("Depuración Numero de Serie"));
+    if (bien)
         RutinasSarvel::GraboAuditoria(
             QStringLiteral("NS"), QStringLiteral("D"),
             d.articuloDesde.trimmed() + QStringLiteral(" - ") + articuloHasta +
                 QStringLiteral(" - ") + d.serieDesde.trimmed() + QStringLiteral(" - ") + serieHasta,
-            QStringLiteral("Depuracion Numeros Serie"), QStringLiteral("NROSERIE")) &&
-        !(cancelacionPedida && cancelacionPedida());
+            QStringLiteral("Depuracion Numeros Serie"), QStringLiteral("NROSERIE"));
+    bien = bien && !(cancelacionPedida && cancelacionPedida());
     bien = bien && t.commit();
     if (!bien)
         t.rollback();

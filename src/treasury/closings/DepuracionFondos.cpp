@@ -271,9 +271,9 @@ bool DepuroMovimientos(const ParametrosDepuracion &p, const Seguimiento &s)
             motivo = kErrorResumen;
             return false;
         }
-        return RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), QStringLiteral("D"), tope, {},
-                                             QStringLiteral("MOVFDOSC")) &&
-               graboUltimaDepuracion(p);
+        RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), QStringLiteral("D"), tope, {},
+                                      QStringLiteral("MOVFDOSC"));
+        return graboUltimaDepuracion(p);
     });
     if (!bien) {
         if (interrumpido)

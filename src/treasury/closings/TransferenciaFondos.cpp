@@ -360,9 +360,9 @@ bool graboCabeza(const Renglon &r)
     c.setORIGMOV(r.OrigMov.trimmed());
     c.setGENERADO(r.Generado.trimmed());
     c.setFILLER(r.Filler.trimmed());
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("IF"), QStringLiteral("N"), r.Clave(), {},
-                                         QStringLiteral("MOVFDOSC")) &&
-           grabo(c);
+    RutinasSarvel::GraboAuditoria(QStringLiteral("IF"), QStringLiteral("N"), r.Clave(), {},
+                                  QStringLiteral("MOVFDOSC"));
+    return grabo(c);
 }
 
 // The line written on its account, and the value it carries posted as at entry.
@@ -419,10 +419,10 @@ bool graboLinea(const Renglon &r, Contadores &n, QSet<QString> &faltan)
     l.setFECEMISION(r.FecEmision);
     l.setFVto(r.FVto);
     l.setFECCONCIL(r.FecConcil);
-    if (!grabo(l) ||
-        !RutinasSarvel::GraboAuditoria(QStringLiteral("IF"), QStringLiteral("N"), r.Clave() + r.Rng,
-                                       {}, QStringLiteral("MOVFDOSI")))
+    if (!grabo(l))
         return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("IF"), QStringLiteral("N"), r.Clave() + r.Rng, {},
+                                  QStringLiteral("MOVFDOSI"));
     const QString tipo = plan.TIPOCUENTA().trimmed();
     if (tipo == QLatin1String("V") || tipo == QLatin1String("T")) {
         if (RutinasPemrin::ValidoCodigoValor(r.CodComp, r.DH, tipo) && !ValorSentido.isEmpty() &&

@@ -672,9 +672,9 @@ bool Elimino(const Clave &clave)
                                    clave.numero.trimmed(), clave.letra.trimmed());
         },
         [&] {
-            return RutinasSarvel::GraboAuditoria(kOrigen, QStringLiteral("E"),
-                                                 claveAuditoria(clave), {},
-                                                 QStringLiteral("MOVFDOSC"));
+            RutinasSarvel::GraboAuditoria(kOrigen, QStringLiteral("E"), claveAuditoria(clave), {},
+                                          QStringLiteral("MOVFDOSC"));
+            return true;
         },
     };
     return PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado;
@@ -743,9 +743,9 @@ Renumeracion Renumero(const Clave &anterior, const Clave &nueva)
             return !rst.Fallo();
         },
         [&] {
-            return RutinasSarvel::GraboAuditoria(kOrigen, QStringLiteral("U"),
-                                                 claveAuditoria(nueva), {},
-                                                 QStringLiteral("MOVFDOSC"));
+            RutinasSarvel::GraboAuditoria(kOrigen, QStringLiteral("U"), claveAuditoria(nueva), {},
+                                          QStringLiteral("MOVFDOSC"));
+            return true;
         },
     };
     if (PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado)

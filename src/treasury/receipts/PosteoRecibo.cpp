@@ -375,24 +375,23 @@ bool PosteoRecibo::GraboCuentaCorriente(RutinasSarvel::RespuestasDiferencia &res
         return true;
     int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
     ArregloLineas &md = s.MatrizDatosComprobantes;
-    const bool aplicadas = recorroAplicaciones(
-        true, [&](ClsCtacli &a, int fila, bool hallada, double saldoML, double saldoME) {
-            if (!a.Grabar(QStringLiteral("I")))
-                return false;
-            if (!hallada || (saldoML == 0 && saldoME == 0))
-                return true;
-            QString lado;
-            double notaML = 0, notaME = 0;
-            if (!RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("C"), a, lado,
-                                                       saldoML, saldoME, notaML, notaME,
-                                                       &respuestas))
-                return false;
-            if (decision == RutinasSarvel::DecisionDiferencia::kGenerada) {
-                md(fila, 3) = RutinasGenerales::TextoNumero(notaML + notaME);
-                md(fila, 4) = lado;
-            }
+    const bool aplicadas = recorroAplicaciones(true, [&](ClsCtacli &a, int fila, bool hallada,
+                                                         double saldoML, double saldoME) {
+        if (!a.Grabar(QStringLiteral("I")))
+            return false;
+        if (!hallada || (saldoML == 0 && saldoME == 0))
             return true;
-        });
+        QString lado;
+        double notaML = 0, notaME = 0;
+        if (!RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("C"), a, lado, saldoML,
+                                                   saldoME, notaML, notaME, &respuestas))
+            return false;
+        if (decision == RutinasSarvel::DecisionDiferencia::kGenerada) {
+            md(fila, 3) = RutinasGenerales::TextoNumero(notaML + notaME);
+            md(fila, 4) = lado;
+        }
+        return true;
+    });
     if (!aplicadas)
         return false;
     const SesionRecibo::Codigo &k = s.CodigoRecibo;
@@ -466,8 +465,9 @@ bool PosteoRecibo::GraboCuentaCorriente(RutinasSarvel::RespuestasDiferencia &res
         if (!rr.Grabar(QStringLiteral("I")))
             return false;
     }
-    return RutinasSarvel::GraboAuditoria(QStringLiteral("RC"), QStringLiteral("N"),
-                                         s.ClienteCuenta + interno, {}, QStringLiteral("CTACLI"));
+    RutinasSarvel::GraboAuditoria(QStringLiteral("RC"), QStringLiteral("N"),
+                                  s.ClienteCuenta + interno, {}, QStringLiteral("CTACLI"));
+    return true;
 }
 
 void PosteoRecibo::CalculoComisionCobranza(int fila, ClsCtacli &aplicacion)

@@ -257,9 +257,9 @@ private:
             ++m_c.sellosRechazados;
             return;
         }
-        if (RutinasSarvel::GraboAuditoria(QStringLiteral("CB"), QStringLiteral("F"), clave, {},
-                                          QStringLiteral("MOVFDOSI")))
-            t.commit();
+        RutinasSarvel::GraboAuditoria(QStringLiteral("CB"), QStringLiteral("F"), clave, {},
+                                      QStringLiteral("MOVFDOSI"));
+        t.commit();
     }
 
     Corrida &m_c;

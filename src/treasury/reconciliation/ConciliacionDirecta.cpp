@@ -28,10 +28,11 @@ bool alterno(const Linea &l, const QDate &fecha, bool &cambiada)
         cambiada = true;
         return false;
     }
-    return RutinasSarvel::GraboAuditoria(
+    RutinasSarvel::GraboAuditoria(
         QStringLiteral("CB"), sello ? QStringLiteral("C") : QStringLiteral("S"),
         Conciliacion::ClaveMovimiento(l.fecha, l.codigo, l.casa, l.numero, l.letra, l.rng), {},
         QStringLiteral("MOVFDOSI"));
+    return true;
 }
 
 // The lines in one transaction, committed only when every one was written.

@@ -185,10 +185,11 @@ private:
         OperacionesMovimientos::PongoClave(c, m_clave);
         c.setORIGMOV(QStringLiteral("MF"));
         c.setTexto(QStringLiteral("CONCILIACION ") + banco.NOMCUENTA().trimmed());
-        return c.Grabar(QStringLiteral("I")) &&
-               RutinasSarvel::GraboAuditoria(kMenu, kAlta,
-                                             MovimientoFondos::ClaveAuditoria(m_clave), {},
-                                             QStringLiteral("MOVFDOSC"));
+        if (!c.Grabar(QStringLiteral("I")))
+            return false;
+        RutinasSarvel::GraboAuditoria(kMenu, kAlta, MovimientoFondos::ClaveAuditoria(m_clave), {},
+                                      QStringLiteral("MOVFDOSC"));
+        return true;
     }
 
     // One line of `importe` (positive a debit) on the account; only a bank account's line is
@@ -234,10 +235,11 @@ private:
         cabecera.alta = QStringLiteral(".");
         const QString rng = QStringLiteral("%1").arg(++m_rng, 4, 10, QLatin1Char('0'));
         ClsMovfdosi escrita;
-        return GrabacionMovfdosi::Grabo(*ConexionGestion, cabecera, r, rng, pc, escrita) &&
-               RutinasSarvel::GraboAuditoria(kMenu, kAlta,
-                                             MovimientoFondos::ClaveAuditoria(m_clave) + rng, {},
-                                             QStringLiteral("MOVFDOSI"));
+        if (!GrabacionMovfdosi::Grabo(*ConexionGestion, cabecera, r, rng, pc, escrita))
+            return false;
+        RutinasSarvel::GraboAuditoria(kMenu, kAlta, MovimientoFondos::ClaveAuditoria(m_clave) + rng,
+                                      {}, QStringLiteral("MOVFDOSI"));
+        return true;
     }
 
     const Corrida &m_corrida;

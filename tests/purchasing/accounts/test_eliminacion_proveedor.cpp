@@ -214,7 +214,9 @@ TEST_P(EliminacionDeProveedor, AFailureAtAnyStatementLeavesEverythingAsItWas)
         int fallidas = 0;
         for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
             const QString &sentencia = sentencias[enesima - 1];
-            if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            // An audit row refused stops nothing (its rule is the audit routine's).
+            if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+                sentencia.contains(QLatin1String("INTO AUDITA")))
                 continue;
             SCOPED_TRACE(sentencia.toStdString());
             bool hecho = true;
@@ -227,7 +229,7 @@ TEST_P(EliminacionDeProveedor, AFailureAtAnyStatementLeavesEverythingAsItWas)
             EXPECT_FALSE(hecho);
             EXPECT_EQ(tablas(), antes);
         }
-        EXPECT_GE(fallidas, 4) << "ledger row, voucher, its rows, audit";
+        EXPECT_GE(fallidas, 3) << "ledger row, voucher, its rows";
     }
     EXPECT_TRUE(finales.isEmpty());
     ASSERT_TRUE(elimino(QStringLiteral("E")));
@@ -291,8 +293,8 @@ protected:
         const QStringList antes = tablas();
         leo(QStringLiteral("000100000001"), QStringLiteral("FA"));
         cuando([&otro] {
-            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
-                "UPDATE CTAPROCOMP SET USRAPROB='JEFE' WHERE PROVEEDOR='0000010'")));
+            EXPECT_TRUE(otro.conexion().Execute(
+                QStringLiteral("UPDATE CTAPROCOMP SET USRAPROB='JEFE' WHERE PROVEEDOR='0000010'")));
         });
         EXPECT_FALSE(eliminoLeido(QStringLiteral("E")));
         ConexionGestion->setInterceptor({});
@@ -322,14 +324,14 @@ TEST_P(EliminacionAprobadaEnLaTransaccion, InsideTheDeletesTransaction)
 {
     bool aprobo = false;
     compruebo([&aprobo](const std::function<void()> &apruebo) {
-        ConexionGestion->setInterceptor([&aprobo, apruebo](const QString &)
-                                            -> std::optional<QSqlError> {
-            if (!aprobo && ConexionGestion->EnTransaccion()) {
-                aprobo = true;
-                apruebo();
-            }
-            return std::nullopt;
-        });
+        ConexionGestion->setInterceptor(
+            [&aprobo, apruebo](const QString &) -> std::optional<QSqlError> {
+                if (!aprobo && ConexionGestion->EnTransaccion()) {
+                    aprobo = true;
+                    apruebo();
+                }
+                return std::nullopt;
+            });
     });
     EXPECT_TRUE(aprobo);
 }

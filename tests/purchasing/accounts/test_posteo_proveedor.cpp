@@ -270,7 +270,9 @@ TEST_P(PosteoDeProveedor, AFailureAtAnyWriteLeavesNothingAndKeepsTheVoucherForAR
     int fallidas = 0;
     for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
         const QString &sentencia = sentencias[enesima - 1];
-        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row refused stops nothing (its rule is the audit routine's).
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencia.contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(sentencia.toStdString());
         m_c = tecleado;
@@ -291,7 +293,7 @@ TEST_P(PosteoDeProveedor, AFailureAtAnyWriteLeavesNothingAndKeepsTheVoucherForAR
     m_pedidos = 0;
     ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
     EXPECT_EQ(m_pedidos, 0) << "no second number is taken";
-    EXPECT_GT(fallidas, 8) << "voucher, ledger, rates, perceptions, audit, supplier, entry";
+    EXPECT_GT(fallidas, 7) << "voucher, ledger, rates, perceptions, supplier, entry";
     const QStringList v = tablas();
     EXPECT_EQ(v[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
     EXPECT_EQ(v[6], QStringLiteral("12345678901234|2027-06-30"))

@@ -301,13 +301,24 @@ TEST_P(SesionDeProveedores, ApprovingTheSelectionIsAllOrNothing)
     EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM AUDITA WHERE OPERACION='P'")).isEmpty());
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET USRAPROB=NULL"));
 
-    // A failure at any statement leaves none approved.
+    // A failure at any statement leaves none approved; an audit row refused stops nothing.
     for (int enesima = 1; enesima <= 6; ++enesima) {
         SCOPED_TRACE(enesima);
         dialogos.respondo(Respuesta::Si);
-        ConexionQueFalla falla(*ConexionGestion, enesima);
-        EXPECT_FALSE(Apruebo(seleccion, true, QStringLiteral("T")));
-        EXPECT_TRUE(falla.fallo());
+        bool auditoria = false;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            const bool aprobado = Apruebo(seleccion, true, QStringLiteral("T"));
+            EXPECT_TRUE(falla.fallo());
+            auditoria = falla.RechazoAuditoria();
+            EXPECT_EQ(aprobado, auditoria);
+        }
+        if (auditoria) {
+            EXPECT_EQ(filas(aprobados).size(), 2);
+            ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET USRAPROB=NULL, FECAPROB=NULL"));
+            ejecuto(QStringLiteral("UPDATE CTAPRO SET USRAPROB=NULL, FECAPROB=NULL"));
+            ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+        }
     }
     EXPECT_TRUE(filas(aprobados).isEmpty());
 

@@ -257,9 +257,11 @@ TEST_P(AgrupacionDeOrdenes, UnaFallaEnCualquierEscrituraNoDejaNadaDeLaOrdenNueva
     int n = 1;
     for (;; ++n) {
         SCOPED_TRACE(n);
+        // ... nor the audit row, whose refusal stops nothing (its rule is the audit routine's).
         if (n <= todas.size() &&
             (todas[n - 1].startsWith(QLatin1String("SELECT CLAVE, FUNCION FROM TABLAS")) ||
-             todas[n - 1].startsWith(QLatin1String("SELECT * FROM OICABEZA"))))
+             todas[n - 1].startsWith(QLatin1String("SELECT * FROM OICABEZA")) ||
+             todas[n - 1].contains(QLatin1String("INTO AUDITA"))))
             continue;
         cargo();
         bool hecho = false;

@@ -89,13 +89,6 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
          },
          QStringLiteral("El numero de serie X2 del item 002\nse repite en el item 001"), 1,
          "Tabla"},
-        {"nada para recepcionar",
-         [](RI::SesionRecepcionOrden &s) {
-             s.filas[0].articulo.clear();
-             s.filas[1].articulo.clear();
-             s.filas[2].cantidad = 0;
-         },
-         QStringLiteral("No hay items para recepcionar."), 1, "Tabla"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -127,6 +120,28 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
 
 // A cancelled numbering posts nothing; a posting that fails keeps entry, number and pending
 // row, and the next press posts it under that number, printed once with its comment.
+// An order none of whose rows is posted (deleted from the grid, or an inventory article at 0) is
+// numbered, printed and received all the same, with a voucher without items.
+TEST_P(ConfirmacionRecepcionOrdenPrueba, SinNadaQueRecibirSeNumeraImprimeYRecibe)
+{
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "S1", 1, 1, 5, 5));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "002", "P1", 1, 1, 5, 5));
+    RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+    s.cabecera.numero.clear();
+    s.filas[0].articulo.clear();
+    s.filas[1].cantidad = 0;
+    RI::ConfirmacionRecepcionOrden c(servicios());
+    dialogos.olvido();
+    EXPECT_EQ(c.Acepto(s), FinAceptar::Registrada) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(numerosPedidos, 1);
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 1);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
+    EXPECT_EQ(filas("SELECT COMPREC FROM OICABEZA"), QStringLiteral("000100000005"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
 TEST_P(ConfirmacionRecepcionOrdenPrueba, UnPosteoFallidoSeReintentaConSuNumeroSinImprimirDeNuevo)
 {
     ASSERT_TRUE(GraboOrdenImportacion(kOrden));

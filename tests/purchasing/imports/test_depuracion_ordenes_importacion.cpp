@@ -180,14 +180,21 @@ TEST_P(DepuracionDeOrdenesImportacion, UnaFallaOUnaCancelacionConfirmadaNoBorraN
         avisos.clear();
         bool hecho = false;
         bool fallo = false;
+        bool auditoria = false;
         {
             ConexionQueFalla falla(*ConexionGestion, n);
             hecho = DepuroOrdenes(pedido("", "", "A"));
             fallo = falla.fallo();
+            auditoria = falla.RechazoAuditoria();
         }
         if (!fallo) {
             EXPECT_TRUE(hecho);
             break;
+        }
+        // The audit row refused holds the purge back no more than it tells.
+        if (auditoria) {
+            EXPECT_TRUE(hecho);
+            continue;
         }
         EXPECT_FALSE(hecho);
         EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));

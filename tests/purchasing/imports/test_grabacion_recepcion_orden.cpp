@@ -5,6 +5,7 @@
 // against a table worked out by hand, and that a failure anywhere, another workstation's
 // reception of the same order or a killed workstation leaves nothing in part.
 
+#include "AuditoriaQueRechaza.h"
 #include "ConexionQueFalla.h"
 #include "EmpresaRecepcionOrden.h"
 #include "IntegridadDePrueba.h"
@@ -28,6 +29,20 @@ using PosteoDocumento::Fin;
 
 class GrabacionRecepcionOrdenPrueba : public EmpresaRecepcionOrden
 {
+protected:
+    // Order kOrden of one item, 3 of inventory article P1, alone in the company's receptions.
+    RI::SesionRecepcionOrden deUnPerno()
+    {
+        for (const char *tabla :
+             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
+                               "('P1','Perno','S')"));
+        EXPECT_TRUE(GraboOrdenImportacion(kOrden));
+        EXPECT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
+        return RecepcionDeOrden(kOrden);
+    }
 };
 
 // One reception of five items: an inventory article left at 0 is neither posted nor numbered,
@@ -137,6 +152,12 @@ TEST_P(GrabacionRecepcionOrdenPrueba, LoRecibidoSeRepartePorLasLineasPendientesD
              lineaCompra("000100000002", "001", 8, 80);
          },
          "000100000001 001 500 6000;000100000002 001 0 0"},
+        // The whole row goes to its named order: without packages its units all the same, and
+        // past what the order's one line lacks.
+        {"la orden nombrada sin bultos", "000100000001", 0, 5,
+         [this] { lineaCompra("000100000001", "001", 6, 60); }, "000100000001 001 0 500"},
+        {"la orden nombrada recibe de más", "000100000001", 8, 80,
+         [this] { lineaCompra("000100000001", "001", 6, 60); }, "000100000001 001 800 8000"},
         {"las lineas cumplidas o recibidas quedan fuera", "000100000001", 3, 3,
          [this] {
              lineaCompra("000100000001", "001", 6, 6, 0, 0, "S");
@@ -263,7 +284,9 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     QStringList tablas;
     for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
         const QString &sentencia = sentencias[enesima - 1];
-        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row the database refuses stops nothing (UnaAuditoriaQueLaBaseRechaza...).
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencia.contains(QLatin1String("AUDITA")))
             continue;
         SCOPED_TRACE(sentencia.toStdString());
         tablas << sentencia.trimmed().section(u' ', 0, 2);
@@ -285,7 +308,7 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     EXPECT_EQ(tablas[1], QStringLiteral("UPDATE OICABEZA SET"));
     const QString todas = tablas.join(u'|');
     for (const char *tabla : {"OICABEZA", "ITCABEZA", "ITITEMS", "OIITEMS", "OCITEMS", "ARTICULO",
-                              "STOCK", "DESPACHO", "NROSERIE", "AUDITA"})
+                              "STOCK", "DESPACHO", "NROSERIE"})
         EXPECT_TRUE(todas.contains(QLatin1String(tabla))) << tabla << " " << todas.toStdString();
     // The retry, on the pending row the failed attempt left, posts under the same number.
     ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
@@ -308,10 +331,63 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
     EXPECT_EQ(pendientes(), 0);
 }
 
+// An order with nothing left to receive (its only row an inventory article at 0, or an article
+// gone since it was loaded) is received with a voucher without items, and marked: it is closed.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenSinNadaQueRecibirSeRecibeConUnValeSinItems)
+{
+    const struct
+    {
+        const char *nombre;
+        std::function<void(RI::SesionRecepcionOrden &)> cambio;
+    } casos[] = {
+        {"solo un articulo de inventario en cero",
+         [](RI::SesionRecepcionOrden &s) { s.filas[0].cantidad = 0; }},
+        {"el articulo ya no existe",
+         [this](RI::SesionRecepcionOrden &) {
+             ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+         }},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RI::SesionRecepcionOrden s = deUnPerno();
+        k.cambio(s);
+        dialogos.olvido();
+        ASSERT_EQ(posteo(s), Fin::Registrado) << dialogos.textos().join(u'|').toStdString();
+        const QStringList e = escrito();
+        EXPECT_EQ(e[0], QStringLiteral("IM000100000001X"));
+        EXPECT_EQ(e[1], QString());
+        EXPECT_EQ(e[2], QString());
+        EXPECT_EQ(e[7], QStringLiteral("00000001 000100000001 DSP000000001"));
+        EXPECT_EQ(e[8], QStringLiteral("000000010100"));
+        EXPECT_EQ(pendientes(), 0);
+    }
+}
+
+// The audit row refused by the database: the reception is posted whole all the same, the order
+// marked, the refusal told.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneLaRecepcion)
+{
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("IR"),
+                                          QStringLiteral("N"));
+        ASSERT_EQ(posteo(RecepcionDeOrden(kOrden)), Fin::Registrado);
+    }
+    const QStringList e = escrito();
+    EXPECT_EQ(e[1], QStringLiteral("0001 P1"));
+    EXPECT_EQ(e[2], QStringLiteral("P1 300"));
+    EXPECT_EQ(e[7], QStringLiteral("00000001 000100000001 DSP000000001"));
+    EXPECT_EQ(e[8], QString());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
+    EXPECT_EQ(pendientes(), 0);
+}
+
 // Another workstation's reception of the order, or its approval withdrawn, since the reception
 // was loaded: the mark refuses the posting, nothing is written and the reception's pending row
-// is given up; an order with nothing to post is refused before any write and stays pending.
-TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoSeRecibe)
+// is given up.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaNoSeRecibe)
 {
     const QString cambiado = QStringLiteral(
         "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.");
@@ -333,26 +409,10 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoS
              ejecuto(QStringLiteral("UPDATE OICABEZA SET APROBADA = NULL"));
          },
          cambiado, 0},
-        {"solo un articulo de inventario en cero",
-         [](RI::SesionRecepcionOrden &s) { s.filas[0].cantidad = 0; },
-         QStringLiteral("No hay items para recepcionar."), 1},
-        {"el articulo ya no existe",
-         [this](RI::SesionRecepcionOrden &) {
-             ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
-         },
-         QStringLiteral("No hay items para recepcionar."), 1},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
-        for (const char *tabla :
-             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
-            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
-        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
-        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
-                               "('P1','Perno','S')"));
-        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
-        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
-        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+        RI::SesionRecepcionOrden s = deUnPerno();
         k.cambio(s);
         const QStringList antes = escrito();
         dialogos.olvido();

@@ -196,7 +196,9 @@ TEST_P(SesionDeOrdenImportacion, AFailureAtAnyStatementLeavesNothingAndTheRetryS
     int escrituras = 0;
     for (int n = 1; n <= sentencias.size(); ++n) {
         // A failed read ends the program, as every read of the records does.
-        if (sentencias[n - 1].trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row refused stops nothing (its rule is the audit routine's).
+        if (sentencias[n - 1].trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencias[n - 1].contains(QLatin1String("INTO AUDITA")))
             continue;
         ++escrituras;
         SCOPED_TRACE(sentencias[n - 1].toStdString());
@@ -219,7 +221,7 @@ TEST_P(SesionDeOrdenImportacion, AFailureAtAnyStatementLeavesNothingAndTheRetryS
         ejecuto(QStringLiteral("UPDATE OICABEZA SET OBSERVACION = NULL"));
         ejecuto(QStringLiteral("DELETE FROM AUDITA WHERE OPERACION = 'M'"));
     }
-    EXPECT_GE(escrituras, 8) << "the header, three deletes, inserts of each table, the audit";
+    EXPECT_GE(escrituras, 7) << "the header, three deletes, inserts of each table";
 }
 
 // Another workstation approves the order, or receives part of it, while this one edits it: the

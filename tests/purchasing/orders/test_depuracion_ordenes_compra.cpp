@@ -177,14 +177,24 @@ TEST_P(DepuracionOrdenesCompraPrueba, UnaDepuracionFallidaOCanceladaNoBorraNadaN
         SCOPED_TRACE(n);
         bool fallo = false;
         bool hecho = false;
+        bool auditoria = false;
         {
             ConexionQueFalla falla(*ConexionGestion, n);
             hecho = DepuracionOrdenesCompra::Depuro({});
             fallo = falla.fallo();
+            auditoria = falla.RechazoAuditoria();
         }
         if (!fallo) {
             EXPECT_TRUE(hecho);
             break;
+        }
+        // The audit row refused holds the purge back no more than it tells: done, the purge is
+        // made again for the next statement.
+        if (auditoria) {
+            EXPECT_TRUE(hecho);
+            avisos.clear();
+            cargo();
+            continue;
         }
         EXPECT_FALSE(hecho);
         EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Cancelado."));

@@ -197,8 +197,10 @@ TEST_P(OrdenesTransitoriasEnBase, ApprovalsClimbAndDisapprovalsDescendThroughThe
 
 TEST_P(OrdenesTransitoriasEnBase, AFailedStatementLeavesTheOrderUnauditedAndUnmailed)
 {
-    // The audit row first, then the update.
-    for (int enesima : {1, 2}) {
+    // The audit row first, then the update: the update refused leaves nothing; the audit row
+    // refused stops nothing, the level is approved.
+    for (const auto &[enesima, fin] :
+         {std::pair{2, Resultado::Fallo}, std::pair{1, Resultado::Hecho}}) {
         SCOPED_TRACE(enesima);
         orden({}, {}, {});
         ejecuto(QStringLiteral("DELETE FROM AUDITA"));
@@ -207,13 +209,15 @@ TEST_P(OrdenesTransitoriasEnBase, AFailedStatementLeavesTheOrderUnauditedAndUnma
             ConexionQueFalla falla(*ConexionGestion, enesima);
             EXPECT_EQ(OrdenesTransitorias::Apruebo(QStringLiteral("I"), kProveedorOrden,
                                                    kNumeroOrden, estado),
-                      Resultado::Fallo);
-            EXPECT_TRUE(falla.fallo());
+                      fin);
+            EXPECT_EQ(falla.RechazoAuditoria(), fin == Resultado::Hecho);
         }
-        EXPECT_EQ(niveles(), QStringLiteral("// N"));
+        EXPECT_EQ(niveles() == QStringLiteral("// N"), fin == Resultado::Fallo);
         EXPECT_TRUE(auditoria().isEmpty());
-        EXPECT_TRUE(correos().isEmpty());
+        if (fin == Resultado::Fallo)
+            EXPECT_TRUE(correos().isEmpty());
     }
+    orden({}, {}, {});
     // Answering No to the question does nothing at all.
     dialogos.respondo(Dialogos::Respuesta::No);
     EXPECT_EQ(
@@ -436,7 +440,7 @@ TEST_P(OrdenesTransitoriasEnDosPuestos, AnOrderApprovedAfterTheDeletionReadItSta
                              "para volver a intentar."));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OrdenesTransitoriasEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
-                         NombreDeMotor);
+INSTANTIATE_TEST_SUITE_P(, OrdenesTransitoriasEnDosPuestos,
+                         testing::Values(MotorDePrueba::Postgres), NombreDeMotor);
 
 } // namespace

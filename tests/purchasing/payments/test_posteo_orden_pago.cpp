@@ -537,7 +537,9 @@ TEST_P(PosteoDeOrdenPago, AFailureAtAnyStatementLeavesNothingAndTheSameOrderPost
     for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
         const QString &sentencia = sentencias[enesima - 1];
         // A read that fails ends the program; only the writes are refused in turn.
-        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row refused stops nothing (its rule is the audit routine's).
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencia.contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(sentencia.toStdString());
         bool posteado = true;
@@ -1690,8 +1692,10 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
     borroOrden();
     int modificacionesFallidas = 0;
     for (int enesima = 1; enesima <= deLaModificacion.size(); ++enesima) {
+        // An audit row refused stops nothing (its rule is the audit routine's).
         if (deLaModificacion[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
-                                                               Qt::CaseInsensitive))
+                                                               Qt::CaseInsensitive) ||
+            deLaModificacion[enesima - 1].contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(deLaModificacion[enesima - 1].toStdString());
         EstadoOrdenPago e;
@@ -1714,7 +1718,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         modificada();
         borroOrden();
     }
-    EXPECT_GE(modificacionesFallidas, 4) << "header, old rows, the new row, audit";
+    EXPECT_GE(modificacionesFallidas, 3) << "header, old rows, the new row";
 
     // Another workstation changed the order meanwhile: nothing is written and the user is asked
     // whether to read it again; kept, the order stays as typed for the next Accept.
@@ -1820,8 +1824,10 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         << "the raise is one of the save's statements";
     int fallidas = 0;
     for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        // An audit row refused stops nothing (its rule is the audit routine's).
         if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
-                                                         Qt::CaseInsensitive))
+                                                         Qt::CaseInsensitive) ||
+            sentencias[enesima - 1].contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(sentencias[enesima - 1].toStdString());
         EstadoOrdenPago e = nueva();
@@ -1856,7 +1862,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000003")});
         borroOrdenes();
     }
-    EXPECT_GE(fallidas, 5) << "raise, header, two rows, audit";
+    EXPECT_GE(fallidas, 4) << "raise, header, two rows";
 
     // Another workstation takes the next number after this one's dialog chose it.
     DialogosEnTransaccion vigia(dialogos);

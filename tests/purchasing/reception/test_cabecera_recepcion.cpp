@@ -57,7 +57,7 @@ TEST_P(CabeceraRecepcionPrueba, LaOrdenSeRechazaAnuladaSinAprobarOCumplidaSegunE
         if (k.opcion16)
             filaTablas(QStringLiteral("SI051") + QString::fromLatin1(k.usuario).leftJustified(8) +
                            QStringLiteral("IR"),
-                       QString(17, QLatin1Char('N')) + QLatin1String(k.opcion16));
+                       QString(16, QLatin1Char('N')) + QLatin1String(k.opcion16));
         SesionRecepcion s = sesion(k.codigo);
         s.cabecera.ordenS = QStringLiteral("1");
         s.cabecera.orden = QStringLiteral("7");
@@ -144,19 +144,21 @@ TEST_P(CabeceraRecepcionPrueba, ElCodigoDeMovimientoFijaLaMonedaYSinFacturaNoAct
     struct Caso
     {
         const char *moneda;
-        bool sinFactura;
+        int barrada; // the user's option barred; -1: none
         bool fija;
         const char *origen, *costo;
     };
-    for (const Caso &k : {Caso{" ", false, false, "L", "S"}, Caso{"E", false, true, "E", "S"},
-                          Caso{"L", true, true, "L", "N"}}) {
+    // Option 12 "Recibir Factura" takes the costs off; option 13 next to it does not.
+    for (const Caso &k : {Caso{" ", -1, false, "L", "S"}, Caso{"E", -1, true, "E", "S"},
+                          Caso{"L", 12, true, "L", "N"}, Caso{"L", 13, true, "L", "S"}}) {
+        SCOPED_TRACE(k.barrada);
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121RX'"));
         filaTablas(QStringLiteral("SI121RX"),
                    funcionTablas({{1, "Recepcion"}, {16, "FP"}, {22, "ESS"}, {48, k.moneda}}));
         SesionRecepcion s = sesion();
         s.cabecera.codigoMovimiento = QStringLiteral("RX");
-        if (k.sinFactura)
-            s.cabecera.opciones[13] = u'S';
+        if (k.barrada >= 0)
+            s.cabecera.opciones[k.barrada] = u'S';
         bool fija = false;
         ASSERT_TRUE(Recepcion::LeoCodigoMovimiento(s, fija, QStringLiteral("T")));
         EXPECT_EQ(fija, k.fija) << k.moneda;
@@ -189,15 +191,13 @@ TEST_P(CabeceraRecepcionPrueba, LaAceptacionDeLaCabeceraSeDetieneEnElCampoQueCor
     };
     const Caso casos[] = {
         {"aceptada", "0000010", [](Recepcion::Cabecera &) {}, nullptr, nullptr},
-        {"proveedor inexistente", "0009999", [](Recepcion::Cabecera &) {}, nullptr,
-         "TXTProveedor"},
+        {"proveedor inexistente", "0009999", [](Recepcion::Cabecera &) {}, nullptr, "TXTProveedor"},
         {"código sin fila", "0000010",
          [](Recepcion::Cabecera &c) { c.codigoMovimiento = QStringLiteral("ZZ"); }, nullptr,
          "COMCodMovimiento"},
         {"sin sucursal", "0000010", [](Recepcion::Cabecera &c) { c.sucursal.clear(); }, nullptr,
          "COMSucursal"},
-        {"inhabilitado el mismo día de la contabilización", "0000010",
-         [](Recepcion::Cabecera &) {},
+        {"inhabilitado el mismo día de la contabilización", "0000010", [](Recepcion::Cabecera &) {},
          "UPDATE PROVEEDO SET FECINHAB = '2026-03-02'", nullptr},
         {"inhabilitado el día anterior", "0000010", [](Recepcion::Cabecera &) {},
          "UPDATE PROVEEDO SET FECINHAB = '2026-03-01'", "TXTProveedor"},
@@ -230,11 +230,11 @@ TEST_P(CabeceraRecepcionPrueba, LaAceptacionDeLaCabeceraSeDetieneEnElCampoQueCor
     c.codigoMovimiento = QStringLiteral("RC");
     c.sucursal = QStringLiteral("0001");
     c.contable = c.emision = QDate(2026, 3, 2);
-    c.opciones[13] = u'S';
+    c.opciones[12] = u'S';
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET DESCUENTO = 5"));
     Recepcion::CabeceraAceptada aceptada;
-    ASSERT_FALSE(Recepcion::AceptoCabecera(s, QStringLiteral("0000010"), aceptada, {},
-                                           QStringLiteral("T")));
+    ASSERT_FALSE(
+        Recepcion::AceptoCabecera(s, QStringLiteral("0000010"), aceptada, {}, QStringLiteral("T")));
     EXPECT_DOUBLE_EQ(c.bonificacion1, 0);
     EXPECT_FALSE(c.generaCtaCte);
 }

@@ -41,6 +41,8 @@ class DialogoItemRecepcion : public RecepcionDePrueba
 protected:
     void SetUp() override
     {
+        // A load dialog accepted by an earlier case leaves its answer behind.
+        CodigoConsulta.clear();
         RecepcionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -52,6 +54,11 @@ protected:
         ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE = 'S' WHERE NUMERO = 'A1'"));
         ejecuto(QStringLiteral(
             "UPDATE ARTICULO SET PRULTCPAML = 100, PRULTCPAME = 5 WHERE NUMERO = 'A1'"));
+    }
+    void TearDown() override
+    {
+        CodigoConsulta.clear();
+        RecepcionDePrueba::TearDown();
     }
     static RegistroItemRecepcion nueva(double unidades, double bultos)
     {

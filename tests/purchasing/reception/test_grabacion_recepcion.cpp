@@ -372,7 +372,9 @@ TEST_P(GrabacionRecepcionPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYConserva
     int fallidas = 0;
     for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
         const QString &sentencia = sentencias[enesima - 1];
-        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row refused stops nothing (its rule is the audit routine's).
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencia.contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(sentencia.toStdString());
         ComprobantePendiente pendiente(ComprobantePendiente::Recepcion);
@@ -390,7 +392,7 @@ TEST_P(GrabacionRecepcionPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYConserva
         ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
     }
     EXPECT_TRUE(finales.isEmpty());
-    EXPECT_GT(fallidas, 8) << "header, items, order, stock, serials, audit, ledger, voucher";
+    EXPECT_GT(fallidas, 7) << "header, items, order, stock, serials, ledger, voucher";
     ASSERT_EQ(posteo(s), Fin::Registrado);
     const QStringList e = escrito();
     EXPECT_EQ(e[3], QStringLiteral("001 5"));

@@ -202,7 +202,7 @@ TEST_P(SesionRecepcionPrueba, LaCargaDeLaOrdenOfreceLoPendienteSegunElTipo)
         Recepcion::Servicios servicios;
         servicios.PreguntoAutomatica = [&] { return !k.manualSinSugerir; };
         if (k.manualSinSugerir)
-            s.cabecera.opciones[15] = u'S';
+            s.cabecera.opciones[14] = u'S';
         dialogos.olvido();
         ASSERT_TRUE(s.LeoItemsOrden(servicios, QStringLiteral("T")));
         QStringList tomadas;

@@ -459,16 +459,23 @@ TEST_P(AprobacionRequerimiento, AFailureAtAnyStatementLeavesNothingOfTheAction)
         ASSERT_GT(total, primera);
         for (int n = primera; n <= total; ++n) {
             SCOPED_TRACE(n);
+            bool auditoria = false;
             {
                 ConexionQueFalla falla(*ConexionGestion, n);
                 dialogos.respondo(Respuesta::Si);
-                EXPECT_NE(AprobacionRequerimientos::Ejecuto(c.accion, QStringLiteral("D01"),
-                                                            QStringLiteral("00000001"),
-                                                            kSinBloqueos, c.items),
-                          Resultado::Hecho)
-                    << falla.sentencias().value(n - 1).toStdString();
+                const Resultado r = AprobacionRequerimientos::Ejecuto(
+                    c.accion, QStringLiteral("D01"), QStringLiteral("00000001"), kSinBloqueos,
+                    c.items);
+                // The action's last statement, its audit row, stops nothing when refused.
+                auditoria = falla.RechazoAuditoria();
+                if (auditoria)
+                    EXPECT_EQ(r, Resultado::Hecho);
+                else
+                    EXPECT_NE(r, Resultado::Hecho) << falla.sentencias().value(n - 1).toStdString();
                 dialogos.sinRespuestas();
             }
+            if (auditoria)
+                break;
             EXPECT_EQ(estado(), antes);
         }
     }

@@ -317,7 +317,9 @@ TEST_P(SesionDeRequerimiento, AFailureAtAnyWriteOfTheSaveLeavesNoneOfIt)
     int escrituras = 0;
     for (int n = 1; n <= sentencias.size(); ++n) {
         // A failed read of the article ends the program, as every read of the records does.
-        if (sentencias[n - 1].trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        // An audit row refused stops nothing (its rule is the audit routine's).
+        if (sentencias[n - 1].trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+            sentencias[n - 1].contains(QLatin1String("INTO AUDITA")))
             continue;
         ++escrituras;
         SCOPED_TRACE(sentencias[n - 1].toStdString());

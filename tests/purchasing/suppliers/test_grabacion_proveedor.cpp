@@ -601,9 +601,9 @@ TEST_P(GrabacionProveedores, ARegistryUpdateElsewhereKeepsItsRateAgainstAnEditHe
         });
     };
     const auto alicuota = []() -> QString {
-        Recordset rst = LecturaDe(
-            *ConexionGestion, QStringLiteral("SELECT RETIIBBBA,RAZONSOC FROM PROVEEDO WHERE "
-                                             "NUMERO='0000009'"));
+        Recordset rst = LecturaDe(*ConexionGestion,
+                                  QStringLiteral("SELECT RETIIBBBA,RAZONSOC FROM PROVEEDO WHERE "
+                                                 "NUMERO='0000009'"));
         return QString::number(rst.Fields(0).toDouble()) + QLatin1Char('|') +
                rst.Fields(1).toString().trimmed();
     };
@@ -698,8 +698,7 @@ TEST_P(GrabacionProveedores, ASupplierAnotherWorkstationPostsForMeanwhileIsNotDe
 
 TEST_P(GrabacionProveedores, ARenumberingIsAuditedWithTheNewNumber)
 {
-    ASSERT_TRUE(GrabacionProveedor::AuditoRenumeracion(QStringLiteral(" 0000009 "),
-                                                       QStringLiteral("0000010 ")));
+    GrabacionProveedor::AuditoRenumeracion(QStringLiteral(" 0000009 "), QStringLiteral("0000010 "));
     EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES,TABLA FROM AUDITA")),
               QStringList{QStringLiteral("PR|U|0000009|0000010|PROVEEDO")});
 }

@@ -165,10 +165,14 @@ TEST_P(DepuracionRetencionesPrueba, TheWindowKeepsOpenVouchersRowsAndMailsOnlyAf
     FRMDepuracionRetenciones v;
     v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2024, 3, 31));
     {
-        ConexionQueFalla falla(*ConexionGestion, 2);
+        // The deletion, after the window's read and the audit row (whose refusal stops
+        // nothing).
+        ConexionQueFalla falla(*ConexionGestion, 3);
         dialogos.respondo(Dialogos::Respuesta::Si);
         dialogos.respondo(Dialogos::Respuesta::Si);
         v.Acepto();
+        EXPECT_TRUE(falla.fallo());
+        EXPECT_TRUE(falla.sentencias().at(2).contains(QLatin1String("RETENCIO")));
     }
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Cancelado."));
     EXPECT_EQ(quedan().size(), 5);

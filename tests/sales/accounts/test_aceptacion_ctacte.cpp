@@ -165,9 +165,11 @@ protected:
             const auto primera = std::find_if(t.cbegin(), t.cend(), [desde](const QString &x) {
                 return x.trimmed().startsWith(QLatin1String(desde));
             });
+            // An audit row refused stops nothing (its rule is the audit routine's).
             for (int i = int(primera - t.cbegin()); i < t.size(); ++i)
                 for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
-                    if (t[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive))
+                    if (t[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive) &&
+                        !t[i].contains(QLatin1String("INTO AUDITA")))
                         lugares.push_back(i + 1);
         }
         limpio();
@@ -493,7 +495,7 @@ TEST_P(AceptacionCtaCtePrueba, AModificationWritesAnEmptyDueDateAsNullIntoItsGoo
 TEST_P(AceptacionCtaCtePrueba, AWriteRefusedAtAnyStatementLeavesNothingAndTheNextAcceptPostsIt)
 {
     const std::vector<int> lugares = escrituras("FP", [] { return DialogosAceptacion{}; });
-    ASSERT_GT(lugares.size(), 5u) << "the counter, the voucher, its head, its audit";
+    ASSERT_GT(lugares.size(), 4u) << "the counter, the voucher, its head";
     for (const int enesima : lugares) {
         SCOPED_TRACE(enesima);
         SesionCtaCteClientes s;
@@ -1274,11 +1276,12 @@ TEST_P(AceptacionCtaCtePrueba, APrePrintedFormAsksItsCaiOnceItsNumberIsTaken)
         cais = 0;
         AceptacionCtaCte a(s, d, {});
         if (k.tomaFallida) {
-            ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
-                if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
-                    return std::nullopt;
-                return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
-            });
+            ConexionGestion->setInterceptor(
+                [](const QString &sentencia) -> std::optional<QSqlError> {
+                    if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                        return std::nullopt;
+                    return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+                });
             EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
             ConexionGestion->setInterceptor({});
             EXPECT_EQ(cais, 0) << "asked before the form had its number";

@@ -8,6 +8,7 @@
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
 #include "EliminacionCtaCte.h"
+#include "Transaccion.h"
 
 #include <gtest/gtest.h>
 
@@ -492,15 +493,35 @@ TEST_P(EliminacionCtaCtePrueba, TheGoodsVoucherIsUndoneSerialsOrdersAndHistory)
 
 TEST_P(EliminacionCtaCtePrueba, TheNoticeIsMailedOnlyOnceTheRemovalIsCommitted)
 {
-    AvisosDePrueba avisos(
-        QStringLiteral("VENTAS"), {QStringLiteral("3040105"), QStringLiteral("3040109")},
-        QStringLiteral("jefe@otra.com"), [this](const QString &sentencia) { ejecuto(sentencia); });
-    ASSERT_TRUE(avisos.listo());
     const auto preparo = [this](SesionCtaCteClientes &s) {
         libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
         comprobanteDe("0000001", "000100000001", "FA", 100);
         return fila("000100000001", "000000000000", "FA", "FA", s);
     };
+    // Where the annulment's first write runs (its audit row, whose refusal stops nothing, left
+    // aside), counted on one rolled back before any notice is watched.
+    int primeraAnulacion = 0;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        SesionCtaCteClientes s;
+        const FilaLista f = preparo(s);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ConexionQueFalla contador(*ConexionGestion, 1 << 30);
+        ASSERT_TRUE(Elimina(s, f, QStringLiteral("A"))) << mensajes().toStdString();
+        const QStringList &t = contador.sentencias();
+        for (int i = 0; i < t.size() && primeraAnulacion == 0; ++i)
+            for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
+                if (t[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive) &&
+                    !t[i].contains(QLatin1String("INTO AUDITA")))
+                    primeraAnulacion = i + 1;
+        ensayo.rollback();
+    }
+    ASSERT_GT(primeraAnulacion, 0);
+    dialogos.olvido();
+    AvisosDePrueba avisos(
+        QStringLiteral("VENTAS"), {QStringLiteral("3040105"), QStringLiteral("3040109")},
+        QStringLiteral("jefe@otra.com"), [this](const QString &sentencia) { ejecuto(sentencia); });
+    ASSERT_TRUE(avisos.listo());
     // Where the removal's first write runs, counted as the failing connection counts.
     int primera = 0;
     {
@@ -527,7 +548,7 @@ TEST_P(EliminacionCtaCtePrueba, TheNoticeIsMailedOnlyOnceTheRemovalIsCommitted)
     const FilaLista f = preparo(s);
     dialogos.respondo(Dialogos::Respuesta::Si);
     {
-        ConexionQueFalla falla(*ConexionGestion, primera);
+        ConexionQueFalla falla(*ConexionGestion, primeraAnulacion);
         EXPECT_FALSE(Elimina(s, f, QStringLiteral("A")));
         ASSERT_TRUE(falla.fallo());
     }

@@ -433,6 +433,12 @@ TEST_P(ReaplicacionDeMovimientos, ADestinationHeadGoneWhileTheUserIsAskedStopsTh
 class VentanaReaplicacion : public ReaplicacionDeMovimientos
 {
 protected:
+    void SetUp() override
+    {
+        // The window's answer starts empty whatever an earlier case left in it.
+        RespuestaConsulta.clear();
+        ReaplicacionDeMovimientos::SetUp();
+    }
     void parametros(const char *aplicado, const char *codAplicad, const char *multiple,
                     const char *lado = "C")
     {

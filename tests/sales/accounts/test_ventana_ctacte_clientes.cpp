@@ -47,6 +47,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -412,10 +414,15 @@ TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
     filaTablas(QStringLiteral("SI121FP"),
                filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
     filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
-    // The audit table gone: the posting's audit row fails after the number was taken.
+    // The voucher's write refused: the posting fails after the number was taken.
     DatosGenerales.Audit = true;
     ControlDeClaves = true;
-    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.trimmed().startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
+            return QSqlError({}, QStringLiteral("escritura rechazada"), QSqlError::StatementError);
+        return std::nullopt;
+    });
+    const auto sinRechazo = qScopeGuard([] { ConexionGestion->setInterceptor({}); });
     FRMCtaCteClientes v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     v.Procesar(QStringLiteral("N"));
@@ -439,7 +446,7 @@ TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
     EXPECT_TRUE(v.PanelEntrada()->isVisible()) << "a voucher numbered is not cancelled";
     EXPECT_TRUE(mensajes().contains(QStringLiteral("ya fue numerado"))) << mensajes().toStdString();
 
-    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion));
+    ConexionGestion->setInterceptor({});
     dialogos.olvido();
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_EQ(mensajes(), QString());

@@ -323,7 +323,29 @@ TEST_P(ImpresionBatchDePrueba, AcumulandoArticulosTresLineasIgualesSalenEnUnaCon
     EXPECT_EQ(facturas(), QStringList{"000100000001|0000001||4"});
 }
 
-// An invoice of one order prints that order's date; one gathering several orders prints none.
+// A code without a print format prints nothing: no delivery note goes with the invoice, and
+// none takes a number.
+TEST_P(ImpresionBatchDePrueba, SinFormatoNoSeTomaNumeroDeRemito)
+{
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    copia(QStringLiteral("FCA02"), "REMITO", false);
+    cambioFila(QStringLiteral("SI121FA"),
+               FacturasDePrueba::filaCodificada(
+                   {{1, "Factura"}, {16, "FC"}, {19, "1"}, {22, "S"}, {45, "FA"}, {60, "+"}}));
+    documento("0000001", "000000000001", {{"A1", 2}});
+    filaTablas(QStringLiteral("SI091RE0001R"), QStringLiteral("00000006"));
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(opciones(), &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_TRUE(lineas.isEmpty()) << lineas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREMITO FROM ITCABEZA")),
+              QStringList{"000100000001|"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT REMITO FROM CTACLICOMP")), QStringList{""});
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091RE0001R")).left(8), QStringLiteral("00000006"));
+}
+
+// An invoice of one order prints that order's date; one gathering several orders prints none,
+// and its first order's comment.
 TEST_P(ImpresionBatchDePrueba, LaFechaDelPedidoSaleSoloEnLaFacturaDeUnPedido)
 {
     copia(QStringLiteral("FCA01"), "ORIGINAL", true);
@@ -347,7 +369,7 @@ TEST_P(ImpresionBatchDePrueba, LaFechaDelPedidoSaleSoloEnLaFacturaDeUnPedido)
             if (l.startsWith(QLatin1String("Cliente Uno")))
                 segundas << l;
         const QStringList esperadas =
-            acumula ? QStringList{QStringLiteral("Cliente Uno     ORIGINAL")}
+            acumula ? QStringList{QStringLiteral("Cliente Uno     ORIGINAL   x")}
                     : QStringList{conFecha, conFecha};
         EXPECT_EQ(segundas, esperadas) << lineas.join(QLatin1Char('\n')).toStdString();
     }

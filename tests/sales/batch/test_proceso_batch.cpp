@@ -13,6 +13,8 @@
 #include "ProcesoBatch.h"
 #include "SentenciaQueFalla.h"
 
+#include <QScopeGuard>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,10 @@ TEST_P(BatchDePrueba, LasOpcionesEligenAgrupanYOrdenanLasFacturas)
          [](Opciones &o) { o.orden = QStringLiteral("R"); },
          {"000100000001|0000002|000000000004|1", "000100000002|0000001|000000000001|2",
           "000100000003|0000001|000000000002|1", "000100000004|0000001|000000000003|1"}},
+        {"hasta un comienzo de código: todos los que empiezan así",
+         [](Opciones &o) { o.clienteHasta = QStringLiteral("000000"); },
+         {"000100000001|0000001|000000000001|2", "000100000002|0000001|000000000002|1",
+          "000100000003|0000001|000000000003|1", "000100000004|0000002|000000000004|1"}},
         {"rango de clientes y de números",
          [](Opciones &o) {
              o.clienteHasta = QStringLiteral("0000001");
@@ -83,6 +89,65 @@ TEST_P(BatchDePrueba, LasOpcionesEligenAgrupanYOrdenanLasFacturas)
         EXPECT_EQ(r.facturas.size(), caso.facturas.size());
         EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Terminado"));
         EXPECT_EQ(pendientes(), 0);
+    }
+}
+
+// An invoice takes its reference and comment from its first document, its update percentage
+// from its last; one gathering several names its first's reference in the goods voucher, and
+// neither in the account.
+TEST_P(BatchDePrueba, LaReferenciaYElComentarioSonLosDelPrimerDocumento)
+{
+    for (const bool acumula : {false, true}) {
+        SCOPED_TRACE(acumula);
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A1", 1}});
+        documento("0000001", "000000000002", {{"A2", 1}});
+        ejecuto(QStringLiteral("UPDATE PDCABEZA SET REFERENCIA = 'R' || SUBSTR(NROPED, 12, 1), "
+                               "COMENTARIO = 'C' || SUBSTR(NROPED, 12, 1), ACTUALIZA = 5 * "
+                               "CAST(SUBSTR(NROPED, 12, 1) AS INTEGER)"));
+        Opciones o = opciones();
+        o.acumular = acumula;
+        ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREF, COMENTARIO FROM ITCABEZA ORDER "
+                                       "BY NROCOMP")),
+                  acumula ? QStringList{"000100000001|R1|"}
+                          : (QStringList{"000100000001|R1|C1", "000100000002|R2|C2"}));
+        // The update percentage is the last document's.
+        EXPECT_EQ(filas(QStringLiteral("SELECT ACTUALIZA FROM ITCABEZA ORDER BY NROCOMP")),
+                  acumula ? QStringList{"10"} : (QStringList{"5", "10"}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT CTACLICOMP.NROINTERNO, CTACLICOMP.REFERENCIA, "
+                                       "CTACLICOMP.COMENTARIO, CTACLI.REFERENCIA FROM "
+                                       "CTACLICOMP, CTACLI WHERE CTACLI.CABEZA = "
+                                       "CTACLICOMP.NROINTERNO ORDER BY CTACLICOMP.NROINTERNO")),
+                  acumula ? QStringList{"000100000001|||"}
+                          : (QStringList{"000100000001|R1|C1|R1", "000100000002|R2|C2|R2"}));
+    }
+}
+
+// Installation KURV: an invoice of one order keeps that order's own comment in the account;
+// one gathering several keeps none.
+TEST_P(BatchDePrueba, EnKurvLaFacturaDeUnPedidoGuardaSuComentarioPropio)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([nmod] {
+        DatosGenerales.NMOD.clear();
+        ConexionGestion->NMOD = nmod;
+    });
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("KURV");
+    for (const bool acumula : {false, true}) {
+        SCOPED_TRACE(acumula);
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A1", 1}});
+        ejecuto(QStringLiteral("UPDATE PDCABEZA SET KURVELCOMEN = 'Para Kurvel'"));
+        Opciones o = opciones();
+        o.acumular = acumula;
+        ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+        const QStringList esperado{acumula ? QStringLiteral("|")
+                                           : QStringLiteral("Para Kurvel|Para Kurvel")};
+        EXPECT_EQ(filas(QStringLiteral("SELECT CTACLICOMP.KURVELCOMEN, CTACLI.KURVELCOMEN FROM "
+                                       "CTACLICOMP, CTACLI WHERE CTACLI.CABEZA = "
+                                       "CTACLICOMP.NROINTERNO")),
+                  esperado);
     }
 }
 

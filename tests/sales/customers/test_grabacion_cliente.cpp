@@ -587,8 +587,7 @@ TEST_P(GrabacionClientes, ACustomerAnotherWorkstationPostsAVoucherForMeanwhileIs
 
 TEST_P(GrabacionClientes, ARenumberingIsAuditedWithTheNewCode)
 {
-    ASSERT_TRUE(GrabacionCliente::AuditoRenumeracion(QStringLiteral(" 0000009 "),
-                                                     QStringLiteral("0000010 ")));
+    GrabacionCliente::AuditoRenumeracion(QStringLiteral(" 0000009 "), QStringLiteral("0000010 "));
     EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES,TABLA FROM AUDITA")),
               QStringList{QStringLiteral("CL|U|0000009|0000010|CLIENTES")});
 }

@@ -68,6 +68,7 @@ protected:
             [this, numeros](
                 const PedidoNumero &p) mutable -> std::optional<NumeracionSugerida::Eleccion> {
             pedidos << p.tipo + QLatin1Char('|') + p.sucursal;
+            bloqueados << p.bloqueado;
             if (numeros.isEmpty())
                 return std::nullopt;
             NumeracionSugerida::Eleccion e;
@@ -100,6 +101,7 @@ protected:
 
     int comentarios = 0;
     QStringList pedidos;
+    QList<bool> bloqueados;
     QStringList impresos;
 };
 
@@ -127,6 +129,51 @@ TEST_P(ConfirmacionPedidos, UnPedidoNuevoTomaElNumeroElegidoConSusItemsYLoAvisa)
     const QString texto = avisos.recibidos().first().value(QLatin1String("texto")).toString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: 0000001\r\nPedido: 000100000012")))
         << texto.toStdString();
+}
+
+// A new order is numbered in the branch its header chose, under that branch's counter, and the
+// numbering dialog is locked for a user barred from typing a number of his own; one whose header
+// chose no branch (as one opened again under its transitory number) in the working branch.
+TEST_P(ConfirmacionPedidos, ElNumeroSeTomaEnLaSucursalElegidaEnLaCabecera)
+{
+    const struct
+    {
+        const char *sucursal; // chosen in the header; empty: none
+        bool barrado;
+        const char *pedido, *numero;
+    } casos[] = {
+        {"0002", false, "PD|0002", "000200000012"},
+        {"0002", true, "PD|0002", "000200000012"},
+        {"", false, "PD|0001", "000100000012"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.sucursal) + (k.barrado ? " barrado" : ""));
+        for (const char *tabla : {"PDITEMS", "PDCABEZA", "TABLAS WHERE CLAVE LIKE 'SI091%'"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DocumentoPedido d(*ModoDe(QStringLiteral("P")));
+        d.cabecera.cliente = kCliente;
+        d.cabecera.codigo = QStringLiteral("PE");
+        d.cabecera.emision = d.cabecera.entrega = QDate(2026, 3, 10);
+        d.cabecera.sucursal = QLatin1String(k.sucursal);
+        completo(d);
+        ASSERT_TRUE(
+            GraboCabeza(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, d.modo, false));
+        EXPECT_EQ(d.cabecera.NroPed(), QStringLiteral("888800000001"));
+        d.numeroBarrado = k.barrado;
+        pedidos.clear();
+        bloqueados.clear();
+        dialogos.respondo(Dialogos::Respuesta::Si); // no items
+        ASSERT_EQ(Confirmo(d, servicios({12})).fin, FinConfirmacion::Confirmada);
+        EXPECT_EQ(pedidos, QStringList{QLatin1String(k.pedido)});
+        EXPECT_EQ(bloqueados, QList<bool>{k.barrado});
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA")),
+                  QStringList{QLatin1String(k.numero)});
+        // Only that branch's counter is raised.
+        const QString clave = QStringLiteral("SI091PD") + QLatin1String(k.pedido).mid(3) + u'X';
+        EXPECT_EQ(filas(QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SI091%'")),
+                  QStringList{clave});
+        EXPECT_EQ(funcionTablas(clave).left(8), QStringLiteral("00000012"));
+    }
 }
 
 TEST_P(ConfirmacionPedidos, UnNumeroQueElClienteYaTieneSeRechazaYSePideOtro)
@@ -221,6 +268,13 @@ TEST_P(ConfirmacionPedidos, LosControlesDevuelvenAlCampoYNadaSeNumera)
     } casos[] = {
         {"sin vendedor", [](DocumentoPedido &d) { d.cabecera.vendedor.clear(); },
          Dialogos::Respuesta::No, "Vendedor erroneo", 0, -1, FinConfirmacion::Reparo},
+        // The sale condition is asked for before the customer's disabling.
+        {"sin condición y cliente inhabilitado",
+         [](DocumentoPedido &d) {
+             d.cabecera.condicion.clear();
+             d.contexto.inhabilitacion = d.cabecera.emision.addDays(-1);
+         },
+         Dialogos::Respuesta::No, "Condicion de Venta erronea", 0, -1, FinConfirmacion::Reparo},
         // 10 on the item under 10 and 5 on the header: 23.05, over the seller's 20.
         {"item sobre el máximo",
          [](DocumentoPedido &d) {
@@ -263,6 +317,47 @@ TEST_P(ConfirmacionPedidos, LosControlesDevuelvenAlCampoYNadaSeNumera)
             EXPECT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA")),
                       QStringList{QStringLiteral("000100000012")});
         }
+    }
+}
+
+// Installation PELN confirms a document only under a reference that is one of its contracts.
+TEST_P(ConfirmacionPedidos, EnPelnLaReferenciaDebeSerUnContrato)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([nmod] { ConexionGestion->NMOD = nmod; });
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("PELN");
+    ejecuto(QStringLiteral("INSERT INTO CONTRATOS (NUMERO) VALUES ('K1')"));
+    const struct
+    {
+        const char *referencia;
+        const char *mensaje; // empty: confirmed
+    } casos[] = {
+        {"", "Ingrese el Número de Contrato."},
+        {"K9", "No se encontró el Contrato K9."},
+        {"K1", ""},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.referencia);
+        for (const char *tabla : {"PDITEMS", "PDCABEZA", "TABLAS WHERE CLAVE LIKE 'SI091%'"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        auto d = pedido();
+        d->cabecera.referencia = QLatin1String(k.referencia);
+        dialogos.olvido();
+        pedidos.clear();
+        const Confirmacion c = Confirmo(*d, servicios({12}));
+        if (*k.mensaje == 0) {
+            EXPECT_EQ(c.fin, FinConfirmacion::Confirmada);
+            EXPECT_EQ(d->cabecera.NroPed(), QStringLiteral("000100000012"));
+            continue;
+        }
+        EXPECT_EQ(c.fin, FinConfirmacion::Reparo);
+        EXPECT_EQ(c.pestania, 0);
+        EXPECT_EQ(c.foco, QStringLiteral("TXTReferencia"));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().first().texto, QString::fromUtf8(k.mensaje));
+        EXPECT_TRUE(pedidos.isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA")),
+                  QStringList{QStringLiteral("888800000001")});
     }
 }
 

@@ -122,6 +122,15 @@ TEST_P(DocumentosPedido, LosControlesAlDejarLaCabeceraSeSiguenEnOrden)
         {"sin condición",
          [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.condicion.clear(); },
          "Condicion de Venta erronea", "COMCondicionVta"},
+        // Leaving the tab, the disabling is told before a missing condition.
+        {"inhabilitado y sin condición",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &x) {
+             x.inhabilitacion = c.emision.addDays(-1);
+             c.condicion.clear();
+         },
+         "Cliente Inhabilitado, la fecha de inhabilitación es inferior a la fecha de emisión del "
+         "comprobante.",
+         "TXTEmision"},
         {"sin operación",
          [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.operacion.clear(); },
          "Tipo de Operación erronea", "COMOperacion"},

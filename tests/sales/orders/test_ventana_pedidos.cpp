@@ -1,7 +1,8 @@
 // The orders window offscreen, on each engine: the three modes the menu opens it in, the
 // browse over the customer and date ranges with the items of the current document, a new
-// order's header accepted under a transitory number with its checks on leaving the tab, and a
-// document opened for consultation when its state bars changing it.
+// order's header accepted under a transitory number with its checks on leaving the tab, a copy
+// numbered in its source's branch, and a document opened for consultation when its state bars
+// changing it.
 
 #include "BrowseGrid.h"
 #include "CalendarioDePrueba.h"
@@ -50,6 +51,19 @@
 #include <array>
 
 namespace {
+
+// The confirmation with its real dialogs while a case runs.
+struct ConfirmacionConDialogos
+{
+    ConfirmacionConDialogos() { SesionPedidos::InstaloConfirmacionConVentanas(); }
+    ~ConfirmacionConDialogos()
+    {
+        FRMPedidos::InstaloConfirmacion({});
+        DescartoRespuestasPendientes();
+    }
+    ConfirmacionConDialogos(const ConfirmacionConDialogos &) = delete;
+    ConfirmacionConDialogos &operator=(const ConfirmacionConDialogos &) = delete;
+};
 
 class VentanaPedidos : public EmpresaDePrueba
 {
@@ -420,15 +434,7 @@ TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
 
 TEST_P(VentanaPedidos, AceptarConfirmaElPedidoConSuComentarioYElNumeroElegido)
 {
-    SesionPedidos::InstaloConfirmacionConVentanas();
-    struct Quito
-    {
-        ~Quito()
-        {
-            FRMPedidos::InstaloConfirmacion({});
-            DescartoRespuestasPendientes();
-        }
-    } quito;
+    const ConfirmacionConDialogos confirmacion;
     DatosGenerales.Sucursal = QStringLiteral("0001");
     auto v = abro("P");
     v->NuevoDocumento();
@@ -463,6 +469,61 @@ TEST_P(VentanaPedidos, AceptarConfirmaElPedidoConSuComentarioYElNumeroElegido)
     EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->isEnabled());
     EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->text().isEmpty());
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+}
+
+TEST_P(VentanaPedidos, LaCopiaSeNumeraEnLaSucursalDeSuOrigen)
+{
+    const ConfirmacionConDialogos confirmacion;
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Central"}}));
+    filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Norte"}}));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CODFACT,"
+                           "CONDVTA,VENDEDOR,TRANSPORTE) VALUES ('0000003','Cliente Tres','01',"
+                           "'S','01','01','001','001')"));
+    const struct
+    {
+        const char *origen, *muestra, *numerada;
+    } casos[] = {
+        {"000200000007", "0002", "000200000012"},
+        // A copy of a document still unnumbered takes the working branch.
+        {"888800000007", "", "000100000012"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.origen);
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA WHERE CLIENTE = '0000003'"));
+        ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,FECEMISION,ESTADO,CODIGO,"
+                               "OPERACION,CONDVENTA,VENDEDOR,TRANSPORTE) VALUES "
+                               "('P','0000003','%1','2026-03-07','01','01','01','01','001','001')")
+                    .arg(QLatin1String(k.origen)));
+        auto v = abro("P");
+        rango(*v, "0000003", "0000003");
+        v->ConsultoDocumentos();
+        auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+        ASSERT_EQ(tablaC->CantidadFilas(), 1);
+        tablaC->setFilaActual(0);
+        v->ProcesoMenuDocumento(QStringLiteral("C"));
+        EXPECT_EQ(control<ComboMultiColumna>(*v, "COMSucursal")->Valor().trimmed(),
+                  QLatin1String(k.muestra));
+        auto *aceptar = control<QPushButton>(*v, "CMDAceptar2");
+        ASSERT_TRUE(aceptar->isEnabled());
+        QString sucursal;
+        alMostrarse<FRMComentario>([](FRMComentario *c) {
+            c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        alMostrarse<FRMNumera>([&sucursal](FRMNumera *n) {
+            sucursal = n->TXTSucursal()->text();
+            n->TXTNumeracion()->setText(QStringLiteral("00000012"));
+            n->CMDAceptar()->click();
+        });
+        dialogos.respondo(Dialogos::Respuesta::Si); // no items
+        QTest::mouseClick(aceptar, Qt::LeftButton);
+        EXPECT_EQ(sucursal, QLatin1String(k.numerada).left(4));
+        QStringList guardados{QLatin1String(k.numerada), QLatin1String(k.origen)};
+        guardados.sort();
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE CLIENTE = '0000003' "
+                                       "ORDER BY NROPED")),
+                  guardados);
+    }
 }
 
 TEST_P(VentanaPedidos, CancelarDescartaElDocumentoNuevoYLuegoVuelveAlBrowse)

@@ -271,7 +271,9 @@ TEST_P(GeneracionEstadisticas, ACancelOrAFailedStatementLeavesNothingOfTheRun)
     int escrituras = 0;
     for (int n = 1; n <= sentencias.size(); ++n) {
         const QString s = sentencias[n - 1].trimmed().toUpper();
-        if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("DELETE")))
+        // An audit row refused stops nothing (its rule is the audit routine's).
+        if ((!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("DELETE"))) ||
+            s.contains(QLatin1String("INTO AUDITA")))
             continue;
         SCOPED_TRACE(sentencias[n - 1].toStdString());
         ++escrituras;

@@ -167,6 +167,38 @@ TEST_P(GrabacionDePrueba, CadaComprobanteDejaSusFilasEnCadaTabla)
     }
 }
 
+// A voucher in foreign currency is entered with the foreign price decimals, and posted with the
+// company's: its local prices and amounts are the foreign ones times the rate at the company's
+// decimals, whichever window it comes from.
+TEST_P(GrabacionDePrueba, EnMonedaExtranjeraLoLocalSeGrabaConLosDecimalesDeLaEmpresa)
+{
+    DatosGenerales.DecimalPreciosME = 4;
+    for (const Variante variante : {Variante::Mayorista, Variante::Mostrador, Variante::Batch}) {
+        SCOPED_TRACE(int(variante));
+        for (const char *tabla :
+             {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosPosteo d = factura();
+        d.comprobante.variante = d.reglas.variante = variante;
+        d.cabecera.monedaOrigen = QStringLiteral("E");
+        d.reglas.monedaExtranjera = true;
+        d.cabecera.cotizacion = d.reglas.cotizacion = 3.5;
+        // The window's decimals of a foreign voucher.
+        d.reglas.decimalesImporte = 2;
+        d.reglas.decimalesPrecio = 4;
+        d.totales = {};
+        FilaItem &f = linea(d, 0, QStringLiteral("A1"), 3, 1.0581);
+        f.IvaT1 = 0;
+        f.Total = f.GravT1 = 3.17;
+        d.totales.TotalComprobante = 3.17;
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        // 1.0581 × 3.5 = 3.70335; 3.17 × 3.5 = 11.095.
+        EXPECT_EQ(filas(QStringLiteral("SELECT PRECIOML, PRECIOIMML, TOTALML, PRECIOME FROM "
+                                       "ITITEMS")),
+                  QStringList{QStringLiteral("3.7|3.7|11.1|1.0581")});
+    }
+}
+
 TEST_P(GrabacionDePrueba, LaFacturaLlevaSusTasasYSuCabeceraAlLibro)
 {
     ASSERT_TRUE(GraboFactura(factura()));
@@ -432,9 +464,8 @@ TEST_P(GrabacionDePrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneElComprobante)
         for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS",
                                   "AUDITA", "MOVFDOSC", "MOVFDOSI", "PLANCTAS"})
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
-        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QLatin1String(operacion),
-                                                  QStringLiteral("anterior"), {},
-                                                  QStringLiteral("CTACLI")));
+        RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QLatin1String(operacion),
+                                      QStringLiteral("anterior"), {}, QStringLiteral("CTACLI"));
         ejecuto(QStringLiteral("CREATE UNIQUE INDEX AUDITA_UNICA ON AUDITA (MENU, OPERACION)"));
         DatosPosteo d = factura();
         pagado(d, false, 242);

@@ -148,15 +148,20 @@ TEST_P(RelacionComprador, UnaSentenciaRechazadaNoDejaNada)
     const int auditadas = auditoria().size();
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
+        bool auditoriaRechazada = false;
         {
             ConexionQueFalla falla(*ConexionGestion, n);
             const bool elimino = Elimino(QStringLiteral("C1"), QString());
             if (!falla.fallo())
                 break;
-            EXPECT_FALSE(elimino);
+            // The audit row refused stops nothing: the relation is gone all the same.
+            auditoriaRechazada = falla.sentencias().at(n - 1).contains(QLatin1String("AUDITA"));
+            EXPECT_EQ(elimino, auditoriaRechazada);
         }
-        EXPECT_TRUE(Existe(QStringLiteral("C1"), QStringLiteral("A1")));
+        EXPECT_EQ(Existe(QStringLiteral("C1"), QStringLiteral("A1")), !auditoriaRechazada);
         EXPECT_EQ(auditoria().size(), auditadas);
+        if (auditoriaRechazada)
+            ASSERT_TRUE(Grabo(QStringLiteral("C1"), QStringLiteral("A1"), {}));
     }
 }
 

@@ -217,14 +217,21 @@ TEST_P(DepuracionDeDespachos, UnaFallaOUnaCancelacionNoBorraNadaNiAvisa)
         avisos.clear();
         bool hecho = false;
         bool fallo = false;
+        bool auditoria = false;
         {
             ConexionQueFalla falla(*ConexionGestion, n);
             hecho = DepuroDespachos({{}, {}, {}, {}, {}, {}, kFechaDepuracion});
             fallo = falla.fallo();
+            auditoria = fallo && falla.sentencias().at(n - 1).contains(QLatin1String("AUDITA"));
         }
         if (!fallo) {
             EXPECT_TRUE(hecho);
             break;
+        }
+        // The audit row refused holds the purge back no more than it tells.
+        if (auditoria) {
+            EXPECT_TRUE(hecho);
+            continue;
         }
         EXPECT_FALSE(hecho);
         EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));

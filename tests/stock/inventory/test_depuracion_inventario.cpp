@@ -104,7 +104,8 @@ TEST_P(DepuracionTomas, UnaCancelacionOUnBorradoQueFallaNoBorraNiAvisa)
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Cancelado."));
     EXPECT_EQ(quedan(), antes);
     {
-        ConexionQueFalla falla(*ConexionGestion, 2); // the audit row, then the delete
+        // The delete; the audit row after it stops nothing when refused.
+        ConexionQueFalla falla(*ConexionGestion, 1);
         EXPECT_FALSE(DTI::Proceso(pedido("", "", {QStringLiteral("01")})));
         EXPECT_TRUE(falla.fallo());
     }

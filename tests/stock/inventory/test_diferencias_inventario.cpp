@@ -407,7 +407,7 @@ TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
     // The writes of a generation, found on one that is then undone; the second such run is
     // the one that counts, since the first also reads what the company keeps read once. The
     // numbering's own row is left out: the numbering takes its number another way when that
-    // write is refused.
+    // write is refused; and the audit row, which stops nothing when refused.
     const auto escriturasDeUnaCorrida = [] {
         std::vector<int> escrituras;
         Transaccion t(*ConexionGestion);
@@ -416,7 +416,7 @@ TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
         for (int n = 0; n < cuenta.sentencias().size(); ++n) {
             const QString s = cuenta.sentencias().at(n).trimmed();
             if (!s.startsWith(QLatin1String("SELECT")) && !s.startsWith(QLatin1String("LOCK")) &&
-                !s.contains(QLatin1String(" TABLAS ")))
+                !s.contains(QLatin1String(" TABLAS ")) && !s.contains(QLatin1String("AUDITA")))
                 escrituras.push_back(n + 1);
         }
         return escrituras;
@@ -424,7 +424,7 @@ TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
     escriturasDeUnaCorrida();
     const std::vector<int> escrituras = escriturasDeUnaCorrida();
     ASSERT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
-    ASSERT_GE(escrituras.size(), 6u) << "audit, header, two items, two postings";
+    ASSERT_GE(escrituras.size(), 5u) << "header, two items, two postings";
     for (int n : escrituras) {
         ConexionQueFalla falla(*ConexionGestion, n);
         EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Fallo);

@@ -246,7 +246,8 @@ TEST_P(DepuracionStockAvisada, UnaEscrituraQueFallaDejaTodoComoEstabaYSoloLoConf
     item(QDate(2026, 1, 10), QStringLiteral("B"), QStringLiteral("01"), 'E', 1);
     // The writes of a purge, found on one that is then undone (the second such run: the first
     // also reads what the company keeps read once); the numbering's own row is left out, as
-    // the numbering takes its number another way when that write is refused.
+    // the numbering takes its number another way when that write is refused, and so is the
+    // audit row, which stops nothing when refused.
     const auto escriturasDeUnaCorrida = [] {
         std::vector<int> escrituras;
         Transaccion t(*ConexionGestion);
@@ -255,14 +256,14 @@ TEST_P(DepuracionStockAvisada, UnaEscrituraQueFallaDejaTodoComoEstabaYSoloLoConf
         for (int n = 0; n < cuenta.sentencias().size(); ++n) {
             const QString s = cuenta.sentencias().at(n).trimmed();
             if (!s.startsWith(QLatin1String("SELECT")) && !s.startsWith(QLatin1String("LOCK")) &&
-                !s.contains(QLatin1String(" TABLAS ")))
+                !s.contains(QLatin1String(" TABLAS ")) && !s.contains(QLatin1String("AUDITA")))
                 escrituras.push_back(n + 1);
         }
         return escrituras;
     };
     escriturasDeUnaCorrida();
     const std::vector<int> escrituras = escriturasDeUnaCorrida();
-    ASSERT_GE(escrituras.size(), 8u) << "audit, three deletes, two headers, three items";
+    ASSERT_GE(escrituras.size(), 7u) << "three deletes, two headers, three items";
     const qsizetype avisados = m_avisos->recibidos().size();
     for (int n : escrituras) {
         ConexionQueFalla falla(*ConexionGestion, n);

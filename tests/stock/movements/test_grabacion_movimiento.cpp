@@ -163,10 +163,9 @@ protected:
             ++m_impresiones;
             m.comentario = QStringLiteral("COMENTARIO");
             if (m.Nuevo())
-                control = RutinasDorsel::GraboControl(m.codigoMovimiento, QStringLiteral("CODIGO"),
-                                                      QStringLiteral("N"), m.emision,
-                                                      m.codigo.tipo, m.letra, m.NumeroInterno(),
-                                                      m.numero, {}, 0, 0);
+                control = RutinasDorsel::GraboControl(
+                    m.codigoMovimiento, QStringLiteral("CODIGO"), QStringLiteral("N"), m.emision,
+                    m.codigo.tipo, m.letra, m.NumeroInterno(), m.numero, {}, 0, 0);
             if (m_fallaEn > 0)
                 m_falla = std::make_unique<ConexionQueFalla>(*ConexionGestion, m_fallaEn);
         };
@@ -247,12 +246,11 @@ TEST_P(GrabacionMovimientoPrueba, CadaFilaSePosteaPorSuMarcaConStockCostoDespach
     conDespacho.despacho = QStringLiteral("DSP-1");
     conDespacho.partida = QStringLiteral("P1");
     const Clave entrada =
-        grabo(QStringLiteral("EN"),
-              {conDespacho,
-               item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
-                    {QStringLiteral("S-1"), QStringLiteral("S-2")}),
-               item(QStringLiteral("T1"), QStringLiteral("01"), {}, 0, 0),
-               item(QStringLiteral("A1"), QStringLiteral("01"), {}, 0, 0)});
+        grabo(QStringLiteral("EN"), {conDespacho,
+                                     item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
+                                          {QStringLiteral("S-1"), QStringLiteral("S-2")}),
+                                     item(QStringLiteral("T1"), QStringLiteral("01"), {}, 0, 0),
+                                     item(QStringLiteral("A1"), QStringLiteral("01"), {}, 0, 0)});
     EXPECT_EQ(entrada.numero, QStringLiteral("000100000001"));
     EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || ARTICULO || ':' || ES || ':' || "
                                      "REGISTRO FROM ITITEMS ORDER BY ITEM")),
@@ -273,9 +271,9 @@ TEST_P(GrabacionMovimientoPrueba, CadaFilaSePosteaPorSuMarcaConStockCostoDespach
     EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
 
     // An exit stamps its serial; a transfer line gives two rows, exit first, and moves it.
-    const Clave salida = grabo(QStringLiteral("SA"), {item(QStringLiteral("S1"), {},
-                                                           QStringLiteral("01"), 1, 5,
-                                                           {QStringLiteral("S-1")})});
+    const Clave salida = grabo(
+        QStringLiteral("SA"),
+        {item(QStringLiteral("S1"), {}, QStringLiteral("01"), 1, 5, {QStringLiteral("S-1")})});
     EXPECT_EQ(serie(QStringLiteral("S-1")), QStringLiteral("01|F|") + salida.numero);
     const Clave transferencia =
         grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
@@ -294,8 +292,8 @@ TEST_P(GrabacionMovimientoPrueba, CadaFilaSePosteaPorSuMarcaConStockCostoDespach
     ASSERT_TRUE(cargados.CargoItems(fila(entrada), QStringLiteral("M"), {}, {}));
     const MovimientosStock::CodigoMovimiento en =
         MovimientosStock::LeoCodigoMovimiento(QStringLiteral("EN"));
-    RegItemMovimiento cambiado = cargados.RegistroDe(0, en, QStringLiteral("M"),
-                                                     QStringLiteral("M"), 1);
+    RegItemMovimiento cambiado =
+        cargados.RegistroDe(0, en, QStringLiteral("M"), QStringLiteral("M"), 1);
     cambiado.unidades = 8;
     cambiado.talles[0] = 8;
     cargados.TomoRegistro(cambiado);
@@ -309,20 +307,22 @@ TEST_P(GrabacionMovimientoPrueba, CadaFilaSePosteaPorSuMarcaConStockCostoDespach
     ASSERT_TRUE(cabeza.Leer(entrada.emision, entrada.codigo, entrada.numero, entrada.letra));
     Grabacion g(servicios());
     EXPECT_EQ(g.Acepto(m, cargados, cabeza), Fin::Grabada);
-    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(UNIDADES AS INTEGER) FROM ITITEMS WHERE "
-                                     "CODMOV='EN' ORDER BY ITEM")),
-              (QStringList{"0001:8", "0002:2"}));
+    EXPECT_EQ(
+        columna(QStringLiteral("SELECT ITEM || ':' || CAST(UNIDADES AS INTEGER) FROM ITITEMS WHERE "
+                               "CODMOV='EN' ORDER BY ITEM")),
+        (QStringList{"0001:8", "0002:2"}));
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), 8);
     EXPECT_EQ(columna(QStringLiteral("SELECT TRANSPORTE FROM ITCABEZA WHERE CODMOV='EN'")),
               QStringList{QStringLiteral("002")});
-    const QString clave = kEmision.toString(QStringLiteral("dd/MM/yyyy")) +
-                          QStringLiteral("EN") + entrada.numero + QStringLiteral("X");
+    const QString clave = kEmision.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("EN") +
+                          entrada.numero + QStringLiteral("X");
     EXPECT_TRUE(auditoria().contains(QStringLiteral("ST/M/") + clave));
 
     // Changed again to nothing: the row goes as a removed one, with its stock.
     ItemsMovimiento otraVez;
     ASSERT_TRUE(otraVez.CargoItems(fila(entrada), QStringLiteral("M"), {}, {}));
-    RegItemMovimiento vacio = otraVez.RegistroDe(0, en, QStringLiteral("M"), QStringLiteral("M"), 1);
+    RegItemMovimiento vacio =
+        otraVez.RegistroDe(0, en, QStringLiteral("M"), QStringLiteral("M"), 1);
     vacio.unidades = 0;
     vacio.talles[0] = 0;
     otraVez.TomoRegistro(vacio);
@@ -336,10 +336,9 @@ TEST_P(GrabacionMovimientoPrueba, CadaFilaSePosteaPorSuMarcaConStockCostoDespach
 
 TEST_P(GrabacionMovimientoPrueba, LaOrdenDeImportacionRecibidaVuelveAlBorrarItemYMovimiento)
 {
-    const Clave k = grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"),
-                                                      {}, 4, 10),
-                                                 item(QStringLiteral("T1"), QStringLiteral("01"),
-                                                      {}, 3, 10)});
+    const Clave k =
+        grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 10),
+                                     item(QStringLiteral("T1"), QStringLiteral("01"), {}, 3, 10)});
     ejecuto(QStringLiteral("UPDATE ITCABEZA SET ORDENIMP='00000007-01-00'"));
     ejecuto(QStringLiteral("UPDATE ITITEMS SET ITEMPED=ITEM"));
     ejecuto(QStringLiteral("INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,COMPREC,FECHAREC) "
@@ -351,7 +350,8 @@ TEST_P(GrabacionMovimientoPrueba, LaOrdenDeImportacionRecibidaVuelveAlBorrarItem
     dialogos.respondo(Dialogos::Respuesta::Si);
     ASSERT_TRUE(EliminoMovimiento(fila(k), QStringLiteral("00000007-01-00"),
                                   {QStringLiteral("0001")}, QStringLiteral("Prueba")));
-    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(CANTREC AS INTEGER) || ':' || CAST(BULTREC AS INTEGER) FROM "
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(CANTREC AS INTEGER) || ':' || "
+                                     "CAST(BULTREC AS INTEGER) FROM "
                                      "OIITEMS ORDER BY ITEM")),
               (QStringList{"0001:6:1", "0002:10:5"}));
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE COMPREC IS NULL")),
@@ -360,9 +360,10 @@ TEST_P(GrabacionMovimientoPrueba, LaOrdenDeImportacionRecibidaVuelveAlBorrarItem
     EXPECT_EQ(items(k), 1);
 
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ASSERT_TRUE(EliminoMovimiento(fila(k), QStringLiteral("00000007-01-00"), {},
-                                  QStringLiteral("Prueba")));
-    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(CANTREC AS INTEGER) || ':' || CAST(BULTREC AS INTEGER) FROM "
+    ASSERT_TRUE(
+        EliminoMovimiento(fila(k), QStringLiteral("00000007-01-00"), {}, QStringLiteral("Prueba")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(CANTREC AS INTEGER) || ':' || "
+                                     "CAST(BULTREC AS INTEGER) FROM "
                                      "OIITEMS ORDER BY ITEM")),
               (QStringList{"0001:6:1", "0002:7:2"}));
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE COMPREC IS NULL AND "
@@ -436,9 +437,9 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
         const Clave k = m.ClaveMovimiento();
         // A row that could not be told of the print holds the movement as unprinted: a crash
         // then prints it again rather than posting it twice.
-        const QString estado =
-            s.startsWith(QLatin1String("UPDATE FACPENDIENTES")) ? QStringLiteral("N")
-                                                                 : QStringLiteral("I");
+        const QString estado = s.startsWith(QLatin1String("UPDATE FACPENDIENTES"))
+                                   ? QStringLiteral("N")
+                                   : QStringLiteral("I");
         EXPECT_TRUE(ultima);
         EXPECT_EQ(fin, Fin::Retenida);
         EXPECT_TRUE(g.Retenida());
@@ -448,9 +449,10 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM DESPACHO")), despachos);
         EXPECT_EQ(columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO='D1'")).value(0),
                   costo);
-        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE NROCOMP='%1'")
-                             .arg(k.numero)),
-                  1);
+        EXPECT_EQ(
+            cuento(
+                QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE NROCOMP='%1'").arg(k.numero)),
+            1);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 1);
         EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
                   QStringList{QStringLiteral("ST") + estado + k.numero});
@@ -464,9 +466,10 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
         EXPECT_EQ(items(k), 2);
         EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), antes + 10);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM NROSERIE")), series + 2);
-        EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA WHERE NROCOMP='%1'")
-                              .arg(k.numero)),
-                  QStringList{QStringLiteral("COMENTARIO")});
+        EXPECT_EQ(
+            columna(
+                QStringLiteral("SELECT COMENTARIO FROM ITCABEZA WHERE NROCOMP='%1'").arg(k.numero)),
+            QStringList{QStringLiteral("COMENTARIO")});
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
     }
@@ -603,7 +606,8 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoNumeradoQueNoSeReservaNoPierdeSuNumero
         ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
         EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000002"));
         for (int n = 0; n < cuenta.sentencias().size() && cabeza == 0; ++n)
-            if (cuenta.sentencias().at(n).trimmed().startsWith(QLatin1String("INSERT INTO ITCABEZA")))
+            if (cuenta.sentencias().at(n).trimmed().startsWith(
+                    QLatin1String("INSERT INTO ITCABEZA")))
                 cabeza = n + 1;
     }
     ASSERT_GT(cabeza, 0);
@@ -642,8 +646,8 @@ TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDe
         sentencias = m_falla->sentencias();
         m_falla.reset();
     }
-    const qsizetype serie = sentencias.indexOf(
-        QRegularExpression(QStringLiteral("^\\s*INSERT INTO NROSERIE.*")));
+    const qsizetype serie =
+        sentencias.indexOf(QRegularExpression(QStringLiteral("^\\s*INSERT INTO NROSERIE.*")));
     ASSERT_GT(serie, 0);
     const double antes = stock(QStringLiteral("A1"), QStringLiteral("01"));
     m_fallaEn = int(serie) + 1;
@@ -657,8 +661,9 @@ TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDe
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
 }
 
-// A deletion or an annulment that fails at its last write, the audit row, leaves nothing done
-// even with the company's transactions off: stock, items and header as they were.
+// A deletion or an annulment that fails at its last write (the audit row aside, which stops
+// nothing) leaves nothing done even with the company's transactions off: stock, items and
+// header as they were.
 TEST_P(GrabacionMovimientoPrueba,
        ConLasTransaccionesApagadasUnBorradoOUnaAnulacionFallidaNoDejaNada)
 {
@@ -675,17 +680,21 @@ TEST_P(GrabacionMovimientoPrueba,
                                     {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
         const Clave fallida = grabo(QStringLiteral("EN"),
                                     {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
-        qsizetype auditoria = -1;
+        qsizetype ultima = -1;
         {
             ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
             ASSERT_TRUE(deshago(contada));
-            auditoria = cuenta.sentencias().lastIndexOf(
-                QRegularExpression(QStringLiteral("^\\s*INSERT INTO AUDITA.*")));
+            const QStringList &s = cuenta.sentencias();
+            for (qsizetype i = 0; i < s.size(); ++i)
+                if (s[i].contains(
+                        QRegularExpression(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)"))) &&
+                    !s[i].contains(QLatin1String("AUDITA")))
+                    ultima = i;
         }
-        ASSERT_GT(auditoria, 0);
+        ASSERT_GT(ultima, 0);
         const double antes = stock(QStringLiteral("A1"), QStringLiteral("01"));
         {
-            ConexionQueFalla falla(*ConexionGestion, int(auditoria) + 1);
+            ConexionQueFalla falla(*ConexionGestion, int(ultima) + 1);
             EXPECT_FALSE(deshago(fallida));
             EXPECT_TRUE(falla.fallo());
         }
@@ -827,8 +836,8 @@ TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
 // left alone.
 TEST_P(GrabacionMovimientoPrueba, UnMovimientoRetenidoSinVentanaSeGrabaAlAbrirLaSiguiente)
 {
-    RegItemMovimiento conSerie = item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5,
-                                      {QStringLiteral("R-1")});
+    RegItemMovimiento conSerie =
+        item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5, {QStringLiteral("R-1")});
     Clave k;
     {
         auto viva = std::make_unique<Grabacion>(servicios());
@@ -887,9 +896,9 @@ TEST_P(GrabacionMovimientoPrueba, AnularUnaTransferenciaDevuelveLaSerieYElStockY
 {
     grabo(QStringLiteral("EN"),
           {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5, {QStringLiteral("S")})});
-    const Clave t = grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
-                                                      QStringLiteral("01"), 1, 5,
-                                                      {QStringLiteral("S")})});
+    const Clave t =
+        grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
+                                          QStringLiteral("01"), 1, 5, {QStringLiteral("S")})});
     ASSERT_EQ(serie(QStringLiteral("S")), QStringLiteral("02||"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     ASSERT_TRUE(Anular(fila(t), {}, QStringLiteral("Prueba")));
@@ -912,10 +921,9 @@ TEST_P(GrabacionMovimientoPrueba, AnularUnaTransferenciaDevuelveLaSerieYElStockY
 // are refused naming it, and nothing changes.
 TEST_P(GrabacionMovimientoPrueba, UnaEntradaCuyaSerieSalioNoSeBorraNiSeAnula)
 {
-    const Clave entrada = grabo(
-        QStringLiteral("EN"),
-        {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
-              {QStringLiteral("V-1"), QStringLiteral("V-2")})});
+    const Clave entrada =
+        grabo(QStringLiteral("EN"), {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
+                                          {QStringLiteral("V-1"), QStringLiteral("V-2")})});
     grabo(QStringLiteral("SA"),
           {item(QStringLiteral("S1"), {}, QStringLiteral("01"), 1, 5, {QStringLiteral("V-2")})});
     for (bool anulo : {false, true}) {
@@ -953,8 +961,8 @@ TEST_P(GrabacionMovimientoPrueba, DeshacerUnaSalidaNoBorraLaSalidaPosteriorDeSuS
     grabo(QStringLiteral("EN"),
           {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5, {QStringLiteral("R-1")})});
     const auto salida = [this] {
-        return grabo(QStringLiteral("SA"), {item(QStringLiteral("S1"), {}, QStringLiteral("01"),
-                                                 1, 5, {QStringLiteral("R-1")})});
+        return grabo(QStringLiteral("SA"), {item(QStringLiteral("S1"), {}, QStringLiteral("01"), 1,
+                                                 5, {QStringLiteral("R-1")})});
     };
     const Clave primera = salida();
     // The unit comes back to the deposit, and goes out again.
@@ -983,9 +991,8 @@ TEST_P(GrabacionMovimientoPrueba, DeshacerUnaSalidaNoBorraLaSalidaPosteriorDeSuS
 // deposit, or already out, posts nothing.
 TEST_P(GrabacionMovimientoPrueba, UnaSerieQueNoEstaEnElDepositoDeSalidaNoSePostea)
 {
-    grabo(QStringLiteral("EN"),
-          {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
-                {QStringLiteral("U-1"), QStringLiteral("U-2")})});
+    grabo(QStringLiteral("EN"), {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
+                                      {QStringLiteral("U-1"), QStringLiteral("U-2")})});
     grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
                                       QStringLiteral("01"), 1, 5, {QStringLiteral("U-1")})});
     grabo(QStringLiteral("SA"),

@@ -57,6 +57,9 @@ protected:
             return;
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         m_datos = DatosGenerales;
+        // A load dialog accepted by an earlier case leaves its answer behind.
+        m_codigo = CodigoConsulta;
+        CodigoConsulta.clear();
         PerfilUsuario = QStringLiteral("ANA");
         // The users file that the window reads with passwords on is made in the test's folder.
         DirectorioEmpresaActual = base->carpeta();
@@ -89,6 +92,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("TMOX_REGISTRO");
+        CodigoConsulta = m_codigo;
         PerfilUsuario.clear();
         DirectorioEmpresaActual.clear();
         DatosGenerales = m_datos;
@@ -200,6 +204,7 @@ protected:
 
     QTemporaryDir m_dir;
     struct DatosGenerales m_datos;
+    QString m_codigo;
     int m_numero = 0;
 };
 
@@ -322,7 +327,10 @@ TEST_P(VentanaMovimientos, ElCentroDeCostosYElAreaDeNegocioSeBuscanCadaUnoComoSu
         QStringList mensajes;
     };
     const Caso casos[] = {
-        {"TXTCCosto", " 9999 ", EfectoEnter::Queda, "9999",
+        {"TXTCCosto",
+         " 9999 ",
+         EfectoEnter::Queda,
+         "9999",
          {QStringLiteral("No existe la Cuenta de Centro de Costos")}},
         {"TXTCCosto", " 44 ", EfectoEnter::Siguiente, "44", {}},
         {"TXTANegocio", " 9999 ", EfectoEnter::Siguiente, "9999", {}},

@@ -4,6 +4,7 @@
 // posting that writes everything or nothing.
 
 #include "ArchivoIni.h"
+#include "AuditoriaQueRechaza.h"
 #include "Bloqueador.h"
 #include "CierreOrdenes.h"
 #include "ClsArticulo.h"
@@ -481,10 +482,11 @@ TEST_P(CierreOrdenesPrueba, UnaEscrituraQueFallaNoDejaNadaYElPendienteSeRetoma)
     int probadas = 0;
     for (int n = 1; n <= sentencias.size(); ++n) {
         const QString s = sentencias.at(n - 1).trimmed();
-        // The pending row's writes are the frame's own, failed in its tests.
+        // The pending row's writes are the frame's own, failed in its tests; an audit row the
+        // database refuses stops nothing (below).
         if ((!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
              !s.startsWith(QLatin1String("DELETE"))) ||
-            s.contains(QLatin1String("FACPENDIENTES")))
+            s.contains(QLatin1String("FACPENDIENTES")) || s.contains(QLatin1String("AUDITA")))
             continue;
         SCOPED_TRACE(s.toStdString());
         ++probadas;
@@ -508,8 +510,39 @@ TEST_P(CierreOrdenesPrueba, UnaEscrituraQueFallaNoDejaNadaYElPendienteSeRetoma)
         deshago();
     }
     EXPECT_TRUE(finales.isEmpty());
-    // The guard, both audit rows, the exit's header, lines and order rows, the entry's.
-    EXPECT_GE(probadas, 12);
+    // The guard, the exit's header, lines and order rows, the entry's.
+    EXPECT_GE(probadas, 10);
+}
+
+// The audit row of either process refused by the database: the closing is posted whole all
+// the same, the refusal told, the other process's row written.
+TEST_P(CierreOrdenesPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneElCierre)
+{
+    for (const char *operacion : {"T", "C"}) {
+        SCOPED_TRACE(operacion);
+        for (const char *t : {"ITITEMS", "ITCABEZA", "STOCK", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        ejecuto(QStringLiteral("UPDATE ORDPROD SET FECCIERRE = NULL, UTILIZADO = 0, UTILIZADOP = "
+                               "0, AUTILIZAR = 0, FECCOMIENZO = NULL"));
+        CO::Cierre c = cierre(2);
+        c.grupos[1].cantidad = 10;
+        c.grupos[1].precioML = 5;
+        c.grupos[1].cierra = true;
+        dialogos.olvido();
+        {
+            const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("OR"),
+                                              QLatin1String(operacion));
+            EXPECT_EQ(CO::Grabo(c, servicios(), kTitulo), CO::Fin::Registrada);
+        }
+        EXPECT_EQ(items().size(), 4);
+        EXPECT_EQ(usado("0000"), QStringLiteral("10/0/10"));
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ORDPROD WHERE FECCIERRE IS NULL")),
+                  QStringList{"0"});
+        EXPECT_EQ(auditoria(), QStringList{QLatin1String(*operacion == 'T' ? "C" : "T") +
+                                           QStringLiteral(" 00000001")});
+        EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
+        EXPECT_EQ(cuenta("FACPENDIENTES"), 0);
+    }
 }
 
 // Two closings of one order read before either posted: the second finds the order changed and

@@ -132,7 +132,7 @@ TEST_P(DepuracionDeOrdenes, SeVanLasCerradasHastaLaFechaDentroDelRango)
 }
 
 // A cancel asked during the run, or any of its statements refused, rolls everything back: no
-// order, no audit row, no notice.
+// order, no audit row, no notice. Only the audit row refused stops nothing: the purge is done.
 TEST_P(DepuracionDeOrdenes, CancelarOFallarNoBorraNadaNiAvisa)
 {
     EXPECT_FALSE(Depuro({{}, {}, kLimite}, [] { return true; }));
@@ -145,6 +145,17 @@ TEST_P(DepuracionDeOrdenes, CancelarOFallarNoBorraNadaNiAvisa)
             // Past the last statement: the run went through.
             EXPECT_TRUE(bien);
             break;
+        }
+        if (falla.sentencias().at(n - 1).contains(QLatin1String("AUDITA"))) {
+            EXPECT_TRUE(bien);
+            EXPECT_EQ(quedan(), (QStringList{"00000050/2", "00000060/3"}));
+            ejecuto(QStringLiteral("DELETE FROM ORDPROD"));
+            orden("00000010", "'2026-03-01'", 2);
+            orden("00000045", "'2026-03-31'", 1);
+            orden("00000050", "'2026-04-01'", 1);
+            orden("00000060", "NULL", 2);
+            avisos.clear();
+            continue;
         }
         EXPECT_FALSE(bien);
         EXPECT_EQ(ultimo(), QStringLiteral("Proceso Cancelado."));

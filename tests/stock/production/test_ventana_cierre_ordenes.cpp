@@ -8,12 +8,15 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
+#include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
 #include "FRMCierreOrdenes.h"
 #include "FRMCierreOrdenesSeries.h"
+#include "FRMNumera.h"
 #include "FRMTallesOrdenProduccion.h"
 #include "GrillaArreglo.h"
+#include "PerfilUsuario.h"
 #include "Registro.h"
 #include "RutinasGeneralesControles.h"
 #include "VentanasDePrueba.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -222,6 +226,39 @@ TEST_P(VentanaCierreOrdenes, LaActualizacionDeMateriaPrimaSeAceptaYSeGraba)
     EXPECT_FALSE(v->Control(QStringLiteral("CMDAceptar"))->isEnabled());
     EXPECT_TRUE(
         qobject_cast<QLineEdit *>(v->Control(QStringLiteral("TXTNumero")))->text().isEmpty());
+}
+
+// The voucher number is asked in the numbering dialog, whose number box a user barred by the
+// window's option 4 cannot change.
+TEST_P(VentanaCierreOrdenes, ElNumeroSePideEnElDialogoCerradoAlUsuarioBarrado)
+{
+    const QString perfil = PerfilUsuario;
+    const auto vuelta = qScopeGuard([perfil] { PerfilUsuario = perfil; });
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    for (const bool barrado : {false, true}) {
+        SCOPED_TRACE(barrado);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051ANA     AC'"));
+        QString opciones(100, u'N');
+        opciones[3] = barrado ? u'S' : u'N';
+        filaTablas(QStringLiteral("SI051ANA     AC"), opciones);
+        auto v = std::make_unique<FRMCierreOrdenes>();
+        v->show();
+        tecleo(*v, "15");
+        ASSERT_TRUE(v->Continuo());
+        qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMCodigo_0")))
+            ->setValor(QStringLiteral("SM"));
+        qobject_cast<EditNumero *>(v->Control(QStringLiteral("TXTAProducir")))->setValor(10.0);
+        std::optional<bool> habilitado;
+        alMostrarse<FRMNumera>([&habilitado](FRMNumera *n) {
+            habilitado = n->TXTNumeracion()->isEnabled();
+            n->CMDCancelar()->click();
+        });
+        dialogos.olvido();
+        EXPECT_FALSE(v->Acepto());
+        ASSERT_TRUE(habilitado.has_value());
+        EXPECT_EQ(*habilitado, !barrado);
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), QStringList{"0"});
+    }
 }
 
 // The product entry: a zero price under an entry code asks before going on, No keeps the focus

@@ -3,6 +3,7 @@
 // bank lines keep their movement; the purges that write nothing; the total purge and its
 // question; and a failed summary or a stop leaving every movement in place.
 
+#include "AuditoriaQueRechaza.h"
 #include "AvisosDeEventos.h"
 #include "DepuracionFondos.h"
 #include "PruebaMovimientos.h"
@@ -189,6 +190,22 @@ TEST_P(DepuracionPrueba, HastaUnaFechaConSuMovimientoResumen)
               1);
     // The notice goes once the summary is committed.
     EXPECT_EQ(avisos, QStringList{QStringLiteral("6080105 Hasta Fecha: 05/03/2026 1")});
+}
+
+// The purge's audit row refused by the database: the movements are purged and summed up all the
+// same, and the refusal told.
+TEST_P(DepuracionPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneLaDepuracion)
+{
+    movimiento(kAntes, "00000001", {{"CAJA", 100, "A"}, {"CONTRA", -100}});
+    movimiento(kDespues, "00000004", {{"CAJA", 7}, {"CONTRA", -7}});
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("MF"),
+                                          QStringLiteral("D"));
+        ASSERT_TRUE(DepuroMovimientos(pedido(kCierre), {}));
+    }
+    EXPECT_EQ(numeros(), (QStringList{"00000004", "00000099"}));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
 }
 
 // Which bank lines keep their movement at a purge on day 2.

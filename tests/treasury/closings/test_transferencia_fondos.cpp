@@ -6,6 +6,7 @@
 // stopped, unwritable or missing file leaves.
 
 #include "ArchivoNoGrabable.h"
+#include "AuditoriaQueRechaza.h"
 #include "EmpresaActual.h"
 #include "PruebaCierres.h"
 #include "RegistroTransferencia.h"
@@ -280,6 +281,26 @@ TEST_P(TransferenciaPrueba, IdaYVueltaDeLosMovimientos)
     EXPECT_EQ(contadores.value(QStringLiteral("Reg.Anulados")), 4);
     EXPECT_EQ(contadores.value(QStringLiteral("Agregados")), 0);
     EXPECT_EQ(movimientos(), antes);
+}
+
+// The audit rows of the movements imported refused by the database: the movements come in all
+// the same, and the refusal is told.
+TEST_P(TransferenciaPrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneLaImportacion)
+{
+    ASSERT_TRUE(Cierres::ExportoMovimientos(pedido(), {}));
+    QStringList antes = movimientos();
+    antes.replaceInStrings(QStringLiteral("CUENTA=|"), QStringLiteral("CUENTA=WYA|"));
+    borroMovimientos();
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("IF"),
+                                          QStringLiteral("N"));
+        ASSERT_TRUE(Cierres::ImportoMovimientos(importacion(), {}))
+            << dialogos.textos().join(u'|').toStdString();
+    }
+    EXPECT_EQ(movimientos(), antes);
+    EXPECT_GT(dialogos.mostrados().size(), 1) << "the refused audit rows are told";
 }
 
 // Declining the missing accounts, or a movement that exists, writes nothing: the accounts are

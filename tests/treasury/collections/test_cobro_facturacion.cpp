@@ -360,12 +360,20 @@ protected:
         RutinasGenerales::ParametrosTexto[2] = QStringLiteral("N");
         RutinasGenerales::ParametrosTexto[6] = QStringLiteral("RC");
         ParametroFecha = QDate(2026, 12, 19);
+        // The shared lines start empty whatever an earlier case left in them.
+        m_matriz = MatrizCobros;
+        MatrizCobros = {};
+        m_renglon = RenglonCobro;
     }
     void TearDown() override
     {
+        MatrizCobros = m_matriz;
+        RenglonCobro = m_renglon;
         RutinasGenerales::LimpioParametros();
         PruebaFondos::TearDown();
     }
+    RenglonesDeCobro m_matriz{};
+    RenglonDeCobro m_renglon{};
     // The line dialog stands in: each call gives the next cheque, or cancels.
     template <class Ventana> void lineas(Ventana &v, QList<std::optional<double>> importes)
     {

@@ -5,6 +5,7 @@
 // workstations accepting one rendering.
 
 #include "Auditoria.h"
+#include "AuditoriaQueRechaza.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsMovfdosc.h"
 #include "ConexionQueFalla.h"
@@ -448,7 +449,7 @@ TEST_P(PosteoFF, EliminarBorraLineasComprobantesYCabezaConSuAuditoria)
 
 // Whatever write the database refuses, the acceptance, the deletion or the renumbering stops
 // and every table stays as it was (here a rendering already stored, whose lines and voucher a
-// failed acceptance would lose), with no audit row.
+// failed acceptance would lose), with no audit row; the audit row itself stops nothing (below).
 TEST_P(PosteoFF, UnaEscrituraQueFallaNoDejaNada)
 {
     Rendicion r = rendicion();
@@ -491,8 +492,9 @@ TEST_P(PosteoFF, UnaEscrituraQueFallaNoDejaNada)
         int escrituras = 0;
         for (int n = 1; n <= sentencias.size(); ++n) {
             const QString s = sentencias[n - 1].trimmed().toUpper();
-            if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
-                !s.startsWith(QLatin1String("DELETE")))
+            if ((!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
+                 !s.startsWith(QLatin1String("DELETE"))) ||
+                s.contains(QLatin1String("AUDITA")))
                 continue;
             ++escrituras;
             SCOPED_TRACE(s.toStdString());
@@ -507,6 +509,41 @@ TEST_P(PosteoFF, UnaEscrituraQueFallaNoDejaNada)
             EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA")), auditadas);
         }
         EXPECT_GE(escrituras, o.minimo);
+    }
+}
+
+// The audit row of a deletion or a renumbering refused by the database: the rendering is
+// deleted or renumbered all the same, and the refusal told.
+TEST_P(PosteoFF, UnaAuditoriaQueLaBaseRechazaNoDetieneLaBajaNiLaRenumeracion)
+{
+    const Clave otraFecha = clave(kDiaRendicion.addDays(5));
+    for (const char *operacion : {"U", "E"}) {
+        SCOPED_TRACE(operacion);
+        // The renumbering took the header of the first case to another key.
+        if (*operacion == 'E')
+            cabeza(clave());
+        Rendicion r = rendicion();
+        comprobante(r, QStringLiteral("FA"), QStringLiteral("00000456"), 100.00, 21.00);
+        ASSERT_EQ(acepto(r), Aceptacion::Aceptada);
+        dialogos.olvido();
+        {
+            const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("FF"),
+                                              QLatin1String(operacion));
+            if (*operacion == 'U') {
+                EXPECT_EQ(Renumero(clave(), otraFecha), Renumeracion::Hecha);
+                EXPECT_EQ(lineas(otraFecha).size(), 2u);
+                EXPECT_TRUE(lineas(clave()).empty());
+            } else {
+                EXPECT_TRUE(Elimino(clave()));
+                for (const char *t : {"MOVFDOSC", "MOVFDOSI", "CTAPROCOMP", "CTAPRO"})
+                    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 0)
+                        << t;
+            }
+        }
+        EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
+        // What is left of the renumbered one goes before the next case.
+        if (*operacion == 'U')
+            ASSERT_TRUE(Elimino(otraFecha));
     }
 }
 

@@ -1,6 +1,7 @@
 // The automatic matching of a statement with the bank account's book lines, on SQLite and on
 // PostgreSQL: references, signs, groups of one reference, lines that cancel in the books,
 // the book date, the stamps of the update (repeated, guarded, audited), the limits and Esc.
+#include "AuditoriaQueRechaza.h"
 #include "PruebaConciliacion.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,29 @@ TEST_P(ApareoDeConciliacion, LaActualizacionSellaLoApareadoConAuditoriaYSePuedeR
     EXPECT_EQ(campo(QStringLiteral("SELECT CLAVE FROM AUDITA WHERE OPERACION='F' ORDER BY CLAVE"))
                   .toString(),
               QStringLiteral("20260331MB000100000001X0001"));
+}
+
+// The audit row of a stamp refused by the database: the line stays stamped, as the run's end
+// says, and the refusal is told.
+TEST_P(ApareoDeConciliacion, UnaAuditoriaQueLaBaseRechazaNoDeshaceElSello)
+{
+    banco(QStringLiteral("BCO1"));
+    extracto(QStringLiteral("BCO1"), 0, 0);
+    libro(
+        QStringLiteral("BCO1"),
+        {.numero = "00000001", .dh = "H", .importe = 100, .codComp = "CH", .nroComp = "00000001"});
+    lineaExtracto(QStringLiteral("BCO1"), QStringLiteral("0001"), QStringLiteral("CH"),
+                  QStringLiteral("00000001"), QStringLiteral("D"), 100);
+    Corrida c = corrida(QStringLiteral("BCO1"), QStringLiteral("4"));
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("CB"),
+                                          QStringLiteral("F"));
+        ASSERT_TRUE(ApareoMovimientos(c));
+    }
+    EXPECT_EQ(sello(QStringLiteral("00000001")), kExtracto.toString(Qt::ISODate));
+    EXPECT_EQ(c.sellosRechazados, 0);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
 }
 
 TEST_P(ApareoDeConciliacion, UnSelloQueOtroPuestoCambioEntreTantoNoSePisa)

@@ -1,12 +1,14 @@
 // The direct reconciliation on SQLite and on PostgreSQL: the lines it shows, a line stamped
 // and cleared with its audits, every line stamped or cleared in one transaction, the selected
 // ones, and what another workstation or a failed write leaves.
+#include "AuditoriaQueRechaza.h"
 #include "ConciliacionDirecta.h"
 #include "ConexionQueFalla.h"
 #include "OtroPuesto.h"
 #include "PruebaConciliacion.h"
 #include "PuestoMatado.h"
 #include "RutinasBaseDatos.h"
+#include "SentenciaQueFalla.h"
 
 #include <gtest/gtest.h>
 
@@ -128,15 +130,47 @@ TEST_P(ConciliacionDirectaDe, UnaEscrituraQueFallaDejaTodasLasLineasComoEstaban)
 {
     for (const char *numero : {"00000001", "00000002", "00000003", "00000004"})
         libro(QStringLiteral("BCO1"), {.numero = numero});
+    // The second line's stamp.
+    const int lugar = LugarDeSentencia(
+        *ConexionGestion, [] { Directa::Todos(kExtracto, QStringLiteral("BCO1"), true); },
+        QStringLiteral("UPDATE MOVFDOSI"), 2);
+    ASSERT_GT(lugar, 0);
     {
-        // The third statement: the second line's stamp (each line is a stamp and its audit).
-        ConexionQueFalla falla(*ConexionGestion, 3);
+        ConexionQueFalla falla(*ConexionGestion, lugar);
         EXPECT_EQ(Directa::Todos(kExtracto, QStringLiteral("BCO1"), true),
                   Directa::Resultado::Fallo);
         EXPECT_TRUE(falla.fallo());
     }
     EXPECT_EQ(sellados(), 0);
     EXPECT_EQ(auditadas("C"), 0);
+}
+
+// The audit row of a stamp or of its removal refused by the database: the line is stamped or
+// cleared all the same, and the refusal told.
+TEST_P(ConciliacionDirectaDe, UnaAuditoriaQueLaBaseRechazaNoDetieneElSello)
+{
+    libro(QStringLiteral("BCO1"), {.numero = "00000001", .importe = 1});
+    libro(QStringLiteral("BCO1"), {.numero = "00000002", .importe = 1});
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("CB"),
+                                          QStringLiteral("C"));
+        EXPECT_EQ(Directa::Alterno(linea(QStringLiteral("00000001")), kExtracto),
+                  Directa::Resultado::Hecho);
+        EXPECT_EQ(Directa::Todos(kExtracto, QStringLiteral("BCO1"), true),
+                  Directa::Resultado::Hecho);
+    }
+    EXPECT_EQ(sellados(), 2);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit rows are told";
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("CB"),
+                                          QStringLiteral("S"));
+        EXPECT_EQ(Directa::Alterno(linea(QStringLiteral("00000001"), kExtracto), kExtracto),
+                  Directa::Resultado::Hecho);
+    }
+    EXPECT_EQ(sellados(), 1);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(ConciliacionDirectaDe, LaLineaQueOtroPuestoCambioDetieneLaAccionConElAviso)

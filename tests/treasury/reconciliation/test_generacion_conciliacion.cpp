@@ -3,6 +3,7 @@
 // statement lines given the movement's voucher, and the whole of it in one transaction.
 #include "ApareoConciliacion.h"
 #include "Auditoria.h"
+#include "AuditoriaQueRechaza.h"
 #include "ClsExtracti.h"
 #include "ConexionQueFalla.h"
 #include "GeneracionConciliacion.h"
@@ -278,17 +279,17 @@ TEST_P(GeneracionDeMovimientos, UnaEscrituraQueFallaOElUsuarioNoDejanNada)
     {
         ConexionQueFalla contador(*ConexionGestion, 10000);
         ASSERT_EQ(genero(corrida()), Fin::Terminado);
-        // Every write of the posting's own (the numbering row's are its routine's business):
-        // the header, four lines and their audit rows, the account created, the two statement
-        // lines.
+        // Every write of the posting's own (the numbering row's are its routine's business; an
+        // audit row the database refuses stops nothing, below): the header, four lines, the
+        // account created, the two statement lines.
         for (int i = 0; i < contador.sentencias().size(); ++i) {
             const QString s = contador.sentencias().at(i).trimmed();
             if ((s.startsWith(QLatin1String("INSERT")) || s.startsWith(QLatin1String("UPDATE"))) &&
-                !s.contains(QLatin1String(" TABLAS ")))
+                !s.contains(QLatin1String(" TABLAS ")) && !s.contains(QLatin1String("AUDITA")))
                 escrituras << i + 1;
         }
     }
-    ASSERT_EQ(escrituras.size(), 13);
+    ASSERT_EQ(escrituras.size(), 8);
     deshago();
     const QStringList sinGenerar = extracto();
     for (const int n : escrituras) {
@@ -311,6 +312,25 @@ TEST_P(GeneracionDeMovimientos, UnaEscrituraQueFallaOElUsuarioNoDejanNada)
     EXPECT_EQ(nada(), 0);
     EXPECT_EQ(extracto(), sinGenerar);
     EXPECT_NE(lineasAntes, sinGenerar);
+}
+
+// The audit rows of the movement refused by the database: the movement is generated whole all
+// the same, and the refusal told.
+TEST_P(GeneracionDeMovimientos, UnaAuditoriaQueLaBaseRechazaNoDetieneLaGeneracion)
+{
+    tabla(QStringLiteral("SI341ND"), funcion({{46, "ND"}}));
+    tabla(QStringLiteral("SI091ND0001"), funcion({{1, "00000041"}}));
+    linea("0001", "GB", "ND", "00000015", "D", 15);
+    dialogos.olvido();
+    {
+        const AuditoriaQueRechaza rechaza(*ConexionGestion, QStringLiteral("CB"),
+                                          QStringLiteral("N"));
+        ASSERT_EQ(genero(corrida()), Fin::Terminado);
+    }
+    EXPECT_EQ(movimiento().size(), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(extracto().first(), QStringLiteral("0001 ND 00000015"));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit rows are told";
 }
 
 TEST_P(GeneracionDeMovimientos, UnRenglonYaReservadoPorOtroPuestoNoSeReservaDosVeces)
