@@ -189,6 +189,13 @@ RegistroBase::Descripcion::Descripcion(std::vector<Columna> columnas_)
     porDefecto.reserve(columnas.size());
     for (const Columna &c : columnas)
         porDefecto.push_back(porDefectoDe(c));
+    porNombre.reserve(static_cast<qsizetype>(columnas.size()));
+    porNombreEnMayusculas.reserve(static_cast<qsizetype>(columnas.size()));
+    // From the last column back, so that the first of a name is the one kept.
+    for (std::size_t i = columnas.size(); i-- > 0;) {
+        porNombre.insert(columnas[i].nombre, static_cast<int>(i));
+        porNombreEnMayusculas.insert(columnas[i].nombre.toUpper(), static_cast<int>(i));
+    }
     for (std::size_t i = 0; i < columnas.size(); ++i)
         if (columnas[i].clave) {
             if (!claves.empty())
@@ -224,16 +231,10 @@ RegistroBase::RegistroBase(QString tabla, QString entidad,
 
 void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
 {
-    // Records are built by the thousand in batch runs: the names are matched through one
-    // lookup, not each against every column.
-    QHash<QString, int> porNombre;
-    porNombre.reserve(static_cast<qsizetype>(m_columnas.size()));
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        porNombre.insert(m_columnas[i].nombre.toUpper(), static_cast<int>(i));
     m_ordenInsercion.clear();
     m_ordenInsercion.reserve(static_cast<std::size_t>(nombres.size()));
     for (const QString &nombre : nombres)
-        m_ordenInsercion.push_back(porNombre.value(nombre.trimmed().toUpper(), -1));
+        m_ordenInsercion.push_back(indiceDe(nombre));
 }
 
 void RegistroBase::setOrdenDeInsercion(const std::vector<int> &columnas)
@@ -333,19 +334,12 @@ void RegistroBase::tomoFoto()
 
 int RegistroBase::indiceDe(const QString &nombre) const
 {
-    const QString buscado = nombre.trimmed();
-    // Names are mostly asked for as the class writes them: an exact match is looked for first.
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre == buscado)
-            return static_cast<int>(i);
-    // Names of another length are passed over before the comparison without case, which
-    // would read them to their first difference: a table of a hundred columns is searched
-    // on every access by name.
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre.size() == buscado.size() &&
-            m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+    // Names are mostly asked for as the class writes them: the exact name is looked up first.
+    if (const auto hallado = m_descripcion->porNombre.constFind(nombre);
+        hallado != m_descripcion->porNombre.cend())
+        return *hallado;
+    const auto hallado = m_descripcion->porNombreEnMayusculas.constFind(nombre.trimmed().toUpper());
+    return hallado != m_descripcion->porNombreEnMayusculas.cend() ? *hallado : -1;
 }
 
 QVariant RegistroBase::Propiedad(const QString &nombre) const

@@ -83,6 +83,11 @@ public:
         // "K1 = ? AND K2 = ?".
         std::vector<int> claves;
         QString condicionDeClave;
+        // Each column's index by its name as written and by its name in capitals, the first
+        // column of a name where two share it: a posting asks for columns by name a hundred
+        // times an invoice.
+        QHash<QString, int> porNombre;
+        QHash<QString, int> porNombreEnMayusculas;
         // The inserts made for the records of the class (see RegistroBase::insercion).
         struct Inserciones;
         std::unique_ptr<Inserciones> inserciones;
