@@ -265,6 +265,7 @@ void RegistroBase::toco(std::size_t i)
 {
     if (m_tocadas[i])
         return;
+    m_comoAlHacerse = false;
     if (m_leidos.empty()) {
         m_leidos.resize(m_columnas.size());
         m_enBase.resize(m_columnas.size());
@@ -298,6 +299,8 @@ void RegistroBase::asigno(int columna, const QVariant &v)
 
 void RegistroBase::Limpiar()
 {
+    if (m_comoAlHacerse)
+        return;
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         toco(i);
         m_valores[i] = m_descripcion->porDefecto[i];
@@ -320,6 +323,7 @@ RegistroBase::Conocido RegistroBase::LoConocido() const
 
 void RegistroBase::VuelvoA(const Conocido &conocido)
 {
+    m_comoAlHacerse = false;
     m_leidos = conocido.leidos;
     m_enBase = conocido.enBase;
     m_tocadas.assign(m_columnas.size(), true);
@@ -649,6 +653,7 @@ bool RegistroBase::leoFila(const QString &sentencia, const QVariantList *valores
 
 void RegistroBase::CargoDe(const Recordset &rst)
 {
+    m_comoAlHacerse = false;
     // The row read replaces the snapshot whole: the values left behind are not kept.
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_valores[i] = m_descripcion->porDefecto[i];
@@ -717,6 +722,7 @@ void RegistroBase::cargoLeido(std::size_t i, const QVariant &leido)
 bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &valores,
                                  const std::vector<int> &columnas)
 {
+    m_comoAlHacerse = false;
     Recordset rst;
     if (!abro(sentencia, &valores, Titulo(Operacion::Leer), rst))
         return false;

@@ -322,6 +322,10 @@ private:
     // given a value); the others' are their current values, so that a record built, read or
     // written copies no row (both vectors are sized when a first column is touched).
     std::vector<bool> m_tocadas;
+    // Whether the instance is still as built: its values the class's defaults, no column
+    // touched, nothing read. Clearing it then changes nothing, and a posting clears each of
+    // the records it builds, of a hundred columns, before it fills them.
+    bool m_comoAlHacerse = true;
     // Texts the database holds otherwise than as read (see TextoLeido), by column.
     QHash<int, QVariant> m_textosEnBase;
     // Whether the instance holds a row of the database (read or inserted, and not deleted).
