@@ -10,6 +10,16 @@
 // of nine runs; the ratio of each pair, and the processor time per invoice of each side (the
 // process's own and the system's on its behalf), are printed per engine. Each engine runs in a
 // process of its own.
+//
+// Where the posting's processor time goes on SQLite, in instructions per invoice counted by
+// callgrind over the nine runs of the posting (1,800 invoices): 1.46 million, of which the
+// engine's own work (sqlite3_step, which the raw floor does as well) is 0.41 million, Qt's SQLite
+// driver around it 0.29 million (texts bound as UTF-16, which the engine converts, 0.08 million;
+// values to and from QVariant), the connection layer above Qt 0.08 million, and the posting's own
+// work 0.69 million, among it the copy of the voucher each attempt takes, the 400 rows of the
+// window's grid (0.09 million). The processor time of the raw floor is thus out of reach while
+// the program writes through Qt's SQL driver, which alone costs some three quarters of what the
+// engine itself does.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
