@@ -5,6 +5,7 @@
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "RutinasBaseDatos.h"
+#include "Sistema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,14 +13,23 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
 // The program's two connections on the case's database, opened, with every registered table
 // created and the base ini's settings taken from the engine, transactions on; false, with the
-// error, when the database cannot be made.
+// error, when the database cannot be made. A fatal database error ends the process with its
+// status as it ends the program, but at once: the exit's destructors would run with the case
+// still on the stack, and the companies a benchmark keeps in its globals would clear program
+// globals that the exit destroyed before them (a double free).
 inline bool AbroEmpresaDelMotor(BaseDePrueba &base, QString &error)
 {
+    Sistema::reemplazoFinDelPrograma([](int codigo) {
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    });
     ConstantesInicio::CreoConexiones();
     for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
         base.configuro(*cn);

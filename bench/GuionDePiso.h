@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace GuionDePiso {
@@ -80,6 +81,32 @@ using Reloj = std::chrono::steady_clock;
 inline double Segundos(Reloj::time_point desde)
 {
     return std::chrono::duration<double>(Reloj::now() - desde).count();
+}
+
+// The processor time the process has taken, in seconds: its own, and the system's on its behalf
+// (the commits' writes).
+struct Cpu
+{
+    double usuario = 0;
+    double sistema = 0;
+};
+
+inline Cpu CpuDelProceso()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const auto segundos = [](const timeval &t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return {segundos(uso.ru_utime), segundos(uso.ru_stime)};
+}
+
+// What a floor prints when its documents are written: their seconds and the processor's.
+inline void InformoTiempos(Reloj::time_point desde, const Cpu &cpuDesde)
+{
+    const Cpu cpu = CpuDelProceso();
+    std::printf("segundos %.9f usuario %.9f sistema %.9f\n", Segundos(desde),
+                cpu.usuario - cpuDesde.usuario, cpu.sistema - cpuDesde.sistema);
 }
 
 } // namespace GuionDePiso

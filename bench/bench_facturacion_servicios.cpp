@@ -9,6 +9,7 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "FacturacionServicios.h"
+#include "SpoolServicios.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
@@ -220,6 +221,8 @@ int main(int argc, char **argv)
     TablasComunes::Registro();
     TablasSeguridad::Registro();
     TablasRegistros::Registro();
+    // The run records each voucher it spools, as the program's sales windows register.
+    SpoolServicios::RegistroTablas();
     const int estado = CorroPorMotor(argc, argv);
     g_servicios.reset();
     return estado;

@@ -5,8 +5,21 @@
 // in the same run, a plain baseline that writes the same rows by prepared QSqlQuery statements
 // with the same commits. A second pair adds the number take before each invoice: the next number
 // of the voucher's numbering row in a durable commit of its own, as Accept takes it, beside the
-// baseline's read and rewrite of its own counter row. Medians of nine runs; the ratio of each pair
-// is printed per engine. Each engine runs in a process of its own.
+// baseline's read and rewrite of its own counter row. A raw floor replays the statements of one
+// posting through the engine's own C library (piso_facturas_sqlite, piso_facturas_pq). Medians
+// of nine runs; the ratio of each pair, and the processor time per invoice of each side (the
+// process's own and the system's on its behalf), are printed per engine. Each engine runs in a
+// process of its own.
+//
+// Where the posting's processor time goes on SQLite, in instructions per invoice counted by
+// callgrind over the nine runs of the posting (1,800 invoices): 1.46 million, of which the
+// engine's own work (sqlite3_step, which the raw floor does as well) is 0.41 million, Qt's SQLite
+// driver around it 0.29 million (texts bound as UTF-16, which the engine converts, 0.08 million;
+// values to and from QVariant), the connection layer above Qt 0.08 million, and the posting's own
+// work 0.69 million, among it the copy of the voucher each attempt takes, the 400 rows of the
+// window's grid (0.09 million). The processor time of the raw floor is thus out of reach while
+// the program writes through Qt's SQL driver, which alone costs some three quarters of what the
+// engine itself does.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
@@ -43,7 +56,10 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +67,26 @@ using namespace SesionFacturacion;
 
 std::unique_ptr<EmpresaDeFacturas> g_empresa;
 int g_corrida = 0;
+
+// The processor time of each timed run per invoice, in milliseconds, by case: the process's own
+// (user) and the system's on its behalf (the commits' writes), of the raw floors that of their
+// process.
+std::map<std::string, std::vector<double>> g_usuarioPorFactura, g_sistemaPorFactura;
+
+void AnotoCpu(const benchmark::State &state, const std::string &caso, const GuionDePiso::Cpu &cpu)
+{
+    if (state.error_occurred())
+        return;
+    g_usuarioPorFactura[caso].push_back(cpu.usuario * 1000 / kFacturas);
+    g_sistemaPorFactura[caso].push_back(cpu.sistema * 1000 / kFacturas);
+}
+
+// The processor time since `desde`.
+GuionDePiso::Cpu CpuDesde(const GuionDePiso::Cpu &desde)
+{
+    const GuionDePiso::Cpu ahora = GuionDePiso::CpuDelProceso();
+    return {ahora.usuario - desde.usuario, ahora.sistema - desde.sistema};
+}
 
 // The invoices posted; with `conNumero` each first takes its number from the numbering row of
 // branch 9999 in a commit of its own, as Accept does before it prints.
@@ -62,6 +98,7 @@ void Posteo(benchmark::State &state, bool conNumero)
     DatosPosteo d = factura();
     for (auto _ : state) {
         const int corrida = ++g_corrida;
+        const GuionDePiso::Cpu cpu = GuionDePiso::CpuDelProceso();
         QElapsedTimer reloj;
         reloj.start();
         for (int i = 0; i < kFacturas; ++i) {
@@ -84,6 +121,7 @@ void Posteo(benchmark::State &state, bool conNumero)
             }
         }
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        AnotoCpu(state, conNumero ? "Posteo/con_numero" : "Posteo/factura", CpuDesde(cpu));
     }
     state.SetItemsProcessed(state.iterations() * kFacturas);
 }
@@ -163,6 +201,7 @@ void Piso(benchmark::State &state, bool conNumero)
                         {clave});
     for (auto _ : state) {
         const int corrida = ++g_corrida;
+        const GuionDePiso::Cpu cpu = GuionDePiso::CpuDelProceso();
         QElapsedTimer reloj;
         reloj.start();
         for (int i = 0; i < kFacturas; ++i) {
@@ -205,6 +244,7 @@ void Piso(benchmark::State &state, bool conNumero)
             db.commit();
         }
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        AnotoCpu(state, conNumero ? "Piso/con_numero" : "Piso/factura", CpuDesde(cpu));
     }
     state.SetItemsProcessed(state.iterations() * kFacturas);
 }
@@ -403,14 +443,21 @@ void PisoCrudo(benchmark::State &state)
                       {base, guion, QString::number(kFacturas), QString::number(corrida)});
         const QByteArray salida =
             proceso.waitForFinished(-1) ? proceso.readAllStandardOutput() : QByteArray();
-        bool leido = false;
-        const double segundos =
-            salida.startsWith("segundos ") ? salida.mid(9).trimmed().toDouble(&leido) : 0;
-        if (proceso.exitCode() != 0 || !leido) {
+        // "segundos <s> usuario <s> sistema <s>"
+        const QList<QByteArray> partes = salida.trimmed().split(' ');
+        bool leido = partes.size() == 6 && partes[0] == "segundos" && partes[2] == "usuario" &&
+                     partes[4] == "sistema";
+        bool usuario = false;
+        bool sistema = false;
+        const double segundos = leido ? partes[1].toDouble(&leido) : 0;
+        const GuionDePiso::Cpu cpu{leido ? partes[3].toDouble(&usuario) : 0,
+                                   leido ? partes[5].toDouble(&sistema) : 0};
+        if (proceso.exitCode() != 0 || !leido || !usuario || !sistema) {
             state.SkipWithError("the raw floor failed");
             return;
         }
         state.SetIterationTime(segundos);
+        AnotoCpu(state, "PisoCrudo", cpu);
     }
     state.SetItemsProcessed(state.iterations() * kFacturas);
 }
@@ -451,6 +498,27 @@ int main(int argc, char **argv)
         std::printf("Facturas por segundo: posteo %.0f, piso crudo (la biblioteca del motor) %.0f; "
                     "el posteo tarda %.2f veces el piso crudo\n",
                     kFacturas / (posteo / 1000), kFacturas / (crudo / 1000), posteo / crudo);
+    const auto cpu = [](const char *caso) {
+        return std::pair{Mediana(g_usuarioPorFactura[caso]), Mediana(g_sistemaPorFactura[caso])};
+    };
+    for (const auto &[linea, casos] :
+         {std::pair{"Procesador por factura (medianas, ms, propio + del sistema)",
+                    std::vector<const char *>{"Posteo/factura", "Piso/factura", "PisoCrudo"}},
+          std::pair{"Procesador por factura con la toma del número",
+                    std::vector<const char *>{"Posteo/con_numero", "Piso/con_numero"}}}) {
+        if (!g_usuarioPorFactura.count(casos.front()))
+            continue;
+        std::printf("%s:", linea);
+        for (const char *caso : casos) {
+            const auto [usuario, sistema] = cpu(caso);
+            std::printf(" %s %.3f + %.3f;",
+                        std::string(caso) == "PisoCrudo"        ? "piso crudo"
+                        : std::string(caso).starts_with("Piso") ? "piso"
+                                                                : "posteo",
+                        usuario, sistema);
+        }
+        std::printf("\n");
+    }
     g_empresa.reset();
     CierroConexionesDelPrograma();
     benchmark::Shutdown();

@@ -192,11 +192,12 @@ void Diferencias(benchmark::State &state, MotorDePrueba motor)
 }
 
 // What the baseline takes from the program, so that it reads and writes what the program does:
-// the texts of the article's read, the item's insert and the stock's update, insert and
-// clearing, and the item's row as the program wrote it for one count.
+// the texts of the article's read, the item's insert and the stock's write (the insert that
+// adds to the row when it is there) and clearing, and the item's row as the program wrote it
+// for one count.
 struct SentenciasDelPiso
 {
-    QSqlQuery articulo, item, stock, alta, limpieza;
+    QSqlQuery articulo, item, stock, limpieza;
     QVariantList fila;
     // Where the item's row holds what changes from one count to the next, and where the
     // article's read gives what the item takes.
@@ -236,13 +237,11 @@ bool preparoPiso(SentenciasDelPiso &s, EmpresaInventario &e)
     s.articulo = QSqlQuery(db);
     s.item = QSqlQuery(db);
     s.stock = QSqlQuery(db);
-    s.alta = QSqlQuery(db);
     s.limpieza = QSqlQuery(db);
     const QStringList columnas = ColumnasInsertadas(insercion);
     if (!Preparo(s.item, textos, insercion, static_cast<int>(columnas.size()), s.fallo) ||
         !Preparo(s.articulo, textos, lectura, 1, s.fallo) ||
-        !Preparo(s.stock, textos, QStringLiteral("UPDATE STOCK"), 6, s.fallo) ||
-        !Preparo(s.alta, textos, QStringLiteral("INSERT INTO STOCK"), 6, s.fallo) ||
+        !Preparo(s.stock, textos, QStringLiteral("INSERT INTO STOCK"), 8, s.fallo) ||
         !Preparo(s.limpieza, textos, ConexionGestion->DeleteFrom + QStringLiteral(" STOCK"), 4,
                  s.fallo))
         return false;
@@ -268,7 +267,7 @@ bool preparoPiso(SentenciasDelPiso &s, EmpresaInventario &e)
 }
 
 // The same by hand, in one commit: each count's article, its stock at its date, its item as the
-// program writes it and its stock row updated (or inserted) and cleared when empty.
+// program writes it and its stock row inserted or added to, and cleared when empty.
 void PisoDiferencias(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaInventario *e = empresaInventario(state, motor);
@@ -325,18 +324,13 @@ void PisoDiferencias(benchmark::State &state, MotorDePrueba motor)
                 s.item.bindValue(k, fila[k]);
             Corro(s.item, s.fallo);
             const QVariant clave[] = {articulo, deposito, cero, cero};
-            s.stock.bindValue(0, diferencia);
-            s.stock.bindValue(1, 0.0);
             for (int k = 0; k < 4; ++k)
-                s.stock.bindValue(2 + k, clave[k]);
-            Corro(s.stock, s.fallo);
-            if (s.stock.numRowsAffected() == 0) {
-                for (int k = 0; k < 4; ++k)
-                    s.alta.bindValue(k, clave[k]);
-                s.alta.bindValue(4, diferencia);
-                s.alta.bindValue(5, 0.0);
-                Corro(s.alta, s.fallo);
+                s.stock.bindValue(k, clave[k]);
+            for (int k : {4, 6}) {
+                s.stock.bindValue(k, diferencia);
+                s.stock.bindValue(k + 1, 0.0);
             }
+            Corro(s.stock, s.fallo);
             for (int k = 0; k < 4; ++k)
                 s.limpieza.bindValue(k, clave[k]);
             Corro(s.limpieza, s.fallo);

@@ -32,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -164,6 +165,10 @@ struct SentenciasDelPiso
     Numeros muestra;
     // Where the item rows hold the article and the quantities.
     int articuloItem = -1, unidades = -1, bultos = -1;
+    // Where the engine locks rows, the program reads the sale's articles once, all together
+    // under lock, before its lines, and its lines take them from that read: as many values as
+    // the sale has articles. 0 where each line reads its article.
+    int articulosJuntos = 0;
     QString sesion, fallo;
 };
 
@@ -259,8 +264,7 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db, 
         {&s.hayComprobante, {"SELECT 1 AS HAY FROM CTACLICOMP ", 3}},
         {&s.hayMovimiento, {"SELECT 1 AS HAY FROM ITCABEZA ", 4}},
         {&s.hayItems, {"SELECT 1 AS HAY FROM ITITEMS ", 4}},
-        {&s.articulo, {"SELECT NUMERO,INVENTARIO,", 1}},
-        {&s.stock, {"UPDATE STOCK SET UNIDADES", 6}},
+        {&s.stock, {"INSERT INTO STOCK ", 8}},
         {&s.vacio, {"DELETE FROM STOCK ", 4}},
         {&s.ultimaVenta, {"UPDATE ARTICULO SET FECULTVTA", 3}},
         {&s.suma, {"SELECT SUM(TOTALML * SIGNO * SIGNOSALDO)", 3}},
@@ -271,6 +275,14 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db, 
     for (const auto &[q, texto] : sentencias)
         if (!Preparo(*q, textos, QLatin1String(texto.first), texto.second, s.fallo))
             return false;
+    const QString articulo = QStringLiteral("SELECT NUMERO,INVENTARIO,");
+    for (const QString &t : std::as_const(textos))
+        if (t.startsWith(articulo) && t.contains(QStringLiteral(" NUMERO IN ("))) {
+            s.articulosJuntos = static_cast<int>(t.count(QLatin1Char('?')));
+            break;
+        }
+    if (!Preparo(s.articulo, textos, articulo, std::max(s.articulosJuntos, 1), s.fallo))
+        return false;
     s.contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?") +
                        (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
     s.sube.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"));
@@ -338,9 +350,9 @@ bool leo(QSqlQuery &q, const QVariantList &valores, QString &fallo)
 
 // One sale by hand, with the program's commits: the counter read (locked) and raised, the
 // duplicate checks and the pending row; the pending row marked printed; then the voucher, each
-// line with its article read, its stock and the article's last sale, the account voucher, its
-// head and balance, rates, the customer's last sale, the fund movement, the audit rows and the
-// pending row's delete.
+// line with its article read (or all of them before the lines, under lock), its stock and the
+// article's last sale, the account voucher, its head and balance, rates, the customer's last sale,
+// the fund movement, the audit rows and the pending row's delete.
 bool pisoDeUnaVenta(SentenciasDelPiso &s, QSqlDatabase &db)
 {
     QString &fallo = s.fallo;
@@ -379,16 +391,29 @@ bool pisoDeUnaVenta(SentenciasDelPiso &s, QSqlDatabase &db)
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     bien = db.transaction() && bien;
     bien = escriboTodas(s.cabeza, s.muestra, n, ahora, fallo) && bien;
+    if (s.articulosJuntos > 0) {
+        QStringList articulos;
+        for (const QVariantList &fila : std::as_const(s.items.filas))
+            articulos << fila[s.articuloItem].toString().trimmed();
+        articulos.removeDuplicates();
+        if (articulos.size() != s.articulosJuntos) {
+            fallo = QStringLiteral("the sale's articles are not those the program locked");
+            bien = false;
+        } else {
+            bien = leo(s.articulo, QVariantList(articulos.begin(), articulos.end()), fallo) && bien;
+        }
+    }
     for (QVariantList fila : s.items.filas) {
         conNumeros(fila, s.items, s.muestra, n, ahora);
         bien = escribo(s.items, fila, fallo) && bien;
         const QVariant art = fila[s.articuloItem];
-        bien = leo(s.articulo, {art}, fallo) && bien;
-        bien = leo(s.stock,
-                   {-fila[s.unidades].toDouble(), -fila[s.bultos].toDouble(), art, deposito, cero,
-                    cero},
-                   fallo) &&
-               bien;
+        if (s.articulosJuntos == 0)
+            bien = leo(s.articulo, {art}, fallo) && bien;
+        const QVariant unidades = -fila[s.unidades].toDouble();
+        const QVariant bultos = -fila[s.bultos].toDouble();
+        bien =
+            leo(s.stock, {art, deposito, cero, cero, unidades, bultos, unidades, bultos}, fallo) &&
+            bien;
         bien = leo(s.vacio, {art, deposito, cero, cero}, fallo) && bien;
         bien = leo(s.ultimaVenta, {emision, art, emision}, fallo) && bien;
     }

@@ -217,11 +217,10 @@ void Posteo(benchmark::State &state, MotorDePrueba motor)
 struct SentenciasDelPiso
 {
     explicit SentenciasDelPiso(const QSqlDatabase &db)
-        : item(db), articulo(db), stock(db), alta(db), limpieza(db), suma(db), costo(db),
-          costoItem(db)
+        : item(db), articulo(db), stock(db), limpieza(db), suma(db), costo(db), costoItem(db)
     {
     }
-    QSqlQuery item, articulo, stock, alta, limpieza, suma, costo, costoItem;
+    QSqlQuery item, articulo, stock, limpieza, suma, costo, costoItem;
     // The item's row as the program left it, in the order of the insert's columns, and where
     // the columns that change from one item to the next stand in it.
     QVariantList fila;
@@ -278,12 +277,12 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
     const QStringList leidas =
         ColumnasDe(lectura, QStringLiteral("SELECT "), QStringLiteral(" FROM"));
     // Each statement with as many values as the baseline binds to it: the item's columns, the
-    // article's number, the quantities and the stock's key, the cost, the stamps, the key and
-    // the update's two comparisons of the value as read and as written.
+    // article's number, the stock's key and its quantities twice (inserted, or added to the row
+    // there), the cost, the stamps, the key and the update's two comparisons of the value as
+    // read and as written.
     if (!Preparo(s.item, textos, insercion, static_cast<int>(columnas.size()), s.fallo) ||
         !Preparo(s.articulo, textos, lectura, 1, s.fallo) ||
-        !Preparo(s.stock, textos, QStringLiteral("UPDATE STOCK"), 6, s.fallo) ||
-        !Preparo(s.alta, textos, QStringLiteral("INSERT INTO STOCK"), 6, s.fallo) ||
+        !Preparo(s.stock, textos, QStringLiteral("INSERT INTO STOCK"), 8, s.fallo) ||
         !Preparo(s.limpieza, textos, cn.DeleteFrom + QStringLiteral(" STOCK"), 4, s.fallo) ||
         !Preparo(s.suma, textos, QStringLiteral("SELECT SUM(UNIDADES)"), 1, s.fallo) ||
         !Preparo(s.costo, textos, QStringLiteral("UPDATE ARTICULO SET PPPML=?,USRMOD=?,FECMOD=?"),
@@ -309,7 +308,7 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
 }
 
 // One item by hand, as the program writes it: the item, the article read under its lock, the
-// stock updated (or inserted) and its empty row cleared, the sum of the article's stock, the
+// stock inserted or added to and its empty row cleared, the sum of the article's stock, the
 // article's average cost and the item's, each written when it changed. A statement that fails
 // is kept in `fallo`; false when the article was not read.
 bool pisoDeUnItem(SentenciasDelPiso &s, QVariantList &fila, const QString &numero, int i,
@@ -338,20 +337,13 @@ bool pisoDeUnItem(SentenciasDelPiso &s, QVariantList &fila, const QString &numer
     }
     const double ppp = s.articulo.value(s.ppp).toDouble();
     const QVariant clave[] = {art, deposito, cero, cero};
-    s.stock.bindValue(0, 1.0);
-    s.stock.bindValue(1, 0.0);
     for (int k = 0; k < 4; ++k)
-        s.stock.bindValue(2 + k, clave[k]);
-    corro(s.stock);
-    if (s.stock.numRowsAffected() == 0) {
-        for (int k = 0; k < 4; ++k)
-            s.alta.bindValue(k, clave[k]);
-        s.alta.bindValue(4, 1.0);
-        s.alta.bindValue(5, 0.0);
-        corro(s.alta);
-        if (s.alta.numRowsAffected() == 0)
-            corro(s.stock);
+        s.stock.bindValue(k, clave[k]);
+    for (int k : {4, 6}) {
+        s.stock.bindValue(k, 1.0);
+        s.stock.bindValue(k + 1, 0.0);
     }
+    corro(s.stock);
     for (int k = 0; k < 4; ++k)
         s.limpieza.bindValue(k, clave[k]);
     corro(s.limpieza);

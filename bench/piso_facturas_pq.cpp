@@ -4,8 +4,8 @@
 // invoice. Started by bench_facturas, with the server's parameters in TMOX_TEST_PG (and the
 // schema in PGOPTIONS, as the tests' databases set it):
 //     piso_facturas_pq <database> <script> <invoices> <run>
-// It prints the seconds the invoices took ("segundos <s>"); its connecting and preparing are not
-// timed.
+// It prints the seconds the invoices took and the processor time it spent on them
+// ("segundos <s> usuario <s> sistema <s>"); its connecting and preparing are not timed.
 
 #include "GuionDePiso.h"
 
@@ -74,6 +74,7 @@ int main(int argc, char **argv)
     }
     std::vector<std::string> textos;
     std::vector<const char *> valores;
+    const Cpu cpuDesde = CpuDelProceso();
     const Reloj::time_point desde = Reloj::now();
     for (int i = 0; i < facturas; ++i) {
         const std::string numero = Numero(corrida, i);
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
         if (!bien(cn, PQexec(cn, "COMMIT"), "COMMIT"))
             return 1;
     }
-    std::printf("segundos %.9f\n", Segundos(desde));
+    InformoTiempos(desde, cpuDesde);
     PQfinish(cn);
     return 0;
 }

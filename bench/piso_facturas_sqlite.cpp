@@ -2,8 +2,8 @@
 // prepared once with libsqlite3 and run for every invoice with its values bound, one durable
 // commit per invoice, on the database file the benchmark made. Started by bench_facturas:
 //     piso_facturas_sqlite <database file> <script> <invoices> <run>
-// It prints the seconds the invoices took ("segundos <s>"); its opening and preparing are not
-// timed.
+// It prints the seconds the invoices took and the processor time it spent on them
+// ("segundos <s> usuario <s> sistema <s>"); its opening and preparing are not timed.
 
 #include "GuionDePiso.h"
 
@@ -60,6 +60,7 @@ int main(int argc, char **argv)
             return fallo(db, s.sql.c_str()), 1;
         preparadas.push_back(p);
     }
+    const Cpu cpuDesde = CpuDelProceso();
     const Reloj::time_point desde = Reloj::now();
     for (int i = 0; i < facturas; ++i) {
         const std::string numero = Numero(corrida, i);
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
         if (!corro(db, fin, "COMMIT"))
             return 1;
     }
-    std::printf("segundos %.9f\n", Segundos(desde));
+    InformoTiempos(desde, cpuDesde);
     for (sqlite3_stmt *p : preparadas)
         sqlite3_finalize(p);
     sqlite3_finalize(comienzo);

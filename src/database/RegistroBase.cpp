@@ -189,6 +189,13 @@ RegistroBase::Descripcion::Descripcion(std::vector<Columna> columnas_)
     porDefecto.reserve(columnas.size());
     for (const Columna &c : columnas)
         porDefecto.push_back(porDefectoDe(c));
+    porNombre.reserve(static_cast<qsizetype>(columnas.size()));
+    porNombreEnMayusculas.reserve(static_cast<qsizetype>(columnas.size()));
+    // From the last column back, so that the first of a name is the one kept.
+    for (std::size_t i = columnas.size(); i-- > 0;) {
+        porNombre.insert(columnas[i].nombre, static_cast<int>(i));
+        porNombreEnMayusculas.insert(columnas[i].nombre.toUpper(), static_cast<int>(i));
+    }
     for (std::size_t i = 0; i < columnas.size(); ++i)
         if (columnas[i].clave) {
             if (!claves.empty())
@@ -224,16 +231,10 @@ RegistroBase::RegistroBase(QString tabla, QString entidad,
 
 void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
 {
-    // Records are built by the thousand in batch runs: the names are matched through one
-    // lookup, not each against every column.
-    QHash<QString, int> porNombre;
-    porNombre.reserve(static_cast<qsizetype>(m_columnas.size()));
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        porNombre.insert(m_columnas[i].nombre.toUpper(), static_cast<int>(i));
     m_ordenInsercion.clear();
     m_ordenInsercion.reserve(static_cast<std::size_t>(nombres.size()));
     for (const QString &nombre : nombres)
-        m_ordenInsercion.push_back(porNombre.value(nombre.trimmed().toUpper(), -1));
+        m_ordenInsercion.push_back(indiceDe(nombre));
 }
 
 void RegistroBase::setOrdenDeInsercion(const std::vector<int> &columnas)
@@ -264,6 +265,7 @@ void RegistroBase::toco(std::size_t i)
 {
     if (m_tocadas[i])
         return;
+    m_comoAlHacerse = false;
     if (m_leidos.empty()) {
         m_leidos.resize(m_columnas.size());
         m_enBase.resize(m_columnas.size());
@@ -297,6 +299,8 @@ void RegistroBase::asigno(int columna, const QVariant &v)
 
 void RegistroBase::Limpiar()
 {
+    if (m_comoAlHacerse)
+        return;
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         toco(i);
         m_valores[i] = m_descripcion->porDefecto[i];
@@ -319,6 +323,7 @@ RegistroBase::Conocido RegistroBase::LoConocido() const
 
 void RegistroBase::VuelvoA(const Conocido &conocido)
 {
+    m_comoAlHacerse = false;
     m_leidos = conocido.leidos;
     m_enBase = conocido.enBase;
     m_tocadas.assign(m_columnas.size(), true);
@@ -333,19 +338,12 @@ void RegistroBase::tomoFoto()
 
 int RegistroBase::indiceDe(const QString &nombre) const
 {
-    const QString buscado = nombre.trimmed();
-    // Names are mostly asked for as the class writes them: an exact match is looked for first.
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre == buscado)
-            return static_cast<int>(i);
-    // Names of another length are passed over before the comparison without case, which
-    // would read them to their first difference: a table of a hundred columns is searched
-    // on every access by name.
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre.size() == buscado.size() &&
-            m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+    // Names are mostly asked for as the class writes them: the exact name is looked up first.
+    if (const auto hallado = m_descripcion->porNombre.constFind(nombre);
+        hallado != m_descripcion->porNombre.cend())
+        return *hallado;
+    const auto hallado = m_descripcion->porNombreEnMayusculas.constFind(nombre.trimmed().toUpper());
+    return hallado != m_descripcion->porNombreEnMayusculas.cend() ? *hallado : -1;
 }
 
 QVariant RegistroBase::Propiedad(const QString &nombre) const
@@ -655,6 +653,7 @@ bool RegistroBase::leoFila(const QString &sentencia, const QVariantList *valores
 
 void RegistroBase::CargoDe(const Recordset &rst)
 {
+    m_comoAlHacerse = false;
     // The row read replaces the snapshot whole: the values left behind are not kept.
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_valores[i] = m_descripcion->porDefecto[i];
@@ -723,6 +722,7 @@ void RegistroBase::cargoLeido(std::size_t i, const QVariant &leido)
 bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &valores,
                                  const std::vector<int> &columnas)
 {
+    m_comoAlHacerse = false;
     Recordset rst;
     if (!abro(sentencia, &valores, Titulo(Operacion::Leer), rst))
         return false;

@@ -83,6 +83,11 @@ public:
         // "K1 = ? AND K2 = ?".
         std::vector<int> claves;
         QString condicionDeClave;
+        // Each column's index by its name as written and by its name in capitals, the first
+        // column of a name where two share it: a posting asks for columns by name a hundred
+        // times an invoice.
+        QHash<QString, int> porNombre;
+        QHash<QString, int> porNombreEnMayusculas;
         // The inserts made for the records of the class (see RegistroBase::insercion).
         struct Inserciones;
         std::unique_ptr<Inserciones> inserciones;
@@ -317,6 +322,10 @@ private:
     // given a value); the others' are their current values, so that a record built, read or
     // written copies no row (both vectors are sized when a first column is touched).
     std::vector<bool> m_tocadas;
+    // Whether the instance is still as built: its values the class's defaults, no column
+    // touched, nothing read. Clearing it then changes nothing, and a posting clears each of
+    // the records it builds, of a hundred columns, before it fills them.
+    bool m_comoAlHacerse = true;
     // Texts the database holds otherwise than as read (see TextoLeido), by column.
     QHash<int, QVariant> m_textosEnBase;
     // Whether the instance holds a row of the database (read or inserted, and not deleted).

@@ -133,7 +133,7 @@ const std::vector<int> &ordenInsercionItcabeza()
 
 ClsItcabeza::ClsItcabeza()
     : ClaveComprobanteStock(QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"),
-                            columnasItcabeza(), Sellos{})
+                            DescripcionTabla::Compartidas<columnasItcabeza>(), Sellos{})
 {
     setOrdenDeInsercion(ordenInsercionItcabeza());
 }

@@ -68,6 +68,10 @@ bool DepuroEstadisticas(const QString &lado, const QStringList &elegidas, const 
                              QStringLiteral("Desde Fecha: ") + fechaVista(desde) +
                                  QStringLiteral("\nHasta Fecha: ") + fechaVista(hasta));
     QStringList hechas;
+    // The run is written whole or not at all: on PostgreSQL its rows need no savepoint each,
+    // which would hold every other session of the server on the subtransactions' log while a
+    // run of thousands of rows goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada();
     for (const QString &elegida : elegidas) {

@@ -114,6 +114,10 @@ bool Corrida::Ejecuto()
     m_largoProveedor = largoDe(DatosGenerales.EstructuraProveedores);
     fase({});
     fecha({});
+    // The run is written whole or not at all: on PostgreSQL its rows need no savepoint each,
+    // which would hold every other session of the server on the subtransactions' log while a
+    // run of thousands of rows goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada() && (!m_pedido.depurar || depuro());
     if (bien) {
