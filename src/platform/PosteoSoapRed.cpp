@@ -40,7 +40,12 @@ extern "C" Q_DECL_EXPORT void tmox_PosteoSoap(const PedidoSoap &p, RespuestaSoap
     // The answer is taken as it arrives, the reply holding no more than this at a time: a
     // service that floods the line is cut off at the limit, not after the network layer has
     // buffered whatever it managed to read in the meantime.
-    respuesta->setReadBufferSize(64 * 1024);
+    constexpr qint64 kLectura = 64 * 1024;
+    respuesta->setReadBufferSize(kLectura);
+    // The network thread takes the bound only once its exchange has begun: told before that,
+    // it reads without one. Told again with the answer's headers, it holds the body to it.
+    QObject::connect(respuesta, &QNetworkReply::metaDataChanged, respuesta,
+                     [respuesta] { respuesta->setReadBufferSize(kLectura); });
     QByteArray datos;
     QString corte;
     QEventLoop espera;
