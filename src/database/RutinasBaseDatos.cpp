@@ -219,7 +219,7 @@ void TerminoPorFalla(clsConexion &cn, const QString &titulo, const QString &text
 
 void FinPorErrorFatal()
 {
-    ConstantesInicio::CierroConexiones();
+    ConstantesInicio::CierroTodasLasConexiones();
     Sistema::TerminoPrograma(1);
 }
 
