@@ -1,12 +1,14 @@
 // The batch run as other workstations meet it, on each engine: a run killed at random and
 // started again until it ends (200 orders) leaves the database sound, no invoice in part, no
 // document item invoiced twice and no number without its invoice; two runs started at once never
-// both run.
+// both run; the database dying under a run, as a power cut leaves it, does no more harm than the
+// kill.
 
 #include "BatchDePrueba.h"
 #include "FilasDePrueba.h"
 #include "PuestoMatado.h"
 #include "RutasDePrueba.h"
+#include "ServidorQueCae.h"
 #include "SesionesDelServidor.h"
 
 #include <QProcess>
@@ -65,6 +67,19 @@ protected:
                   facturas + enEspera);
         return facturas;
     }
+    // Every document invoiced once, every number of the row given once from the first on, and
+    // nothing left pending.
+    void todasUnaVez()
+    {
+        EXPECT_EQ(completas(), kDocumentos);
+        EXPECT_EQ(pendientes(), 0);
+        const QStringList n =
+            columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+        ASSERT_EQ(n.size(), kDocumentos);
+        for (int i = 0; i < n.size(); ++i)
+            ASSERT_EQ(n[i],
+                      QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    }
     bool sana()
     {
         if (GetParam() != MotorDePrueba::Sqlite)
@@ -100,12 +115,7 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
         ASSERT_FALSE(HasFailure());
     }
     EXPECT_GT(muertes, 0);
-    EXPECT_EQ(completas(), kDocumentos);
-    EXPECT_EQ(pendientes(), 0);
-    const QStringList n = columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
-    ASSERT_EQ(n.size(), kDocumentos);
-    for (int i = 0; i < n.size(); ++i)
-        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    todasUnaVez();
 }
 
 TEST_P(BatchDosPuestos, DosCorridasALaVezNuncaCorrenJuntas)
@@ -128,5 +138,44 @@ TEST_P(BatchDosPuestos, DosCorridasALaVezNuncaCorrenJuntas)
 }
 
 TMOX_MOTORES_DE_PRUEBA(BatchDosPuestos);
+
+// The database dies under the batch run, again and again: the server stopped in immediate mode,
+// or the writes cut before the disk has them. Told that the connection was lost, the run ends;
+// after each death the database is sound, no invoice in part, no item invoiced twice and every
+// number an invoice or the one row pending, which the next run takes up; at the end every
+// document is invoiced once, under every number once.
+class BatchConServidorQueCae : public ServidorQueCae, public BatchDosPuestos
+{
+};
+
+TEST_P(BatchConServidorQueCae, LaBaseQueCaeEnMedioDeLaCorridaNoFacturaNadaDosVecesNiPierdeNumeros)
+{
+    constexpr int kCaidas = 8;
+    int caidas = 0;
+    for (int vuelta = 0; vuelta < kCaidas; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        const int faltan = kDocumentos - completas();
+        if (faltan < 4)
+            break;
+        // On the server, after a line of the first half of the documents still to invoice; on
+        // the file, after a sync of the two or so that each invoice's commits wait for.
+        const int punto = QRandomGenerator::global()->bounded(
+            1, GetParam() == MotorDePrueba::Postgres ? faltan / 2 : faltan);
+        bool caida = false;
+        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa(), argumentos(), punto));
+        caidas += caida ? 1 : 0;
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_GT(caidas, 0);
+    // The next run takes up what the last death left pending, and goes on to the end.
+    QProcess p;
+    p.start(programa(), argumentos());
+    ASSERT_TRUE(p.waitForStarted());
+    ASSERT_FALSE(MatoTrasLineas(p, 0));
+    todasUnaVez();
+}
+
+TMOX_MOTORES_DE_PRUEBA(BatchConServidorQueCae);
 
 } // namespace
