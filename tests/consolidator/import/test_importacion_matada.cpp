@@ -31,9 +31,11 @@ constexpr int kEsperaImportador = 120000;
 class ImportadorDePrueba : public TemporariaDePrueba
 {
 protected:
-    // The importer started on the test's company and file, with the step given.
+    // The importer started on the test's company and file, with the step given, in the test's
+    // folder (a log it writes with no company folder to put it in lands there).
     void empiezo(QProcess &p, const QStringList &paso)
     {
+        p.setWorkingDirectory(carpeta.path());
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("importador_consolidador_de_prueba")),
                 QStringList{base->motor() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
                                                                      : QStringLiteral("sqlite"),
