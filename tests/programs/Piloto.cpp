@@ -105,6 +105,18 @@ private:
         return nullptr;
     }
 
+    // The main window's menu item of that caption, when it is enabled.
+    static QAction *itemHabilitado(const QString &texto)
+    {
+        QMainWindow *m = principal();
+        if (m == nullptr)
+            return nullptr;
+        for (QAction *a : m->menuBar()->findChildren<QAction *>())
+            if (sinAtajo(a->text()) == texto && a->isEnabled())
+                return a;
+        return nullptr;
+    }
+
     // The boxes shown that no step waits for are answered with their default button; the step
     // that waits for one answers it itself.
     QMessageBox *cajaNueva()
@@ -161,25 +173,13 @@ private:
             return false;
         }
         if (orden == QLatin1String("menu")) {
-            QMainWindow *m = principal();
-            if (m == nullptr)
-                return false;
-            for (QAction *a : m->menuBar()->findChildren<QAction *>())
-                if (sinAtajo(a->text()) == p.value(1) && a->isEnabled()) {
-                    QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
-                    return true;
-                }
-            return false;
+            QAction *item = itemHabilitado(p.value(1));
+            if (item != nullptr)
+                QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+            return item != nullptr;
         }
-        if (orden == QLatin1String("habilitado")) {
-            QMainWindow *m = principal();
-            if (m == nullptr)
-                return false;
-            for (QAction *a : m->menuBar()->findChildren<QAction *>())
-                if (sinAtajo(a->text()) == p.value(1) && a->isEnabled())
-                    return true;
-            return false;
-        }
+        if (orden == QLatin1String("habilitado"))
+            return itemHabilitado(p.value(1)) != nullptr;
         if (orden == QLatin1String("espero"))
             return QFile::exists(p.value(1));
         if (orden == QLatin1String("ventana")) {

@@ -25,22 +25,15 @@
 
 namespace {
 
-class FinDeLosProgramas : public PruebaDeMotor, protected DemoDePrueba
+class FinDeLosProgramas : public RecorridoDeLaDemo
 {
 protected:
+    FinDeLosProgramas() : RecorridoDeLaDemo("fin_de_los_programas") {}
     void SetUp() override
     {
-        PruebaDeMotor::SetUp();
+        RecorridoDeLaDemo::SetUp();
         if (HasFatalFailure())
             return;
-        std::optional<EmpresaDemo::Servidor> servidor;
-        if (GetParam() == MotorDePrueba::Postgres) {
-            clsConexion cn;
-            base->configuro(cn);
-            servidor =
-                EmpresaDemo::Servidor{cn.DataSource, cn.InitialCatalog, cn.UserID, cn.Password};
-        }
-        preparo(servidor);
         for (const char *archivo : {"Tmo7Base.ini", "Tmo7Pas.dat"})
             m_originales.append({demo + QLatin1String(archivo),
                                  DemoDePrueba::contenido(demo + QLatin1String(archivo))});
@@ -52,11 +45,6 @@ protected:
             escribo(archivo, original);
         for (const char *archivo : {"NoEsUnaBase.db", "TMO7TMO7.MDB"})
             QFile::remove(demo + QLatin1String(archivo));
-    }
-    void TearDown() override
-    {
-        termino();
-        PruebaDeMotor::TearDown();
     }
 
     // The value of the base ini's key replaced, in the file's own code page.

@@ -1,11 +1,13 @@
 #include "ServidorQueCae.h"
 
 #include "Conexiones.h"
+#include "IntegridadDePrueba.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -129,4 +131,31 @@ void ServidorQueCae::corroYCaigo(const QString &programa, const QStringList &arg
     // say of one still in use, nor of a statement sent on one closed.
     EXPECT_FALSE(dicho.contains(QStringLiteral("QSqlDatabase"))) << dicho.toStdString();
     EXPECT_FALSE(dicho.contains(QStringLiteral("QSqlQuery"))) << dicho.toStdString();
+}
+
+void ServidorQueCae::CaigoVariasVeces(const QString &programa, const QStringList &argumentos,
+                                      const std::function<int()> &faltan, int sincronizaciones,
+                                      int caidas)
+{
+    int muertes = 0;
+    for (int vuelta = 0; vuelta < caidas; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        const int quedan = faltan();
+        if (quedan < 4)
+            break;
+        const int punto = QRandomGenerator::global()->bounded(
+            1, esPostgres() ? quedan / 2 : sincronizaciones * quedan);
+        bool caida = false;
+        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa, argumentos, punto));
+        muertes += caida ? 1 : 0;
+        ASSERT_TRUE(BaseIntegra(testing::WithParamInterface<MotorDePrueba>::GetParam()));
+        ASSERT_FALSE(testing::Test::HasFailure());
+    }
+    EXPECT_GT(muertes, 0);
+    QProcess p;
+    p.start(programa, argumentos);
+    ASSERT_TRUE(p.waitForStarted(kEspera));
+    ASSERT_TRUE(p.waitForFinished(15 * kEspera));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,18 @@ protected:
     // cut after its `punto`-th sync. True when the database died under it; false when it ended
     // first, as it must then, with 0. Callers wrap it in ASSERT_NO_FATAL_FAILURE.
     bool CaigoBajoElPuesto(const QString &programa, const QStringList &argumentos, int punto);
+
+    // Rounds of the workstation (as CaigoBajoElPuesto runs it) over a database that dies under it,
+    // `caidas` at most, while `faltan` (the documents still to take up, read as each round ends,
+    // where the caller checks what it left) leaves a few: on PostgreSQL the server stops after a
+    // line of the first half of them, so that the run is still at work however long the stop
+    // takes; on SQLite the writes are cut after a sync of the `sincronizaciones` that each
+    // document still to do waits for. After each round the database is sound. Then one more
+    // start, the database whole, which takes up what the last death left pending and goes on to
+    // the end. The database must have died under it at least once.
+    void CaigoVariasVeces(const QString &programa, const QStringList &argumentos,
+                          const std::function<int()> &faltan, int sincronizaciones = 1,
+                          int caidas = 8);
 
     // The engine's name as the neighbour programs take it ("sqlite" or "postgres").
     static QString Motor();

@@ -2605,32 +2605,13 @@ class OrdenesConServidorQueCae : public ServidorQueCae, public PosteoDeOrdenPago
 TEST_P(OrdenesConServidorQueCae, LaBaseQueCaeEnMedioDeUnaOrdenNoDejaNadaAMediasNiNumeros)
 {
     constexpr int kOrdenes = 300;
-    constexpr int kCaidas = 8;
     preparoCampania();
     const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago"));
     const QStringList argumentos = argumentosDeCampania(Motor(), kOrdenes);
-    int caidas = 0, anuladas = 0;
-    for (int vuelta = 0; vuelta < kCaidas; ++vuelta) {
-        SCOPED_TRACE(vuelta);
-        const int faltan = kOrdenes - campaniaEntera(1, &anuladas);
-        if (faltan < 4)
-            break;
-        // On the server, after a line of the first half of the orders still to post; on the
-        // file, after a sync of the few that each order's commits wait for.
-        const int punto = QRandomGenerator::global()->bounded(
-            1, GetParam() == MotorDePrueba::Postgres ? faltan / 2 : 2 * faltan);
-        bool caida = false;
-        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa, argumentos, punto));
-        caidas += caida ? 1 : 0;
-        ASSERT_TRUE(BaseIntegra(GetParam()));
-        ASSERT_FALSE(HasFailure());
-    }
-    EXPECT_GT(caidas, 0);
-    // The next start lets go what the last death left pending, and goes on to the end.
-    QProcess p;
-    p.start(programa, argumentos);
-    ASSERT_TRUE(p.waitForFinished(900000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    int anuladas = 0;
+    // A few syncs wait for each order's commits.
+    ASSERT_NO_FATAL_FAILURE(CaigoVariasVeces(
+        programa, argumentos, [&] { return kOrdenes - campaniaEntera(1, &anuladas); }, 2));
     EXPECT_EQ(campaniaEntera(0, &anuladas), kOrdenes);
     RecordProperty("anuladas", anuladas);
 }

@@ -507,33 +507,13 @@ class RecepcionConServidorQueCae : public ServidorQueCae, public GrabacionRecepc
 TEST_P(RecepcionConServidorQueCae, LaBaseQueCaeEnMedioDeUnaRecepcionNoDejaNadaAMediasNiNumeros)
 {
     constexpr int kRecepciones = 300;
-    constexpr int kCaidas = 8;
     orden({"001,A1,100000,0"});
     const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion"));
     const QStringList argumentos = {Motor(), base->archivoSqlite(), QStringLiteral("confirmo"),
                                     QString::number(kRecepciones)};
-    int caidas = 0, retenidas = 0;
-    for (int vuelta = 0; vuelta < kCaidas; ++vuelta) {
-        SCOPED_TRACE(vuelta);
-        const int faltan = kRecepciones - confirmadasEnteras(retenidas);
-        if (faltan < 4)
-            break;
-        // On the server, after a line of the first half of the receptions still to post; on
-        // the file, after a sync of the two or so that each reception's commits wait for.
-        const int punto = QRandomGenerator::global()->bounded(
-            1, GetParam() == MotorDePrueba::Postgres ? faltan / 2 : faltan);
-        bool caida = false;
-        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa, argumentos, punto));
-        caidas += caida ? 1 : 0;
-        ASSERT_TRUE(BaseIntegra(GetParam()));
-        ASSERT_FALSE(HasFailure());
-    }
-    EXPECT_GT(caidas, 0);
-    // The next start posts what the last death left held, and goes on to the end.
-    QProcess p;
-    p.start(programa, argumentos);
-    ASSERT_TRUE(p.waitForFinished(900000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    int retenidas = 0;
+    ASSERT_NO_FATAL_FAILURE(CaigoVariasVeces(
+        programa, argumentos, [&] { return kRecepciones - confirmadasEnteras(retenidas); }));
     EXPECT_EQ(confirmadasEnteras(retenidas), kRecepciones);
     EXPECT_EQ(retenidas, 0);
     EXPECT_EQ(mayorNumero("SELECT MIN(NROCOMP) FROM ITCABEZA"), 1);

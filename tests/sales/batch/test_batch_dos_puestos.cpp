@@ -150,29 +150,8 @@ class BatchConServidorQueCae : public ServidorQueCae, public BatchDosPuestos
 
 TEST_P(BatchConServidorQueCae, LaBaseQueCaeEnMedioDeLaCorridaNoFacturaNadaDosVecesNiPierdeNumeros)
 {
-    constexpr int kCaidas = 8;
-    int caidas = 0;
-    for (int vuelta = 0; vuelta < kCaidas; ++vuelta) {
-        SCOPED_TRACE(vuelta);
-        const int faltan = kDocumentos - completas();
-        if (faltan < 4)
-            break;
-        // On the server, after a line of the first half of the documents still to invoice; on
-        // the file, after a sync of the two or so that each invoice's commits wait for.
-        const int punto = QRandomGenerator::global()->bounded(
-            1, GetParam() == MotorDePrueba::Postgres ? faltan / 2 : faltan);
-        bool caida = false;
-        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa(), argumentos(), punto));
-        caidas += caida ? 1 : 0;
-        ASSERT_TRUE(BaseIntegra(GetParam()));
-        ASSERT_FALSE(HasFailure());
-    }
-    EXPECT_GT(caidas, 0);
-    // The next run takes up what the last death left pending, and goes on to the end.
-    QProcess p;
-    p.start(programa(), argumentos());
-    ASSERT_TRUE(p.waitForStarted());
-    ASSERT_FALSE(MatoTrasLineas(p, 0));
+    ASSERT_NO_FATAL_FAILURE(
+        CaigoVariasVeces(programa(), argumentos(), [this] { return kDocumentos - completas(); }));
     todasUnaVez();
 }
 

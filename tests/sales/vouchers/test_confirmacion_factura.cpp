@@ -1313,32 +1313,13 @@ class ConfirmacionConServidorQueCae : public ServidorQueCae, public Confirmacion
 TEST_P(ConfirmacionConServidorQueCae, LaBaseQueCaeEnMedioDeUnaFacturaNoDejaNadaAMediasNiNumeros)
 {
     constexpr int kFacturas = 400;
-    constexpr int kCaidas = 8;
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
                            "VALUES ('CARRERA','Carrera','01','S')"));
     const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba"));
     const QStringList argumentos = {Motor(), base->archivoSqlite(), QString::number(kFacturas),
                                     QStringLiteral("--total")};
-    int caidas = 0;
-    for (int vuelta = 0; vuelta < kCaidas; ++vuelta) {
-        SCOPED_TRACE(vuelta);
-        const int faltan = kFacturas - enteras();
-        if (faltan < 4)
-            break;
-        // On the server, after a line of the first half of the invoices still to take up, so
-        // that the run is still at work however long the stop takes; on the file, after a sync
-        // of the two or so that each invoice's commits wait for.
-        const int punto = QRandomGenerator::global()->bounded(
-            1, GetParam() == MotorDePrueba::Postgres ? faltan / 2 : faltan);
-        bool caida = false;
-        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa, argumentos, punto));
-        caidas += caida ? 1 : 0;
-        ASSERT_TRUE(BaseIntegra(GetParam()));
-        ASSERT_FALSE(HasFailure());
-    }
-    EXPECT_GT(caidas, 0);
-    // The next start takes up what the last death left pending, and goes on to the end.
-    ASSERT_FALSE(corroMatando(argumentos, 0));
+    ASSERT_NO_FATAL_FAILURE(
+        CaigoVariasVeces(programa, argumentos, [this] { return kFacturas - enteras(); }));
     enteras();
     todasUnaVez(kFacturas);
 }

@@ -1301,34 +1301,13 @@ class RecibosConServidorQueCae : public ServidorQueCae, public ConfirmacionDeRec
 TEST_P(RecibosConServidorQueCae, LaBaseQueCaeEnMedioDeUnReciboNoDejaNadaAMediasNiNumeros)
 {
     constexpr int kRecibos = 300;
-    constexpr int kCaidas = 8;
     for (int i = 0; i < 10; ++i)
         factura(QStringLiteral("00010000%1").arg(100 + i, 4, 10, QLatin1Char('0')), 50, 0, 50);
     const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba"));
     const QStringList argumentos = {Motor(), base->archivoSqlite(), QString::number(kRecibos),
                                     QStringLiteral("--total")};
-    int caidas = 0;
-    for (int vuelta = 0; vuelta < kCaidas; ++vuelta) {
-        SCOPED_TRACE(vuelta);
-        const int faltan = kRecibos - enteros();
-        if (faltan < 4)
-            break;
-        // On the server, after a line of the first half of the receipts still to take up; on
-        // the file, after a sync of the two or so that each receipt's commits wait for.
-        const int punto = QRandomGenerator::global()->bounded(
-            1, GetParam() == MotorDePrueba::Postgres ? faltan / 2 : faltan);
-        bool caida = false;
-        ASSERT_NO_FATAL_FAILURE(caida = CaigoBajoElPuesto(programa, argumentos, punto));
-        caidas += caida ? 1 : 0;
-        ASSERT_TRUE(BaseIntegra(GetParam()));
-        ASSERT_FALSE(HasFailure());
-    }
-    EXPECT_GT(caidas, 0);
-    // The next start takes up what the last death left pending, and goes on to the end.
-    QProcess p;
-    p.start(programa, argumentos);
-    ASSERT_TRUE(p.waitForFinished(900000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        CaigoVariasVeces(programa, argumentos, [this] { return kRecibos - enteros(); }));
     EXPECT_EQ(enteros(), kRecibos);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
