@@ -137,8 +137,8 @@ void ServidorQueCae::CaigoVariasVeces(const QString &programa, const QStringList
                                       const std::function<int()> &faltan, int sincronizaciones,
                                       int caidas)
 {
-    int muertes = 0;
-    for (int vuelta = 0; vuelta < caidas; ++vuelta) {
+    int muertes = 0, vueltas = 0;
+    for (int vuelta = 0; vuelta < caidas; ++vuelta, ++vueltas) {
         SCOPED_TRACE(vuelta);
         const int quedan = faltan();
         if (quedan < 4)
@@ -151,6 +151,9 @@ void ServidorQueCae::CaigoVariasVeces(const QString &programa, const QStringList
         ASSERT_TRUE(BaseIntegra(testing::WithParamInterface<MotorDePrueba>::GetParam()));
         ASSERT_FALSE(testing::Test::HasFailure());
     }
+    // The rounds run and how many of them the database died under, in the case's report.
+    testing::Test::RecordProperty("vueltas", vueltas);
+    testing::Test::RecordProperty("caidas", muertes);
     EXPECT_GT(muertes, 0);
     QProcess p;
     p.start(programa, argumentos);
