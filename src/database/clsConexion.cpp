@@ -512,7 +512,7 @@ bool clsConexion::pierdoElServidor(const QString &titulo, ErrorBaseDatos &error,
     }
     // The PostgreSQL driver's session is open for as long as the server keeps it: one that ended
     // under a statement of ours was cut by the server or on the way to it.
-    if (!esPostgres() || !m_db.isValid() || m_db.isOpen())
+    if (!esPostgres() || !m_sesionAbierta || m_db.isOpen())
         return false;
     ErrorBaseDatos perdida =
         errorPropio(NumeroError::kFalloProveedor,
@@ -526,6 +526,18 @@ bool clsConexion::pierdoElServidor(const QString &titulo, ErrorBaseDatos &error,
     m_tituloSinServidor = titulo;
     m_errorSinServidor = perdida;
     error = perdida;
+    return true;
+}
+
+bool clsConexion::sesionCortada(QSqlError &error) const
+{
+    // The server cut the session under a statement whose failure its caller kept to itself: the
+    // driver would only complain of a closed database. The failure goes to whoever reports it,
+    // who tells the loss.
+    if (!esPostgres() || !m_sesionAbierta || m_db.isOpen())
+        return false;
+    error = QSqlError(QString(), QStringLiteral("La conexión con la base de datos está cerrada."),
+                      QSqlError::ConnectionError);
     return true;
 }
 
@@ -635,6 +647,7 @@ bool clsConexion::OpenDB(const QString &titulo)
         m_cadenaEfectiva.clear();
         return false;
     }
+    m_sesionAbierta = true;
     return true;
 }
 
@@ -793,6 +806,7 @@ void clsConexion::CloseDB()
     m_cadenaEfectiva.clear();
     m_servidorEscapaBarras = true;
     // The next session starts with its server.
+    m_sesionAbierta = false;
     m_sinServidor = false;
     m_finSinServidor = false;
     // The close ended the transaction: what it kept is told now.
@@ -1083,6 +1097,10 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
     if (m_sinServidor) {
         m_diferidas.clear();
         error = QSqlError(QString(), m_errorSinServidor.Description, QSqlError::ConnectionError);
+        return nullptr;
+    }
+    if (sesionCortada(error)) {
+        m_diferidas.clear();
         return nullptr;
     }
     auto consulta = std::make_shared<QSqlQuery>(m_db);
@@ -1402,6 +1420,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
         m_informada = true;
         return nullptr;
     }
+    if (sesionCortada(error))
+        return nullptr;
     if (pedido.interceptable && m_interceptor) {
         if (const std::optional<QSqlError> impuesto = m_interceptor(pedido.sql)) {
             error = *impuesto;

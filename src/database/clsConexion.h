@@ -568,6 +568,8 @@ private:
     // session lost meanwhile waits for its end, so that the connection's own state is whole.
     class Operacion;
     int m_operaciones = 0;
+    // Whether the session was open once since OpenDB: a session that never opened was not lost.
+    bool m_sesionAbierta = false;
     bool m_sinServidor = false;
     bool m_finSinServidor = false;
     QString m_tituloSinServidor;
@@ -576,6 +578,9 @@ private:
     // every report after it.
     bool pierdoElServidor(const QString &titulo, ErrorBaseDatos &error, const QString &sentencia);
     void terminoSinServidor();
+    // Whether the PostgreSQL session is gone though no loss was told yet: the error then says
+    // so, and nothing is sent.
+    bool sesionCortada(QSqlError &error) const;
     // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
 };
