@@ -360,9 +360,12 @@ protected:
         RutinasGenerales::ParametrosTexto[2] = QStringLiteral("N");
         RutinasGenerales::ParametrosTexto[6] = QStringLiteral("RC");
         ParametroFecha = QDate(2026, 12, 19);
+        // The collection window leaves its lines in the shared matrix when it goes.
+        MatrizCobros = {};
     }
     void TearDown() override
     {
+        MatrizCobros = {};
         RutinasGenerales::LimpioParametros();
         PruebaFondos::TearDown();
     }
