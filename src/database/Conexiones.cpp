@@ -1,6 +1,10 @@
 #include "Conexiones.h"
 
+#include "Sistema.h"
+
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 std::unique_ptr<clsConexion> ConexionGestion;
 std::unique_ptr<clsConexion> ConexionGestionData;
@@ -20,6 +24,31 @@ ModoConsultaSQL::~ModoConsultaSQL()
 
 namespace ConstantesInicio {
 
+namespace {
+
+std::vector<std::unique_ptr<clsConexion> *> &delPrograma()
+{
+    static std::vector<std::unique_ptr<clsConexion> *> conexiones;
+    return conexiones;
+}
+
+void liberoConexiones()
+{
+    CierroTodasLasConexiones();
+    for (std::unique_ptr<clsConexion> *cn : delPrograma())
+        cn->reset();
+}
+
+} // namespace
+
+void AgregoConexion(std::unique_ptr<clsConexion> &conexion)
+{
+    std::vector<std::unique_ptr<clsConexion> *> &conexiones = delPrograma();
+    if (std::find(conexiones.begin(), conexiones.end(), &conexion) == conexiones.end())
+        conexiones.push_back(&conexion);
+    Sistema::LiberoAlTerminar(&liberoConexiones);
+}
+
 void CreoConexiones()
 {
     const auto creo = [](std::unique_ptr<clsConexion> &cn, const QString &nombre) {
@@ -30,12 +59,22 @@ void CreoConexiones()
     creo(ConexionGestionData, QStringLiteral("Gestion"));
     creo(ConexionContabilidad, QStringLiteral("Contabilidad"));
     creo(ConexionContabilidadData, QStringLiteral("Contabilidad"));
+    for (auto *cn :
+         {&ConexionGestion, &ConexionGestionData, &ConexionContabilidad, &ConexionContabilidadData})
+        AgregoConexion(*cn);
 }
 
 void CierroConexiones()
 {
     for (auto *cn :
          {&ConexionGestion, &ConexionGestionData, &ConexionContabilidad, &ConexionContabilidadData})
+        if (*cn)
+            (*cn)->CloseDB();
+}
+
+void CierroTodasLasConexiones()
+{
+    for (std::unique_ptr<clsConexion> *cn : delPrograma())
         if (*cn)
             (*cn)->CloseDB();
 }

@@ -41,11 +41,21 @@ private:
 
 namespace ConstantesInicio {
 
-// Creates the four connection objects with their names (none is opened).
+// Creates the four connection objects with their names (none is opened). They are the
+// program's connections from then on (AgregoConexion).
 void CreoConexiones();
+
+// Makes the connection held there one of the program's: closed with the others at the fatal end
+// and, however the program ends, closed and released before the application object goes, which
+// takes the database drivers with it (Sistema::LiberoAlTerminar). The four are the program's as
+// they are created; a program adds its own (the consolidator's intermediate and model ones).
+void AgregoConexion(std::unique_ptr<clsConexion> &conexion);
 
 // Closes the four connections, ignoring every error. It belongs to the start-up routines but
 // lives beside the connections because the fatal end of the database wrappers needs it.
 void CierroConexiones();
+
+// Closes every connection of the program (the four and those added), ignoring every error.
+void CierroTodasLasConexiones();
 
 } // namespace ConstantesInicio

@@ -217,9 +217,20 @@ void TerminoPorFalla(clsConexion &cn, const QString &titulo, const QString &text
     FinPorErrorFatal();
 }
 
+void TerminoPorConexionPerdida(clsConexion &cn, const QString &titulo, const ErrorBaseDatos &error)
+{
+    // The connection told nothing of the loss itself, whatever its switch says: it is told here,
+    // once, and nothing is kept for a transaction's end, which the server has ended already.
+    const QString texto = MensajeError(error);
+    Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
+    if (!cn.ClaseServidora)
+        EnvioErrorPorMail(titulo, texto);
+    FinPorErrorFatal();
+}
+
 void FinPorErrorFatal()
 {
-    ConstantesInicio::CierroConexiones();
+    ConstantesInicio::CierroTodasLasConexiones();
     Sistema::TerminoPrograma(1);
 }
 

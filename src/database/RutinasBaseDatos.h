@@ -133,6 +133,10 @@ void InformoFalla(clsConexion &cn, const QString &titulo, const QString &texto,
 // The fatal end of a failure on the connection: its transactions rolled back, the report (the
 // mail under the same title), every connection closed, the program ended.
 void TerminoPorFalla(clsConexion &cn, const QString &titulo, const QString &texto);
+// The fatal end of a connection whose server's session was lost (clsConexion::SinServidor):
+// the loss told under the title of the operation that met it (the error mail offered under the
+// same title), every connection closed, the program ended.
+void TerminoPorConexionPerdida(clsConexion &cn, const QString &titulo, const ErrorBaseDatos &error);
 // The last steps of the fatal end: every connection closed, the program ended.
 void FinPorErrorFatal();
 

@@ -8,6 +8,7 @@
 #include "FuncionesJet.h"
 #include "ManejadorSqlite.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "Secretos.h"
 #include "Transaccion.h"
 
@@ -299,6 +300,23 @@ ErrorBaseDatos errorPropio(qint32 numero, const QString &descripcion)
 
 } // namespace
 
+class clsConexion::Operacion final
+{
+public:
+    explicit Operacion(clsConexion &conexion) : m_conexion(conexion) { ++m_conexion.m_operaciones; }
+    ~Operacion()
+    {
+        if (--m_conexion.m_operaciones == 0 && m_conexion.m_sinServidor &&
+            !m_conexion.m_finSinServidor)
+            m_conexion.terminoSinServidor();
+    }
+    Operacion(const Operacion &) = delete;
+    Operacion &operator=(const Operacion &) = delete;
+
+private:
+    clsConexion &m_conexion;
+};
+
 clsConexion::EsperaBloqueos &clsConexion::Esperas()
 {
     static EsperaBloqueos esperas;
@@ -485,6 +503,55 @@ QString clsConexion::mensajeDe(const ErrorBaseDatos &e) const
     return m;
 }
 
+bool clsConexion::pierdoElServidor(const QString &titulo, ErrorBaseDatos &error,
+                                   const QString &sentencia)
+{
+    if (m_sinServidor) {
+        error = m_errorSinServidor;
+        return true;
+    }
+    // The PostgreSQL driver's session is open for as long as the server keeps it: one that ended
+    // under a statement of ours was cut by the server or on the way to it.
+    if (!esPostgres() || !m_sesionAbierta || m_db.isOpen())
+        return false;
+    ErrorBaseDatos perdida =
+        errorPropio(NumeroError::kFalloProveedor,
+                    QStringLiteral("Se perdió la conexión con la base de datos."));
+    perdida.Source = m_db.driverName();
+    // The log keeps what the driver said; the user reads the loss in words of ours.
+    ErrorBaseDatos registrada = perdida;
+    registrada.Description += QStringLiteral(" (") + error.Description + QLatin1Char(')');
+    GrabarLog(titulo, registrada, sentencia);
+    m_sinServidor = true;
+    m_tituloSinServidor = titulo;
+    m_errorSinServidor = perdida;
+    error = perdida;
+    return true;
+}
+
+bool clsConexion::sesionCortada(QSqlError &error) const
+{
+    // The server cut the session under a statement whose failure its caller kept to itself: the
+    // driver would only complain of a closed database. The failure goes to whoever reports it,
+    // who tells the loss.
+    if (!esPostgres() || !m_sesionAbierta || m_db.isOpen())
+        return false;
+    error = QSqlError(QString(), QStringLiteral("La conexión con la base de datos está cerrada."),
+                      QSqlError::ConnectionError);
+    return true;
+}
+
+void clsConexion::terminoSinServidor()
+{
+    m_finSinServidor = true;
+    const QString titulo = m_tituloSinServidor;
+    const ErrorBaseDatos error = m_errorSinServidor;
+    // Nothing of the session is left on the server: it is let go at once, what the transactions
+    // kept to tell is told, and the program ends.
+    CloseDB();
+    RutinasBaseDatos::TerminoPorConexionPerdida(*this, titulo, error);
+}
+
 void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
                           const QString &sentencia)
 {
@@ -492,6 +559,16 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
     // The database password is never shown or written down, whatever a driver echoes.
     Secretos::Conozco(Password);
     error.Description = Secretos::Oculto(error.Description);
+    if (pierdoElServidor(titulo, error, sentencia)) {
+        m_error = error;
+        m_fallo = true;
+        if (escriboEntero())
+            pierdo(error);
+        // Met outside any operation (a row fetched by a recordset's walk): the end comes now.
+        if (m_operaciones == 0 && !m_finSinServidor)
+            terminoSinServidor();
+        return;
+    }
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
@@ -570,6 +647,7 @@ bool clsConexion::OpenDB(const QString &titulo)
         m_cadenaEfectiva.clear();
         return false;
     }
+    m_sesionAbierta = true;
     return true;
 }
 
@@ -727,6 +805,10 @@ void clsConexion::CloseDB()
     }
     m_cadenaEfectiva.clear();
     m_servidorEscapaBarras = true;
+    // The next session starts with its server.
+    m_sesionAbierta = false;
+    m_sinServidor = false;
+    m_finSinServidor = false;
     // The close ended the transaction: what it kept is told now.
     muestroInformes();
 }
@@ -877,6 +959,7 @@ void clsConexion::completoLecturas()
 
 void clsConexion::informoLectura(const Recordset::Lectura &lectura, const QSqlError &error)
 {
+    const Operacion operacion(*this);
     informo(lectura.titulo, errorDe(error),
             textoDe(lectura.sentencia, lectura.valores.isEmpty() ? nullptr : &lectura.valores));
 }
@@ -1009,6 +1092,17 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
 std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, bool resguardada,
                                                       bool adelante, QSqlError &error)
 {
+    // A session lost under what was sent before (a write apart, sent again below) takes nothing
+    // more.
+    if (m_sinServidor) {
+        m_diferidas.clear();
+        error = QSqlError(QString(), m_errorSinServidor.Description, QSqlError::ConnectionError);
+        return nullptr;
+    }
+    if (sesionCortada(error)) {
+        m_diferidas.clear();
+        return nullptr;
+    }
     auto consulta = std::make_shared<QSqlQuery>(m_db);
     if (!resguardada && m_diferidas.empty()) {
         consulta->setForwardOnly(adelante);
@@ -1083,7 +1177,8 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
         return nullptr;
     }
     // The statement itself failed, after its savepoint: only it is undone.
-    if (resguardada) {
+    // A session the server lost has no savepoint left to go back to.
+    if (resguardada && State() != 0) {
         m_puntoPendiente = true;
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
     }
@@ -1095,13 +1190,15 @@ void clsConexion::informoDiferida(const Diferida &diferida, const ErrorBaseDatos
     const Diferida::Escritura &e = *diferida.escritura;
     const bool mostraba = std::exchange(MostrarErrores, e.muestra);
     informo(e.titulo, error, textoDe(e.sql, &e.valores));
-    if (e.alFallar)
+    // The loss of the server is told by the fatal end that follows it, not as the write's own.
+    if (e.alFallar && !m_sinServidor)
         e.alFallar();
     MostrarErrores = mostraba;
 }
 
 bool clsConexion::envioDiferidas()
 {
+    const Operacion operacion(*this);
     if (m_diferidas.empty() || State() == 0)
         return true;
     QSqlError error;
@@ -1252,7 +1349,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
             const QString nombre = m_preparadas.take(pedido.sql).nombre;
             // Without its savepoint the transaction is spoilt already: the statement is prepared
             // anew by the next run, its old name left to the session.
-            if (sinResguardo(pedido))
+            if (sinResguardo(pedido) || State() == 0)
                 return nullptr;
             QSqlQuery(m_db).exec(QStringLiteral("DEALLOCATE ") + nombre);
             consulta = corroPostgres(pedido, error);
@@ -1309,6 +1406,13 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
     if (m_retenidas && pedido.clase == Clase::Escritura && !pedido.control)
         olvidoRetenidasPor(pedido.sql);
     m_informada = false;
+    if (m_sinServidor) {
+        // The server's session is gone, and the loss told: nothing more is sent.
+        m_error = m_errorSinServidor;
+        m_fallo = true;
+        m_informada = true;
+        return nullptr;
+    }
     if (m_perdida) {
         // A whole transaction lost at its first failure, reported then: nothing more is sent.
         m_error = *m_perdida;
@@ -1316,6 +1420,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
         m_informada = true;
         return nullptr;
     }
+    if (sesionCortada(error))
+        return nullptr;
     if (pedido.interceptable && m_interceptor) {
         if (const std::optional<QSqlError> impuesto = m_interceptor(pedido.sql)) {
             error = *impuesto;
@@ -1406,6 +1512,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
                                 Recordset &rst, qint16 cursorType, const QString &titulo,
                                 bool trazar)
 {
+    const Operacion operacion(*this);
     completoLecturas();
     limpioError();
     rst.Close();
@@ -1563,6 +1670,7 @@ bool clsConexion::Execute(const QString &sentencia, const QVariantList &valores,
 bool clsConexion::ejecuto(const QString &sentencia, const QVariantList *valores,
                           const QString &titulo, qint32 *registrosAfectados)
 {
+    const Operacion operacion(*this);
     completoLecturas();
     limpioError();
     const QString tituloInforme = titulo.isEmpty() ? QStringLiteral("Execute") : titulo;
@@ -1660,6 +1768,7 @@ QStringList clsConexion::ClaveDe(const QString &tabla)
 
 bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
 {
+    const Operacion operacion(*this);
     if (!rst.EditandoFila())
         return true;
     if (!rst.m_actualizable || rst.m_tabla.isEmpty()) {
@@ -1823,6 +1932,7 @@ bool clsConexion::nivelAbierto(quint64 nivel) const
 
 quint64 clsConexion::comienzoNivel(bool real)
 {
+    const Operacion operacion(*this);
     completoLecturas();
     if (!real) {
         m_niveles.push_back({++m_ultimoNivel, false, m_informes.size(), m_entera});
@@ -1874,6 +1984,7 @@ quint64 clsConexion::comienzoNivel(bool real)
 
 bool clsConexion::terminoNivel(quint64 nivel, bool confirmar)
 {
+    const Operacion operacion(*this);
     const bool terminado = cierroNivel(nivel, confirmar);
     // Whether it ended well or not, the database holds nothing once no real level is left.
     if (!EnTransaccion())
@@ -1968,7 +2079,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
         m_diferidas.clear();
         if (esSqlite())
             ejecutoControl(QStringLiteral("ROLLBACK"), titulo);
-        else if (!nadaEnviado)
+        else if (!nadaEnviado && State() != 0)
             m_db.rollback();
         if (!confirmar)
             return true;
@@ -1986,7 +2097,8 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
         m_perdida.reset();
         if (!m_informada)
             informo(titulo, errorDe(error), fin);
-        m_db.rollback();
+        if (State() != 0)
+            m_db.rollback();
         return false;
     }
     m_diferidas.clear();
@@ -2003,7 +2115,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     if (confirmar ? m_db.commit() : m_db.rollback())
         return true;
     informo(titulo, errorDe(m_db.lastError()), {});
-    if (confirmar)
+    if (confirmar && State() != 0)
         m_db.rollback();
     return false;
 }
@@ -2082,6 +2194,7 @@ QStringList clsConexion::Tablas(bool views)
 
 bool clsConexion::ExisteTabla(const QString &tabla)
 {
+    const Operacion operacion(*this);
     const QString buscada = tabla.trimmed().toUpper();
     const QStringList tablas = Tablas(false);
     return std::any_of(tablas.begin(), tablas.end(), [&](const QString &t) {

@@ -104,6 +104,13 @@ public:
     const ErrorBaseDatos &Error() const { return m_error; }
     // True when the last operation failed (its error is the one remembered).
     bool Fallo() const { return m_fallo; }
+    // True once the session with the database server was lost (the server stopped, a power cut,
+    // the network gone): nothing can be read or written any more. The loss is recorded in the
+    // error log as it is met; every statement after it fails with it unreported, and once the
+    // operation that met it is over the program takes its fatal end, telling the user that the
+    // connection was lost (RutinasBaseDatos::TerminoPorConexionPerdida). What the server had not
+    // committed it has rolled back itself.
+    bool SinServidor() const { return m_sinServidor; }
     // True when the last operation failed because the server gave this transaction up for
     // another one (a deadlock or a serialization failure): the whole transaction, rolled back and
     // made again, may then go through.
@@ -415,7 +422,7 @@ private:
     // The driver of m_db, told once when it is made: every statement asks.
     enum class Controlador { Ninguno, Sqlite, Postgres, Otro };
     Controlador m_controlador = Controlador::Ninguno;
-    std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
+    std::shared_ptr<QSqlQuery> m_sentencias;   // plain statements that return no rows
     std::shared_ptr<QSqlQuery> m_sinRespuesta; // stands for a write not waited for
     // On SQLite, a read running now, and whether SQLite compiled it again while it ran because
     // the schema had changed: the connection refuses that compiling (see vigiloEsquema). A read
@@ -557,6 +564,23 @@ private:
     void pierdo(const ErrorBaseDatos &error);
     // Whether the last statement's failure was reported already where it was seen.
     bool m_informada = false;
+    // The operation of the connection under way (its nesting) while it runs: the fatal end of a
+    // session lost meanwhile waits for its end, so that the connection's own state is whole.
+    class Operacion;
+    int m_operaciones = 0;
+    // Whether the session was open once since OpenDB: a session that never opened was not lost.
+    bool m_sesionAbierta = false;
+    bool m_sinServidor = false;
+    bool m_finSinServidor = false;
+    QString m_tituloSinServidor;
+    ErrorBaseDatos m_errorSinServidor;
+    // Whether a failure met now is the loss of the server's session: recorded once, and true for
+    // every report after it.
+    bool pierdoElServidor(const QString &titulo, ErrorBaseDatos &error, const QString &sentencia);
+    void terminoSinServidor();
+    // Whether the PostgreSQL session is gone though no loss was told yet: the error then says
+    // so, and nothing is sent.
+    bool sesionCortada(QSqlError &error) const;
     // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
 };

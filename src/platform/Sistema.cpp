@@ -6,7 +6,10 @@
 #include <QSysInfo>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -70,6 +73,24 @@ std::function<void(int)> &finDelPrograma()
     static std::function<void(int)> fin;
     return fin;
 }
+
+std::vector<void (*)()> &liberaciones()
+{
+    static std::vector<void (*)()> rutinas;
+    return rutinas;
+}
+
+// Each routine is taken off the list before it runs: one that ends the program itself, or
+// registers another, finds the list as it stands.
+void corroLiberaciones()
+{
+    std::vector<void (*)()> &rutinas = liberaciones();
+    while (!rutinas.empty()) {
+        void (*rutina)() = rutinas.back();
+        rutinas.pop_back();
+        rutina();
+    }
+}
 } // namespace
 
 void TerminoPrograma(int codigo)
@@ -78,7 +99,21 @@ void TerminoPrograma(int codigo)
         finDelPrograma()(codigo);
         return;
     }
+    // The process ends without the application object's own end: what it would let go is let go
+    // here, before the static objects are destroyed.
+    corroLiberaciones();
     std::exit(codigo);
+}
+
+void LiberoAlTerminar(void (*rutina)())
+{
+    std::vector<void (*)()> &rutinas = liberaciones();
+    if (std::find(rutinas.begin(), rutinas.end(), rutina) != rutinas.end())
+        return;
+    rutinas.push_back(rutina);
+    // Once in the application object's list, however many routines come.
+    qRemovePostRoutine(&corroLiberaciones);
+    qAddPostRoutine(&corroLiberaciones);
 }
 
 void reemplazoFinDelPrograma(std::function<void(int)> fin)

@@ -56,10 +56,18 @@ struct Aplicacion
 };
 Aplicacion aplicacionActual();
 
-// Ends the program at once with the code given. The final step can be replaced (tests put a
-// recorder there); when it is replaced, this call returns.
+// Ends the program at once with the code given, once what must be let go before the end has
+// been (LiberoAlTerminar). The final step can be replaced (tests put a recorder there); when it
+// is replaced, this call returns and nothing is let go.
 void TerminoPrograma(int codigo);
 void reemplazoFinDelPrograma(std::function<void(int)> fin);
+
+// A routine that lets go of what must not outlive the application object (the database
+// connections, whose drivers and registry go with it), run once however the program ends: when
+// the application object goes (every return from main) and in TerminoPrograma, before the
+// process ends. The routines run in the reverse order of their registration; one registered
+// again runs once all the same.
+void LiberoAlTerminar(void (*rutina)());
 
 // Opens the file in the workstation's text editor and does not wait for it; an editor that
 // cannot be started is ignored. The opening can be replaced (tests put a recorder there).

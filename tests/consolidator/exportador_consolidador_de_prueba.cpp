@@ -38,6 +38,7 @@ int main(int argc, char **argv)
     });
     Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
     Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+    ConstantesInicio::AgregoConexion(Consolidador::ConexionTemporaria);
     if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"), args[3]))
         return 4;
     QTextStream salida(stdout);

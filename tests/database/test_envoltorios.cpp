@@ -10,6 +10,7 @@
 #include "OtroPuesto.h"
 #include "PreguntaConAccion.h"
 #include "RutinasBaseDatos.h"
+#include "ServidorQueCae.h"
 #include "Sistema.h"
 #include "Transaccion.h"
 
@@ -661,3 +662,98 @@ TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoMuestraQueElLogNoSeGrabo)
 TMOX_MOTORES_DE_PRUEBA(Envoltorios);
 
 } // namespace
+
+// The company's server stops as a power cut stops it while the program reads, or while a
+// transaction holds writes not sent yet, or while it writes inside one: the loss is told as the
+// loss of the connection under the title of the operation that met it, the program takes its
+// fatal end, and the database library is never handed a statement for the session that is gone.
+class EnvoltoriosSinServidor : public ServidorQueCae, public Envoltorios
+{
+protected:
+    // Every connection of the company open again on the server started again.
+    void reabro()
+    {
+        ASSERT_TRUE(Servidor()->arrancado() || Servidor()->Arranco())
+            << Servidor()->motivo().toStdString();
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
+            cn->CloseDB();
+            base->configuro(*cn);
+            ASSERT_TRUE(cn->OpenDB(QStringLiteral("Prueba"))) << cn->ErrDescription().toStdString();
+        }
+    }
+};
+
+QStringList g_avisosDeLaBiblioteca;
+
+void guardoAviso(QtMsgType, const QMessageLogContext &, const QString &texto)
+{
+    g_avisosDeLaBiblioteca << texto;
+}
+
+TEST_P(EnvoltoriosSinServidor, LaConexionPerdidaSeDiceUnaVezYElProgramaTermina)
+{
+    ASSERT_NE(Servidor(), nullptr);
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> antes;   // with the server up
+        std::function<void()> despues; // once it is down
+        QString titulo;
+    };
+    std::optional<Transaccion> transaccion;
+    const Caso casos[] = {
+        {"una lectura", [] {},
+         [] {
+             Recordset rst;
+             RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT ULTIMO FROM NUMEROS"), 3,
+                                             2, *ConexionGestion);
+         },
+         QStringLiteral("Abrir Recordset ADO")},
+        {"una escritura que espera al fin de la transacción",
+         [&] {
+             transaccion.emplace(*ConexionGestion);
+             ASSERT_TRUE(
+                 RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO = 8"),
+                                                    *ConexionGestion, QStringLiteral("Numero")));
+         },
+         [&] { transaccion->commit(); }, QStringLiteral("Transaccion [Finalizar]")},
+        {"una sentencia en la transacción", [&] { transaccion.emplace(*ConexionGestion); },
+         [&] {
+             RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO = 9"),
+                                                *ConexionGestion, QStringLiteral("Numero"));
+             transaccion->commit();
+         },
+         QStringLiteral("Numero")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NO_FATAL_FAILURE(reabro());
+        c.antes();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Servidor()->Caigo()) << Servidor()->motivo().toStdString();
+        dialogos.olvido();
+        finales.clear();
+        g_avisosDeLaBiblioteca.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(&guardoAviso);
+        c.despues();
+        transaccion.reset();
+        qInstallMessageHandler(anterior);
+        // The program ends at its first fatal end; here that end returns, and the caller's own
+        // report of the failure follows it.
+        ASSERT_FALSE(finales.isEmpty());
+        EXPECT_EQ(finales.first(), 1);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        const Dialogos::Mensaje &dicho = dialogos.mostrados().first();
+        EXPECT_EQ(dicho.titulo, c.titulo) << vistos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dicho.icono, Icono::Critico);
+        EXPECT_TRUE(
+            dicho.texto.contains(QStringLiteral("Se perdió la conexión con la base de datos.")))
+            << dicho.texto.toStdString();
+        EXPECT_EQ(g_avisosDeLaBiblioteca.filter(QStringLiteral("QSql")), QStringList{})
+            << g_avisosDeLaBiblioteca.join(QLatin1Char('\n')).toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(reabro());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnvoltoriosSinServidor, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);

@@ -17,6 +17,8 @@ void CreoConexiones()
     ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
     ConexionModelo = std::make_unique<clsConexion>();
     ConexionModelo->Nombre = QStringLiteral("Modelo");
+    ConstantesInicio::AgregoConexion(ConexionTemporaria);
+    ConstantesInicio::AgregoConexion(ConexionModelo);
     const Sistema::Aplicacion aplicacion = Sistema::aplicacionActual();
     const QString computadora = RutinasBaseDatos::NombreComputadora();
     const QString usuario = RutinasBaseDatos::NombreUsuarioRed();
@@ -30,10 +32,7 @@ void CreoConexiones()
 
 void CierroConexiones()
 {
-    ConstantesInicio::CierroConexiones();
-    for (const auto *cn : {&ConexionTemporaria, &ConexionModelo})
-        if (*cn)
-            (*cn)->CloseDB();
+    ConstantesInicio::CierroTodasLasConexiones();
 }
 
 } // namespace Consolidador

@@ -3,7 +3,8 @@
 // database stays sound. The same of 300 sales vouchers killed after some vouchers, and of two
 // workstations importing them at once: each voucher arrives once with its items and stock. And
 // of 300 stock vouchers with serial numbers and purchase-order receipts: stock, receipts and
-// average cost as an uninterrupted import leaves them.
+// average cost as an uninterrupted import leaves them. And a file that does not open at all: the
+// importer refuses it and ends as any program of ours ends, its connections let go.
 
 #include "ComprobantesStock.h"
 #include "IntegridadDePrueba.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -29,9 +31,11 @@ constexpr int kEsperaImportador = 120000;
 class ImportadorDePrueba : public TemporariaDePrueba
 {
 protected:
-    // The importer started on the test's company and file, with the step given.
+    // The importer started on the test's company and file, with the step given, in the test's
+    // folder (a log it writes with no company folder to put it in lands there).
     void empiezo(QProcess &p, const QStringList &paso)
     {
+        p.setWorkingDirectory(carpeta.path());
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("importador_consolidador_de_prueba")),
                 QStringList{base->motor() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
                                                                      : QStringLiteral("sqlite"),
@@ -125,6 +129,35 @@ TEST_P(ImportacionConsolidadaMatada, CadaFilaLlegaEnteraYUnaSolaVez)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImportacionConsolidadaMatada);
+
+// A file that is no database, or one cut in its header, is refused at its opening: the importer
+// answers that code and ends normally, with the company's connection still open at that point
+// let go before the program's end (it once died there, closing it after its driver was gone).
+TEST_P(ImportadorDePrueba, UnArchivoQueNoAbreSeRechazaYElPuestoTerminaSinCaerse)
+{
+    const QString archivo = carpeta.filePath(QStringLiteral("TMO7TMO7.MDB"));
+    const std::pair<const char *, QByteArray> casos[] = {
+        {"bytes al azar", QByteArray(5000, 'x').replace(100, 4, "\x01\x02\x03\x04")},
+        {"cabecera cortada", QByteArray("SQLite format 3\0", 16).append(QByteArray(40, '\x7f'))},
+    };
+    for (const auto &[como, contenido] : casos) {
+        SCOPED_TRACE(como);
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(contenido), contenido.size());
+        f.close();
+        QProcess p;
+        empiezo(p, {});
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_TRUE(p.waitForFinished(kEsperaImportador));
+        const QByteArray dicho = p.readAllStandardError();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << dicho.toStdString();
+        EXPECT_EQ(p.exitCode(), 4) << dicho.toStdString();
+        EXPECT_FALSE(dicho.contains("QSqlDatabase")) << dicho.toStdString();
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImportadorDePrueba);
 
 constexpr int kFacturas = 300;
 constexpr int kItemsPorFactura = 3;

@@ -23,7 +23,8 @@
 // inside its save, once the counter is raised and as its header is written, saying "RETENIDA"
 // and its number, to be killed there. "campania": accepts definitive orders of the branch given
 // as the window does until that many are posted, writing each number to the file given in place
-// of the options as it prints, for the test that kills it at random.
+// of the options as it prints and a line on its output before each order, and every message it
+// shows on its standard error, for the tests that kill it or its database at random.
 
 #include "AceptacionOrdenPago.h"
 #include "BaseDePrueba.h"
@@ -52,6 +53,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -339,6 +341,8 @@ int campaniaDelPuesto(const QString &sucursal, const QString &impresas, int cant
     AceptacionOrdenPago::Aceptacion a(s);
     int factura = 1;
     while (posteadas() < cantidad) {
+        std::fputs("orden\n", stdout);
+        std::fflush(stdout);
         const QString cabeza = QStringLiteral("0001%1").arg(factura, 8, 10, QLatin1Char(u'0'));
         EstadoOrdenPago e = ordenDelPuesto(cabeza, 1, false, true);
         if (RutinasGenerales::ConviertoNumeroPunto(
@@ -468,6 +472,10 @@ int main(int argc, char **argv)
     } else if (args[3] == u"retener") {
         codigoSalida = retenidaDelPuesto(args[4], args[5], salida);
     } else if (args[3] == u"campania") {
+        dialogos.respondoPor([](const Dialogos::Mensaje &m) {
+            QTextStream(stderr) << m.titulo << ": " << m.texto << '\n';
+            return m.porDefecto;
+        });
         codigoSalida = campaniaDelPuesto(args[4], args[5], cantidad);
     } else if (args[3] == u"transitoria") {
         codigoSalida = transitoriaDelPuesto(args[4], salida);

@@ -41,6 +41,7 @@
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "ServidorQueCae.h"
 #include "ServidorSmtpDePrueba.h"
 #include "SesionesDelServidor.h"
 #include "SinCerrojosDePendientes.h"
@@ -91,6 +92,101 @@ QString importeOP(double v)
 class PosteoDeOrdenPago : public EmpresaAuditada
 {
 protected:
+    // The campaign's company: ten invoices of 10000 of supplier 0000010, the accounts its orders
+    // name, and the rows of the orders, certificates and income-tax register of branch 0002.
+    void preparoCampania()
+    {
+        ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+        ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+        for (int i = 1; i <= 10; ++i)
+            factura(QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char(u'0')), 10000);
+        for (const char *cuenta : {"111001", "215011", "211001", "111005"})
+            ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,"
+                                   "CODMONEDA,IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
+                                   "('%1','Y','Cuenta','L','S','N','N','N')")
+                        .arg(QLatin1String(cuenta)));
+        for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
+            filaTablas(QLatin1String(clave), QString());
+    }
+    // Where the campaign's workstation writes each number it prints.
+    QString impresasDeCampania() const { return base->carpeta() + QStringLiteral("impresas.txt"); }
+    QStringList argumentosDeCampania(const QString &motor, int ordenes) const
+    {
+        return {motor,
+                base->archivoSqlite(),
+                QStringLiteral("campania"),
+                QStringLiteral("0002"),
+                impresasDeCampania(),
+                QString::number(ordenes)};
+    }
+    // After a campaign's workstation ended, was killed or lost its database: every number given
+    // once (posted, annulled or held by at most `enEsperaMaxima` pending rows), every number that
+    // reached paper posted, annulled or held, each certificate and register number the posted
+    // orders' or the held one's, and every balance what its ledger rows leave. How many orders
+    // are posted; the annulled ones in `anuladasVistas`.
+    int campaniaEntera(int enEsperaMaxima, int *anuladasVistas)
+    {
+        const auto uno = [](const char *sql) {
+            return CuentaDe(*ConexionGestion, QLatin1String(sql));
+        };
+        const auto contador = [](const char *clave) {
+            return ValorDe(*ConexionGestion,
+                           QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                           {QLatin1String(clave)})
+                .toString()
+                .toInt();
+        };
+        const QString impresas = impresasDeCampania();
+        const int posteadas =
+            uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND FECANULACION IS NULL");
+        const int anuladas = uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND "
+                                 "FECANULACION IS NOT NULL AND TOTALML=0 AND SIGNO=0");
+        const int enEspera = FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES"));
+        *anuladasVistas = anuladas;
+        EXPECT_LE(enEspera, enEsperaMaxima);
+        // Every number given once: posted, annulled or held, and no other order row.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'"), posteadas + anuladas);
+        EXPECT_EQ(contador("SI091OP0002"), posteadas + anuladas + enEspera);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM (SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' "
+                      "UNION SELECT NUMERO FROM FACPENDIENTES) N"),
+                  posteadas + anuladas + enEspera);
+        // One certificate per order, posted with it or kept by the annulled or held one; the
+        // register numbers are taken by the posting alone.
+        EXPECT_EQ(contador("SI091CG0002"), posteadas + anuladas + enEspera);
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT CARTA) FROM RETENCIO WHERE TIPO='G'"), posteadas);
+        EXPECT_EQ(contador("SI091RG0002"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM RETENCIO"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
+                      "APLICADO<>'000000000000'"),
+                  posteadas);
+        // Every balance is what its rows leave.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO H WHERE H.APLICADO='000000000000' AND "
+                      "H.SALDOML <> H.TOTALML*H.SIGNO*H.SIGNOSALDO - COALESCE((SELECT "
+                      "SUM(A.TOTALML) FROM CTAPRO A WHERE A.PROVEEDOR=H.PROVEEDOR AND "
+                      "A.CABEZA=H.CABEZA AND A.CODCABEZA=H.CODCABEZA AND "
+                      "A.APLICADO<>'000000000000'), 0)"),
+                  0);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
+                      "APLICADO='000000000000'"),
+                  10);
+        EXPECT_DOUBLE_EQ(
+            ValorDe(*ConexionGestion, QStringLiteral("SELECT SUM(SALDOML) FROM CTAPRO WHERE "
+                                                     "CODCABEZA='FC' AND APLICADO='000000000000'"))
+                .toDouble(),
+            100000.0 - posteadas);
+        // What reached paper is posted or annulled, or held by its pending row.
+        QSet<QString> conRastro;
+        for (const QString &numero :
+             filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' UNION "
+                                  "ALL SELECT NUMERO FROM FACPENDIENTES")))
+            conRastro.insert(numero);
+        QFile papel(impresas);
+        if (papel.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QString &numero :
+                 QString::fromLatin1(papel.readAll()).split(u'\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(conRastro.contains(numero)) << numero.toStdString();
+        return posteadas;
+    }
     void SetUp() override
     {
         EmpresaAuditada::SetUp();
@@ -2095,34 +2191,16 @@ TEST_P(PosteoDeOrdenPago, AWorkstationKilledAtRandomLeavesEveryOrderNumberPosted
                                    : 12;
     // Enough orders that a round is seldom done before it is killed.
     const int ordenes = 60 * vueltasMatadas + 10;
-    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
-    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
-    for (int i = 1; i <= 10; ++i)
-        factura(QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char(u'0')), 10000);
-    for (const char *cuenta : {"111001", "215011", "211001", "111005"})
-        ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
-                               "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
-                               "('%1','Y','Cuenta','L','S','N','N','N')")
-                    .arg(QLatin1String(cuenta)));
-    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
-        filaTablas(QLatin1String(clave), QString());
-    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
-    const auto contador = [](const char *clave) {
-        return ValorDe(*ConexionGestion, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
-                       {QLatin1String(clave)})
-            .toString()
-            .toInt();
-    };
-    const QString impresas = base->carpeta() + QStringLiteral("impresas.txt");
+    preparoCampania();
+    const QString impresas = impresasDeCampania();
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     int muertes = 0, anuladasVistas = 0, posteadas = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas && posteadas < ordenes; ++vuelta) {
         const bool ultima = vuelta == vueltasMatadas;
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
-                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                 base->archivoSqlite(), QStringLiteral("campania"), QStringLiteral("0002"),
-                 impresas, QString::number(ordenes)});
+                argumentosDeCampania(sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                                     ordenes));
         ASSERT_TRUE(p.waitForStarted());
         if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
             p.kill();
@@ -2133,54 +2211,7 @@ TEST_P(PosteoDeOrdenPago, AWorkstationKilledAtRandomLeavesEveryOrderNumberPosted
         }
         SCOPED_TRACE(vuelta);
         ASSERT_TRUE(BaseIntegra(GetParam()));
-        posteadas =
-            uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND FECANULACION IS NULL");
-        const int anuladas = uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND "
-                                 "FECANULACION IS NOT NULL AND TOTALML=0 AND SIGNO=0");
-        const int enEspera = FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES"));
-        anuladasVistas = anuladas;
-        EXPECT_LE(enEspera, p.exitStatus() == QProcess::NormalExit ? 0 : 1);
-        // Every number given once: posted, annulled or held, and no other order row.
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'"), posteadas + anuladas);
-        EXPECT_EQ(contador("SI091OP0002"), posteadas + anuladas + enEspera);
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM (SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' "
-                      "UNION SELECT NUMERO FROM FACPENDIENTES) N"),
-                  posteadas + anuladas + enEspera);
-        // One certificate per order, posted with it or kept by the annulled or held one; the
-        // register numbers are taken by the posting alone.
-        EXPECT_EQ(contador("SI091CG0002"), posteadas + anuladas + enEspera);
-        EXPECT_EQ(uno("SELECT COUNT(DISTINCT CARTA) FROM RETENCIO WHERE TIPO='G'"), posteadas);
-        EXPECT_EQ(contador("SI091RG0002"), posteadas);
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM RETENCIO"), posteadas);
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
-                      "APLICADO<>'000000000000'"),
-                  posteadas);
-        // Every balance is what its rows leave.
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO H WHERE H.APLICADO='000000000000' AND "
-                      "H.SALDOML <> H.TOTALML*H.SIGNO*H.SIGNOSALDO - COALESCE((SELECT "
-                      "SUM(A.TOTALML) FROM CTAPRO A WHERE A.PROVEEDOR=H.PROVEEDOR AND "
-                      "A.CABEZA=H.CABEZA AND A.CODCABEZA=H.CODCABEZA AND "
-                      "A.APLICADO<>'000000000000'), 0)"),
-                  0);
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
-                      "APLICADO='000000000000'"),
-                  10);
-        EXPECT_DOUBLE_EQ(
-            ValorDe(*ConexionGestion, QStringLiteral("SELECT SUM(SALDOML) FROM CTAPRO WHERE "
-                                                     "CODCABEZA='FC' AND APLICADO='000000000000'"))
-                .toDouble(),
-            100000.0 - posteadas);
-        // What reached paper is posted or annulled, or held by its pending row.
-        QSet<QString> conRastro;
-        for (const QString &numero :
-             filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' UNION "
-                                  "ALL SELECT NUMERO FROM FACPENDIENTES")))
-            conRastro.insert(numero);
-        QFile papel(impresas);
-        if (papel.open(QIODevice::ReadOnly | QIODevice::Text))
-            for (const QString &numero :
-                 QString::fromLatin1(papel.readAll()).split(u'\n', Qt::SkipEmptyParts))
-                EXPECT_TRUE(conRastro.contains(numero)) << numero.toStdString();
+        posteadas = campaniaEntera(p.exitStatus() == QProcess::NormalExit ? 0 : 1, &anuladasVistas);
     }
     EXPECT_EQ(posteadas, ordenes);
     EXPECT_GT(muertes, 0);
@@ -2567,6 +2598,31 @@ TEST_P(PosteoDeOrdenPago, PortfolioValuesAndTheAutomaticChequeFillTheMeansRows)
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
+
+// The database dies under a workstation accepting definitive orders, again and again, as a power
+// cut leaves it: the server stopped in immediate mode, or the writes cut before the disk has them.
+// Told that the connection was lost, the workstation ends; after each death the database is sound
+// and every number an order posted, one annulled or the one row pending, which the next start
+// lets go as annulled when it had printed; at the end the orders asked for are all posted.
+class OrdenesConServidorQueCae : public ServidorQueCae, public PosteoDeOrdenPago
+{
+};
+
+TEST_P(OrdenesConServidorQueCae, LaBaseQueCaeEnMedioDeUnaOrdenNoDejaNadaAMediasNiNumeros)
+{
+    constexpr int kOrdenes = 300;
+    preparoCampania();
+    const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago"));
+    const QStringList argumentos = argumentosDeCampania(Motor(), kOrdenes);
+    int anuladas = 0;
+    // A few syncs wait for each order's commits.
+    ASSERT_NO_FATAL_FAILURE(CaigoVariasVeces(
+        programa, argumentos, [&] { return kOrdenes - campaniaEntera(1, &anuladas); }, 2));
+    EXPECT_EQ(campaniaEntera(0, &anuladas), kOrdenes);
+    RecordProperty("anuladas", anuladas);
+}
+
+TMOX_MOTORES_DE_PRUEBA(OrdenesConServidorQueCae);
 
 // The same company with the user's mail server: a local SMTP server that keeps what it gets.
 class AvisoDeOrdenPago : public PosteoDeOrdenPago

@@ -5,7 +5,8 @@
 // "confirmo N" it does the same through the confirmation, each number taken from the code's
 // counter as the numbering dialog would and printed nowhere. With "recibo N" it receives N
 // times under its own branch (the second argument after the mode).
-// The exit code says what went wrong; a reception that could not be posted writes why.
+// It writes a line on its output before each reception, and every message it shows on its
+// standard error. The exit code says what went wrong.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
@@ -26,6 +27,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -122,6 +124,17 @@ int main(int argc, char **argv)
     if (!AbroEmpresaDeOtroProceso(motor, args[2]))
         return 3;
     DialogosDePrueba dialogos;
+    dialogos.respondoPor([](const Dialogos::Mensaje &m) {
+        QTextStream(stderr) << m.titulo << ": " << m.texto << '\n';
+        return m.porDefecto;
+    });
+    // A line before each reception, so that a test can end the run in its middle however fast
+    // the machine runs it.
+    const auto linea = [] {
+        std::fputs("recepcion\n", stdout);
+        std::fflush(stdout);
+        return true;
+    };
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.DecimalPrecios = 2;
     DatosGenerales.DecimalPreciosME = 2;
@@ -136,12 +149,12 @@ int main(int argc, char **argv)
     if (args[3] == QLatin1String("confirmo")) {
         Recepcion::ReanudoPendientes(QStringLiteral("Puesto"));
         while (fin == 0 && cuenta(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")) < cantidad)
-            if (!confirmo())
+            if (linea() && !confirmo())
                 fin = 8;
     } else if (args[3] == QLatin1String("campania")) {
         Recepcion::ReanudoPendientes(QStringLiteral("Puesto"));
         while (fin == 0 && cuenta(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")) < cantidad)
-            if (!recibo(QStringLiteral("0001")))
+            if (linea() && !recibo(QStringLiteral("0001")))
                 fin = 7;
     } else {
         const QString sucursal = args.value(5, QStringLiteral("0001"));
@@ -149,9 +162,6 @@ int main(int argc, char **argv)
             if (!recibo(sucursal))
                 fin = 7;
     }
-    if (fin != 0)
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            QTextStream(stderr) << m.texto << '\n';
     ConstantesInicio::CierroConexiones();
     return fin;
 }

@@ -11,6 +11,7 @@
 #include "PosteoDocumento.h"
 #include "RecepcionDePrueba.h"
 #include "RutasDePrueba.h"
+#include "ServidorQueCae.h"
 #include "Transaccion.h"
 
 #include <QProcess>
@@ -70,6 +71,39 @@ protected:
             reviso();
         }
         return muertes;
+    }
+    // The number of the highest (or lowest) reception a query gives, within its branch.
+    static int mayorNumero(const char *sql)
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QLatin1String(sql), rst, 3, 2);
+        return rst.Eof() ? 0 : rst.Fields(0).toString().mid(4).toInt();
+    }
+    // After the workstation confirming receptions of one unit of the order's line ended, was
+    // killed or lost its database: each reception whole and once, the order's received units
+    // theirs, and the numbers posted and held (at most one, in `retenidas`) running from 1
+    // without a gap, none both. How many receptions are posted.
+    int confirmadasEnteras(int &retenidas)
+    {
+        const auto uno = [](const char *sql) {
+            return CuentaDe(*ConexionGestion, QLatin1String(sql));
+        };
+        const int hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
+        retenidas = uno("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'");
+        EXPECT_LE(retenidas, 1);
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
+        EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
+        // Posted and held, the numbers run from 1 without a gap.
+        const int ultimo =
+            std::max(mayorNumero("SELECT MAX(NROCOMP) FROM ITCABEZA"),
+                     mayorNumero("SELECT MAX(NUMERO) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
+        EXPECT_EQ(ultimo, hechas + retenidas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA I JOIN FACPENDIENTES F ON F.ORIGEN = "
+                      "'IR' AND F.NUMERO = I.NROCOMP"),
+                  0)
+            << "a posted number is not held as well";
+        return hechas;
     }
     // What a posting writes, table by table.
     QStringList escrito()
@@ -449,39 +483,45 @@ TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlConfirmarNoPierdeNiRepiteNumero
 {
     constexpr int kRecepciones = 300;
     orden({"001,A1,100000,0"});
-    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
-    const auto mayor = [](const char *sql) {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QLatin1String(sql), rst, 3, 2);
-        return rst.Eof() ? 0 : rst.Fields(0).toString().mid(4).toInt();
-    };
     int hechas = 0, retenidas = 0, vueltasConRetenida = 0;
     const int muertes = matoAlAzar(
         "confirmo", kRecepciones, [&] { return hechas < kRecepciones || retenidas > 0; },
         [&] {
-            hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
-            retenidas = uno("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'");
-            EXPECT_LE(retenidas, 1);
+            hechas = confirmadasEnteras(retenidas);
             vueltasConRetenida += retenidas;
-            EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
-            EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
-            EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
-            // Posted and held, the numbers run from 1 without a gap.
-            const int ultimo =
-                std::max(mayor("SELECT MAX(NROCOMP) FROM ITCABEZA"),
-                         mayor("SELECT MAX(NUMERO) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
-            EXPECT_EQ(ultimo, hechas + retenidas);
-            EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA I JOIN FACPENDIENTES F ON F.ORIGEN = "
-                          "'IR' AND F.NUMERO = I.NROCOMP"),
-                      0)
-                << "a posted number is not held as well";
         });
     EXPECT_EQ(hechas, kRecepciones);
     EXPECT_EQ(retenidas, 0);
-    EXPECT_EQ(mayor("SELECT MIN(NROCOMP) FROM ITCABEZA"), 1);
+    EXPECT_EQ(mayorNumero("SELECT MIN(NROCOMP) FROM ITCABEZA"), 1);
     RecordProperty("muertes", muertes);
     RecordProperty("muertesConRecepcionRetenida", vueltasConRetenida);
 }
+
+// The database dies under the workstation confirming receptions, again and again, as a power cut
+// leaves it: the server stopped in immediate mode, or the writes cut before the disk has them.
+// Told that the connection was lost, the workstation ends; after each death the database is
+// sound, no reception in part, and every number of the branch a reception or the one held by its
+// pending row, which the next start posts; at the end the 300 are there, numbered from 1.
+class RecepcionConServidorQueCae : public ServidorQueCae, public GrabacionRecepcionPrueba
+{
+};
+
+TEST_P(RecepcionConServidorQueCae, LaBaseQueCaeEnMedioDeUnaRecepcionNoDejaNadaAMediasNiNumeros)
+{
+    constexpr int kRecepciones = 300;
+    orden({"001,A1,100000,0"});
+    const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion"));
+    const QStringList argumentos = {Motor(), base->archivoSqlite(), QStringLiteral("confirmo"),
+                                    QString::number(kRecepciones)};
+    int retenidas = 0;
+    ASSERT_NO_FATAL_FAILURE(CaigoVariasVeces(
+        programa, argumentos, [&] { return kRecepciones - confirmadasEnteras(retenidas); }));
+    EXPECT_EQ(confirmadasEnteras(retenidas), kRecepciones);
+    EXPECT_EQ(retenidas, 0);
+    EXPECT_EQ(mayorNumero("SELECT MIN(NROCOMP) FROM ITCABEZA"), 1);
+}
+
+TMOX_MOTORES_DE_PRUEBA(RecepcionConServidorQueCae);
 
 // Two workstations receiving one order line 500 times each at once: the order's received
 // units are the sum, and neither gives up on a deadlock.

@@ -1,12 +1,14 @@
 // The batch run as other workstations meet it, on each engine: a run killed at random and
 // started again until it ends (200 orders) leaves the database sound, no invoice in part, no
 // document item invoiced twice and no number without its invoice; two runs started at once never
-// both run.
+// both run; the database dying under a run, as a power cut leaves it, does no more harm than the
+// kill.
 
 #include "BatchDePrueba.h"
 #include "FilasDePrueba.h"
 #include "PuestoMatado.h"
 #include "RutasDePrueba.h"
+#include "ServidorQueCae.h"
 #include "SesionesDelServidor.h"
 
 #include <QProcess>
@@ -65,6 +67,19 @@ protected:
                   facturas + enEspera);
         return facturas;
     }
+    // Every document invoiced once, every number of the row given once from the first on, and
+    // nothing left pending.
+    void todasUnaVez()
+    {
+        EXPECT_EQ(completas(), kDocumentos);
+        EXPECT_EQ(pendientes(), 0);
+        const QStringList n =
+            columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+        ASSERT_EQ(n.size(), kDocumentos);
+        for (int i = 0; i < n.size(); ++i)
+            ASSERT_EQ(n[i],
+                      QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    }
     bool sana()
     {
         if (GetParam() != MotorDePrueba::Sqlite)
@@ -100,12 +115,7 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
         ASSERT_FALSE(HasFailure());
     }
     EXPECT_GT(muertes, 0);
-    EXPECT_EQ(completas(), kDocumentos);
-    EXPECT_EQ(pendientes(), 0);
-    const QStringList n = columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
-    ASSERT_EQ(n.size(), kDocumentos);
-    for (int i = 0; i < n.size(); ++i)
-        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    todasUnaVez();
 }
 
 TEST_P(BatchDosPuestos, DosCorridasALaVezNuncaCorrenJuntas)
@@ -128,5 +138,23 @@ TEST_P(BatchDosPuestos, DosCorridasALaVezNuncaCorrenJuntas)
 }
 
 TMOX_MOTORES_DE_PRUEBA(BatchDosPuestos);
+
+// The database dies under the batch run, again and again: the server stopped in immediate mode,
+// or the writes cut before the disk has them. Told that the connection was lost, the run ends;
+// after each death the database is sound, no invoice in part, no item invoiced twice and every
+// number an invoice or the one row pending, which the next run takes up; at the end every
+// document is invoiced once, under every number once.
+class BatchConServidorQueCae : public ServidorQueCae, public BatchDosPuestos
+{
+};
+
+TEST_P(BatchConServidorQueCae, LaBaseQueCaeEnMedioDeLaCorridaNoFacturaNadaDosVecesNiPierdeNumeros)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        CaigoVariasVeces(programa(), argumentos(), [this] { return kDocumentos - completas(); }));
+    todasUnaVez();
+}
+
+TMOX_MOTORES_DE_PRUEBA(BatchConServidorQueCae);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ImpresoraFiscal.h"
 #include "PuestoMatado.h"
 #include "RutasDePrueba.h"
+#include "ServidorQueCae.h"
 #include "ServidorSoapAfip.h"
 #include "SesionGuardada.h"
 #include "SesionesDelServidor.h"
@@ -306,12 +307,37 @@ protected:
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")), args);
         EXPECT_TRUE(p.waitForStarted());
-        return MatoTrasLineas(
-            p, restantes > 1 ? QRandomGenerator::global()->bounded(1, restantes) : 0);
+        return MatoTrasLineas(p, restantes > 1 ? QRandomGenerator::global()->bounded(1, restantes)
+                                               : 0);
     }
     QStringList numeros()
     {
         return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+    }
+    // After a workstation that accepted invoices of two CARRERA each died: every voucher whole
+    // (items, account voucher and row, stock) and every number the counter gave a voucher or the
+    // one row still pending. How many vouchers there are.
+    int enteras()
+    {
+        const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITITEMS")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), vouchers);
+        EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
+        const int enEspera = pendientes();
+        EXPECT_LE(enEspera, 1);
+        EXPECT_EQ(contador().toInt(), vouchers + enEspera);
+        return vouchers;
+    }
+    // Every number of the row given once, from the first on, and nothing left pending.
+    void todasUnaVez(int facturas)
+    {
+        const QStringList n = numeros();
+        ASSERT_EQ(n.size(), facturas);
+        for (int i = 0; i < n.size(); ++i)
+            ASSERT_EQ(n[i],
+                      QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+        EXPECT_EQ(pendientes(), 0);
     }
     bool mostrado(const char *parte)
     {
@@ -1269,23 +1295,36 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
         ASSERT_FALSE(HasFailure());
         SCOPED_TRACE(vuelta);
         ASSERT_TRUE(sano());
-        const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
-        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITITEMS")), vouchers);
-        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
-        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), vouchers);
-        EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
-        // Each number the counter gave is a voucher or the one row still pending.
-        const int enEspera = pendientes();
-        EXPECT_LE(enEspera, 1);
-        EXPECT_EQ(contador().toInt(), vouchers + enEspera);
+        enteras();
     }
     EXPECT_GT(muertes, 0);
-    const QStringList n = numeros();
-    ASSERT_EQ(n.size(), kFacturas);
-    for (int i = 0; i < n.size(); ++i)
-        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
-    EXPECT_EQ(pendientes(), 0);
+    todasUnaVez(kFacturas);
 }
+
+// The database dies under a workstation accepting invoices, again and again, as a power cut
+// leaves it: the server stopped in immediate mode, or the writes cut before the disk has them.
+// Told that the connection was lost, the workstation ends; after each death the database is
+// sound, every voucher whole and every number a voucher or the one row pending, which the next
+// start takes up; at the end every number is there once.
+class ConfirmacionConServidorQueCae : public ServidorQueCae, public ConfirmacionDePrueba
+{
+};
+
+TEST_P(ConfirmacionConServidorQueCae, LaBaseQueCaeEnMedioDeUnaFacturaNoDejaNadaAMediasNiNumeros)
+{
+    constexpr int kFacturas = 400;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba"));
+    const QStringList argumentos = {Motor(), base->archivoSqlite(), QString::number(kFacturas),
+                                    QStringLiteral("--total")};
+    ASSERT_NO_FATAL_FAILURE(
+        CaigoVariasVeces(programa, argumentos, [this] { return kFacturas - enteras(); }));
+    enteras();
+    todasUnaVez(kFacturas);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionConServidorQueCae);
 
 // Counter sales paid in cash: two workstations accepting 300 each from the one numbering row,
 // then one killed at random and started again until 200 more are there. Every number is a

@@ -6,7 +6,9 @@
 // loaded.
 // Given a statement's beginning as well, it then confirms one receipt more and, when that
 // receipt's run reaches such a statement, writes "detenido" and waits there for the test to end
-// it.
+// it. With --total instead it first takes up the receipt an earlier run of it left pending, as the
+// window does when it opens, and confirms receipts until the company holds that many, writing a
+// line before each, for the tests that kill it or its database in the middle.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -28,9 +30,10 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4 && args.size() != 5) {
         QTextStream(stderr)
-            << "uso: recibidor_de_prueba sqlite|postgres archivo cantidad [sentencia]\n";
+            << "uso: recibidor_de_prueba sqlite|postgres archivo cantidad [sentencia|--total]\n";
         return 2;
     }
+    const bool total = args.size() == 5 && args[4] == QLatin1String("--total");
     const bool sqlite = args[1] == QLatin1String("sqlite");
     if (!AbroEmpresaDeOtroProceso(sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
                                   args[2]))
@@ -46,7 +49,22 @@ int main(int argc, char **argv)
     ConfirmacionDeRecibo::ConfirmacionRecibo confirmacion(servicios);
     int registrados = 0, detenidos = 0;
     const int cantidad = args[3].toInt();
-    for (int i = 0; i < cantidad + (args.size() == 5 ? 1 : 0); ++i) {
+    // The receipts posted and not voided, those the run left pending taken up counted.
+    const auto hechos = [] {
+        Recordset rst;
+        Gestion().OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CTACLICOMP WHERE "
+                                               "CODIGO='RC' AND FECANULACION IS NULL"),
+                                rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+    if (total)
+        confirmacion.Reanudo(QStringLiteral("Recibos"));
+    for (int i = total ? hechos() : 0; i < cantidad + (args.size() == 5 && !total ? 1 : 0);
+         i = total ? hechos() : i + 1) {
+        if (total) {
+            std::fputs("recibo\n", stdout);
+            std::fflush(stdout);
+        }
         if (i == cantidad) {
             const QString alto = args[4];
             Gestion().setInterceptor([alto](const QString &sentencia) -> std::optional<QSqlError> {

@@ -23,6 +23,7 @@
 #include "ImpresionNotasRecibo.h"
 #include "ImpresionRecibo.h"
 #include "ImpresorasEstacion.h"
+#include "IntegridadDePrueba.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "ReciboDePrueba.h"
@@ -32,6 +33,7 @@
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "ServidorQueCae.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "SesionesDelServidor.h"
@@ -41,6 +43,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 
@@ -125,6 +128,45 @@ protected:
         ResumenDeCuentaPorMail() = {};
         DatosGenerales = {};
         EstacionDePrueba::TearDown();
+    }
+
+    // After workstations confirmed receipts of the invoices 000100000100 to 109: every receipt
+    // whole (its fund movement, its application row), each invoice's balance what its rows leave
+    // and none below zero, every number the counter gave once, a receipt posted, one voided after
+    // it printed (which keeps its number as an annulled row) or the one row still pending. How
+    // many receipts are posted.
+    int enteros()
+    {
+        const int registrados = cuenta(QStringLiteral(
+            "SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND FECANULACION IS NULL"));
+        const int numerados =
+            cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'"));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NROINTERNO) FROM CTACLICOMP WHERE "
+                                        "CODIGO='RC'")),
+                  numerados);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
+                                        "FECANULACION IS NOT NULL AND TOTALML<>0")),
+                  0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")),
+                  registrados);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CODCABEZA='FA' AND "
+                                        "APLICADO<>'000000000000'")),
+                  registrados);
+        EXPECT_EQ(cuenta(QStringLiteral(
+                      "SELECT COUNT(*) FROM CTACLI h WHERE h.APLICADO='000000000000' AND "
+                      "h.CODCABEZA='FA' AND h.CABEZA BETWEEN '000100000100' AND '000100000109' "
+                      "AND (h.SALDOML < 0 OR h.SALDOML <> h.TOTALML - "
+                      "COALESCE((SELECT SUM(a.TOTALML) FROM CTACLI a WHERE a.CABEZA=h.CABEZA AND "
+                      "a.CODCABEZA='FA' AND a.APLICADO<>'000000000000'), 0))")),
+                  0);
+        const int pendientes = FilasDe(Gestion(), QStringLiteral("FACPENDIENTES"));
+        EXPECT_LE(pendientes, 1);
+        EXPECT_EQ(valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091RC0001'"))
+                      .toString()
+                      .left(8)
+                      .toInt(),
+                  numerados + pendientes);
+        return registrados;
     }
 
     void vendedor(const QString &numero, const QString &calculo, float comision)
@@ -1241,44 +1283,42 @@ TEST_P(ConfirmacionDeRecibos, DosPuestosRegistranSinRepetirNumeroNiCobrarDosVece
     EXPECT_EQ(registrados + detenidos, 2 * kPorPuesto);
     EXPECT_LE(registrados, 500);
     EXPECT_GT(registrados, 0);
-    // A receipt voided after it printed keeps its number as an annulled row: every number is
-    // there once, posted or annulled.
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
-                                    "FECANULACION IS NULL")),
-              registrados);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NROINTERNO) FROM CTACLICOMP WHERE "
-                                    "CODIGO='RC'")),
-              cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
-                                    "FECANULACION IS NOT NULL AND TOTALML<>0")),
-              0);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")), registrados);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CODCABEZA='FA' AND "
-                                    "APLICADO<>'000000000000'")),
-              registrados);
-    // Each head's balance is its total less its application rows, and none went below zero.
-    EXPECT_EQ(cuenta(QStringLiteral(
-                  "SELECT COUNT(*) FROM CTACLI h WHERE h.APLICADO='000000000000' AND "
-                  "h.CODCABEZA='FA' AND h.CABEZA BETWEEN '000100000100' AND '000100000109' "
-                  "AND (h.SALDOML < 0 OR h.SALDOML <> h.TOTALML - "
-                  "COALESCE((SELECT SUM(a.TOTALML) FROM CTACLI a WHERE a.CABEZA=h.CABEZA AND "
-                  "a.CODCABEZA='FA' AND a.APLICADO<>'000000000000'), 0))")),
-              0);
+    EXPECT_EQ(enteros(), registrados);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
-    if (sqlite) {
-        EXPECT_EQ(valorDe(QStringLiteral("PRAGMA integrity_check")).toString(),
-                  QStringLiteral("ok"));
-    } else {
-        Gestion().Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck SCHEMA public"));
-        EXPECT_GT(cuenta(QStringLiteral(
-                      "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
-                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
-                      "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
-                      "a.amname = 'btree' AND n.nspname = current_schema()")),
-                  0);
-    }
+    EXPECT_TRUE(BaseIntegra(GetParam()));
 }
+
+// The database dies under a workstation confirming receipts of 1,00 of the ten invoices, again
+// and again, as a power cut leaves it: the server stopped in immediate mode, or the writes cut
+// before the disk has them. Told that the connection was lost, the workstation ends; after each
+// death the database is sound, every receipt whole and every number a receipt or the one row
+// pending, which the next start takes up and posts; at the end every number is there once.
+class RecibosConServidorQueCae : public ServidorQueCae, public ConfirmacionDeRecibos
+{
+};
+
+TEST_P(RecibosConServidorQueCae, LaBaseQueCaeEnMedioDeUnReciboNoDejaNadaAMediasNiNumeros)
+{
+    constexpr int kRecibos = 300;
+    for (int i = 0; i < 10; ++i)
+        factura(QStringLiteral("00010000%1").arg(100 + i, 4, 10, QLatin1Char('0')), 50, 0, 50);
+    const QString programa = RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba"));
+    const QStringList argumentos = {Motor(), base->archivoSqlite(), QString::number(kRecibos),
+                                    QStringLiteral("--total")};
+    ASSERT_NO_FATAL_FAILURE(
+        CaigoVariasVeces(programa, argumentos, [this] { return kRecibos - enteros(); }));
+    EXPECT_EQ(enteros(), kRecibos);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    const QStringList numeros = columna(
+        QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CODIGO='RC' ORDER BY NROINTERNO"));
+    for (int i = 0; i < numeros.size(); ++i)
+        ASSERT_EQ(numeros[i],
+                  QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+}
+
+TMOX_MOTORES_DE_PRUEBA(RecibosConServidorQueCae);
 
 // A workstation ended while it confirms a receipt numbered from the counter: inside the taking
 // of its number, with the counter raised and the pending row being written, it leaves the
