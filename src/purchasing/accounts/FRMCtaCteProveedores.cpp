@@ -36,6 +36,7 @@
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -51,6 +52,7 @@
 #include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -994,6 +996,15 @@ void FRMCtaCteProveedores::cargoCombos()
     auto *codigo = control<ComboMultiColumna>("COMCodMov");
     RutinasDorsel::CargoComboTablas(*codigo, QStringLiteral("12"), 2, 15, QStringLiteral("PM"));
     RutinasDorsel::QuitoItemsRestringidos(*codigo, QStringLiteral("P"), 2);
+    // A new voucher is most often an invoice: the first invoice code is offered, not whichever
+    // code sorts first.
+    for (int i = 0; i < codigo->count(); ++i)
+        if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") +
+                                            codigo->Columna(i, codigo->ColumnaValor()).trimmed())
+                .mid(15, 2) == QLatin1String("FP")) {
+            codigo->setCurrentIndex(i);
+            break;
+        }
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCondCompra"),
                                     QStringLiteral("08"), 2, 20, QStringLiteral("C"));
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOperacion"),
@@ -1609,12 +1620,13 @@ bool FRMCtaCteProveedores::leoProveedor(bool sobreescribo)
     }
     caja->setText(codigo);
     m_nombre->setText(m_lectura.nombre);
-    if (m_lectura.conDefectos) {
-        control<ComboMultiColumna>("COMCodMov")->setValor(m_lectura.codigoMovimiento);
-        control<ComboMultiColumna>("COMCondCompra")->setValor(m_lectura.condicionCompra);
-        control<ComboMultiColumna>("COMCodRetGan")->setValor(m_lectura.retencionGanancias);
-        control<ComboMultiColumna>("COMClasificacion")->setValor(m_lectura.clasificacion);
-    }
+    // The supplier's defaults: a supplier without one leaves what is chosen.
+    if (m_lectura.conDefectos)
+        for (const auto &[nombre, valor] : {std::pair{"COMCodMov", m_lectura.codigoMovimiento},
+                                            std::pair{"COMCondCompra", m_lectura.condicionCompra},
+                                            std::pair{"COMCodRetGan", m_lectura.retencionGanancias},
+                                            std::pair{"COMClasificacion", m_lectura.clasificacion}})
+            RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>(nombre), valor);
     control<QLineEdit>("TXTCAI")->setText(m_lectura.cai);
     control<EditFecha>("TXTVTOCAI")
         ->setValor(QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy")));
@@ -1768,11 +1780,11 @@ void FRMCtaCteProveedores::Continuar()
             obra->clear();
         obra->setEnabled(m_tipo.ConImportes());
     }
-    if (m_accion == QLatin1String("N")) {
-        control<ComboMultiColumna>("COMCondCompra")->setValor(m_proveedor.CONDCPA().trimmed());
-        control<ComboMultiColumna>("COMCodRetGan")->setValor(m_proveedor.RETGAN().trimmed());
-        control<ComboMultiColumna>("COMClasificacion")->setValor(m_proveedor.SERVICIOS().trimmed());
-    }
+    if (m_accion == QLatin1String("N"))
+        for (const auto &[nombre, valor] : {std::pair{"COMCondCompra", m_proveedor.CONDCPA()},
+                                            std::pair{"COMCodRetGan", m_proveedor.RETGAN()},
+                                            std::pair{"COMClasificacion", m_proveedor.SERVICIOS()}})
+            RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>(nombre), valor);
     QWidget *foco = nullptr;
     if (!m_tipo.PagoSimilar()) {
         if (m_proveedor.VTOCAI().isValid())
@@ -1950,6 +1962,7 @@ bool FRMCtaCteProveedores::Aceptar()
 {
     using namespace CtaCteProveedores;
     leoImportes();
+    m_importes.TasasDeImportes();
     m_importes.RecalculoOtraMoneda();
     muestroImportes();
     totalizoAsiento();
