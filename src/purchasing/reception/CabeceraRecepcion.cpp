@@ -7,14 +7,14 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "RutinasDorselDuplicados.h"
-#include "RutinasDorselEntidades.h"
-#include "RutinasDorselPercepciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselDuplicados.h"
+#include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPercepciones.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -239,10 +239,9 @@ bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool propone
     QString codigo = tecleado.trimmed();
     if (DatosGenerales.NMOD == QLatin1String("VORP") && codigo != c.proveedor) {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst,
-                                        QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT = ?"),
-                                        {codigo}, ConexionGestion->TipoDeCursor,
-                                        ConexionGestion->UbicacionCursor, *ConexionGestion);
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT = ?"), {codigo},
+            ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor, *ConexionGestion);
         if (rst.Eof())
             return informo(QStringLiteral("Proveedor Inexistente para el R.U.C. ") + codigo,
                            QStringLiteral("Leyendo Proveedor"), Dialogos::Icono::Exclamacion);
@@ -261,10 +260,15 @@ bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool propone
     if (!Encontrado)
         informo(QStringLiteral("Impuesto Inexistente."), titulo);
     c.letraProveedor = letra.trimmed();
+    // The supplier's defaults; one the supplier lacks leaves what the header holds.
+    const auto propongo = [](QString &campo, const QString &defecto) {
+        if (!defecto.trimmed().isEmpty())
+            campo = defecto.trimmed();
+    };
     if (proponeCodigo)
-        c.codigoMovimiento = p.CODFACT().trimmed();
-    c.condicion = p.CONDCPA().trimmed();
-    c.transporte = p.TRANSPORTE().trimmed();
+        propongo(c.codigoMovimiento, p.CODFACT());
+    propongo(c.condicion, p.CONDCPA());
+    propongo(c.transporte, p.TRANSPORTE());
     c.bonificacion1 = double(p.DESCUENTO());
     c.razonSocial = p.RAZONSOC().trimmed();
     c.direccion = p.DIRECCION().trimmed();
