@@ -25,6 +25,7 @@
 #include "PlanillaOrdenCompra.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPrecios.h"
 #include "RutinasGeneralesNumeros.h"
@@ -384,9 +385,19 @@ void FRMOrdenesCompra::limpioOrden()
 {
     const QString accion = m_documento->accion;
     const QString primera = m_documento->primeraAccion;
+    // The combos and "Congela Precio" keep what they show for the next order.
     m_documento = std::make_unique<DocumentoOrdenCompra>();
     m_documento->accion = accion;
     m_documento->primeraAccion = primera;
+    Cabecera &c = m_documento->cabecera;
+    const auto combo = [this](const char *nombre) {
+        return m_datos->Valor(QString::fromLatin1(nombre)).toString().trimmed();
+    };
+    c.codigo = combo("COMCodMov");
+    c.condicion = combo("COMCondicionCpa");
+    c.transporte = combo("COMTransporte");
+    c.operacion = combo("COMOperacion");
+    c.congelaPrecio = m_datos->Valor(QStringLiteral("CHKCongela")).toBool();
     m_cambioCabecera = false;
     muestroCabecera();
     muestroItems();
@@ -558,7 +569,14 @@ bool FRMOrdenesCompra::dejoCabecera(int pestania)
 {
     tomoCabecera();
     DocumentoOrdenCompra &d = *m_documento;
-    const ContextoCabecera contexto{.nuevo = d.Nuevo(), .inhabilitacion = d.proveedor.FECINHAB()};
+    const auto lista = [this](const char *combo) {
+        return m_datos->Control<ComboMultiColumna>(QString::fromLatin1(combo))->count() > 0;
+    };
+    const ContextoCabecera contexto{.nuevo = d.Nuevo(),
+                                    .inhabilitacion = d.proveedor.FECINHAB(),
+                                    .hayCodigos = lista("COMCodMov"),
+                                    .hayCondiciones = lista("COMCondicionCpa"),
+                                    .hayTransportes = lista("COMTransporte")};
     if (const std::optional<QString> foco = ControloCabecera(d.cabecera, contexto)) {
         VuelvoACabecera(*foco);
         return false;
@@ -606,18 +624,36 @@ bool FRMOrdenesCompra::AceptoCabecera()
     QWidget *proveedor = m_cabeza->Control(QStringLiteral("TXTProveedor"));
     if (d.Nuevo()) {
         tomoCabecera();
+        const Cabecera elegida = d.cabecera;
         if (!d.LeoProveedor(m_cabeza->Valor(QStringLiteral("TXTProveedor")).toString())) {
             proveedor->setFocus();
             return false;
         }
+        // The supplier's code, condition and carrier where the lists offer them; what is
+        // chosen stands otherwise.
+        const Cabecera propuesta = d.cabecera;
+        d.cabecera.codigo = elegida.codigo;
+        d.cabecera.condicion = elegida.condicion;
+        d.cabecera.transporte = elegida.transporte;
         const QString sucursal = m_cabeza->Valor(QStringLiteral("COMSucursal")).toString();
         muestroCabecera();
+        for (const auto &[combo, valor] : {std::pair{"COMCodMov", propuesta.codigo},
+                                           std::pair{"COMCondicionCpa", propuesta.condicion},
+                                           std::pair{"COMTransporte", propuesta.transporte}})
+            RutinasGenerales::PropongoCombo(
+                *m_datos->Control<ComboMultiColumna>(QString::fromLatin1(combo)), valor);
         tomoCabecera();
         d.cabecera.sucursal = sucursal;
-        // A movement code with no row writes nothing: the focus goes back to the supplier.
         d.LeoCondicion();
-        if (!d.LeoCodigo() ||
-            !GraboCabecera(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, false)) {
+        // The order may be started with no code yet: the header tab asks for it when it is
+        // left. A code chosen whose row is gone is said now, nothing written.
+        if (!d.cabecera.codigo.trimmed().isEmpty() && !d.LeoCodigo()) {
+            Dialogos::MsgBox(QStringLiteral("Código de Movimiento Inexistente"),
+                             Dialogos::Icono::Exclamacion, kTitulo);
+            proveedor->setFocus();
+            return false;
+        }
+        if (!GraboCabecera(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, false)) {
             proveedor->setFocus();
             return false;
         }

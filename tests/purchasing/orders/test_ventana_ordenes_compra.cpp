@@ -154,8 +154,81 @@ protected:
         });
     }
 
+    QStringList mensajes() const
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
     std::optional<struct DatosGenerales> m_datos;
 };
+
+// The header strip of a new order: a supplier without a code of its own, or with one the list
+// does not offer (an invoice code that moves no stock), leaves the code shown, which the window
+// opened on and keeps for the next order; with no code chosen the strip is accepted all the same
+// and leaving the header tab says the code is missing, and where codes are defined when the
+// company has none; a code whose row is gone is said at once, nothing written.
+TEST_P(VentanaOrdenesCompra, LaCabeceraSinCodigoDelProveedorTomaElElegidoYDiceLoQueFalta)
+{
+    filaTablas(QStringLiteral("SI12102"),
+               funcionTablas({{1, "Otra Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}}));
+    filaTablas(QStringLiteral("SI121FA"), funcionTablas({{1, "Factura"}, {16, "FP"}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODFACT = 'FA' WHERE NUMERO = '0000042'"));
+    auto v = abro();
+    auto *codigo = control<ComboMultiColumna>(*v, "COMCodMov");
+    ASSERT_EQ(codigo->count(), 2);
+    EXPECT_EQ(codigo->Valor(), QStringLiteral("01")) << "the first code, as the window opens";
+    codigo->setValor(QStringLiteral("02"));
+    v->NuevaOrden();
+    EXPECT_EQ(codigo->Valor(), QStringLiteral("02")) << "kept for the next order";
+    control<QLineEdit>(*v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    ASSERT_TRUE(v->AceptoCabecera()) << mensajes().join(u'|').toStdString();
+    EXPECT_EQ(codigo->Valor(), QStringLiteral("02"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO FROM OCCABEZA")),
+              QStringList{QStringLiteral("02")});
+    v->CanceloOrden();
+
+    // No code at all: the strip is accepted, the tab says what is missing.
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODFACT = NULL WHERE NUMERO = '0000042'"));
+    codigo->setCurrentIndex(-1);
+    v->NuevaOrden();
+    control<QLineEdit>(*v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    ASSERT_TRUE(v->AceptoCabecera()) << mensajes().join(u'|').toStdString();
+    dialogos.olvido();
+    v->findChild<QTabWidget *>()->setCurrentIndex(1);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Movimiento erroneo")});
+    EXPECT_EQ(v->findChild<QTabWidget *>()->currentIndex(), 0);
+    v->CanceloOrden();
+
+    // A company without purchase-order codes is told where to define one.
+    codigo->clear();
+    v->NuevaOrden();
+    control<QLineEdit>(*v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    dialogos.olvido();
+    v->findChild<QTabWidget *>()->setCurrentIndex(1);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral(
+                              "Movimiento erroneo\n\nNo hay códigos de movimiento para las "
+                              "órdenes de compra: defina en Opciones > Comprobantes > Códigos de "
+                              "Comprobantes uno de Tipo FP con Stock de Entrada.")});
+    v->CanceloOrden();
+    v.reset();
+
+    // A code chosen whose row is gone: said, nothing written.
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    auto w = abro();
+    control<ComboMultiColumna>(*w, "COMCodMov")->setValor(QStringLiteral("02"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI12102'"));
+    w->NuevaOrden();
+    control<QLineEdit>(*w, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    dialogos.olvido();
+    EXPECT_FALSE(w->AceptoCabecera());
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Código de Movimiento Inexistente")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM OCCABEZA")),
+              QStringList{QStringLiteral("0")});
+}
 
 TEST_P(VentanaOrdenesCompra, CongelarLaCotizacionPoneLaSegundaDelDiaYDescongelarlaCero)
 {
