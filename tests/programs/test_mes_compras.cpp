@@ -36,6 +36,7 @@
 #include "FRMTomaInventario.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "GrillaComparacion.h"
 #include "ImportesProveedor.h"
 #include "ModeloGrilla.h"
 #include "ServidorSmtpDePrueba.h"
@@ -77,8 +78,9 @@ protected:
         for (const Respuesta r : respuestas)
             dialogos.respondo(r);
     }
-    // The PDFs of the folder whose name begins so, kept beside the screens; their text.
-    QString textoDePdf(const QString &prefijo)
+    // The PDF of the folder whose name begins so, kept beside the screens under `copia`; its
+    // text.
+    QString textoDePdf(const QString &prefijo, const char *copia)
     {
         const QStringList archivos =
             QDir(pdf).entryList({prefijo + QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -86,8 +88,9 @@ protected:
             << prefijo.toStdString() << ": " << QDir(pdf).entryList().join(u' ').toStdString();
         if (archivos.isEmpty())
             return {};
-        QFile::remove(capturas + archivos.first());
-        QFile::copy(pdf + archivos.first(), capturas + archivos.first());
+        const QString guardado = capturas + QLatin1String(copia) + QStringLiteral(".pdf");
+        QFile::remove(guardado);
+        QFile::copy(pdf + archivos.first(), guardado);
         return TextoDePdf(pdf + archivos.first());
     }
     static void contiene(const QString &texto, std::initializer_list<const char *> esperados)
@@ -235,7 +238,7 @@ void MesDeCompras::pidoCotizacion()
     EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Proceso Terminado")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT NROPCO AS V FROM REQPROV")),
               QStringList{QStringLiteral("00000001")});
-    contiene(textoDePdf(QStringLiteral("Tmox7-")),
+    contiene(textoDePdf(QStringLiteral("Tmox7-"), "04_pedido_cotizacion"),
              {"PEDIDO DE COTIZACION", "00000001", "Distribuidora Norte S.R.L.", "Tornillo 6 x 40",
               "500,00", "Comprador: DEMO"});
 }
@@ -296,9 +299,14 @@ void MesDeCompras::apruebo()
          {std::pair{"Sugerir", ComparacionPlanilla::kSugerido},
           std::pair{"Aprobar 1er Nivel", ComparacionPlanilla::kComprar}}) {
         eligoDelMenu(*planillas, QLatin1String(item));
-        // The grid's first item row, the one supplier's block.
-        if (c.Texto(2, bloque + columna) != QStringLiteral("Si"))
-            c.Alterno(2, bloque + columna);
+        // The one supplier's mark of the grid's first item row, marked with the space bar.
+        auto *grilla = v->findChild<GrillaComparacion *>();
+        ASSERT_NE(grilla, nullptr);
+        if (c.Texto(2, bloque + columna) != QStringLiteral("Si")) {
+            grilla->setCurrentCell(2, bloque + columna);
+            QTest::keyClick(grilla, Qt::Key_Space);
+        }
+        EXPECT_EQ(grilla->item(2, bloque + columna)->text(), QStringLiteral("Si")) << item;
         captura(v, columna == ComparacionPlanilla::kSugerido ? "07_planilla_sugerir"
                                                              : "08_planilla_aprobar");
         respondo({Respuesta::Si, Respuesta::Aceptar});
@@ -337,7 +345,7 @@ void MesDeCompras::genero()
         QStringList{QStringLiteral("000000001 500 10 OC 00000001")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT ESTADO || ' ' || NROOCPRA AS V FROM REQPROV")),
               QStringList{QStringLiteral("G 000100000001")});
-    contiene(textoDePdf(QStringLiteral("OC0000001-000100000001")),
+    contiene(textoDePdf(QStringLiteral("OC0000001-000100000001"), "09_orden_compra"),
              {"ORDEN DE COMPRA", "0001-00000001", "Distribuidora Norte S.R.L.", "30709876542",
               "30 Días", "Tornillo 6 x 40", "500,00", "10,00", "5.000,00"});
 
@@ -408,7 +416,7 @@ void MesDeCompras::recibo()
     EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO || ' ' || NROREAL || ' ' || CAST(TOTALML AS "
                                      "INTEGER) AS V FROM CTAPROCOMP")),
               QStringList{QStringLiteral("OC 000100000456 6050")});
-    contiene(textoDePdf(QStringLiteral("ST")),
+    contiene(textoDePdf(QStringLiteral("ST"), "13_recepcion"),
              {"RECEPCION DE MERCADERIA", "Distribuidora Norte S.R.L.", "00000001", "0001-00000456",
               "Tornillo 6 x 40", "500,00", "5.000,00", "6.050,00"});
 }
@@ -546,8 +554,8 @@ TEST_P(MesDeCompras, LaSegundaOrdenDePagoDelMesRetieneLaGananciaAcumulada)
     const QStringList ordenes =
         QDir(pdf).entryList({QStringLiteral("CP0000001-*-OP.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(ordenes.size(), 2) << QDir(pdf).entryList().join(u' ').toStdString();
-    QFile::remove(capturas + ordenes.last());
-    QFile::copy(pdf + ordenes.last(), capturas + ordenes.last());
+    QFile::remove(capturas + QStringLiteral("15_segunda_orden_pago.pdf"));
+    QFile::copy(pdf + ordenes.last(), capturas + QStringLiteral("15_segunda_orden_pago.pdf"));
     contiene(TextoDePdf(pdf + ordenes.last()), {"ORDEN DE PAGO", "0001-00000002", "0001-00000124",
                                                 "24.200,00", "Retención Ganancias:", "400,00"});
     salgo();
@@ -651,7 +659,7 @@ TEST_P(MesDeCompras, UnaOrdenDeProduccionDelKitSeApruebaYSeCierra)
                            QStringLiteral("000000004:10")}));
     EXPECT_EQ(Columna(QStringLiteral("SELECT COUNT(*) AS V FROM ORDPROD WHERE FECCIERRE IS NULL")),
               QStringList{QStringLiteral("0")});
-    contiene(textoDePdf(QStringLiteral("ST")),
+    contiene(textoDePdf(QStringLiteral("ST"), "18_ingreso_produccion"),
              {"INGRESO DE PRODUCCION", "00000001", "Dep. Central", "Kit de fijación", "10,00",
               "9.000,00", "90.000,00"});
     salgo();
@@ -710,7 +718,7 @@ TEST_P(MesDeCompras, UnaTomaDeInventarioGeneraYListaSuDiferencia)
     EXPECT_EQ(Columna(QStringLiteral("SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) AS V "
                                      "FROM STOCK")),
               QStringList{QStringLiteral("000000001:7")});
-    contiene(textoDePdf(QStringLiteral("Tmox7-")),
+    contiene(textoDePdf(QStringLiteral("Tmox7-"), "20_diferencias_inventario"),
              {"Control de Inventario", "000000001", "Tornillo 6 x 40", "Diferencia", "7,00"});
     salgo();
 }
