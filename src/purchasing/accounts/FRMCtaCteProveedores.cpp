@@ -1620,13 +1620,16 @@ bool FRMCtaCteProveedores::leoProveedor(bool sobreescribo)
     }
     caja->setText(codigo);
     m_nombre->setText(m_lectura.nombre);
-    // The supplier's defaults: a supplier without one leaves what is chosen.
-    if (m_lectura.conDefectos)
-        for (const auto &[nombre, valor] : {std::pair{"COMCodMov", m_lectura.codigoMovimiento},
-                                            std::pair{"COMCondCompra", m_lectura.condicionCompra},
-                                            std::pair{"COMCodRetGan", m_lectura.retencionGanancias},
-                                            std::pair{"COMClasificacion", m_lectura.clasificacion}})
-            RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>(nombre), valor);
+    // The supplier's defaults. A supplier without a voucher code or purchase condition leaves
+    // what is chosen; its income-tax regime and class are its own, none included.
+    if (m_lectura.conDefectos) {
+        RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>("COMCodMov"),
+                                        m_lectura.codigoMovimiento);
+        RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>("COMCondCompra"),
+                                        m_lectura.condicionCompra);
+        control<ComboMultiColumna>("COMCodRetGan")->setValor(m_lectura.retencionGanancias);
+        control<ComboMultiColumna>("COMClasificacion")->setValor(m_lectura.clasificacion);
+    }
     control<QLineEdit>("TXTCAI")->setText(m_lectura.cai);
     control<EditFecha>("TXTVTOCAI")
         ->setValor(QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy")));
@@ -1780,11 +1783,12 @@ void FRMCtaCteProveedores::Continuar()
             obra->clear();
         obra->setEnabled(m_tipo.ConImportes());
     }
-    if (m_accion == QLatin1String("N"))
-        for (const auto &[nombre, valor] : {std::pair{"COMCondCompra", m_proveedor.CONDCPA()},
-                                            std::pair{"COMCodRetGan", m_proveedor.RETGAN()},
-                                            std::pair{"COMClasificacion", m_proveedor.SERVICIOS()}})
-            RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>(nombre), valor);
+    if (m_accion == QLatin1String("N")) {
+        RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>("COMCondCompra"),
+                                        m_proveedor.CONDCPA());
+        control<ComboMultiColumna>("COMCodRetGan")->setValor(m_proveedor.RETGAN().trimmed());
+        control<ComboMultiColumna>("COMClasificacion")->setValor(m_proveedor.SERVICIOS().trimmed());
+    }
     QWidget *foco = nullptr;
     if (!m_tipo.PagoSimilar()) {
         if (m_proveedor.VTOCAI().isValid())

@@ -173,6 +173,24 @@ protected:
             fila("1.1.05", "D", "3");
         fila("/", "H", "D");
     }
+    // What posting an invoice of 21 % reads: the tax codes, the entry model with its VAT, the
+    // voucher kinds of the codes.
+    void preparoPosteo()
+    {
+        impuestos("21.00");
+        modelo(true);
+        ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                               "'SI121%'"));
+    }
+    // The numbering dialog of the posting answered with the number of branch 0001 given.
+    static void numeroDePosteo(FRMCtaCteProveedores &v, const char *numero)
+    {
+        CtaCteProveedores::DialogosPosteo d;
+        d.PidoNumero = [numero](const CtaCteProveedores::ComprobanteProveedor &) {
+            return eleccionVentanaProv(QLatin1String(numero));
+        };
+        v.setDialogosPosteo(d);
+    }
     // The header of a new voucher typed and accepted.
     void encabezado(FRMCtaCteProveedores &v)
     {
@@ -347,10 +365,7 @@ TEST_P(VentanaCtaCteProveedores, AnInvoiceIsTypedFromItsSupplierToABalancedEntry
 TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     int numerados = 0;
@@ -445,17 +460,10 @@ TEST_P(VentanaCtaCteProveedores, TheSuppliersDefaultsReplaceAChoiceOnlyWhereItHa
 // voucher under the line of their rate, as the purchase books read them.
 TEST_P(VentanaCtaCteProveedores, ANetAndVatTypedInTheirFieldsAreStoredUnderTheirRate)
 {
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
-    CtaCteProveedores::DialogosPosteo d;
-    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
-        return eleccionVentanaProv(QStringLiteral("00000008"));
-    };
-    v.setDialogosPosteo(d);
+    numeroDePosteo(v, "00000008");
     encabezado(v);
     v.TabDatos()->setCurrentIndex(kFichaLocal);
     for (const auto &[campo, importe] :
@@ -582,17 +590,10 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
 TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSavesItsChange)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
-    CtaCteProveedores::DialogosPosteo d;
-    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
-        return eleccionVentanaProv(QStringLiteral("00000007"));
-    };
-    v.setDialogosPosteo(d);
+    numeroDePosteo(v, "00000007");
     tecleoFactura(v);
     v.control<QLineEdit>("TXTReferencia")->setText(QStringLiteral("Original"));
     if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
@@ -735,10 +736,7 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserOpensOnTheListTheUserLeftShown)
 TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyForItsLetter)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     // The invoice's print format has a copy that prints a legend of two lines.
     filaTablas(QStringLiteral("SI141FPA1"), funcionVentana({{16, "S"}, {19, "02"}}));
     FRMCtaCteProveedores v;
@@ -1671,17 +1669,10 @@ TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
 TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndGoesBackToTheList)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
-    CtaCteProveedores::DialogosPosteo d;
-    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
-        return eleccionVentanaProv(QStringLiteral("00000007"));
-    };
-    v.setDialogosPosteo(d);
+    numeroDePosteo(v, "00000007");
     tecleoFactura(v);
     if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
         v.control<QLineEdit>("TXTCAI")->setText(QStringLiteral("12345678901234"));
