@@ -32,6 +32,7 @@
 #include "clsConexion.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QDialog>
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -584,6 +586,59 @@ TEST_P(VentanaOrdenesCompra, ConTallesElItemAbiertoMuestraSusTallesYCancelarNoLo
         control<QPushButton>(d, "CMDCancelar")->click();
         EXPECT_DOUBLE_EQ(item.fila.tallesPedidos[2], 6);
         EXPECT_DOUBLE_EQ(item.fila.pedido, 6);
+    }
+}
+
+// With sizes: the article typed and Enter move on to its presentation, the sizes grid shown for
+// it without taking the keyboard; the size typed there after a click counts as ordered.
+TEST_P(VentanaOrdenesCompra, ConTallesElArticuloTecleadoPasaALaPresentacion)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *articulo = control<QLineEdit>(d, "TXTArticulo");
+    articulo->setFocus();
+    QTest::keyClicks(articulo, QStringLiteral("A1"));
+    QTest::keyClick(articulo, Qt::Key_Return);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(d, "COMPresentacion"));
+    QTableView *vista = control<GrillaArreglo>(d, "TalleT")->Vista();
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                      vista->visualRect(vista->model()->index(0, 2)).center());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+    ASSERT_TRUE(vista->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 4);
+    EXPECT_EQ(vista->model()->index(0, 1).data().toString().trimmed(), QString())
+        << "the size before it untouched";
+}
+
+// A new item shows the deposit the window hands over, or the list's first when it hands none
+// or one the list lacks; an item changed shows its own.
+TEST_P(VentanaOrdenesCompra, ElItemNuevoProponeElDepositoDadoOElPrimero)
+{
+    filaTablas(QStringLiteral("SI15102"), QStringLiteral("Norte"));
+    const struct
+    {
+        const char *modo, *dado, *visto;
+    } casos[] = {{"N", "02", "02"}, {"N", "", "01"}, {"N", "09", "01"}, {"M", "02", "02"}};
+    for (const auto &c : casos) {
+        OrdenesCompra::ItemOC item;
+        item.modo = QLatin1String(c.modo);
+        item.fila.deposito = QLatin1String(c.dado);
+        if (item.modo == QLatin1String("M")) {
+            item.fila.articulo = QStringLiteral("A1");
+            item.fila.presentacion = QStringLiteral("CJ");
+        }
+        FRMOCCarga d(item);
+        EXPECT_EQ(control<ComboMultiColumna>(d, "COMDeposito")->Valor(), QLatin1String(c.visto))
+            << c.modo << " " << c.dado;
     }
 }
 
