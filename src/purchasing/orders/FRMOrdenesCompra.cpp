@@ -28,6 +28,7 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPrecios.h"
+#include "RutinasDorselTextos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
@@ -906,7 +907,13 @@ void FRMOrdenesCompra::GraboOrden()
                                 .bloqueo = barrada(24),
                                 .casilla = qint16(d.codigo.numerador)});
     };
-    const DocumentoOrdenCompra::Fin fin = d.Grabo(pido);
+    const auto comento = [this](const QString &comentario) {
+        return RutinasDorsel::PidoComentario(comentario, [this] {
+            FRMComentario dialogo(this);
+            dialogo.exec();
+        });
+    };
+    const DocumentoOrdenCompra::Fin fin = d.Grabo(pido, comento);
     if (fin == DocumentoOrdenCompra::Fin::Detenida)
         return;
     if (fin == DocumentoOrdenCompra::Fin::Grabada) {

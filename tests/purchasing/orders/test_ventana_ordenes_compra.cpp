@@ -13,6 +13,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "FRMComentario.h"
 #include "FRMNumera.h"
 #include "FRMOCCarga.h"
 #include "FRMOrdenesCompra.h"
@@ -296,16 +297,39 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuIt
               QStringList{QStringLiteral("001")});
     EXPECT_DOUBLE_EQ(v->Documento().totales.Total(), 435.6);
 
-    // The numbering dialog proposes the order code's first number and takes it.
+    // The order's comment is asked and kept with it; the numbering dialog proposes the order
+    // code's first number and takes it.
+    QString mostrado = QStringLiteral("sin mostrar");
+    alMostrarse<FRMComentario>([&mostrado](FRMComentario *c) {
+        mostrado = control<QLineEdit>(*c, "TXTComentario0")->text();
+        control<QLineEdit>(*c, "TXTComentario0")->setText(QStringLiteral("Entregar por la tarde"));
+        control<QPushButton>(*c, "CMDAceptar")->click();
+    });
     alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
     control<QPushButton>(*v, "CMDAceptar2")->click();
-    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
-              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(mostrado, QString()) << "a new order has no comment yet";
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO, COMENTARIO FROM OCCABEZA")),
+              QStringList{QStringLiteral("000100000001|Entregar por la tarde")});
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO, ITEM FROM OCITEMS")),
               QStringList{QStringLiteral("000100000001|001")});
     // Ready for the next new order.
     EXPECT_TRUE(control<QLineEdit>(*v, "TXTProveedor")->isEnabled());
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+
+    // Opened again and saved: its comment is shown to be changed.
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    v->ConsultoOrdenes();
+    v->AbroOrden();
+    ASSERT_TRUE(v->Editable());
+    alMostrarse<FRMComentario>([&mostrado](FRMComentario *c) {
+        mostrado = control<QLineEdit>(*c, "TXTComentario0")->text();
+        control<QLineEdit>(*c, "TXTComentario0")->setText(QStringLiteral("Entregar a la mañana"));
+        control<QPushButton>(*c, "CMDAceptar")->click();
+    });
+    control<QPushButton>(*v, "CMDAceptar2")->click();
+    EXPECT_EQ(mostrado, QStringLiteral("Entregar por la tarde"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COMENTARIO FROM OCCABEZA")),
+              QStringList{QStringLiteral("Entregar a la mañana")});
 }
 
 // Installation SULD: the item dialog's own form edits the row's texts in the shared lines, the
@@ -793,6 +817,8 @@ TEST_P(VentanaOrdenesCompra, ConTallesLaVentanaGrabaLosTallesDelItemYLosMuestraA
     EXPECT_EQ(vistos(), QString(QStringLiteral("=/ ").repeated(15)).trimmed());
 
     // Saved, received in part elsewhere, opened again.
+    alMostrarse<FRMComentario>(
+        [](FRMComentario *c) { control<QPushButton>(*c, "CMDAceptar")->click(); });
     alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
     control<QPushButton>(*v, "CMDAceptar2")->click();
     ASSERT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
