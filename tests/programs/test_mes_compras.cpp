@@ -27,6 +27,7 @@
 #include "FRMGenDifinv.h"
 #include "FRMIngresoCotizaciones.h"
 #include "FRMNumera.h"
+#include "FRMOCCarga.h"
 #include "FRMOrdenPago.h"
 #include "FRMOrdenesCompra.h"
 #include "FRMOrdenesProduccion.h"
@@ -184,7 +185,10 @@ void MesDeCompras::requiero()
         if (d->isVisible())
             d->close();
     });
-    v->AgregoItem();
+    auto *items = v->findChild<GrillaArreglo *>(QStringLiteral("TBLElementos"));
+    ASSERT_NE(items, nullptr);
+    items->Vista()->setFocus();
+    QTest::keyClick(items->Vista(), Qt::Key_Insert);
     ASSERT_TRUE(aceptado) << mensajes().join(u'|').toStdString();
     captura(v, "02_requerimiento");
     v->Grabo();
@@ -432,6 +436,107 @@ TEST_P(MesDeCompras, UnRequerimientoSeCotizaSeOrdenaSeApruebaYSeRecibeDeSuOrden)
             return;
         paso();
     }
+    salgo();
+}
+
+// Stock > Ordenes de Compra > Ordenes de Compra, "Nuevo" of the list's menu: the supplier typed
+// and Enter accept the header strip, the window's one purchase-order code and the supplier's
+// condition and carrier shown; Insert on the items opens an item, three hammers typed under
+// their one size; "&Aceptar" asks the order's comment, numbers, prints and keeps the order.
+TEST_P(MesDeCompras, UnaOrdenDeCompraSeTecleaEnSuVentanaYSeImprime)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    auto *v = qobject_cast<FRMOrdenesCompra *>(abro(
+        "MNUStock", {QStringLiteral("&Ordenes de Compra"), QStringLiteral("&Ordenes de Compra")}));
+    ASSERT_NE(v, nullptr);
+    v->ConsultoOrdenes();
+    eligoDelMenu(*v->findChild<BrowseGrid *>(QStringLiteral("TablaC")), QStringLiteral("Nuevo"));
+    auto *proveedor = v->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
+    ASSERT_TRUE(proveedor->isEnabled());
+    proveedor->setFocus();
+    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    ASSERT_TRUE(v->findChild<QTabWidget *>()->isEnabled()) << mensajes().join(u'|').toStdString();
+    EXPECT_EQ(v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMov"))->Valor(),
+              QStringLiteral("OC"));
+    EXPECT_EQ(v->findChild<ComboMultiColumna *>(QStringLiteral("COMCondicionCpa"))->Valor(),
+              QStringLiteral("02"));
+    EXPECT_EQ(v->findChild<ComboMultiColumna *>(QStringLiteral("COMTransporte"))->Valor(),
+              QStringLiteral("001"));
+    captura(v, "21_orden_compra_cabecera");
+    v->findChild<QTabWidget *>()->setCurrentIndex(1);
+    ASSERT_EQ(mensajes(), QStringList());
+    bool aceptado = false;
+    alMostrarse<FRMOCCarga>([&](FRMOCCarga *d) {
+        ASSERT_TRUE(FocoDePrueba::Activa(*d));
+        auto *articulo = d->findChild<QLineEdit *>(QStringLiteral("TXTArticulo"));
+        articulo->setFocus();
+        QTest::keyClicks(articulo, QStringLiteral("2"));
+        QTest::keyClick(articulo, Qt::Key_Return);
+        FocoDePrueba::CorroPendientes();
+        // The deposit handed over is none: the combo's first is proposed.
+        EXPECT_EQ(d->findChild<ComboMultiColumna *>(QStringLiteral("COMDeposito"))->Valor(),
+                  QStringLiteral("01"));
+        d->findChild<EditNumero *>(QStringLiteral("TXTPrecio"))->setValor(5000);
+        // The three ordered go under the article's one size, "U".
+        auto *talles = d->findChild<GrillaArreglo *>(QStringLiteral("TalleT"));
+        ASSERT_TRUE(talles->isEnabled());
+        // A click on the cell, the keys where the keyboard then is, Enter; the editor hands its
+        // text over once the key is done with.
+        QTableView *vista = talles->Vista();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                          vista->visualRect(vista->model()->index(0, 1)).center());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor != nullptr && vista->isAncestorOf(editor));
+        QTest::keyClick(editor, Qt::Key_Return);
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(d->findChild<EditNumero *>(QStringLiteral("TXTCantidad"))->Valor(), 3);
+        captura(d, "22_orden_compra_item");
+        d->Acepto();
+        aceptado = !d->isVisible();
+        if (d->isVisible())
+            d->close();
+    });
+    auto *items = v->findChild<GrillaArreglo *>(QStringLiteral("Tabla"));
+    ASSERT_NE(items, nullptr);
+    items->Vista()->setFocus();
+    QTest::keyClick(items->Vista(), Qt::Key_Insert);
+    ASSERT_TRUE(aceptado) << mensajes().join(u'|').toStdString();
+    bool numerada = false;
+    bool comentada = false;
+    alMostrarse<FRMNumera>([&](FRMNumera *n) {
+        numerada = true;
+        captura(n, "23_orden_compra_numeracion");
+        n->CMDAceptar()->click();
+    });
+    alMostrarse<FRMComentario>([&](FRMComentario *c) {
+        comentada = true;
+        auto *linea = c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"));
+        linea->setFocus();
+        QTest::keyClicks(linea, QStringLiteral("Entregar por la tarde"));
+        captura(c, "24_orden_compra_comentario");
+        c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    respondo({Respuesta::Si}); // "Impresión Correcta ?"
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Impresión Correcta ?")});
+    EXPECT_TRUE(numerada);
+    EXPECT_TRUE(comentada);
+    EXPECT_EQ(Columna(QStringLiteral("SELECT C.NUMERO || ' ' || C.CODIGO || ' ' || I.ARTICULO || "
+                                     "' ' || CAST(I.CANTPED AS INTEGER) || ' ' || C.COMENTARIO AS "
+                                     "V FROM OCCABEZA C, OCITEMS I WHERE I.PROVEEDOR = "
+                                     "C.PROVEEDOR AND I.NUMERO = C.NUMERO")),
+              QStringList{QStringLiteral("000100000001 OC 000000002 3 Entregar por la tarde")});
+    contiene(textoDePdf(QStringLiteral("OC0000001-000100000001"), "25_orden_compra"),
+             {"ORDEN DE COMPRA", "0001-00000001", "Martillo de carpintero", "3,00", "5.000,00",
+              "15.000,00"});
+    // The panel waits for the next order; "&Cancelar" leaves it for the list.
+    EXPECT_TRUE(proveedor->isEnabled());
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")), Qt::LeftButton);
+    EXPECT_TRUE(v->findChild<BrowseGrid *>(QStringLiteral("TablaC"))->isVisible());
     salgo();
 }
 
