@@ -41,9 +41,10 @@ void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles)
                           .Caption = QStringLiteral("Tipo"),
                           .Width = 1800,
                           .Locked = true});
+    // A size as wide as a quantity in the thousands with its decimals.
     for (int i = 0; i < talles; ++i)
         grilla.AgregoColumna({.DataField = QStringLiteral("T%1").arg(i),
-                              .Width = 700,
+                              .Width = 900,
                               .NumberFormat = DatosGenerales.FormatoCantidades,
                               .Alignment = Qt::AlignRight});
     grilla.Enlazo(&filas);

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -641,6 +642,35 @@ TEST_P(VentanaOrdenesCompra, ConTallesElArticuloTecleadoPasaALaPresentacion)
     EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 4);
     EXPECT_EQ(vista->model()->index(0, 1).data().toString().trimmed(), QString())
         << "the size before it untouched";
+}
+
+// With sizes: the rows' names and a quantity in the thousands fit their cells whole.
+TEST_P(VentanaOrdenesCompra, ConTallesLosNombresYLasCantidadesSeVenEnteros)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    DatosGenerales.FormatoCantidades = QStringLiteral("##########,##0.00");
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("A1"));
+    ASSERT_TRUE(d.LeoArticulo());
+    QTableView *vista = control<GrillaArreglo>(d, "TalleT")->Vista();
+    QAbstractItemModel *m = vista->model();
+    ASSERT_TRUE(m->setData(m->index(0, 1), QStringLiteral("1500")));
+    // The margin the view leaves on each side of a cell's text.
+    const int margen =
+        vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+    for (const auto &[fila, columna] : {std::pair{3, 0}, std::pair{0, 1}}) {
+        const QString texto = m->index(fila, columna).data().toString();
+        EXPECT_EQ(texto, fila == 3 ? QStringLiteral("Comprometido") : QStringLiteral("1.500,00"));
+        EXPECT_LE(vista->fontMetrics().horizontalAdvance(texto) + 2 * margen,
+                  vista->columnWidth(columna))
+            << texto.toStdString();
+    }
 }
 
 // A new item shows the deposit the window hands over, or the list's first when it hands none
