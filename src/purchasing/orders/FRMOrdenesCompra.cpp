@@ -163,6 +163,8 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
             ->setEnabled(m_datos->Valor(QStringLiteral("CHKCongelaCot")).toBool() && !barrada(22));
     });
     columnasBrowse();
+    for (Grilla *g : std::initializer_list<Grilla *>{TablaC, TablaI})
+        RutinasGrilla::AnchoParaTitulos(*g);
     conectoConsultas();
     RutinasGenerales::InicializoFormulario(this);
     for (const auto &[grilla, nombre] :
@@ -306,7 +308,19 @@ void FRMOrdenesCompra::columnasBrowse()
     QStringList select;
     for (int i = 0; i < columnas.size(); ++i) {
         const QString &c = columnas[i];
-        TablaI->AgregoColumna({.DataField = c, .Caption = titulos[i]});
+        // Packages and units ordered, received and pending as the company writes them.
+        ColumnaGrilla columna{.DataField = c, .Caption = titulos[i]};
+        if (c == QLatin1String("BULTPED") || c == QLatin1String("BULTREC") ||
+            c == QLatin1String("BULTPEN"))
+            columna.NumberFormat = DatosGenerales.FormatoBultos;
+        else if (c == QLatin1String("CANTPED") || c == QLatin1String("CANTREC") ||
+                 c == QLatin1String("CANTPEN"))
+            columna.NumberFormat = DatosGenerales.FormatoCantidades;
+        else if (c == QLatin1String("DESCRIP"))
+            columna.Width = 2800;
+        if (!columna.NumberFormat.isEmpty())
+            columna.Alignment = Qt::AlignRight;
+        TablaI->AgregoColumna(columna);
         if (c == QLatin1String("DESCRIP"))
             select << QStringLiteral("ARTICULO.DESCRIP");
         else if (c == QLatin1String("BULTPEN") || c == QLatin1String("CANTPEN"))
