@@ -801,8 +801,8 @@ TEST(OrdenDeGrillaDeLineas, SortsByValueAndMovesTheWindowsDataWithTheLines)
 // the look, another order of the columns) is kept through its refreshes and saved from its menu
 // under its name; another grid of that design opens with it for that user, and as designed for
 // another user.
-// A column narrower than its heading widens to show it whole, its longest line for a heading of
-// two; one already wide enough keeps its width.
+// A column narrower than its heading widens to show it whole, bold too, its longest line for a
+// heading of two; one already wide enough keeps its width.
 TEST(DisenioDeGrillaDeLineas, EachColumnIsAtLeastAsWideAsItsHeading)
 {
     QWidget ventana;
@@ -824,7 +824,9 @@ TEST(DisenioDeGrillaDeLineas, EachColumnIsAtLeastAsWideAsItsHeading)
     g->Enlazo(&t);
     ventana.show();
     RutinasGrilla::AnchoParaTitulos(*g);
-    const QFontMetrics letras = g->Vista()->horizontalHeader()->fontMetrics();
+    QFont negrita = g->Vista()->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics letras(negrita);
     for (int i = 0; i < 4; ++i) {
         const auto &c = casos[i];
         const int visto = g->Vista()->columnWidth(i);

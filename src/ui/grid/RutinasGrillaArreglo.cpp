@@ -288,7 +288,10 @@ void AnchoParaTitulos(Grilla &grilla)
 {
     const QTableView *vista = grilla.Vista();
     const QHeaderView *cabecera = vista->horizontalHeader();
-    const QFontMetrics letras = cabecera->fontMetrics();
+    // Measured bold, as a grid's look may draw its headings.
+    QFont negrita = cabecera->font();
+    negrita.setBold(true);
+    const QFontMetrics letras(negrita);
     // The header's margin on each side of its text, and its frame.
     const int margen =
         2 * (cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 1);
