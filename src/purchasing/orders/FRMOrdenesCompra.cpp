@@ -308,7 +308,8 @@ void FRMOrdenesCompra::columnasBrowse()
     QStringList select;
     for (int i = 0; i < columnas.size(); ++i) {
         const QString &c = columnas[i];
-        // Packages and units ordered, received and pending as the company writes them.
+        // Packages and units ordered, received and pending as the company writes them, the
+        // discount as a percentage.
         ColumnaGrilla columna{.DataField = c, .Caption = titulos[i]};
         if (c == QLatin1String("BULTPED") || c == QLatin1String("BULTREC") ||
             c == QLatin1String("BULTPEN"))
@@ -316,6 +317,8 @@ void FRMOrdenesCompra::columnasBrowse()
         else if (c == QLatin1String("CANTPED") || c == QLatin1String("CANTREC") ||
                  c == QLatin1String("CANTPEN"))
             columna.NumberFormat = DatosGenerales.FormatoCantidades;
+        else if (c == QLatin1String("DESCUENTO"))
+            columna.NumberFormat = QStringLiteral("##0.00");
         else if (c == QLatin1String("DESCRIP"))
             columna.Width = 2800;
         if (!columna.NumberFormat.isEmpty())

@@ -368,16 +368,17 @@ TEST_P(VentanaOrdenesCompra, EnSuldElFormularioDelItemEditaSusTextosYLaVentanaLo
 }
 
 // The list's items write packages and units ordered, received and pending as the company
-// writes them.
+// writes them, and the discount with its two decimals.
 TEST_P(VentanaOrdenesCompra, LosItemsDeLaListaEscribenBultosYUnidadesComoLaEmpresa)
 {
     DatosGenerales.FormatoBultos = QStringLiteral("##########,##0.0");
     DatosGenerales.FormatoCantidades = QStringLiteral("##########,##0.00");
     ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,FECEMISION) VALUES "
                            "('0000042','000100000007','2026-03-02')"));
-    ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC,"
-                           "BULTPED,BULTREC,CUMPLIDO) VALUES ('0000042','000100000007','001','A1',"
-                           "1200,400,100,30,'N')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC,"
+                       "BULTPED,BULTREC,DESCUENTO,CUMPLIDO) VALUES ('0000042','000100000007','001',"
+                       "'A1',1200,400,100,30,5,'N')"));
     auto v = abro();
     v->ConsultoOrdenes();
     auto *items = control<BrowseGrid>(*v, "TablaI");
@@ -386,7 +387,8 @@ TEST_P(VentanaOrdenesCompra, LosItemsDeLaListaEscribenBultosYUnidadesComoLaEmpre
     {
         const char *campo, *visto;
     } casos[] = {{"BULTPED", "100,0"},  {"CANTPED", "1.200,00"}, {"BULTREC", "30,0"},
-                 {"CANTREC", "400,00"}, {"BULTPEN", "70,0"},     {"CANTPEN", "800,00"}};
+                 {"CANTREC", "400,00"}, {"BULTPEN", "70,0"},     {"CANTPEN", "800,00"},
+                 {"DESCUENTO", "5,00"}};
     for (const auto &c : casos)
         EXPECT_EQ(items->TextoMostrado(0, items->ColumnaDe(QLatin1String(c.campo))).trimmed(),
                   QLatin1String(c.visto))
