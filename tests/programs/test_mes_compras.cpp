@@ -624,9 +624,10 @@ QString MesDeCompras::pago(const char *nombre)
     return ganancias;
 }
 
-// The month's second payment to the supplier withholds what the month's payments owe beyond what
-// the first withheld: (100.000 + 20.000 - 67.170) x 2 % - 656,60 = 400,00, above the regime's
-// minimum of 240.
+// The month's payments to the supplier under a monthly regime: the second withholds nothing, as
+// (100.000 + 10.000 - 67.170) x 2 % - 656,60 = 200,00 is under the regime's minimum of 240,
+// and is recorded all the same, so that the third finds it paid and withholds
+// (100.000 + 10.000 + 10.000 - 67.170) x 2 % - 656,60 = 400,00.
 TEST_P(MesDeCompras, LaSegundaOrdenDePagoDelMesRetieneLaGananciaAcumulada)
 {
     ServidorSmtp servidor({});
@@ -642,27 +643,38 @@ TEST_P(MesDeCompras, LaSegundaOrdenDePagoDelMesRetieneLaGananciaAcumulada)
     if (HasFatalFailure())
         return;
     EXPECT_EQ(pago("14_primera_orden_pago"), QStringLiteral("656,60"));
-    compro("20000", "4200", "124");
+    compro("10000", "2100", "124");
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(pago("15_segunda_orden_pago"), QStringLiteral("400,00"));
+    EXPECT_EQ(pago("15_segunda_orden_pago"), QStringLiteral("0,00"));
+    compro("10000", "2100", "125");
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(pago("15_tercera_orden_pago"), QStringLiteral("400,00"));
     // Each invoice with its VAT line.
     EXPECT_EQ(Columna(QStringLiteral("SELECT CAST(ALICUOTA AS INTEGER) || ' ' || CAST(GRAVADOML "
                                      "AS INTEGER) || ' ' || CAST(IVAML AS INTEGER) AS V FROM "
                                      "CTAPROTASAS ORDER BY NROINTERNO")),
-              (QStringList{QStringLiteral("21 100000 21000"), QStringLiteral("21 20000 4200")}));
+              (QStringList{QStringLiteral("21 100000 21000"), QStringLiteral("21 10000 2100"),
+                           QStringLiteral("21 10000 2100")}));
     // The income-tax register: what each order paid and withheld.
     EXPECT_EQ(Columna(QStringLiteral("SELECT CAST(IMPABONADO AS INTEGER) || ' ' || "
                                      "CAST(IMPRETEN * 100 AS INTEGER) AS V FROM RETENCIO WHERE "
                                      "TIPO = 'G' ORDER BY NROOP")),
-              (QStringList{QStringLiteral("100000 65660"), QStringLiteral("20000 40000")}));
+              (QStringList{QStringLiteral("100000 65660"), QStringLiteral("10000 0"),
+                           QStringLiteral("10000 40000")}));
     const QStringList ordenes =
         QDir(pdf).entryList({QStringLiteral("CP0000001-*-OP.pdf")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(ordenes.size(), 2) << QDir(pdf).entryList().join(u' ').toStdString();
-    QFile::remove(capturas + QStringLiteral("15_segunda_orden_pago.pdf"));
-    QFile::copy(pdf + ordenes.last(), capturas + QStringLiteral("15_segunda_orden_pago.pdf"));
-    contiene(TextoDePdf(pdf + ordenes.last()), {"ORDEN DE PAGO", "0001-00000002", "0001-00000124",
-                                                "24.200,00", "Retención Ganancias:", "400,00"});
+    ASSERT_EQ(ordenes.size(), 3) << QDir(pdf).entryList().join(u' ').toStdString();
+    for (const auto &[orden, nombre] :
+         {std::pair{1, "15_segunda_orden_pago.pdf"}, std::pair{2, "15_tercera_orden_pago.pdf"}}) {
+        QFile::remove(capturas + QLatin1String(nombre));
+        QFile::copy(pdf + ordenes[orden], capturas + QLatin1String(nombre));
+    }
+    contiene(TextoDePdf(pdf + ordenes[1]),
+             {"ORDEN DE PAGO", "0001-00000002", "0001-00000124", "12.100,00"});
+    contiene(TextoDePdf(pdf + ordenes[2]), {"ORDEN DE PAGO", "0001-00000003", "0001-00000125",
+                                            "12.100,00", "Retención Ganancias:", "400,00"});
     salgo();
 }
 
