@@ -1,8 +1,10 @@
 #include "EmpresaDemo.h"
 
 #include "ArchivoUsuarios.h"
+#include "ClsAprobadores.h"
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
+#include "ClsComposic.h"
 #include "ClsEmailsprov.h"
 #include "ClsPlanctas.h"
 #include "ClsProveedo.h"
@@ -14,6 +16,7 @@
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "EsquemaCatalogo.h"
+#include "FRMCompras.h"
 #include "GrabacionArticulo.h"
 #include "ImpresorasEstacion.h"
 #include "Numeraciones.h"
@@ -514,6 +517,178 @@ bool creoCompras(clsConexion &cn)
                                       QString(kServidorCorreo));
 }
 
+// ---- The purchasing, production and inventory month ------------------------------------------
+
+// The supplier's own defaults for the vouchers, orders and receptions typed for it: its invoice
+// code, thirty days and the carrier the firm uses; and the supplier each article is bought from,
+// which the automatic assignment of the requisitions proposes.
+bool creoDefectosCompra(clsConexion &cn)
+{
+    return cn.Execute(QStringLiteral("UPDATE PROVEEDO SET CODFACT = ?, CONDCPA = ?, TRANSPORTE = "
+                                     "? WHERE NUMERO = ?"),
+                      {QStringLiteral("FP"), QStringLiteral("02"), QStringLiteral("001"),
+                       QStringLiteral("0000001")}) &&
+           cn.Execute(QStringLiteral("UPDATE ARTICULO SET PROVEEDOR = ?, INVENTARIO = ?"),
+                      {QStringLiteral("0000001"), QStringLiteral("S")});
+}
+
+// Who asks, buys and approves: DEMO serves the purchasing department, buys every article and
+// approves requisitions and purchase sheets at both levels, a second level being needed above
+// 500.000; the numbering of requisitions, requests for quotation, purchase sheets and purchase
+// orders at the firm's branch.
+bool creoGestionDeCompras(clsConexion &cn)
+{
+    const TablasIniciales::Familias compras(FRMCompras::Familias());
+    ClsAprobadores aprobador;
+    aprobador.setConexionActiva(cn);
+    aprobador.Limpiar();
+    aprobador.setUSUARIO(QString(kUsuario));
+    aprobador.setNombre(QStringLiteral("Usuario de Demostración"));
+    aprobador.setEMAIL(QStringLiteral("demo@empresademo.com.ar"));
+    aprobador.setMONTO(500000);
+    aprobador.setCondicion(QStringLiteral("S"));
+    aprobador.setTIPOAPROB(QStringLiteral("A"));
+    aprobador.setAvisos(QStringLiteral("N"));
+    aprobador.setMONTOPAC(500000);
+    aprobador.setCONDICIONPAC(QStringLiteral("S"));
+    aprobador.setTIPOAPROBPAC(QStringLiteral("A"));
+    aprobador.setAVISOSPAC(QStringLiteral("N"));
+    const QString titulo = QStringLiteral("Empresa Demo");
+    const QString sucursal = QStringLiteral("0001");
+    // Quotations are taken in pesos as well as in the third currency.
+    return compras.Entrada("77", {{"TXTCodMoneda", QStringLiteral("P")},
+                                  {"TXTNombreMoneda", QStringLiteral("Pesos")}}) &&
+           compras.Entrada("81", {{"COMUsuario", QString(kUsuario)},
+                                  {"TXTNombre", QStringLiteral("Usuario de Demostración")},
+                                  {"CHKArticulos", QStringLiteral("S")}}) &&
+           cn.Execute(QStringLiteral("INSERT INTO RUDITEMS (USUARIO, DEPARTAMENTO, SECTOR) VALUES "
+                                     "(?, ?, ?)"),
+                      {QString(kUsuario), QStringLiteral("00001"), QStringLiteral("00001")}) &&
+           aprobador.Grabar(QStringLiteral("I")) &&
+           Numeraciones::Grabo(QStringLiteral("RQ"), sucursal, {}, {}, {}, titulo) &&
+           Numeraciones::Grabo(QStringLiteral("CO"), sucursal, {}, {}, {}, titulo) &&
+           Numeraciones::Grabo(QStringLiteral("PC"), sucursal, {}, {}, {}, titulo) &&
+           Numeraciones::Grabo(QStringLiteral("OC"), sucursal, QStringLiteral("X"), {}, {}, titulo);
+}
+
+// What production makes: a fastening kit of one hammer and twenty screws, the numbering of its
+// orders.
+bool creoProduccion(clsConexion &cn)
+{
+    ClsArticulo kit;
+    if (!graboRegistro(kit, cn,
+                       {{"NUMERO", "000000004"},
+                        {"DESCRIP", "Kit de fijación"},
+                        {"ORIGEN", "NA"},
+                        {"MARCA", "001"},
+                        {"PRESVENTA", "UN"},
+                        {"PRESCOMPRA", "UN"},
+                        {"IMPUESTOS", "01"},
+                        {"INVENTARIO", "S"},
+                        {"CODTALLE", "UNICO"}}))
+        return false;
+    ClsComposic fila;
+    fila.setConexionActiva(cn);
+    int secuencia = 0;
+    for (const auto &[materia, cantidad] :
+         {std::pair{"000000002", 1.0}, std::pair{"000000001", 20.0}}) {
+        fila.Limpiar();
+        fila.setProducto(QStringLiteral("000000004"));
+        fila.setSECUENCIA(QString::number(++secuencia).rightJustified(3, QLatin1Char('0')));
+        fila.setUNIDADES(1);
+        fila.setMATPRIMA(QLatin1String(materia));
+        fila.setCantidad(cantidad);
+        if (!fila.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return Numeraciones::Grabo(QStringLiteral("PR"), QStringLiteral("0001"), {}, {}, {},
+                               QStringLiteral("Empresa Demo"));
+}
+
+// A code's print setting (position 21 of its row) changed, the rest of the code as it stands.
+bool imprimoCodigo(const QString &codigo, const QString &impresion)
+{
+    const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo);
+    CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(codigo, fila);
+    c.impresion = impresion;
+    return CodigosComprobante::Grabo(c, QString(), &fila, QStringLiteral("Empresa Demo"));
+}
+
+// The prints of the purchasing month on the PDF printer, one original copy each, through formats
+// of plain paper that show what the document is, its number and date, the supplier, and one line
+// per article with its quantity (and, where the document is valued, its price and amount):
+// "3" the request for quotation, "4" the purchase order (printed in its own currency), "5" the
+// goods reception, "6" the product entry of a production order's closing.
+bool creoImpresionesDelMes()
+{
+    const auto comunes = [](const char *titulo, const char *numero, const char *fecha) {
+        return QStringList{campo(1, 1, "A00", 40), literal(1, 45, titulo), campo(1, 70, numero, 13),
+                           literal(2, 45, "Fecha:"), campo(2, 70, fecha, 10)};
+    };
+    const auto columnas = [](int linea, bool valorizado) {
+        QStringList c{literal(linea, 1, "Artículo"), literal(linea, 12, "Descripción"),
+                      literal(linea, 45, "Cantidad")};
+        if (valorizado)
+            c << literal(linea, 57, "Precio") << literal(linea, 70, "Importe");
+        return c;
+    };
+    QStringList pedido = comunes("PEDIDO DE COTIZACION", "A13", "A14");
+    pedido << literal(4, 1, "Proveedor:") << campo(4, 12, "A01", 7) << campo(4, 20, "A02", 40)
+           << literal(5, 1, "Comprador:") << campo(5, 12, "A15", 8) << columnas(7, false);
+    QStringList orden = comunes("ORDEN DE COMPRA", "A15", "A17");
+    orden << literal(4, 1, "Proveedor:") << campo(4, 12, "A01", 7) << campo(4, 20, "A02", 40)
+          << literal(5, 1, "C.U.I.T.:") << campo(5, 12, "A07", 13) << literal(5, 30, "Condición:")
+          << campo(5, 41, "A16", 30) << columnas(7, true);
+    QStringList recepcion = comunes("RECEPCION DE MERCADERIA", "A15", "A17");
+    recepcion << literal(4, 1, "Proveedor:") << campo(4, 12, "A01", 7) << campo(4, 20, "A02", 40)
+              << literal(5, 1, "Orden de Compra:") << campo(5, 18, "A21", 13)
+              << literal(5, 35, "Comprobante:") << campo(5, 48, "A23", 13) << columnas(7, true);
+    QStringList produccion = comunes("INGRESO DE PRODUCCION", "A03", "A01");
+    produccion << literal(4, 1, "Orden de Producción:") << campo(4, 22, "A26", 8)
+               << literal(4, 35, "Depósito:") << campo(4, 45, "A04", 20) << columnas(6, true);
+    const QStringList lineaValorizada{campo(1, 1, "A01", 10), campo(1, 12, "A02", 30),
+                                      campo(1, 43, "N02", 10, u'2'), campo(1, 54, "N06", 12, u'I'),
+                                      campo(1, 67, "N10", 12, u'I')};
+    return graboSeccion(u'3', u'C', pedido) &&
+           graboSeccion(u'3', u'I',
+                        {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30),
+                         campo(1, 43, "N02", 10, u'2'), literal(1, 55, "Entrega:"),
+                         campo(1, 64, "A13", 8)}) &&
+           graboSeccion(u'3', u'P',
+                        {literal(1, 24, "Total de Unidades:"), campo(1, 43, "N02", 10, u'2')}) &&
+           graboSeccion(u'4', u'C', orden) && graboSeccion(u'4', u'I', lineaValorizada) &&
+           graboSeccion(u'4', u'P', {literal(1, 45, "TOTAL:"), campo(1, 67, "N01", 12, u'I')}) &&
+           graboSeccion(u'5', u'C', recepcion) && graboSeccion(u'5', u'I', lineaValorizada) &&
+           graboSeccion(u'5', u'P', {literal(1, 45, "TOTAL:"), campo(1, 67, "N10", 12, u'I')}) &&
+           graboSeccion(u'6', u'C', produccion) &&
+           graboSeccion(u'6', u'I',
+                        {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30),
+                         campo(1, 43, "N01", 10, u'2'), campo(1, 54, "N02", 12, u'I'),
+                         campo(1, 67, "N03", 12, u'I')}) &&
+           graboSeccion(u'6', u'P',
+                        {literal(1, 24, "Total de Unidades:"), campo(1, 43, "N01", 10, u'2')}) &&
+           // The purchase order prints in its own currency's copies ("O"), the reception with the
+           // same code's setting, the product entry through its code's.
+           imprimoCodigo(QStringLiteral("OC"), QStringLiteral("O")) &&
+           imprimoCodigo(QStringLiteral("EN"), QStringLiteral("6")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141CO01"),
+                                      copiaOriginal(u'3', QStringLiteral("20"))) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141OCL01"),
+                                      copiaOriginal(u'4', QStringLiteral("20"))) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141IRO01"),
+                                      copiaOriginal(u'5', QStringLiteral("20"))) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141VM601"),
+                                      copiaOriginal(u'6', QStringLiteral("20")));
+}
+
+bool creoMesDeCompras(clsConexion &cn)
+{
+    return creoDefectosCompra(cn) && creoGestionDeCompras(cn) && creoProduccion(cn) &&
+           creoImpresionesDelMes();
+}
+
+// ---- End of the purchasing, production and inventory month ------------------------------------
+
 // What the import entry offers as it opens: an entry format that posts each item's FOB/CIF
 // value to its article's purchase account against the supplier.
 bool creoImportaciones()
@@ -591,7 +766,7 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
                creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
-               creoCodigosStockYCuentaCorriente();
+               creoCodigosStockYCuentaCorriente() && creoMesDeCompras(cn);
     }
     if (!bien)
         error = cn.ErrDescription();

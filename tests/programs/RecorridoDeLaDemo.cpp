@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -206,13 +207,32 @@ QStringList RecorridoDeLaDemo::mensajes()
 
 QWidget *RecorridoDeLaDemo::abro(const char *menu, const QString &texto)
 {
+    return abro(menu, QStringList{texto});
+}
+
+QAction *RecorridoDeLaDemo::itemDelMenu(const char *menu, const QStringList &camino)
+{
+    QAction *item = nullptr;
+    QMenu *nivel = ventana->MenuSuperior(QLatin1String(menu));
+    for (const QString &paso : camino) {
+        item = nullptr;
+        for (QAction *a : nivel != nullptr ? nivel->actions() : QList<QAction *>())
+            if (a->text() == paso)
+                item = a;
+        if (item == nullptr)
+            break;
+        nivel = item->menu();
+    }
+    EXPECT_NE(item, nullptr) << camino.join(QStringLiteral(" > ")).toStdString();
+    return item;
+}
+
+QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino)
+{
     ventana->Area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QAction *item = nullptr;
-    for (QAction *a : ventana->MenuSuperior(QLatin1String(menu))->actions())
-        if (a->text() == texto)
-            item = a;
-    EXPECT_NE(item, nullptr) << texto.toStdString();
+    const QString texto = camino.join(QStringLiteral(" > "));
+    QAction *item = itemDelMenu(menu, camino);
     if (item == nullptr)
         return nullptr;
     dialogos.olvido();

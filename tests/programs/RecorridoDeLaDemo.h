@@ -63,6 +63,12 @@ protected:
     QStringList mensajes();
     // The window of a menu item, the only one open.
     QWidget *abro(const char *menu, const QString &texto);
+    // The same of an item down the menu's submenus, each named by its text as the screen shows
+    // it ("&Ordenes de Compra", then "&Ordenes de Compra").
+    QWidget *abro(const char *menu, const QStringList &camino);
+    // The item down the menu's submenus; null (the test failed) when one is missing. A dialog's
+    // item is triggered by the road once its answer waits for it (alMostrarse).
+    QAction *itemDelMenu(const char *menu, const QStringList &camino);
     // The screen of a step, kept under the road's folder of the engine.
     void captura(QWidget *w, const char *nombre);
     // The day's sale as a new user makes it, through the windows: the wholesale invoice opened

@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -800,6 +801,48 @@ TEST(OrdenDeGrillaDeLineas, SortsByValueAndMovesTheWindowsDataWithTheLines)
 // the look, another order of the columns) is kept through its refreshes and saved from its menu
 // under its name; another grid of that design opens with it for that user, and as designed for
 // another user.
+// A column narrower than its heading widens to show it whole, bold too, its longest line for a
+// heading of two; one already wide enough keeps its width.
+TEST(DisenioDeGrillaDeLineas, EachColumnIsAtLeastAsWideAsItsHeading)
+{
+    QWidget ventana;
+    auto *columna = new QVBoxLayout(&ventana);
+    auto *g = new GrillaArreglo(&ventana);
+    columna->addWidget(g);
+    const struct
+    {
+        const char *titulo;
+        int ancho;
+        bool ensancha;
+    } casos[] = {{"Descripción Adicional", 1200, true},
+                 {"Importe\nM.L.", 300, true},
+                 {"Item", 3000, false},
+                 {"", 600, false}};
+    for (const auto &c : casos)
+        g->AgregoColumna({.Caption = QString::fromUtf8(c.titulo), .Width = c.ancho});
+    ArregloLineas t = tabla(1, 4);
+    g->Enlazo(&t);
+    ventana.show();
+    RutinasGrilla::AnchoParaTitulos(*g);
+    QFont negrita = g->Vista()->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics letras(negrita);
+    for (int i = 0; i < 4; ++i) {
+        const auto &c = casos[i];
+        const int visto = g->Vista()->columnWidth(i);
+        if (c.ensancha) {
+            int titulo = 0;
+            for (const QString &linea : QString::fromUtf8(c.titulo).split(u'\n'))
+                titulo = std::max(titulo, letras.horizontalAdvance(linea));
+            EXPECT_GT(visto, titulo) << c.titulo;
+            EXPECT_GT(visto, Twips::APixeles(c.ancho, g->logicalDpiX())) << c.titulo;
+            EXPECT_EQ(g->Columna(i).Width, Twips::DePixeles(visto, g->logicalDpiX())) << c.titulo;
+        } else {
+            EXPECT_EQ(g->Columna(i).Width, c.ancho) << c.titulo;
+        }
+    }
+}
+
 TEST(DisenioDeGrillaDeLineas, ItKeepsWhatTheUserGaveTheColumnsAndOpensWithItForThatUser)
 {
     PuestoDePrueba puesto;

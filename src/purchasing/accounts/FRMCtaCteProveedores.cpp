@@ -36,6 +36,7 @@
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -51,6 +52,7 @@
 #include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -994,6 +996,15 @@ void FRMCtaCteProveedores::cargoCombos()
     auto *codigo = control<ComboMultiColumna>("COMCodMov");
     RutinasDorsel::CargoComboTablas(*codigo, QStringLiteral("12"), 2, 15, QStringLiteral("PM"));
     RutinasDorsel::QuitoItemsRestringidos(*codigo, QStringLiteral("P"), 2);
+    // A new voucher is most often an invoice: the first invoice code is offered, not whichever
+    // code sorts first.
+    for (int i = 0; i < codigo->count(); ++i)
+        if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") +
+                                            codigo->Columna(i, codigo->ColumnaValor()).trimmed())
+                .mid(15, 2) == QLatin1String("FP")) {
+            codigo->setCurrentIndex(i);
+            break;
+        }
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCondCompra"),
                                     QStringLiteral("08"), 2, 20, QStringLiteral("C"));
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOperacion"),
@@ -1609,9 +1620,13 @@ bool FRMCtaCteProveedores::leoProveedor(bool sobreescribo)
     }
     caja->setText(codigo);
     m_nombre->setText(m_lectura.nombre);
+    // The supplier's defaults. A supplier without a voucher code or purchase condition leaves
+    // what is chosen; its income-tax regime and class are its own, none included.
     if (m_lectura.conDefectos) {
-        control<ComboMultiColumna>("COMCodMov")->setValor(m_lectura.codigoMovimiento);
-        control<ComboMultiColumna>("COMCondCompra")->setValor(m_lectura.condicionCompra);
+        RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>("COMCodMov"),
+                                        m_lectura.codigoMovimiento);
+        RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>("COMCondCompra"),
+                                        m_lectura.condicionCompra);
         control<ComboMultiColumna>("COMCodRetGan")->setValor(m_lectura.retencionGanancias);
         control<ComboMultiColumna>("COMClasificacion")->setValor(m_lectura.clasificacion);
     }
@@ -1769,7 +1784,8 @@ void FRMCtaCteProveedores::Continuar()
         obra->setEnabled(m_tipo.ConImportes());
     }
     if (m_accion == QLatin1String("N")) {
-        control<ComboMultiColumna>("COMCondCompra")->setValor(m_proveedor.CONDCPA().trimmed());
+        RutinasGenerales::PropongoCombo(*control<ComboMultiColumna>("COMCondCompra"),
+                                        m_proveedor.CONDCPA());
         control<ComboMultiColumna>("COMCodRetGan")->setValor(m_proveedor.RETGAN().trimmed());
         control<ComboMultiColumna>("COMClasificacion")->setValor(m_proveedor.SERVICIOS().trimmed());
     }
@@ -1950,6 +1966,7 @@ bool FRMCtaCteProveedores::Aceptar()
 {
     using namespace CtaCteProveedores;
     leoImportes();
+    m_importes.TasasDeImportes();
     m_importes.RecalculoOtraMoneda();
     muestroImportes();
     totalizoAsiento();

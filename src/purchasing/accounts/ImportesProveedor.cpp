@@ -237,6 +237,23 @@ void ImportesProveedor::RecalculoOtraMoneda()
         RecalculoML();
 }
 
+void ImportesProveedor::TasasDeImportes()
+{
+    const Moneda moneda = monedaOrigen == QLatin1String("L") ? Moneda::Local : Moneda::Extranjera;
+    const std::array<double, kImportes> &v = importes(moneda);
+    const RutinasDorsel::ImportesTasa tecleados{v[kGravado], v[kNoGravado], v[kIva],
+                                                v[kNoInscripto]};
+    if (tecleados.gravado == 0 && tecleados.noGravado == 0 && tecleados.iva == 0 &&
+        tecleados.noInscripto == 0)
+        return;
+    for (const ArregloLineas *t : {&tasasML, &tasasME}) {
+        const RutinasDorsel::ImportesTasa l = RutinasDorsel::TotalizoTasas(*t, 2);
+        if (l.gravado != 0 || l.noGravado != 0 || l.iva != 0 || l.noInscripto != 0)
+            return;
+    }
+    RutinasDorsel::AcumuloTasaPorAlicuota(tasasML, tasasME, monedaOrigen, cotizacion, tecleados);
+}
+
 CambioFicha ImportesProveedor::CambioDeFicha(int nueva, bool monedaHabilitada, const QDate &emision,
                                              const QDate &vencimiento)
 {

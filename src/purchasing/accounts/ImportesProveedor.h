@@ -126,6 +126,11 @@ public:
     // Before a voucher is checked: the other currency derived from the origin one unless it
     // was derived (or read) already.
     void RecalculoOtraMoneda();
+    // Before a voucher is checked: the nets and the VAT of the origin currency typed into their
+    // fields while no rate line holds an amount become the line of their VAT rate (a free line
+    // when none is within two points), in both currencies, so that the voucher is stored with
+    // its amounts by rate. Rate lines already holding amounts are left as typed.
+    void TasasDeImportes();
 
     // Tab `nueva` chosen; `monedaHabilitada` whether the currency frame of tab 0 is open.
     CambioFicha CambioDeFicha(int nueva, bool monedaHabilitada, const QDate &emision,

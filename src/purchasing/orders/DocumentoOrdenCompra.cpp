@@ -286,7 +286,9 @@ bool DocumentoOrdenCompra::Ordeno()
     return true;
 }
 
-DocumentoOrdenCompra::Fin DocumentoOrdenCompra::Grabo(const PidoNumero &pido)
+DocumentoOrdenCompra::Fin
+DocumentoOrdenCompra::Grabo(const PidoNumero &pido,
+                            const std::function<QString(const QString &)> &comento)
 {
     bool hay = false;
     for (int f = 0; f <= items.ultimaFila && !hay; ++f)
@@ -295,6 +297,8 @@ DocumentoOrdenCompra::Fin DocumentoOrdenCompra::Grabo(const PidoNumero &pido)
                                  Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                                  Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return Fin::Detenida;
+    if (comento)
+        cabecera.comentario = comento(cabecera.comentario);
     const bool temporal = cabecera.sucursal == kSucursalTransitoria;
     if (!GraboCabecera(Gestion(), registro, QStringLiteral("M"), cabecera, temporal))
         return Fin::Detenida;

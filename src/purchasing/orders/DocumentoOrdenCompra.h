@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 // The purchase order in hand, apart from its window: the supplier read with its tax row,
@@ -93,10 +95,11 @@ public:
 
     enum class Fin { Grabada, Sigue, Detenida };
     // "&Aceptar": the header written with its audit row ("No se ha ingresado ningún Item Desea
-    // continuar ?" first when it has none), then for a new order its definitive number through
-    // `pido`; the notice of the order after it. Sigue: the order stays temporary (a cancelled
-    // numbering). Detenida: nothing was written.
-    Fin Grabo(const PidoNumero &pido);
+    // continuar ?" first when it has none, then the order's comment as `comento` gives it back
+    // edited), then for a new order its definitive number through `pido`; the notice of the
+    // order after it. Sigue: the order stays temporary (a cancelled numbering). Detenida:
+    // nothing was written.
+    Fin Grabo(const PidoNumero &pido, const std::function<QString(const QString &)> &comento = {});
 
     // The row put into the totals or taken out; what the pass worked out for it stays in
     // `totales.Ultimo()`. False, the totals as they were, when the article's tax row is missing.

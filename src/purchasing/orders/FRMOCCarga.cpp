@@ -53,8 +53,11 @@ std::vector<Campos::Campo> camposItem()
     // The installation's NPI of the item; no other installation shows it.
     Campos::Campo npi = campo("TXTLargo", "&NPI", Tipo::Texto);
     npi.largo = 15;
+    // The description as wide as the discount and the reception date below it.
+    Campos::Campo descripcion = campo("TXTDescripcion", "", Tipo::Texto, true);
+    descripcion.celdas = 3;
     return {campo("TXTArticulo", "A&rtículo", Tipo::Texto),
-            campo("TXTDescripcion", "", Tipo::Texto, true),
+            descripcion,
             campo("COMPresentacion", "&Prs.", Tipo::Combo),
             campo("COMDeposito", "&Entrada", Tipo::Combo, true),
             campo("TXTPrecio", "Pr&ecio", Tipo::Numero, false, "", "#########0.0000"),
@@ -255,6 +258,10 @@ void FRMOCCarga::muestro()
           std::pair{"CHKCumplido", QVariant(f.cumplido == QLatin1String("S"))},
           std::pair{"TXTLargo", QVariant(f.npi)}})
         t.setValor(QString::fromLatin1(nombre), valor);
+    // A new item takes the deposit handed over, else the combo's first.
+    if (m_item.modo == QLatin1String("N"))
+        RutinasGenerales::AsignoCombo(*t.Control<ComboMultiColumna>(QStringLiteral("COMDeposito")),
+                                      f.deposito);
 }
 
 FilaOrden FRMOCCarga::tomo() const

@@ -25,8 +25,10 @@
 #include "PlanillaOrdenCompra.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPrecios.h"
+#include "RutinasDorselTextos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
@@ -161,6 +163,8 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
             ->setEnabled(m_datos->Valor(QStringLiteral("CHKCongelaCot")).toBool() && !barrada(22));
     });
     columnasBrowse();
+    for (Grilla *g : std::initializer_list<Grilla *>{TablaC, TablaI})
+        RutinasGrilla::AnchoParaTitulos(*g);
     conectoConsultas();
     RutinasGenerales::InicializoFormulario(this);
     for (const auto &[grilla, nombre] :
@@ -304,7 +308,22 @@ void FRMOrdenesCompra::columnasBrowse()
     QStringList select;
     for (int i = 0; i < columnas.size(); ++i) {
         const QString &c = columnas[i];
-        TablaI->AgregoColumna({.DataField = c, .Caption = titulos[i]});
+        // Packages and units ordered, received and pending as the company writes them, the
+        // discount as a percentage.
+        ColumnaGrilla columna{.DataField = c, .Caption = titulos[i]};
+        if (c == QLatin1String("BULTPED") || c == QLatin1String("BULTREC") ||
+            c == QLatin1String("BULTPEN"))
+            columna.NumberFormat = DatosGenerales.FormatoBultos;
+        else if (c == QLatin1String("CANTPED") || c == QLatin1String("CANTREC") ||
+                 c == QLatin1String("CANTPEN"))
+            columna.NumberFormat = DatosGenerales.FormatoCantidades;
+        else if (c == QLatin1String("DESCUENTO"))
+            columna.NumberFormat = QStringLiteral("##0.00");
+        else if (c == QLatin1String("DESCRIP"))
+            columna.Width = 2800;
+        if (!columna.NumberFormat.isEmpty())
+            columna.Alignment = Qt::AlignRight;
+        TablaI->AgregoColumna(columna);
         if (c == QLatin1String("DESCRIP"))
             select << QStringLiteral("ARTICULO.DESCRIP");
         else if (c == QLatin1String("BULTPEN") || c == QLatin1String("CANTPEN"))
@@ -384,9 +403,19 @@ void FRMOrdenesCompra::limpioOrden()
 {
     const QString accion = m_documento->accion;
     const QString primera = m_documento->primeraAccion;
+    // The combos and "Congela Precio" keep what they show for the next order.
     m_documento = std::make_unique<DocumentoOrdenCompra>();
     m_documento->accion = accion;
     m_documento->primeraAccion = primera;
+    Cabecera &c = m_documento->cabecera;
+    const auto combo = [this](const char *nombre) {
+        return m_datos->Valor(QString::fromLatin1(nombre)).toString().trimmed();
+    };
+    c.codigo = combo("COMCodMov");
+    c.condicion = combo("COMCondicionCpa");
+    c.transporte = combo("COMTransporte");
+    c.operacion = combo("COMOperacion");
+    c.congelaPrecio = m_datos->Valor(QStringLiteral("CHKCongela")).toBool();
     m_cambioCabecera = false;
     muestroCabecera();
     muestroItems();
@@ -558,7 +587,14 @@ bool FRMOrdenesCompra::dejoCabecera(int pestania)
 {
     tomoCabecera();
     DocumentoOrdenCompra &d = *m_documento;
-    const ContextoCabecera contexto{.nuevo = d.Nuevo(), .inhabilitacion = d.proveedor.FECINHAB()};
+    const auto lista = [this](const char *combo) {
+        return m_datos->Control<ComboMultiColumna>(QString::fromLatin1(combo))->count() > 0;
+    };
+    const ContextoCabecera contexto{.nuevo = d.Nuevo(),
+                                    .inhabilitacion = d.proveedor.FECINHAB(),
+                                    .hayCodigos = lista("COMCodMov"),
+                                    .hayCondiciones = lista("COMCondicionCpa"),
+                                    .hayTransportes = lista("COMTransporte")};
     if (const std::optional<QString> foco = ControloCabecera(d.cabecera, contexto)) {
         VuelvoACabecera(*foco);
         return false;
@@ -606,18 +642,36 @@ bool FRMOrdenesCompra::AceptoCabecera()
     QWidget *proveedor = m_cabeza->Control(QStringLiteral("TXTProveedor"));
     if (d.Nuevo()) {
         tomoCabecera();
+        const Cabecera elegida = d.cabecera;
         if (!d.LeoProveedor(m_cabeza->Valor(QStringLiteral("TXTProveedor")).toString())) {
             proveedor->setFocus();
             return false;
         }
+        // The supplier's code, condition and carrier where the lists offer them; what is
+        // chosen stands otherwise.
+        const Cabecera propuesta = d.cabecera;
+        d.cabecera.codigo = elegida.codigo;
+        d.cabecera.condicion = elegida.condicion;
+        d.cabecera.transporte = elegida.transporte;
         const QString sucursal = m_cabeza->Valor(QStringLiteral("COMSucursal")).toString();
         muestroCabecera();
+        for (const auto &[combo, valor] : {std::pair{"COMCodMov", propuesta.codigo},
+                                           std::pair{"COMCondicionCpa", propuesta.condicion},
+                                           std::pair{"COMTransporte", propuesta.transporte}})
+            RutinasGenerales::PropongoCombo(
+                *m_datos->Control<ComboMultiColumna>(QString::fromLatin1(combo)), valor);
         tomoCabecera();
         d.cabecera.sucursal = sucursal;
-        // A movement code with no row writes nothing: the focus goes back to the supplier.
         d.LeoCondicion();
-        if (!d.LeoCodigo() ||
-            !GraboCabecera(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, false)) {
+        // The order may be started with no code yet: the header tab asks for it when it is
+        // left. A code chosen whose row is gone is said now, nothing written.
+        if (!d.cabecera.codigo.trimmed().isEmpty() && !d.LeoCodigo()) {
+            Dialogos::MsgBox(QStringLiteral("Código de Movimiento Inexistente"),
+                             Dialogos::Icono::Exclamacion, kTitulo);
+            proveedor->setFocus();
+            return false;
+        }
+        if (!GraboCabecera(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, false)) {
             proveedor->setFocus();
             return false;
         }
@@ -870,7 +924,13 @@ void FRMOrdenesCompra::GraboOrden()
                                 .bloqueo = barrada(24),
                                 .casilla = qint16(d.codigo.numerador)});
     };
-    const DocumentoOrdenCompra::Fin fin = d.Grabo(pido);
+    const auto comento = [this](const QString &comentario) {
+        return RutinasDorsel::PidoComentario(comentario, [this] {
+            FRMComentario dialogo(this);
+            dialogo.exec();
+        });
+    };
+    const DocumentoOrdenCompra::Fin fin = d.Grabo(pido, comento);
     if (fin == DocumentoOrdenCompra::Fin::Detenida)
         return;
     if (fin == DocumentoOrdenCompra::Fin::Grabada) {

@@ -142,9 +142,16 @@ void Muestro(const ClsOccabeza &r, Cabecera &c)
 std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecera &contexto)
 {
     const auto falla = [](const char *texto, const char *foco,
-                          Dialogos::Icono icono = Dialogos::Icono::Informacion) {
-        aviso(QString::fromUtf8(texto), icono);
+                          Dialogos::Icono icono = Dialogos::Icono::Informacion,
+                          const char *queDefinir = nullptr) {
+        QString mensaje = QString::fromUtf8(texto);
+        if (queDefinir != nullptr)
+            mensaje += QStringLiteral("\n\n") + QString::fromUtf8(queDefinir);
+        aviso(mensaje, icono);
         return std::optional<QString>(QString::fromLatin1(foco));
+    };
+    const auto sinLista = [](bool hay, const char *queDefinir) {
+        return hay ? nullptr : queDefinir;
     };
     // The supplier and stock areas' date ranges; the routine tells its own message.
     if (contexto.nuevo &&
@@ -154,12 +161,23 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
         return falla("Proveedor Inhabilitado, la fecha de inhabilitación es inferior a la fecha "
                      "de emisión del comprobante.",
                      "TXTEmision", Dialogos::Icono::Critico);
+    const auto informacion = Dialogos::Icono::Informacion;
     if (c.codigo.trimmed().isEmpty())
-        return falla("Movimiento erroneo", "COMCodMov");
+        return falla("Movimiento erroneo", "COMCodMov", informacion,
+                     sinLista(contexto.hayCodigos,
+                              "No hay códigos de movimiento para las órdenes de compra: defina "
+                              "en Opciones > Comprobantes > Códigos de Comprobantes uno de Tipo "
+                              "FP con Stock de Entrada."));
     if (c.condicion.trimmed().isEmpty())
-        return falla("Condicion de Compra erronea", "COMCondicionCpa");
+        return falla("Condicion de Compra erronea", "COMCondicionCpa", informacion,
+                     sinLista(contexto.hayCondiciones,
+                              "No hay condiciones de compra: defina una en Opciones > "
+                              "Comprobantes > Condiciones Compra-Venta."));
     if (c.transporte.trimmed().isEmpty())
-        return falla("Transporte erroneo", "COMTransporte");
+        return falla("Transporte erroneo", "COMTransporte", informacion,
+                     sinLista(contexto.hayTransportes,
+                              "No hay transportes: defina uno en Opciones > Provincias, "
+                              "Transportes, Aduanas y Países > Transportes."));
     if (c.bonificacion1 > 100 || c.bonificacion2 > 100)
         return falla("Bonificación erronea", "TXTBonificacion1");
     if (c.congelaCotizacion && !(c.cotizacion > 0))

@@ -65,6 +65,9 @@ struct ContextoCabecera
 {
     bool nuevo = false;   // an order not yet saved
     QDate inhabilitacion; // the supplier's disabling date; invalid when none
+    // Whether the company defines any code, condition and carrier to choose from: a list left
+    // empty makes its message say where to define them.
+    bool hayCodigos = true, hayCondiciones = true, hayTransportes = true;
 };
 // The first check the header fails, its message shown under the window's caption, and the
 // field to mend; nothing when it passes.

@@ -315,6 +315,11 @@ std::vector<MenuABM::Opcion> Menu(const Fila &f, const QString &usuario)
             opcion("Desaprobar 3er Nivel", hay && f.usrAprob3 == usuario)};
 }
 
+// A refused approver is told where the company sets who approves and at which level.
+const QString kDondeAprobadores =
+    QStringLiteral("\n\nLos aprobadores se definen en Stock > Gestión de Compras > Aprobadores, "
+                   "ficha Planilla de Compras (Tipo de Aprobación).");
+
 Aprobador ControloAprobador(const QString &nivel, const QString &inventario)
 {
     Aprobador a;
@@ -324,21 +329,23 @@ Aprobador ControloAprobador(const QString &nivel, const QString &inventario)
     if (!fila.Leer(usuario, false)) {
         informoPlanilla(QStringLiteral("El usuario ") + usuario +
                             QStringLiteral(" logoneado al sistema no esta Habilitado para "
-                                           "Aprobador Productos a Comprar."),
+                                           "Aprobador Productos a Comprar.") +
+                            kDondeAprobadores,
                         kTituloAprobarPlanilla);
         return a;
     }
     const QString tipo = fila.TIPOAPROBPAC().trimmed();
     const QString l = nivel.trimmed();
     if (tipo == u"N") {
-        informoPlanilla(QStringLiteral("Ud. NO esta habilitado para Aprobar Planilla de Compras."),
+        informoPlanilla(QStringLiteral("Ud. NO esta habilitado para Aprobar Planilla de Compras.") +
+                            kDondeAprobadores,
                         kTituloAprobarPlanilla);
         return a;
     }
     if (((tipo == u"1" || tipo == u"2" || tipo == u"3") && tipo != l) ||
         (tipo == u"A" && l == u"3")) {
         informoPlanilla(QStringLiteral("Ud. NO esta habilitado para Aprobar el Nivel ") + l +
-                            QLatin1Char('.'),
+                            QLatin1Char('.') + kDondeAprobadores,
                         kTituloAprobarPlanilla);
         return a;
     }

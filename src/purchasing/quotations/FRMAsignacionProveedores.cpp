@@ -13,6 +13,7 @@
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "Ventanas.h"
 
@@ -206,6 +207,7 @@ FRMAsignacionProveedores::FRMAsignacionProveedores(QWidget *padre)
         estado->grilla = grilla;
         estado->conexion = ConexionGestionData.get();
         estado->nombre = QString::fromLatin1(nombre);
+        RutinasGrilla::AnchoParaTitulos(*grilla);
         ConfiguracionGrilla::CargoConfiguracionGrilla(*grilla, estado->nombre);
         RutinasGrilla::ConectoGrilla(*this, *estado, grilla != Tabla4);
     }

@@ -12,6 +12,7 @@
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablaDeCampos.h"
 
 #include <QCursor>
@@ -101,10 +102,13 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
                      {"Moneda", {}},
                      {"Estado", {}},
                      {"Ingreso", {}}};
+    // The amounts as the company writes them; the texts wide enough to read.
     for (int c = 0; c < kCotColumnas; ++c)
         TBLElementos->AgregoColumna(
             {.DataField = QString::number(c),
              .Caption = QString::fromUtf8(elementos[c].titulo),
+             .Width = c == kCotDescripcion || c == kCotDesAdic ? 2800 : 1200,
+             .NumberFormat = elementos[c].formato,
              .Alignment = elementos[c].formato.isEmpty() ? Qt::AlignLeft : Qt::AlignRight,
              .Visible = c < kCotEstado,
              .Locked = true});
@@ -173,6 +177,8 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
         FRMArtCotCarga dialogo(item, this);
         return dialogo.exec() == QDialog::Accepted;
     };
+    for (Grilla *g : std::initializer_list<Grilla *>{Tabla, Tabla2, TBLElementos})
+        RutinasGrilla::AnchoParaTitulos(*g);
     DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
     ConfiguracionGrilla::CargoConfiguracionGrilla(
         *TBLElementos, QStringLiteral("INGRESO COTIZACIONES ITEMS ITEMS"));

@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 const QColor GrillaComparacion::kSi = GrillaComparacion::ColorDeLargo(8454016);
 const QColor GrillaComparacion::kNo = GrillaComparacion::ColorDeLargo(8421631);
@@ -54,8 +57,24 @@ void GrillaComparacion::Muestro(ComparacionPlanilla *planilla)
         for (int b = 0; b < planilla->Bloques(); ++b)
             setSpan(0, ComparacionPlanilla::kColumnasFijas + ComparacionPlanilla::kPorBloque * b, 1,
                     ComparacionPlanilla::kPorBloque);
-        for (int c = 0; c < columnas; ++c)
-            setColumnWidth(c, Twips::APixeles(planilla->Ancho(c), logicalDpiX()));
+        // Each column at least as wide as what it shows, its captions and cells in their fonts
+        // (a supplier's title spans its block and is left out): the sheet's widths were set for
+        // a narrower font.
+        const int margen =
+            2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+        for (int c = 0; c < columnas; ++c) {
+            int ancho = Twips::APixeles(planilla->Ancho(c), logicalDpiX());
+            for (int f = 0; f < filas; ++f) {
+                const QTableWidgetItem *i = item(f, c);
+                if (i == nullptr || (f == 0 && c >= ComparacionPlanilla::kColumnasFijas))
+                    continue;
+                // A cell without a font of its own is drawn in the grid's.
+                const QFontMetrics letras(i->data(Qt::FontRole).isValid() ? i->font() : font());
+                for (const QString &linea : i->text().split(u'\n'))
+                    ancho = std::max(ancho, letras.horizontalAdvance(linea) + margen);
+            }
+            setColumnWidth(c, ancho);
+        }
         scrollToItem(item(2, 0));
     }
     setUpdatesEnabled(true);

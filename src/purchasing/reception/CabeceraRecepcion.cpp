@@ -261,10 +261,15 @@ bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool propone
     if (!Encontrado)
         informo(QStringLiteral("Impuesto Inexistente."), titulo);
     c.letraProveedor = letra.trimmed();
+    // The supplier's defaults; one the supplier lacks leaves what the header holds.
+    const auto propongo = [](QString &campo, const QString &defecto) {
+        if (!defecto.trimmed().isEmpty())
+            campo = defecto.trimmed();
+    };
     if (proponeCodigo)
-        c.codigoMovimiento = p.CODFACT().trimmed();
-    c.condicion = p.CONDCPA().trimmed();
-    c.transporte = p.TRANSPORTE().trimmed();
+        propongo(c.codigoMovimiento, p.CODFACT());
+    propongo(c.condicion, p.CONDCPA());
+    propongo(c.transporte, p.TRANSPORTE());
     c.bonificacion1 = double(p.DESCUENTO());
     c.razonSocial = p.RAZONSOC().trimmed();
     c.direccion = p.DIRECCION().trimmed();

@@ -541,12 +541,11 @@ struct FilaLeida
 };
 
 bool SesionRecepcion::cargoFilas(
-    Recordset &rst, const Servicios &servicios, const QString &titulo,
+    Recordset &rst, bool automatica, const Servicios &servicios, const QString &titulo,
     const std::function<bool(const FilaLeida &)> &ofrecida,
     const std::function<void(const FilaLeida &, FilaRecepcion &)> &lleno)
 {
     const Cabecera &c = cabecera;
-    const bool automatica = preguntoAutomatica(c, servicios);
     QStringList sinImpuesto;
     int j = items.ultimaFila + 1;
     bool completa = true;
@@ -667,7 +666,7 @@ bool SesionRecepcion::LeoItemsOrden(const Servicios &servicios, const QString &t
         }
         a.ItemPed = l.texto("ITEM");
     };
-    return cargoFilas(rst, servicios, titulo, ofrecida, lleno);
+    return cargoFilas(rst, automatica, servicios, titulo, ofrecida, lleno);
 }
 
 bool SesionRecepcion::LeoItemsRecepcion(const Servicios &servicios, const QString &titulo)
@@ -707,7 +706,8 @@ bool SesionRecepcion::LeoItemsRecepcion(const Servicios &servicios, const QStrin
                               .toDouble());
     };
     return cargoFilas(
-        rst, servicios, titulo, [](const FilaLeida &) { return true; }, lleno);
+        rst, preguntoAutomatica(c, servicios), servicios, titulo,
+        [](const FilaLeida &) { return true; }, lleno);
 }
 
 std::optional<SerieRepetida> SesionRecepcion::BuscoSerieRepetida() const

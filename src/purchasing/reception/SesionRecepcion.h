@@ -225,8 +225,9 @@ private:
     // A loader's rows into the table from the next free row: those `ofrecida` lets through,
     // with a tax code that has a row, filled by `lleno` and the columns every source shares,
     // each through the entry operation; the rows past the table's last stop the load (told).
-    bool cargoFilas(Recordset &rst, const Servicios &servicios, const QString &titulo,
-                    const std::function<bool(const FilaLeida &)> &ofrecida,
+    // `automatica`: the user's one answer to the automatic-acceptance question of the load.
+    bool cargoFilas(Recordset &rst, bool automatica, const Servicios &servicios,
+                    const QString &titulo, const std::function<bool(const FilaLeida &)> &ofrecida,
                     const std::function<void(const FilaLeida &, FilaRecepcion &)> &lleno);
     Cajas m_cajas{};
     SesionFacturacion::TotalesComprobante m_totales;

@@ -343,6 +343,11 @@ QString UsuarioActual()
     return PerfilUsuario.left(8).trimmed();
 }
 
+// A refused approver is told where the company sets who approves and at which level.
+const QString kDondeAprobadores =
+    QStringLiteral("\n\nLos aprobadores se definen en Stock > Gestión de Compras > Aprobadores, "
+                   "ficha Requerimientos (Tipo de Aprobación).");
+
 Aprobador ControloAprobador(const QString &nivel)
 {
     Aprobador a;
@@ -352,19 +357,21 @@ Aprobador ControloAprobador(const QString &nivel)
     if (!fila.Leer(usuario)) {
         informo(QStringLiteral("El usuario ") + usuario +
                     QStringLiteral(" logoneado al sistema no esta Habilitado para Aprobador "
-                                   "Requerimientos."),
+                                   "Requerimientos.") +
+                    kDondeAprobadores,
                 kTituloAprobar);
         return a;
     }
     const QString tipo = fila.TIPOAPROB().trimmed();
     if (tipo == u"N") {
-        informo(QStringLiteral("Ud. NO esta habilitado para Aprobar Requerimientos."),
+        informo(QStringLiteral("Ud. NO esta habilitado para Aprobar Requerimientos.") +
+                    kDondeAprobadores,
                 kTituloAprobar);
         return a;
     }
     if ((tipo == u"1" || tipo == u"2") && tipo != nivel.trimmed()) {
         informo(QStringLiteral("Ud. NO esta habilitado para Aprobar el Nivel ") + nivel.trimmed() +
-                    QLatin1Char('.'),
+                    QLatin1Char('.') + kDondeAprobadores,
                 kTituloAprobar);
         return a;
     }

@@ -28,6 +28,7 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "Transaccion.h"
@@ -148,12 +149,21 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : VentanaDosPaneles(padre)
                                             "Area de Negocio",
                                             zapu ? "NPI" : "Bien de Uso",
                                             "AFE"};
-    for (int c = 0; c < kPropia1 + ColumnasPropias(); ++c)
-        TBLElementos->AgregoColumna(
-            {.DataField = QString::number(c),
-             .Caption = QString::fromUtf8(titulos[c]),
-             .Alignment = c == kBultos || c == kCantidad ? Qt::AlignRight : Qt::AlignLeft,
-             .Locked = true});
+    for (int c = 0; c < kPropia1 + ColumnasPropias(); ++c) {
+        ColumnaGrilla columna{.DataField = QString::number(c),
+                              .Caption = QString::fromUtf8(titulos[c]),
+                              .Alignment =
+                                  c == kBultos || c == kCantidad ? Qt::AlignRight : Qt::AlignLeft,
+                              .Locked = true};
+        // Packages and units as the company writes them; the texts wide enough to read.
+        if (c == kBultos)
+            columna.NumberFormat = formato(DatosGenerales.DecimalBultos);
+        else if (c == kCantidad)
+            columna.NumberFormat = formato(DatosGenerales.DecimalCantidades);
+        else if (c == kDescripcion || c == kDesAdic || c == kRazonSocial)
+            columna.Width = 2800;
+        TBLElementos->AgregoColumna(columna);
+    }
     TBLElementos->setSoloLectura(true);
     TBLElementos->setAyudaEnColumnas({kDesAdic});
     TBLElementos->Enlazo(&m_sesion.items);
@@ -259,6 +269,8 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : VentanaDosPaneles(padre)
         FRMComentario comentario(this);
         comentario.exec();
     };
+    for (Grilla *g : std::initializer_list<Grilla *>{Tabla, Tabla2, TBLElementos})
+        RutinasGrilla::AnchoParaTitulos(*g);
     DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*TBLElementos,
                                                   QStringLiteral("REQUERIMIENTOS ITEMS ITEMS"));

@@ -24,67 +24,55 @@
 
 namespace TablasIniciales {
 
+bool Familias::Entrada(const char *codigo, std::initializer_list<Dato> textos,
+                       std::initializer_list<std::pair<const char *, double>> numeros) const
+{
+    using namespace TablasCodificadas;
+    const Familia *f = nullptr;
+    for (const Familia &candidata : m_familias)
+        if (candidata.familia == QLatin1String(codigo))
+            f = &candidata;
+    if (f == nullptr)
+        return false;
+    Valores v;
+    for (const Campo &c : f->campos) {
+        Valor valor = ValorTexto(c.inicial);
+        if (c.control == Control::Casilla)
+            valor = ValorMarca(c.inicial == QLatin1String("S"));
+        else if (c.control == Control::Numero || c.control == Control::Giro)
+            valor.numero = c.inicial.toDouble();
+        v.insert(c.nombre, valor);
+    }
+    // A box is given as "S" ticked or "N" not. A name longer than its field would be stored
+    // cut, and every list would show it so: refused, the company is not made.
+    for (const auto &[nombre, texto] : textos) {
+        for (const Campo &c : f->campos)
+            if (c.nombre == QLatin1String(nombre) && c.control == Control::Texto && c.ancho > 0 &&
+                texto.size() > (c.largo > 0 ? c.largo : c.ancho))
+                return false;
+        Valor &valor = v[QString::fromLatin1(nombre)];
+        valor.texto = texto;
+        valor.marcado = texto == QLatin1String("S");
+    }
+    for (const auto &[nombre, numero] : numeros) {
+        Valor &valor = v[QString::fromLatin1(nombre)];
+        valor.numero = numero;
+        valor.texto = QString::number(numero);
+    }
+    QString error;
+    const QString clave = ClaveDe(*f, v, error);
+    if (clave.isEmpty())
+        return false;
+    if (!RutinasPemrin::LeoFuncionTablas(clave).isEmpty())
+        return true;
+    return TablasCodificadas::Grabo(*f, v).grabada;
+}
+
 namespace {
 
 using namespace TablasCodificadas;
 
-using Dato = std::pair<const char *, QString>;
-
 const QString kTitulo = QStringLiteral("Tablas Iniciales");
-
-// An entry of the family with the values given, every other field at what a cleared editor
-// shows; an entry already in the table is left alone.
-class Familias
-{
-public:
-    explicit Familias(std::vector<Familia> familias) : m_familias(std::move(familias)) {}
-
-    bool Entrada(const char *codigo, std::initializer_list<Dato> textos,
-                 std::initializer_list<std::pair<const char *, double>> numeros = {}) const
-    {
-        const Familia *f = nullptr;
-        for (const Familia &candidata : m_familias)
-            if (candidata.familia == QLatin1String(codigo))
-                f = &candidata;
-        if (f == nullptr)
-            return false;
-        Valores v;
-        for (const Campo &c : f->campos) {
-            Valor valor = ValorTexto(c.inicial);
-            if (c.control == Control::Casilla)
-                valor = ValorMarca(c.inicial == QLatin1String("S"));
-            else if (c.control == Control::Numero || c.control == Control::Giro)
-                valor.numero = c.inicial.toDouble();
-            v.insert(c.nombre, valor);
-        }
-        // A box is given as "S" ticked or "N" not. A name longer than its field would be stored
-        // cut, and every list would show it so: refused, the company is not made.
-        for (const auto &[nombre, texto] : textos) {
-            for (const Campo &c : f->campos)
-                if (c.nombre == QLatin1String(nombre) && c.control == Control::Texto &&
-                    c.ancho > 0 && texto.size() > (c.largo > 0 ? c.largo : c.ancho))
-                    return false;
-            Valor &valor = v[QString::fromLatin1(nombre)];
-            valor.texto = texto;
-            valor.marcado = texto == QLatin1String("S");
-        }
-        for (const auto &[nombre, numero] : numeros) {
-            Valor &valor = v[QString::fromLatin1(nombre)];
-            valor.numero = numero;
-            valor.texto = QString::number(numero);
-        }
-        QString error;
-        const QString clave = ClaveDe(*f, v, error);
-        if (clave.isEmpty())
-            return false;
-        if (!RutinasPemrin::LeoFuncionTablas(clave).isEmpty())
-            return true;
-        return TablasCodificadas::Grabo(*f, v).grabada;
-    }
-
-private:
-    std::vector<Familia> m_familias;
-};
 
 bool articulos(const Familias &f)
 {

@@ -18,6 +18,7 @@
 #include "RestriccionesUsuarios.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselColumnas.h"
+#include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesCampos.h"
@@ -245,10 +246,13 @@ bool FRMTomaInventario::validoArticulo()
     const Campos::Tabla &c = m_cabeza->TablaCampos();
     auto *descripcion = c.Control<QLabel>(QStringLiteral("LBLTexto"));
     descripcion->clear();
-    const QString codigo = c.Valor(QStringLiteral("TXTArticulo")).toString();
-    const bool existe = !codigo.trimmed().isEmpty() && m_articulo.Leer(codigo.trimmed(), true);
-    if (!existe)
+    // The code as typed, short or by an alternate code, resolved as every article field does;
+    // the field shows the article's own code.
+    QString codigo = c.Valor(QStringLiteral("TXTArticulo")).toString().trimmed();
+    m_articulo.setConexionActiva(*ConexionGestion);
+    if (codigo.isEmpty() || !RutinasDorsel::BuscoCodigoEntidad(m_articulo, codigo, true))
         return false;
+    c.Control<EditTexto>(QStringLiteral("TXTArticulo"))->setText(codigo);
     descripcion->setText(m_articulo.DESCRIP().trimmed());
     const bool bien = TomaInventario::ValidoArticulo(codigo, m_articulo, windowTitle());
     if (bien && ConexionGestion->Talle)

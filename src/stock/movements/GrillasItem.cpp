@@ -36,13 +36,15 @@ constexpr char kFilaTecleada[] = "filaTecleada";
 
 void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles)
 {
+    // As wide as its longest name, "Comprometido".
     grilla.AgregoColumna({.DataField = QStringLiteral("Tipo"),
                           .Caption = QStringLiteral("Tipo"),
-                          .Width = 1400,
+                          .Width = 1800,
                           .Locked = true});
+    // A size as wide as a quantity in the thousands with its decimals.
     for (int i = 0; i < talles; ++i)
         grilla.AgregoColumna({.DataField = QStringLiteral("T%1").arg(i),
-                              .Width = 700,
+                              .Width = 900,
                               .NumberFormat = DatosGenerales.FormatoCantidades,
                               .Alignment = Qt::AlignRight});
     grilla.Enlazo(&filas);
@@ -98,7 +100,20 @@ void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos
         grilla.setColumna(i + 1, c);
     }
     grilla.Refresco();
+    // The first size becomes current without its cell opening when the keyboard is elsewhere:
+    // the sizes shown anew for an article or a deposit leave the focus in the field being left.
+    // The rows' own triggers come back as the cell becomes current (ConectoTalles), or here when
+    // it already was.
+    QAbstractItemView &vista = *grilla.Vista();
+    const QAbstractItemView::EditTriggers antes = vista.editTriggers();
+    const QAbstractItemView::EditTriggers sinAbrir =
+        QAbstractItemView::EditTriggers(antes).setFlag(QAbstractItemView::CurrentChanged, false);
+    const bool afuera = !vista.hasFocus() && !vista.isAncestorOf(QApplication::focusWidget());
+    if (afuera)
+        vista.setEditTriggers(sinAbrir);
     grilla.setCeldaActual(0, 1);
+    if (afuera && vista.editTriggers() == sinAbrir)
+        vista.setEditTriggers(antes);
 }
 
 std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)

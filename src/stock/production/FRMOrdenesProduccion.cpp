@@ -25,6 +25,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrilla.h"
+#include "RutinasGrillaArreglo.h"
 #include "RutinasPemrinConsultas.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
@@ -92,12 +93,15 @@ void agregoColumnas(BrowseGrid &grilla, const std::vector<std::pair<const char *
     for (const auto &[caption, campo] : c) {
         ColumnaGrilla col{.DataField = QString::fromLatin1(campo),
                           .Caption = QString::fromUtf8(caption)};
+        if (col.DataField == QLatin1String("DESCRIP"))
+            col.Width = 2800;
         if (cantidades.contains(col.DataField)) {
             col.NumberFormat = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalCantidades);
             col.Alignment = Qt::AlignRight;
         }
         grilla.AgregoColumna(col);
     }
+    RutinasGrilla::AnchoParaTitulos(grilla);
 }
 
 } // namespace
@@ -231,13 +235,16 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     const char *const entrada[] = {"Item",       "Materia Prima", "Descripción", "Fórmula",
                                    "A Utilizar", "Utilizado",     "Parcial"};
     for (int c = 0; c < kEnColumnas; ++c) {
-        ColumnaGrilla col{.Caption = QString::fromUtf8(entrada[c]), .Locked = true};
+        ColumnaGrilla col{.Caption = QString::fromUtf8(entrada[c]),
+                          .Width = c == kEnDescripcion ? 2800 : ColumnaGrilla{}.Width,
+                          .Locked = true};
         if (c >= kEnFormula) {
             col.NumberFormat = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalCantidades);
             col.Alignment = Qt::AlignRight;
         }
         m_elementos->AgregoColumna(col);
     }
+    RutinasGrilla::AnchoParaTitulos(*m_elementos);
     m_elementos->setSoloLectura(true);
     m_elementos->Enlazo(&m_lineas);
     VentanaLista::Armo(*this, *m_tabs, *m_listado, QStringLiteral("&Ordenes de Producción"),

@@ -97,6 +97,18 @@ void AsignoCombo(ComboMultiColumna &combo, const QString &valor)
         combo.setCurrentIndex(0);
 }
 
+void PropongoCombo(ComboMultiColumna &combo, const QString &valor)
+{
+    const QString v = valor.trimmed();
+    if (v.isEmpty())
+        return;
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.Columna(i, combo.ColumnaValor()).trimmed() == v) {
+            combo.setCurrentIndex(i);
+            return;
+        }
+}
+
 void SeleccionoPorValor(ComboMultiColumna &combo, const QString &valor)
 {
     for (int i = 0; i < combo.count(); ++i) {

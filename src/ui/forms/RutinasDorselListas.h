@@ -21,6 +21,10 @@ namespace RutinasGenerales {
 
 // Assigns the value; when no row has it and the combo has rows, the first row is chosen.
 void AsignoCombo(ComboMultiColumna &combo, const QString &valor);
+// A party's default for the combo (a supplier's voucher code, purchase condition, carrier):
+// chosen when the combo offers it; a party without one, or with one the combo does not offer,
+// leaves the choice as it stands, never empties it.
+void PropongoCombo(ComboMultiColumna &combo, const QString &valor);
 // Chooses the first row whose value column (the first or the last of two) is exactly the
 // value, with the ";" beside it; none (-1) when no row has it.
 void SeleccionoPorValor(ComboMultiColumna &combo, const QString &valor);

@@ -381,8 +381,13 @@ void Ventana::ColumnasCabezas(const std::vector<ColumnaBrowse> &propias,
             else if (campo.startsWith(QLatin1String("BONIFICA")) ||
                      campo == QLatin1String("ACTUALIZA"))
                 formato = QStringLiteral("##0.00");
+            // A voucher's number and the party's name wide enough to read.
+            const int ancho = numeros.contains(campo)              ? 1800
+                              : campo == QLatin1String("RAZONSOC") ? 2800
+                                                                   : ColumnaGrilla{}.Width;
             TablaC->AgregoColumna({.DataField = campo,
                                    .Caption = QString::fromUtf8(c.titulo),
+                                   .Width = ancho,
                                    .NumberFormat = formato});
         }
 }

@@ -8,6 +8,7 @@
 #include "NumerosConMarcas.h"
 #include "NumerosYParametros.h"
 #include "RutinasGrilla.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -280,6 +282,33 @@ int FiltroTeclaNumerica(int codigo)
     if (codigo == 44 || codigo == 46)
         return RutinasGenerales::MarcasRegionales().decimal.unicode();
     return 0;
+}
+
+void AnchoParaTitulos(Grilla &grilla)
+{
+    const QTableView *vista = grilla.Vista();
+    const QHeaderView *cabecera = vista->horizontalHeader();
+    // Measured bold, as a grid's look may draw its headings.
+    QFont negrita = cabecera->font();
+    negrita.setBold(true);
+    const QFontMetrics letras(negrita);
+    // The header's margin on each side of its text, and its frame.
+    const int margen =
+        2 * (cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 1);
+    const int dpi = vista->logicalDpiX();
+    for (int c = 0; c < grilla.CantidadColumnas(); ++c) {
+        ColumnaGrilla columna = grilla.Columna(c);
+        if (columna.Caption.trimmed().isEmpty())
+            continue;
+        int ancho = 0;
+        for (const QString &linea : columna.Caption.split(u'\n'))
+            ancho = std::max(ancho, letras.horizontalAdvance(linea));
+        ancho += margen;
+        if (ancho <= Twips::APixeles(columna.Width, dpi))
+            continue;
+        columna.Width = Twips::DePixeles(ancho, dpi);
+        grilla.setColumna(c, columna);
+    }
 }
 
 void FiltroNumericoEnCeldas(Grilla &grilla)

@@ -56,6 +56,13 @@ bool GraboBufferGrilla(ArregloLineas &tabla, const std::optional<QString> &bookm
 // Nothing moves when the current row is empty or no later row matches; there is no wrap.
 void BuscoPorInicial(QChar caracter, Grilla &grilla);
 
+// Each column at least as wide as its heading (each line of it) in the header's font made bold,
+// as a grid's look may draw it, so that
+// widths designed for a narrower font show every heading whole; a wider column, or one without
+// a heading, keeps its width.
+// Before the user's layout is applied, which keeps the widths the user gave.
+void AnchoParaTitulos(Grilla &grilla);
+
 // The key to keep in a numeric cell: backspace, "-" and "/" to "9" unchanged, "," and "." the
 // regional decimal mark, any other 0 (dropped).
 int FiltroTeclaNumerica(int codigo);

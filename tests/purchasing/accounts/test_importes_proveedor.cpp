@@ -395,6 +395,61 @@ TEST_F(ImportesDePrueba, AmountsTypedInTheirFieldsWithoutRateLinesAreConvertedWh
     EXPECT_DOUBLE_EQ(imp.ml[kTotal], 242000);
 }
 
+// The nets and the VAT typed in their fields, with no rate line filled, are stored under the line
+// of their rate in both currencies (the purchase books read them by rate); lines the user filled
+// are never replaced, and a rate no line has gets a free line of its own.
+TEST_F(ImportesDePrueba, AmountsTypedInTheirFieldsGoToTheLineOfTheirRateBeforeTheChecks)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *origen;
+        double gravado, noGravado, iva;
+        double lineaYaTecleada; // the 21 % line's net typed before, 0 none
+        int fila; // the line that takes the amounts; -1 a free one, which takes rate number 4
+        double gravadoML, ivaML, gravadoME;
+    };
+    const Caso casos[] = {
+        {"21 % in pesos", "L", 100000, 0, 21000, 0, 0, 100000, 21000, 100},
+        {"10.5 % with an untaxed part", "L", 10000, 500, 1050, 0, 1, 10000, 1050, 10},
+        {"in dollars, the pesos at the rate", "E", 100, 0, 21, 0, 0, 100000, 21000, 100},
+        {"a rate no line has: a free line", "L", 1000, 0, 50, 0, -1, 1000, 50, 1},
+        {"a line already typed stays as it is", "L", 100000, 0, 21000, 400, 0, 400, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        preparo();
+        imp.cotizacion = 1000;
+        imp.monedaOrigen = QString::fromLatin1(c.origen);
+        std::array<double, kImportes> &v =
+            imp.importes(*c.origen == 'L' ? Moneda::Local : Moneda::Extranjera);
+        v[kGravado] = c.gravado;
+        v[kNoGravado] = c.noGravado;
+        v[kIva] = c.iva;
+        if (c.lineaYaTecleada != 0)
+            imp.tasasML(0, kTasaGravado) = TextoNumero(c.lineaYaTecleada);
+        imp.TasasDeImportes();
+        int fila = c.fila;
+        for (int f = 2; fila < 0 && f < imp.tasasML.Filas(); ++f)
+            if (imp.tasasML(f, kTasaNumero) == QStringLiteral("4"))
+                fila = f;
+        ASSERT_GE(fila, 0);
+        EXPECT_DOUBLE_EQ(celda(imp.tasasML, fila, kTasaGravado), c.gravadoML);
+        EXPECT_DOUBLE_EQ(celda(imp.tasasML, fila, kTasaIva), c.ivaML);
+        EXPECT_DOUBLE_EQ(celda(imp.tasasME, fila, kTasaGravado), c.gravadoME);
+        if (c.lineaYaTecleada == 0)
+            EXPECT_DOUBLE_EQ(celda(imp.tasasML, fila, kTasaNoGravado), c.noGravado);
+        // No other line took anything.
+        for (int f = 0; f < imp.tasasML.Filas(); ++f)
+            if (f != fila)
+                EXPECT_DOUBLE_EQ(celda(imp.tasasML, f, kTasaGravado), 0) << f;
+    }
+    // Nothing typed: the lines stay empty.
+    preparo();
+    imp.TasasDeImportes();
+    EXPECT_TRUE(imp.tasasML(0, kTasaGravado).isEmpty());
+}
+
 // Before the checks the other currency is derived from the origin one, once: amounts derived
 // (or typed over after) are left alone.
 TEST_F(ImportesDePrueba, TheOtherCurrencyIsDerivedBeforeTheChecksUnlessItWasAlready)

@@ -173,6 +173,24 @@ protected:
             fila("1.1.05", "D", "3");
         fila("/", "H", "D");
     }
+    // What posting an invoice of 21 % reads: the tax codes, the entry model with its VAT, the
+    // voucher kinds of the codes.
+    void preparoPosteo()
+    {
+        impuestos("21.00");
+        modelo(true);
+        ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                               "'SI121%'"));
+    }
+    // The numbering dialog of the posting answered with the number of branch 0001 given.
+    static void numeroDePosteo(FRMCtaCteProveedores &v, const char *numero)
+    {
+        CtaCteProveedores::DialogosPosteo d;
+        d.PidoNumero = [numero](const CtaCteProveedores::ComprobanteProveedor &) {
+            return eleccionVentanaProv(QLatin1String(numero));
+        };
+        v.setDialogosPosteo(d);
+    }
     // The header of a new voucher typed and accepted.
     void encabezado(FRMCtaCteProveedores &v)
     {
@@ -347,10 +365,7 @@ TEST_P(VentanaCtaCteProveedores, AnInvoiceIsTypedFromItsSupplierToABalancedEntry
 TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     int numerados = 0;
@@ -392,6 +407,92 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
               QStringList{QStringLiteral("121")});
     EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty()) << "cleared for the next";
     EXPECT_TRUE(v.PanelCabeza()->isEnabled());
+}
+
+// A new voucher offers the first invoice code, not the code that sorts first; the supplier's
+// defaults replace a choice only where the supplier has one the window offers: a supplier
+// without a voucher code or purchase condition, or with a code the list does not hold, leaves
+// what the user chose.
+TEST_P(VentanaCtaCteProveedores, TheSuppliersDefaultsReplaceAChoiceOnlyWhereItHasOne)
+{
+    impuestos("21.00");
+    modelo(true);
+    filaTablas(QStringLiteral("SI121CA"), funcionVentana({{1, "Nota Credito"}, {16, "CP"}}));
+    filaTablas(QStringLiteral("SI08101"), funcionVentana({{1, "Contado"}, {31, "C"}}));
+    struct Caso
+    {
+        const char *nombre, *codfact, *condcpa;
+        const char *codigo, *condicion; // what the window keeps after the supplier is read
+    };
+    const Caso casos[] = {
+        {"none of its own", nullptr, nullptr, "CA", "30"},
+        {"a code the list does not hold", "ZZ", nullptr, "CA", "30"},
+        {"both its own", "FA", "01", "FA", "01"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE PROVEEDO SET CODFACT = ?, CONDCPA = ? WHERE NUMERO = '0000010'"),
+            {c.codfact ? QVariant(QString::fromLatin1(c.codfact)) : QVariant(),
+             c.condcpa ? QVariant(QString::fromLatin1(c.condcpa)) : QVariant()}));
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        v.Nuevo();
+        auto *codigo = v.control<ComboMultiColumna>("COMCodMov");
+        EXPECT_EQ(codigo->Valor(), QStringLiteral("FA")) << "the invoice, though CA sorts first";
+        codigo->setValor(QStringLiteral("CA"));
+        auto *condicion = v.control<ComboMultiColumna>("COMCondCompra");
+        condicion->setValor(QStringLiteral("30"));
+        auto *proveedor = v.control<QLineEdit>("TXTProveedor");
+        proveedor->setFocus();
+        proveedor->setText(QStringLiteral("10"));
+        QTest::keyClick(proveedor, Qt::Key_Return);
+        ASSERT_EQ(proveedor->text(), QStringLiteral("0000010"));
+        EXPECT_EQ(codigo->Valor(), QString::fromLatin1(c.codigo));
+        dialogos.olvido();
+        v.Continuar();
+        ASSERT_FALSE(v.PanelCabeza()->isEnabled()) << mensajes().toStdString();
+        EXPECT_EQ(condicion->Valor(), QString::fromLatin1(c.condicion));
+    }
+}
+
+// A net and its VAT typed into their fields, the rate lines left empty, are stored with the
+// voucher under the line of their rate, as the purchase books read them.
+TEST_P(VentanaCtaCteProveedores, ANetAndVatTypedInTheirFieldsAreStoredUnderTheirRate)
+{
+    preparoPosteo();
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    numeroDePosteo(v, "00000008");
+    encabezado(v);
+    v.TabDatos()->setCurrentIndex(kFichaLocal);
+    for (const auto &[campo, importe] :
+         {std::pair{"TXTML(0)", "1000"}, std::pair{"TXTML(2)", "210"}}) {
+        auto *e = v.control<EditNumero>(campo);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QLatin1String(importe));
+        FocoDePrueba::DejoConTab(*e);
+    }
+    ASSERT_DOUBLE_EQ(v.control<EditNumero>("TXTML(10)")->Valor(), 1210);
+    v.control<QLineEdit>("TXTNroReal")->setText(QStringLiteral("56"));
+    v.control<EditFecha>("TXTFecContabilizacion")
+        ->setValor(v.control<EditFecha>("TXTFecEmision")->Valor());
+    v.control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
+    v.control<ComboMultiColumna>("COMClasificacion")->setListIndex(1);
+    v.control<ComboMultiColumna>("COMCodRetGan")->setListIndex(0);
+    if (v.control<QLineEdit>("TXTCAI")->text().trimmed().isEmpty())
+        v.control<QLineEdit>("TXTCAI")->setText(QStringLiteral("12345678901234"));
+    v.TabDatos()->setCurrentIndex(kFichaImputaciones);
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")})
+        << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT TASA || '|' || CAST(ALICUOTA AS INTEGER) || '|' || "
+                                     "CAST(GRAVADOML AS INTEGER) || '|' || CAST(IVAML AS INTEGER) "
+                                     "FROM CTAPROTASAS")),
+              QStringList{QStringLiteral("1|21|1000|210")});
 }
 
 // The browser lists the vouchers within its ranges, and from the current row annuls one (the
@@ -489,17 +590,10 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
 TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSavesItsChange)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
-    CtaCteProveedores::DialogosPosteo d;
-    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
-        return eleccionVentanaProv(QStringLiteral("00000007"));
-    };
-    v.setDialogosPosteo(d);
+    numeroDePosteo(v, "00000007");
     tecleoFactura(v);
     v.control<QLineEdit>("TXTReferencia")->setText(QStringLiteral("Original"));
     if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
@@ -642,10 +736,7 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserOpensOnTheListTheUserLeftShown)
 TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyForItsLetter)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     // The invoice's print format has a copy that prints a legend of two lines.
     filaTablas(QStringLiteral("SI141FPA1"), funcionVentana({{16, "S"}, {19, "02"}}));
     FRMCtaCteProveedores v;
@@ -1578,17 +1669,10 @@ TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
 TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndGoesBackToTheList)
 {
     DatosGenerales.PAIS.clear();
-    impuestos("21.00");
-    modelo(true);
-    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
-                           "'SI121%'"));
+    preparoPosteo();
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
-    CtaCteProveedores::DialogosPosteo d;
-    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
-        return eleccionVentanaProv(QStringLiteral("00000007"));
-    };
-    v.setDialogosPosteo(d);
+    numeroDePosteo(v, "00000007");
     tecleoFactura(v);
     if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
         v.control<QLineEdit>("TXTCAI")->setText(QStringLiteral("12345678901234"));

@@ -13,6 +13,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "FRMComentario.h"
 #include "FRMNumera.h"
 #include "FRMOCCarga.h"
 #include "FRMOrdenesCompra.h"
@@ -32,6 +33,7 @@
 #include "clsConexion.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QDialog>
@@ -39,7 +41,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -154,8 +158,81 @@ protected:
         });
     }
 
+    QStringList mensajes() const
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
     std::optional<struct DatosGenerales> m_datos;
 };
+
+// The header strip of a new order: a supplier without a code of its own, or with one the list
+// does not offer (an invoice code that moves no stock), leaves the code shown, which the window
+// opened on and keeps for the next order; with no code chosen the strip is accepted all the same
+// and leaving the header tab says the code is missing, and where codes are defined when the
+// company has none; a code whose row is gone is said at once, nothing written.
+TEST_P(VentanaOrdenesCompra, LaCabeceraSinCodigoDelProveedorTomaElElegidoYDiceLoQueFalta)
+{
+    filaTablas(QStringLiteral("SI12102"),
+               funcionTablas({{1, "Otra Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}}));
+    filaTablas(QStringLiteral("SI121FA"), funcionTablas({{1, "Factura"}, {16, "FP"}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODFACT = 'FA' WHERE NUMERO = '0000042'"));
+    auto v = abro();
+    auto *codigo = control<ComboMultiColumna>(*v, "COMCodMov");
+    ASSERT_EQ(codigo->count(), 2);
+    EXPECT_EQ(codigo->Valor(), QStringLiteral("01")) << "the first code, as the window opens";
+    codigo->setValor(QStringLiteral("02"));
+    v->NuevaOrden();
+    EXPECT_EQ(codigo->Valor(), QStringLiteral("02")) << "kept for the next order";
+    control<QLineEdit>(*v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    ASSERT_TRUE(v->AceptoCabecera()) << mensajes().join(u'|').toStdString();
+    EXPECT_EQ(codigo->Valor(), QStringLiteral("02"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO FROM OCCABEZA")),
+              QStringList{QStringLiteral("02")});
+    v->CanceloOrden();
+
+    // No code at all: the strip is accepted, the tab says what is missing.
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODFACT = NULL WHERE NUMERO = '0000042'"));
+    codigo->setCurrentIndex(-1);
+    v->NuevaOrden();
+    control<QLineEdit>(*v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    ASSERT_TRUE(v->AceptoCabecera()) << mensajes().join(u'|').toStdString();
+    dialogos.olvido();
+    v->findChild<QTabWidget *>()->setCurrentIndex(1);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Movimiento erroneo")});
+    EXPECT_EQ(v->findChild<QTabWidget *>()->currentIndex(), 0);
+    v->CanceloOrden();
+
+    // A company without purchase-order codes is told where to define one.
+    codigo->clear();
+    v->NuevaOrden();
+    control<QLineEdit>(*v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    dialogos.olvido();
+    v->findChild<QTabWidget *>()->setCurrentIndex(1);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral(
+                              "Movimiento erroneo\n\nNo hay códigos de movimiento para las "
+                              "órdenes de compra: defina en Opciones > Comprobantes > Códigos de "
+                              "Comprobantes uno de Tipo FP con Stock de Entrada.")});
+    v->CanceloOrden();
+    v.reset();
+
+    // A code chosen whose row is gone: said, nothing written.
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    auto w = abro();
+    control<ComboMultiColumna>(*w, "COMCodMov")->setValor(QStringLiteral("02"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI12102'"));
+    w->NuevaOrden();
+    control<QLineEdit>(*w, "TXTProveedor")->setText(QStringLiteral("0000042"));
+    dialogos.olvido();
+    EXPECT_FALSE(w->AceptoCabecera());
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Código de Movimiento Inexistente")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM OCCABEZA")),
+              QStringList{QStringLiteral("0")});
+}
 
 TEST_P(VentanaOrdenesCompra, CongelarLaCotizacionPoneLaSegundaDelDiaYDescongelarlaCero)
 {
@@ -221,16 +298,39 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuIt
               QStringList{QStringLiteral("001")});
     EXPECT_DOUBLE_EQ(v->Documento().totales.Total(), 435.6);
 
-    // The numbering dialog proposes the order code's first number and takes it.
+    // The order's comment is asked and kept with it; the numbering dialog proposes the order
+    // code's first number and takes it.
+    QString mostrado = QStringLiteral("sin mostrar");
+    alMostrarse<FRMComentario>([&mostrado](FRMComentario *c) {
+        mostrado = control<QLineEdit>(*c, "TXTComentario0")->text();
+        control<QLineEdit>(*c, "TXTComentario0")->setText(QStringLiteral("Entregar por la tarde"));
+        control<QPushButton>(*c, "CMDAceptar")->click();
+    });
     alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
     control<QPushButton>(*v, "CMDAceptar2")->click();
-    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
-              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(mostrado, QString()) << "a new order has no comment yet";
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO, COMENTARIO FROM OCCABEZA")),
+              QStringList{QStringLiteral("000100000001|Entregar por la tarde")});
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO, ITEM FROM OCITEMS")),
               QStringList{QStringLiteral("000100000001|001")});
     // Ready for the next new order.
     EXPECT_TRUE(control<QLineEdit>(*v, "TXTProveedor")->isEnabled());
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+
+    // Opened again and saved: its comment is shown to be changed.
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    v->ConsultoOrdenes();
+    v->AbroOrden();
+    ASSERT_TRUE(v->Editable());
+    alMostrarse<FRMComentario>([&mostrado](FRMComentario *c) {
+        mostrado = control<QLineEdit>(*c, "TXTComentario0")->text();
+        control<QLineEdit>(*c, "TXTComentario0")->setText(QStringLiteral("Entregar a la mañana"));
+        control<QPushButton>(*c, "CMDAceptar")->click();
+    });
+    control<QPushButton>(*v, "CMDAceptar2")->click();
+    EXPECT_EQ(mostrado, QStringLiteral("Entregar por la tarde"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COMENTARIO FROM OCCABEZA")),
+              QStringList{QStringLiteral("Entregar a la mañana")});
 }
 
 // Installation SULD: the item dialog's own form edits the row's texts in the shared lines, the
@@ -265,6 +365,34 @@ TEST_P(VentanaOrdenesCompra, EnSuldElFormularioDelItemEditaSusTextosYLaVentanaLo
     EXPECT_EQ(v->Documento().items.filas[0].textos[0], QStringLiteral("Rosca gruesa"));
     Ventanas::Retiro(QStringLiteral("MODItemSuld"));
     Gestion().NMOD.clear();
+}
+
+// The list's items write packages and units ordered, received and pending as the company
+// writes them, and the discount with its two decimals.
+TEST_P(VentanaOrdenesCompra, LosItemsDeLaListaEscribenBultosYUnidadesComoLaEmpresa)
+{
+    DatosGenerales.FormatoBultos = QStringLiteral("##########,##0.0");
+    DatosGenerales.FormatoCantidades = QStringLiteral("##########,##0.00");
+    ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,FECEMISION) VALUES "
+                           "('0000042','000100000007','2026-03-02')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC,"
+                       "BULTPED,BULTREC,DESCUENTO,CUMPLIDO) VALUES ('0000042','000100000007','001',"
+                       "'A1',1200,400,100,30,5,'N')"));
+    auto v = abro();
+    v->ConsultoOrdenes();
+    auto *items = control<BrowseGrid>(*v, "TablaI");
+    ASSERT_EQ(items->CantidadFilas(), 1);
+    const struct
+    {
+        const char *campo, *visto;
+    } casos[] = {{"BULTPED", "100,0"},  {"CANTPED", "1.200,00"}, {"BULTREC", "30,0"},
+                 {"CANTREC", "400,00"}, {"BULTPEN", "70,0"},     {"CANTPEN", "800,00"},
+                 {"DESCUENTO", "5,00"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(items->TextoMostrado(0, items->ColumnaDe(QLatin1String(c.campo))).trimmed(),
+                  QLatin1String(c.visto))
+            << c.campo;
 }
 
 TEST_P(VentanaOrdenesCompra, UnaOrdenAbandonadaSeBorraYElBrowseMuestraLasQueQuedan)
@@ -514,6 +642,88 @@ TEST_P(VentanaOrdenesCompra, ConTallesElItemAbiertoMuestraSusTallesYCancelarNoLo
     }
 }
 
+// With sizes: the article typed and Enter move on to its presentation, the sizes grid shown for
+// it without taking the keyboard; the size typed there after a click counts as ordered.
+TEST_P(VentanaOrdenesCompra, ConTallesElArticuloTecleadoPasaALaPresentacion)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *articulo = control<QLineEdit>(d, "TXTArticulo");
+    articulo->setFocus();
+    QTest::keyClicks(articulo, QStringLiteral("A1"));
+    QTest::keyClick(articulo, Qt::Key_Return);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(d, "COMPresentacion"));
+    QTableView *vista = control<GrillaArreglo>(d, "TalleT")->Vista();
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                      vista->visualRect(vista->model()->index(0, 2)).center());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+    ASSERT_TRUE(vista->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 4);
+    EXPECT_EQ(vista->model()->index(0, 1).data().toString().trimmed(), QString())
+        << "the size before it untouched";
+}
+
+// With sizes: the rows' names and a quantity in the thousands fit their cells whole.
+TEST_P(VentanaOrdenesCompra, ConTallesLosNombresYLasCantidadesSeVenEnteros)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    DatosGenerales.FormatoCantidades = QStringLiteral("##########,##0.00");
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("A1"));
+    ASSERT_TRUE(d.LeoArticulo());
+    QTableView *vista = control<GrillaArreglo>(d, "TalleT")->Vista();
+    QAbstractItemModel *m = vista->model();
+    ASSERT_TRUE(m->setData(m->index(0, 1), QStringLiteral("1500")));
+    // The margin the view leaves on each side of a cell's text.
+    const int margen =
+        vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+    for (const auto &[fila, columna] : {std::pair{3, 0}, std::pair{0, 1}}) {
+        const QString texto = m->index(fila, columna).data().toString();
+        EXPECT_EQ(texto, fila == 3 ? QStringLiteral("Comprometido") : QStringLiteral("1.500,00"));
+        EXPECT_LE(vista->fontMetrics().horizontalAdvance(texto) + 2 * margen,
+                  vista->columnWidth(columna))
+            << texto.toStdString();
+    }
+}
+
+// A new item shows the deposit the window hands over, or the list's first when it hands none
+// or one the list lacks; an item changed shows its own.
+TEST_P(VentanaOrdenesCompra, ElItemNuevoProponeElDepositoDadoOElPrimero)
+{
+    filaTablas(QStringLiteral("SI15102"), QStringLiteral("Norte"));
+    const struct
+    {
+        const char *modo, *dado, *visto;
+    } casos[] = {{"N", "02", "02"}, {"N", "", "01"}, {"N", "09", "01"}, {"M", "02", "02"}};
+    for (const auto &c : casos) {
+        OrdenesCompra::ItemOC item;
+        item.modo = QLatin1String(c.modo);
+        item.fila.deposito = QLatin1String(c.dado);
+        if (item.modo == QLatin1String("M")) {
+            item.fila.articulo = QStringLiteral("A1");
+            item.fila.presentacion = QStringLiteral("CJ");
+        }
+        FRMOCCarga d(item);
+        EXPECT_EQ(control<ComboMultiColumna>(d, "COMDeposito")->Valor(), QLatin1String(c.visto))
+            << c.modo << " " << c.dado;
+    }
+}
+
 // Without sizes the grid is neither shown nor typed in, and the units follow the packages.
 TEST_P(VentanaOrdenesCompra, SinTallesElDialogoNoMuestraLaGrillaDeTalles)
 {
@@ -665,6 +875,8 @@ TEST_P(VentanaOrdenesCompra, ConTallesLaVentanaGrabaLosTallesDelItemYLosMuestraA
     EXPECT_EQ(vistos(), QString(QStringLiteral("=/ ").repeated(15)).trimmed());
 
     // Saved, received in part elsewhere, opened again.
+    alMostrarse<FRMComentario>(
+        [](FRMComentario *c) { control<QPushButton>(*c, "CMDAceptar")->click(); });
     alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
     control<QPushButton>(*v, "CMDAceptar2")->click();
     ASSERT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),

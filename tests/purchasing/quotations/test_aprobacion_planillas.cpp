@@ -161,7 +161,11 @@ TEST_P(AprobacionDePlanillas, TheApproverKindAllowsItsLevelsAndTellsWhyNot)
             EXPECT_DOUBLE_EQ(a.montoMaximo, 300);
             EXPECT_EQ(a.requiere, QStringLiteral("S"));
         } else {
-            EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensaje)});
+            EXPECT_EQ(dialogos.textos(),
+                      QStringList{QString::fromUtf8(c.mensaje) +
+                                  QStringLiteral("\n\nLos aprobadores se definen en Stock > "
+                                                 "Gestión de Compras > Aprobadores, ficha "
+                                                 "Planilla de Compras (Tipo de Aprobación).")});
         }
     }
     // GISP limits sheets of articles outside the inventory by the second amount.

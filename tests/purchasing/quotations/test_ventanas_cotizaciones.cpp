@@ -10,13 +10,17 @@
 #include "FRMAprobarCotizaciones.h"
 #include "FRMArtCotCarga.h"
 #include "FRMIngresoCotizaciones.h"
+#include "GrillaArreglo.h"
 #include "GrillaComparacion.h"
 #include "PlanillaDePrueba.h"
 #include "ProgramaFalso.h"
 #include "VentanasDePrueba.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,6 +243,16 @@ TEST_P(VentanasDeCotizaciones, AQuotationIsEnteredFromTheRequestsGridAndSaved)
     };
     v.EditoFila(0);
     EXPECT_DOUBLE_EQ(v.Lineas()[1].precio, 2.5);
+    // The lines' grid writes the figures as the company writes prices and amounts.
+    auto *lineas = control<GrillaArreglo>(v, "TBLElementos");
+    const auto mostrado = [lineas](const char *titulo) {
+        for (int c = 0; c < lineas->CantidadColumnas(); ++c)
+            if (lineas->Columna(c).Caption == QLatin1String(titulo))
+                return lineas->TextoMostrado(0, c).trimmed();
+        return QStringLiteral("sin columna");
+    };
+    EXPECT_EQ(mostrado("Precio"), QStringLiteral("2,50"));
+    EXPECT_EQ(mostrado("Importe"), QStringLiteral("90,00"));
     // Meanwhile the request is gathered into a sheet: the save is refused, the lines kept.
     ejecuto(QStringLiteral("UPDATE REQPROV SET PLANILLA='00000010' WHERE PROVEEDOR='P1' AND "
                            "ITEM='02'"));
@@ -284,6 +298,20 @@ TEST_P(VentanasDeCotizaciones, TheSheetWindowComparesInEachModeAndApprovesThroug
     EXPECT_EQ(grilla->rowCount(), 5);
     EXPECT_EQ(grilla->columnSpan(0, 8), 7) << "the supplier's title over its block";
     EXPECT_EQ(grilla->rowSpan(0, 0), 2) << "the item caption over both header rows";
+    // Every caption and cell fits its column whole, the supplier's title over its block aside.
+    const int margen =
+        2 * (grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1);
+    for (int f = 0; f < grilla->rowCount(); ++f)
+        for (int c = 0; c < grilla->columnCount(); ++c) {
+            const QTableWidgetItem *i = grilla->item(f, c);
+            if (i == nullptr || (f == 0 && c >= 8) || i->text().isEmpty())
+                continue;
+            const QFontMetrics letras(i->data(Qt::FontRole).isValid() ? i->font() : grilla->font());
+            int ancho = 0;
+            for (const QString &linea : i->text().split(u'\n'))
+                ancho = std::max(ancho, letras.horizontalAdvance(linea));
+            EXPECT_LE(ancho + margen, grilla->columnWidth(c)) << i->text().toStdString();
+        }
     EXPECT_EQ(grilla->item(2, 13)->background().color(), GrillaComparacion::kNo);
     grilla->setCurrentCell(2, 13);
     QTest::keyClick(grilla, Qt::Key_Space);

@@ -684,6 +684,8 @@ TEST_P(DialogoItemRecepcion, ElArticuloSeBuscaPorDescripcionOConElSelector)
 {
     RegistroItemRecepcion r = nueva(0, 0);
     r.Cotizacion = 7;
+    // No answer left by a dialog of an earlier test.
+    CodigoConsulta.clear();
     FRMArtRecCarga d(r, QStringLiteral("0000010"));
     ASSERT_TRUE(FocoDePrueba::Activa(d));
     auto *campo = en<QLineEdit>(d, "TXTArticulo");

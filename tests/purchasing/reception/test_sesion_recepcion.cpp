@@ -216,6 +216,21 @@ TEST_P(SesionRecepcionPrueba, LaCargaDeLaOrdenOfreceLoPendienteSegunElTipo)
     }
 }
 
+// The user is asked once whether the order's rows are accepted automatically, and the load
+// follows that one answer.
+TEST_P(SesionRecepcionPrueba, LaCargaDeLaOrdenPreguntaUnaSolaVezSiAceptaSola)
+{
+    orden({"001,A1,10,0", "002,A2,5,0"});
+    SesionRecepcion s = sesion();
+    conOrden(s);
+    int preguntas = 0;
+    Recepcion::Servicios servicios;
+    servicios.PreguntoAutomatica = [&preguntas] { return ++preguntas == 1; };
+    ASSERT_TRUE(s.LeoItemsOrden(servicios, QStringLiteral("T")));
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(s.items.ultimaFila, 1) << "both rows accepted as the one answer said";
+}
+
 TEST_P(SesionRecepcionPrueba, UnPrecioNoCongeladoEsElUltimoDeCompraConLaActualizacion)
 {
     ejecuto(

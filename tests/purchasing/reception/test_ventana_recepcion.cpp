@@ -87,7 +87,8 @@ protected:
     // The header typed and accepted.
     bool cabecera(FRMRecepcion &w, const char *orden = "")
     {
-        w.findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))->setText(QStringLiteral("0000010"));
+        w.findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))
+            ->setText(QStringLiteral("0000010"));
         w.findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"))
             ->setValor(QStringLiteral("RC"));
         if (*orden) {
@@ -187,6 +188,52 @@ TEST_P(VentanaRecepcion, LaCabeceraRechazaEnSuCampo)
     EXPECT_FALSE(cabecera(*w, "99"));
     EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Inexistente.")));
     EXPECT_FALSE(w->Pestanias()->isEnabled());
+}
+
+// The supplier's code, purchase condition and carrier replace the header's only where the
+// supplier has them and the window offers them: a supplier without them, or with an invoice code
+// that moves no stock, leaves what the user chose.
+TEST_P(VentanaRecepcion, LoQueElProveedorNoTieneDejaLoElegido)
+{
+    filaTablas(QStringLiteral("SI08102"), funcionTablas({{1, "Treinta dias"}}));
+    filaTablas(QStringLiteral("SI071002"), QStringLiteral("Expreso"));
+    struct Caso
+    {
+        const char *nombre, *codfact, *condcpa, *transporte;
+        const char *codigo, *condicion, *transporteQueda;
+    };
+    const Caso casos[] = {
+        {"sin nada propio", nullptr, nullptr, nullptr, "DV", "02", "002"},
+        {"un código que no mueve stock", "FA", nullptr, nullptr, "DV", "02", "002"},
+        {"con lo suyo", "RC", "01", "001", "RC", "01", "001"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto nulo = [](const char *v) {
+            return v ? QVariant(QString::fromLatin1(v)) : QVariant();
+        };
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE PROVEEDO SET CODFACT = ?, CONDCPA = ?, TRANSPORTE = ? WHERE "
+                           "NUMERO = '0000010'"),
+            {nulo(c.codfact), nulo(c.condcpa), nulo(c.transporte)}));
+        auto w = ventana();
+        auto *codigo = w->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"));
+        auto *condicion = w->findChild<ComboMultiColumna *>(QStringLiteral("COMCondCompra"));
+        auto *transporte = w->findChild<ComboMultiColumna *>(QStringLiteral("COMTransporte"));
+        codigo->setValor(QStringLiteral("DV"));
+        condicion->setValor(QStringLiteral("02"));
+        transporte->setValor(QStringLiteral("002"));
+        auto *proveedor = w->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
+        proveedor->setFocus();
+        proveedor->setText(QStringLiteral("10"));
+        QTest::keyClick(proveedor, Qt::Key_Return);
+        ASSERT_EQ(proveedor->text(), QStringLiteral("0000010"));
+        EXPECT_EQ(codigo->Valor(), QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(w->AceptoCabecera());
+        EXPECT_EQ(codigo->Valor(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(condicion->Valor(), QString::fromLatin1(c.condicion));
+        EXPECT_EQ(transporte->Valor(), QString::fromLatin1(c.transporteQueda));
+    }
 }
 
 // Insert adds after the last row used, Enter on a row changes it, a cancelled change leaves the

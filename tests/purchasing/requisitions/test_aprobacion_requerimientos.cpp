@@ -280,7 +280,11 @@ TEST_P(AprobacionRequerimiento, TheApproverTypeAllowsItsLevelsAndTellsWhyNot)
             EXPECT_DOUBLE_EQ(a.montoMaximo, 300);
             EXPECT_EQ(a.requiere, QStringLiteral("S"));
         } else {
-            EXPECT_EQ(textos(), QStringList{QString::fromUtf8(c.mensaje)});
+            EXPECT_EQ(textos(), QStringList{QString::fromUtf8(c.mensaje) +
+                                            QStringLiteral("\n\nLos aprobadores se definen en "
+                                                           "Stock > Gestión de Compras > "
+                                                           "Aprobadores, ficha Requerimientos "
+                                                           "(Tipo de Aprobación).")});
         }
     }
     // Refused, the approval asks nothing and changes nothing.

@@ -41,9 +41,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -194,6 +194,22 @@ TEST_P(VentanaRequerimientos, ANewRequisitionIsNumberedEnteredSavedAndApprovedTh
     dialogos.sinRespuestas();
     EXPECT_EQ(columna(QStringLiteral("SELECT USRAPROB1 FROM REQCABEZA")),
               QStringList{QStringLiteral("JEFE")});
+}
+
+// The entry grid writes an item's packages and units with the decimals the company keeps for
+// them, as the list of items does.
+TEST_P(VentanaRequerimientos, TheEntryGridWritesPackagesAndUnitsWithTheCompanysDecimals)
+{
+    DatosGenerales.DecimalBultos = 1;
+    DatosGenerales.DecimalCantidades = 2;
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    itemAlMostrarse("A1", 1234.5);
+    v->AgregoItem();
+    auto *entrada = control<GrillaArreglo>(*v, "TBLElementos");
+    EXPECT_EQ(entrada->TextoMostrado(0, kBultos).trimmed(), QStringLiteral("1.234,5"));
+    EXPECT_EQ(entrada->TextoMostrado(0, kCantidad).trimmed(), QStringLiteral("1.234,50"));
 }
 
 // The row the window shows was approved or rejected by this user; meanwhile another workstation
@@ -581,8 +597,8 @@ TEST_P(VentanaRequerimientos, DeletingFromTheListsTakesAnItemOrTheRequisitionUnl
          "No se puede eliminar un Item de un Requerimiento Aprobado.", "1|2"},
         {false, "'S',NULL,NULL", aprobada, true, "No se puede eliminar un Requerimiento Aprobado.",
          "1|2"},
-        {false, "'S',NULL,NULL", "DELETE FROM REQCABEZA", false, "Requerimiento 00000005 Inexistente.",
-         "0|2"},
+        {false, "'S',NULL,NULL", "DELETE FROM REQCABEZA", false,
+         "Requerimiento 00000005 Inexistente.", "0|2"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.items ? "items " : "header ") + c.estado + " " + c.meanwhile);
@@ -838,8 +854,8 @@ TEST_P(VentanaRequerimientos, TheAccountsRightButtonOpensTheFundsAccountsWhenThe
     const bool habiaContable = Ventanas::Registrado(QStringLiteral("FRMConsultaCtaCC"));
     ASSERT_FALSE(Ventanas::Registrado(QStringLiteral("FRMConsultaCtaFondos")));
     for (const bool fondos : {false, true}) {
-        const QString forma = fondos ? QStringLiteral("FRMConsultaCtaFondos")
-                                     : QStringLiteral("FRMConsultaCtaCC");
+        const QString forma =
+            fondos ? QStringLiteral("FRMConsultaCtaFondos") : QStringLiteral("FRMConsultaCtaCC");
         Ventanas::Registro(forma, [&, forma, fondos](QWidget *padre) {
             pedidos << forma;
             // The funds lookup answers its account padded to its width, in its own text.
@@ -889,8 +905,8 @@ TEST_P(VentanaRequerimientos, TheAccountsRightButtonOpensTheFundsAccountsWhenThe
         EXPECT_EQ(pedidos, QStringList{QLatin1String(c.consulta)});
         EXPECT_EQ(cuenta->text().trimmed(), QLatin1String(c.cuenta));
         EXPECT_EQ(control<QLabel>(d, "LBLImputacion")->text().trimmed(), QLatin1String(c.nombre));
-        EXPECT_EQ(dialogos.textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)}
-                                                : QStringList{});
+        EXPECT_EQ(dialogos.textos(),
+                  *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
         EXPECT_EQ(d.focusWidget() != cuenta, c.sigue);
     }
 }

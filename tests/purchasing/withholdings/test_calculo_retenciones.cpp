@@ -230,6 +230,11 @@ TEST(RetencionGanancias, TheScaleTheMinimumsAndTheExclusion)
         {"excluded in full", regimen({0}, {10}, 0), 1000, 0, 0, 100, 0},
         {"excluded by 40 %", regimen({0}, {10}, 0), 1000, 0, 0, 40, 60},
         {"below the non-taxable minimum", regimen({0}, {10}, 5000), 4999, 0, 0, 0, 0},
+        // The month's second payment of goods: 100.000 paid and 656,60 withheld before.
+        {"what the month owes under the regime's minimum of 240 waits for a later payment",
+         regimen({0}, {2}, 67170, 240), 10000, 100000, 656.60, 0, 0},
+        {"what the month owes above it is withheld whole", regimen({0}, {2}, 67170, 240), 20000,
+         100000, 656.60, 0, 400},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -34,6 +34,8 @@ protected:
             return;
         m_datos = DatosGenerales;
         DatosGenerales.DecimalCantidades = 2;
+        // Articles of two characters, as the codes typed below are.
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12");
         ConexionGestion->Talle = true;
         for (const char *d : {"01", "02"})
             filaTablas(QStringLiteral("SI151") + QLatin1String(d),
@@ -67,6 +69,28 @@ protected:
     }
     struct DatosGenerales m_datos;
 };
+
+// An article typed short, as the code structure completes it, is found and shown with its own
+// code: the count is keyed by that code.
+TEST_P(VentanaToma, ElArticuloTecleadoCortoSeCompletaALaEstructura)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("19");
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("000000007"));
+    a.setDESCRIP(QStringLiteral("MARTILLO"));
+    a.setINVENTARIO(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    FRMTomaInventario v;
+    v.Procesar(QStringLiteral("N"));
+    de<EditTexto>(v, "TXTArticulo")->setText(QStringLiteral("7"));
+    dialogos.olvido();
+    EXPECT_EQ(v.AlEnter(v.Control(QStringLiteral("TXTArticulo"))), EfectoEnter::Queda);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(de<EditTexto>(v, "TXTArticulo")->text(), QStringLiteral("000000007"));
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto"))->text(),
+              QStringLiteral("MARTILLO"));
+}
 
 TEST_P(VentanaToma, UnConteoPorTallesSeGuardaYSuClaveNoVuelveAEntrar)
 {
