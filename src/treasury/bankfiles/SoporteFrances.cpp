@@ -441,6 +441,8 @@ Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &paramet
     e.totalPositivo = true;
     e.listaAlCompletar = true;
     e.contador = frances.Contador();
+    e.vaciosSinEnvio = {NombreBase() + QStringLiteral(".PAG"),
+                        NombreBase() + QStringLiteral(".BEN")};
     return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
