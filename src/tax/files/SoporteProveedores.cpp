@@ -1357,8 +1357,12 @@ bool Corrida::nacionales()
                     rst.Texto(QStringLiteral("CODPOSTAL")), documento}))
             return false;
         ++registros;
-        // A credit note withheld counts against the others.
-        const double firmado = porFactura && credito ? -retenido : retenido;
+        // By invoice, a voucher whose code subtracts from the account (a credit note) counts
+        // against the others.
+        const double firmado =
+            porFactura && rst.Texto(QStringLiteral("FUNCION")).mid(59, 1) == QLatin1String("-")
+                ? -retenido
+                : retenido;
         total = redondeo2(total + firmado);
         return control.Linea(
             QString::number(registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
