@@ -498,7 +498,9 @@ bool importo(const ParametrosAsiento &p, const QByteArray &datos)
                                                    copia.fileName(), p.renumera);
 }
 
-// Positions 19-34 of "SI00152", the row's other positions kept (100 blanks when it is new).
+// Positions 19-34 of "SI00152", the row's other positions kept (100 blanks when it is new). The
+// general data in memory keeps the dates it was loaded with until it is loaded again (the
+// closings load it as they open).
 bool graboPeriodo(const ParametrosAsiento &p)
 {
     const QString clave = QStringLiteral("SI00152");
@@ -506,11 +508,7 @@ bool graboPeriodo(const ParametrosAsiento &p)
     funcion.replace(18, 16,
                     p.desde.toString(QStringLiteral("yyyyMMdd")) +
                         p.hasta.toString(QStringLiteral("yyyyMMdd")));
-    if (RutinasPemrin::GraboFuncionTablas(clave, funcion).isEmpty())
-        return false;
-    DatosGenerales.PeriodoFondos.AsientoDesde = p.desde;
-    DatosGenerales.PeriodoFondos.AsientoHasta = p.hasta;
-    return true;
+    return !RutinasPemrin::GraboFuncionTablas(clave, funcion).isEmpty();
 }
 
 } // namespace

@@ -201,6 +201,9 @@ TEST_P(AsientoCierrePrueba, ElResumidoEnLasTresVersiones)
                              "MF0041 2 D 1.1.01 CC2 40.00 4.00 05000300000077 0331",
                              "MF0041 3 D 1.1.02 30.00 0.00 05000300000077 0331",
                              "MF0041 4 H 1.1.02 130.00 10.00 05000300000077 0331"};
+    // What the general data in memory held of the last generation when it was loaded.
+    DatosGenerales.PeriodoFondos.AsientoDesde = QDate(2026, 1, 1);
+    DatosGenerales.PeriodoFondos.AsientoHasta = QDate(2026, 1, 31);
     for (int formato : {5, 6}) {
         SCOPED_TRACE(formato);
         ParametrosAsiento p = pedido(true, formato);
@@ -220,6 +223,10 @@ TEST_P(AsientoCierrePrueba, ElResumidoEnLasTresVersiones)
     EXPECT_TRUE(leidos[4].endsWith(QStringLiteral("05000300000077 0331")))
         << leidos[4].toStdString();
     EXPECT_EQ(periodo(), QStringLiteral("2026030120260331"));
+    // The general data in memory keeps the dates it was loaded with until it is loaded again:
+    // the purge's limit moves when the closings are opened again.
+    EXPECT_EQ(DatosGenerales.PeriodoFondos.AsientoDesde, QDate(2026, 1, 1));
+    EXPECT_EQ(DatosGenerales.PeriodoFondos.AsientoHasta, QDate(2026, 1, 31));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00152")).left(18),
               QStringLiteral("MF2026010120261231"));
     EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE = 'SI00152'")),
