@@ -32,6 +32,7 @@
 #include "SoporteSNP.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
+#include "Transaccion.h"
 
 #include <QDir>
 #include <QFile>
@@ -1504,6 +1505,44 @@ TEST_P(SoporteAbnAmroPrueba, LoQueLosComprobantesPasanDelPagoVaComoRetencion)
                                           ""}));
 }
 
+// An amount wider than its field stops the run with a message naming it, leaving no file and no
+// mark: a payment line's (12 characters), a settled voucher's and what the vouchers leave of the
+// payment (10 each).
+TEST_P(SoporteAbnAmroPrueba, UnImporteQueNoCabeNoDejaArchivosNiMarcas)
+{
+    const struct
+    {
+        const char *cambio;
+        const char *mensaje;
+    } casos[] = {
+        {"UPDATE MOVFDOSI SET IMPLOCAL = 1234567890123 WHERE NUMERO = '00000012'",
+         "El importe del pago OP 0001-00000012 del proveedor 0000003 no cabe en el archivo."},
+        {"UPDATE CTAPRO SET TOTALML = 12345678901 WHERE CABEZA = '000000000099' AND APLICADO = "
+         "'000100000010'",
+         "El importe del comprobante 000200000555 del pago OP 0001-00000010 del proveedor 0000001 "
+         "no cabe en el archivo."},
+        {"UPDATE MOVFDOSI SET IMPLOCAL = 99999999999 WHERE NUMERO = '00000012'",
+         "El importe que sus comprobantes no cancelan del pago OP 0001-00000012 del proveedor "
+         "0000003 no cabe en el archivo."},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.cambio);
+        ejecuto(QLatin1String(caso.cambio));
+        dialogos.olvido();
+        EXPECT_EQ(generoAbn(), Resultado::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{QString::fromUtf8(caso.mensaje)});
+        QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+        quedan.removeAll(QStringLiteral("listado.txt"));
+        EXPECT_TRUE(quedan.isEmpty()) << quedan.join(u' ').toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        // Each case on the fixture's amounts.
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 75 WHERE NUMERO = '00000012'"));
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = 1000 WHERE CABEZA = '000000000099' "
+                               "AND APLICADO = '000100000010'"));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
 
 // BBVA Francés's "Sistema Siete" files on the payments of its forms SB, AC and AB: the
@@ -2156,6 +2195,39 @@ TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
     EXPECT_EQ(generoCash([] { return true; }), Resultado::Cancelado);
     EXPECT_EQ(leo(QStringLiteral("CH0001.txt")), QByteArray("de antes"));
     EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("AB0001.txt"))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
+// The cheque files of one run count up to CH9999.txt: a run whose cheques need a 10,000th file is
+// refused at the payment that would start it, leaving no file and no mark.
+TEST_P(SoporteFrancesCashPrueba, LosArchivosDeUnaClasePasanDe9999YLaCorridaSeRechaza)
+{
+    // The fixture's cheques pay on two dates; each of these on a date of its own after them.
+    const auto agrego = [this](int desde, int hasta) {
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(t.Iniciada());
+        for (int i = desde; i < hasta; ++i)
+            pago(QString::number(100000 + i).toLatin1().constData(), "0001", QDate(2026, 3, 9),
+                 "0000003", "CH", 1, QDate(2026, 4, 11).addDays(i));
+        ASSERT_TRUE(t.commit());
+    };
+    agrego(0, 9997);
+    ASSERT_EQ(generoCash(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(m_carpeta.filePath(QStringLiteral("CH9999.txt"))));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    for (const QString &n : QDir(m_carpeta.path()).entryList(QDir::Files))
+        QFile::remove(m_carpeta.filePath(n));
+
+    agrego(9997, 9998);
+    dialogos.olvido();
+    EXPECT_EQ(generoCash(), Resultado::Fallido);
+    ASSERT_EQ(mensajes().size(), 1) << mensajes().join(u'|').toStdString();
+    EXPECT_TRUE(mensajes().front().startsWith(QStringLiteral("Un dato del pago OP ")));
+    EXPECT_TRUE(mensajes().front().endsWith(
+        QStringLiteral(" no cabe en el archivo: los archivos de CH pasan de 9999.")));
+    QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+    quedan.removeAll(QStringLiteral("listado.txt"));
+    EXPECT_TRUE(quedan.isEmpty()) << quedan.first(3).join(u' ').toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
 }
 
