@@ -344,6 +344,34 @@ TEST(SoporteProveedoresValores, DerivedValues)
     }
 }
 
+// A file whose layout numbers or counts its records stops at the record its field cannot write:
+// IVACPR.DAT's closing count of 8 digits, Mendoza's sequence of 6.
+TEST(SoporteProveedoresValores, TheRecordsAFileTakesAreThoseItsCountingFieldWrites)
+{
+    const struct
+    {
+        const char *archivo;
+        const RegistroFijo::Tabla &tabla;
+        int posicion;
+        qint64 maximo;
+    } casos[] = {
+        {"IVACPR.DAT", CierreIvacpr(), 12, 99999999},
+        {"SIREPE", RegistroSirepe(), 214, 999999},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.archivo);
+        EXPECT_EQ(RegistrosQueCaben(k.tabla, k.posicion), k.maximo);
+        const auto campo =
+            std::find_if(k.tabla.campos.begin(), k.tabla.campos.end(),
+                         [&k](const RegistroFijo::Campo &c) { return c.posicion == k.posicion; });
+        ASSERT_NE(campo, k.tabla.campos.end());
+        EXPECT_TRUE(
+            RegistroFijo::TextoCampo(*campo, qint64(k.maximo), RegistroFijo::Forma::Fijo, nullptr));
+        EXPECT_FALSE(RegistroFijo::TextoCampo(*campo, qint64(k.maximo + 1),
+                                              RegistroFijo::Forma::Fijo, nullptr));
+    }
+}
+
 TEST_P(SoporteProveedoresTest, PurchaseVatFileOfOneBranch)
 {
     const Resultado r = GeneroSoporteMagnetico(pedido("A", "0001"));
