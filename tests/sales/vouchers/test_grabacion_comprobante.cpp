@@ -259,6 +259,49 @@ TEST_P(GrabacionDePrueba, ElItemLlevaLaComisionYLasColumnasDeCadaInstalacion)
     ConexionGestion->NMOD.clear();
 }
 
+// Installation "ETOQ" moves each article's replenishment stock with the units its items move,
+// in the invoice's own transaction; the others leave it.
+TEST_P(GrabacionDePrueba, EnETOQElStockDeReposicionSigueALasUnidadesDelItem)
+{
+    const struct
+    {
+        const char *instalacion;
+        double unidades;
+        const char *reposicion; // A1's after the sale, from 5
+    } casos[] = {{"", 2, "5"}, {"ETOQ", 2, "3"}, {"ETOQ", 1.25, "3.75"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.instalacion) + " " + std::to_string(k.unidades));
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = 5"));
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        ConexionGestion->NMOD = DatosGenerales.NMOD;
+        DatosPosteo d = factura();
+        d.lineas.FilasItems[0].Unidades = k.unidades;
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT STKREPOSIC FROM ARTICULO ORDER BY NUMERO")),
+                  (QStringList{QLatin1String(k.reposicion), QStringLiteral("5")}));
+    }
+    // A posting rolled back leaves it as it was.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = 5"));
+    {
+        ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (!sentencia.startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
+                return std::nullopt;
+            return QSqlError(QStringLiteral("cuenta bloqueada"), {}, QSqlError::StatementError);
+        });
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        dialogos.respondo(Dialogos::Respuesta::No);
+        DatosPosteo d = factura();
+        EXPECT_FALSE(GraboFactura(d));
+        ConexionGestion->setInterceptor({});
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT STKREPOSIC FROM ARTICULO ORDER BY NUMERO")),
+              (QStringList{"5", "5"}));
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+}
+
 // The header's FILLER: the package count typed where the box shows it (country "Z", installation
 // "BOKS", each on its own), the billing kind of installation "DULI", the source order's of
 // "DOZE".
