@@ -109,7 +109,9 @@ protected:
 // anything is numbered.
 TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaYFoco)
 {
-    const auto barro = [](SesionRecepcion &s, int opcion) { s.cabecera.opciones[opcion + 1] = u'S'; };
+    const auto barro = [](SesionRecepcion &s, int opcion) {
+        s.cabecera.opciones[opcion + 1] = u'S';
+    };
     struct Caso
     {
         const char *nombre;
@@ -119,24 +121,27 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
         const char *control;
     };
     const Caso casos[] = {
-        {"total cero con la factura permitida: se pregunta",
-         [](auto &, SesionRecepcion &) {},
-         "El TOTAL del comprobante que quiere confirmar es CERO",
-         -1,
-         ""},
+        {"un código que se imprime con un formato sin copias",
+         [](auto &, SesionRecepcion &s) {
+             ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
+             s.cabecera.tipo.formato = QStringLiteral("1");
+         },
+         "El código RC se imprime con el formato 1, que no tiene copias definidas: el "
+         "comprobante se numeraría y registraría sin imprimirse.\n\nDefina sus copias en "
+         "Opciones > Comprobantes, pestaña Copias de Comprobantes, o deje el código sin formato "
+         "de impresión.",
+         0, "COMCodMovimiento"},
+        {"total cero con la factura permitida: se pregunta", [](auto &, SesionRecepcion &) {},
+         "El TOTAL del comprobante que quiere confirmar es CERO", -1, ""},
         {"total cero sin poder recibir factura: no se pregunta y se pide el remito",
          [barro](auto &, SesionRecepcion &s) { barro(s, 12); },
-         "No se ha ingresado el Número de Remito del Proveedor.",
-         0,
-         "TXTRemitoS"},
+         "No se ha ingresado el Número de Remito del Proveedor.", 0, "TXTRemitoS"},
         {"cuenta corriente sin tipo de operación",
          [](auto &, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
              s.cabecera.generaCtaCte = true;
          },
-         "Tipo de Operación erronea",
-         0,
-         "COMOperacion"},
+         "Tipo de Operación erronea", 0, "COMOperacion"},
         {"letra E con un número de ceros",
          [](auto &, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
@@ -144,9 +149,7 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
              s.cabecera.nroRealS = QStringLiteral("0000");
              s.cabecera.nroReal = QStringLiteral("00000000");
          },
-         "No se ha ingresado el Número de Comprobante del Proveedor.",
-         0,
-         "TXTNroRealS"},
+         "No se ha ingresado el Número de Comprobante del Proveedor.", 0, "TXTNroRealS"},
         {"contabilización antes de la emisión",
          [](auto &, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
@@ -156,17 +159,13 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
              s.cabecera.nroReal = QStringLiteral("00000099");
              s.cabecera.contable = QDate(2026, 3, 1);
          },
-         "La Fecha de Contabilización es menor que la de Emisión.",
-         0,
-         "TXTFecEmision"},
+         "La Fecha de Contabilización es menor que la de Emisión.", 0, "TXTFecEmision"},
         {"vencimiento antes de la emisión",
          [](auto &, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
              s.cabecera.vencimiento = QDate(2026, 3, 1);
          },
-         "La Fecha de Vencimiento es Menor a la de Emisión.",
-         0,
-         "TXTFecVencimiento"},
+         "La Fecha de Vencimiento es Menor a la de Emisión.", 0, "TXTFecVencimiento"},
         {"una serie repetida en dos items del artículo",
          [](auto &, SesionRecepcion &s) {
              RegistroItemRecepcion a = linea("A1", 1, 10);
@@ -174,17 +173,13 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
              ASSERT_TRUE(s.AgregoItem(a));
              ASSERT_TRUE(s.AgregoItem(a));
          },
-         "se repite en el item 001",
-         1,
-         "Tabla"},
+         "se repite en el item 001", 1, "Tabla"},
         {"un artículo con despacho sin número de despacho",
          [](auto &p, SesionRecepcion &s) {
              p.sql(QStringLiteral("UPDATE ARTICULO SET DESPACHO = 'S' WHERE NUMERO = 'A1'"));
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
          },
-         "No se ha ingresado el número de despacho",
-         0,
-         "TXTDespacho"},
+         "No se ha ingresado el número de despacho", 0, "TXTDespacho"},
         {"items cambiados después de generar el asiento",
          [](auto &, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
@@ -198,9 +193,7 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
              s.asiento.sugerido = true;
              s.itemsModificados = true;
          },
-         "Se han modificado los Items",
-         3,
-         "TDBImputaciones"},
+         "Se han modificado los Items", 3, "TDBImputaciones"},
         {"QELM: remito duplicado con la opción 16 barrada",
          [barro](auto &p, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
@@ -210,9 +203,7 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
              barro(s, 15);
              p.cabezaGrabada(QDate(2026, 1, 5), "000100000009", "000100000055");
          },
-         "Remito duplicado.",
-         -1,
-         ""},
+         "Remito duplicado.", -1, ""},
         {"QELM: remito duplicado con la opción 16 abierta se pregunta",
          [](auto &p, SesionRecepcion &s) {
              ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
@@ -221,9 +212,7 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
              s.cabecera.remito = QStringLiteral("00000055");
              p.cabezaGrabada(QDate(2026, 1, 5), "000100000009", "000100000055");
          },
-         "Desea Continuar ?",
-         -1,
-         ""},
+         "Desea Continuar ?", -1, ""},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -237,7 +226,8 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
         dialogos.respondo(Dialogos::Respuesta::No);
         Confirmacion confirmacion(servicios());
         EXPECT_EQ(confirmacion.Acepto(s), FinConfirmacion::Detenida);
-        EXPECT_TRUE(vio(QString::fromUtf8(k.mensaje))) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(vio(QString::fromUtf8(k.mensaje)))
+            << dialogos.textos().join(u'|').toStdString();
         EXPECT_EQ(confirmacion.Destino().pestania, k.pestania);
         EXPECT_EQ(confirmacion.Destino().control, QLatin1String(k.control));
         EXPECT_EQ(pedidos, 0);
@@ -410,7 +400,6 @@ TEST_P(ConfirmacionRecepcionPrueba, UnPosteoFallidoConservaElNumeroYElSiguienteN
         ASSERT_EQ(confirmacion.Acepto(s), FinConfirmacion::Registrada);
         sentencias = falla->sentencias();
         falla.reset();
-
     }
     int fallidas = 0;
     for (enesima = 1; enesima <= sentencias.size(); ++enesima) {
@@ -458,7 +447,9 @@ TEST_P(ConfirmacionRecepcionPrueba, UnNumeroQueOtroPuestoUsoEntreTantoNoSeGrabaD
     SesionRecepcion s = nueva();
     ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
     numeros = {QStringLiteral("000100000031")};
-    alImprimir = [this](SesionRecepcion &) { cabezaGrabada(QDate(2026, 3, 2), "000100000031", "", "A"); };
+    alImprimir = [this](SesionRecepcion &) {
+        cabezaGrabada(QDate(2026, 3, 2), "000100000031", "", "A");
+    };
     Confirmacion confirmacion(servicios());
     EXPECT_EQ(confirmacion.Acepto(s), FinConfirmacion::Retenida);
     EXPECT_TRUE(vio(QStringLiteral("ya fue registrado por otro puesto")));
