@@ -60,11 +60,12 @@ class ListadoAsientoFondos final
 {
 public:
     ListadoAsientoFondos(RegistroListado &r, const QDate &desde, const QDate &hasta)
-        : m_r(r), m_pag(r,
-                        QStringLiteral("Asiento Contable del Periodo ") + fechaVista(desde) +
-                            QStringLiteral(" al ") + fechaVista(hasta),
-                        [this](bool primera) { encabezado(primera); })
+        : m_r(r), m_titulo(QStringLiteral("Asiento Contable del Periodo ") + fechaVista(desde) +
+                           QStringLiteral(" al ") + fechaVista(hasta)),
+          m_pag(r, m_titulo, [this](bool primera) { encabezado(primera); })
     {
+        // The listing's pages carry a heading of their own, not the common one.
+        m_pag.carta({});
         CeldasListado.assign(12, CeldaListado());
     }
 
@@ -143,6 +144,11 @@ private:
     void encabezado(bool primera)
     {
         const QString raya(131, u'-');
+        m_pag.linea(RutinasPemrin::CompletoEspacios(DatosGenerales.NombreEmpresa, 40) +
+                    QString(77, u' ') + QStringLiteral("Pag.Nro.:") +
+                    QString::number(m_r.HojaActual));
+        m_pag.linea(QStringLiteral("Fecha : ") + m_r.Fecha);
+        m_pag.linea(QString(std::max(0, int(131 - m_titulo.size()) / 2 - 1), u' ') + m_titulo);
         m_pag.linea(raya);
         if (primera)
             PongoCeldas({QStringLiteral("FECHA"), QStringLiteral("N.ASTO"), QStringLiteral("CC"),
@@ -157,6 +163,7 @@ private:
     }
 
     RegistroListado &m_r;
+    const QString m_titulo;
     PaginasListado m_pag;
 };
 

@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -393,6 +395,22 @@ TEST_P(AsientoCierrePrueba, ElListadoDelAsiento)
     EXPECT_EQ(ListadoDePrueba::Cuento(
                   texto, QStringLiteral("Asiento Contable del Periodo 01/03/2026 al 31/03/2026")),
               1);
+    // Its own heading: the company and "Pag.Nro.:", the listing date alone, the title set one
+    // column left of the centre.
+    const QString titulo = QStringLiteral("Asiento Contable del Periodo 01/03/2026 al 31/03/2026");
+    EXPECT_EQ(ListadoDePrueba::Cuento(
+                  texto, QStringLiteral("^") +
+                             QRegularExpression::escape(
+                                 DatosGenerales.NombreEmpresa.left(40).leftJustified(40)) +
+                             QStringLiteral(" {77}Pag\\.Nro\\.:1\r?$")),
+              1)
+        << texto.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^Fecha : \\d\\d/\\d\\d/\\d{4}\r?$")),
+              1);
+    EXPECT_EQ(ListadoDePrueba::Cuento(
+                  texto, QStringLiteral("^ {%1}").arg((131 - titulo.size()) / 2 - 1) + titulo),
+              1);
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("Hoja Nro:")), 0);
     EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^FECHA  N.ASTO CC N.CMP.")), 1);
     EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^Pago uno\r?$")), 1);
     // The voucher only on the first line of each movement.
