@@ -15,6 +15,7 @@
 #include "ImpresionSpool.h"
 #include "ListaOpciones.h"
 #include "RutasDePrueba.h"
+#include "SentenciaRechazada.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "TablaDeCampos.h"
@@ -525,16 +526,15 @@ TEST_P(ImpresionDeServicios, APrintedVoucherLeftUnpostedTakesItsConfirmedNumberW
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
     contrato("0000001", "01", "FS", 1000);
     m_pedido.confirmaNumero = true;
-    ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
-        if (!sentencia.startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
-            return std::nullopt;
-        return QSqlError(QStringLiteral("cuenta bloqueada"), {}, QSqlError::StatementError);
-    });
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
     Resultado r;
-    const QStringList lineas = imprimo(r);
-    ConexionGestion->setInterceptor({});
+    QStringList lineas;
+    {
+        const SentenciaRechazada rechazo(*ConexionGestion,
+                                         QStringLiteral("INSERT INTO CTACLICOMP"));
+        lineas = imprimo(r);
+    }
     EXPECT_TRUE(r.interrumpido);
     EXPECT_FALSE(lineas.filter(QStringLiteral("Perez SA")).isEmpty()) << "it printed";
     EXPECT_TRUE(comprobantes().isEmpty());

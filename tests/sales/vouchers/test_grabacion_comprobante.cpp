@@ -23,6 +23,7 @@
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
 #include "SentenciaQueFalla.h"
+#include "SentenciaRechazada.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -285,16 +286,12 @@ TEST_P(GrabacionDePrueba, EnETOQElStockDeReposicionSigueALasUnidadesDelItem)
     // A posting rolled back leaves it as it was.
     ejecuto(QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = 5"));
     {
-        ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
-            if (!sentencia.startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
-                return std::nullopt;
-            return QSqlError(QStringLiteral("cuenta bloqueada"), {}, QSqlError::StatementError);
-        });
+        const SentenciaRechazada rechazo(*ConexionGestion,
+                                         QStringLiteral("INSERT INTO CTACLICOMP"));
         dialogos.respondo(Dialogos::Respuesta::Aceptar);
         dialogos.respondo(Dialogos::Respuesta::No);
         DatosPosteo d = factura();
         EXPECT_FALSE(GraboFactura(d));
-        ConexionGestion->setInterceptor({});
     }
     EXPECT_EQ(filas(QStringLiteral("SELECT STKREPOSIC FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{"5", "5"}));
