@@ -2198,6 +2198,30 @@ TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
 }
 
+// A run that ends with nothing to send leaves none of an earlier run's numbered files, which
+// were sent already: the folder holds what it held but those.
+TEST_P(SoporteFrancesCashPrueba, SinNadaQueEnviarNoQuedanLosArchivosDeLaCorridaAnterior)
+{
+    escriboArchivo("AB0001.txt");
+    escriboArchivo("CH0002.txt");
+    escriboArchivo("CH.txt"); // not one of the run's
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+    RutinasImpresion::AbroListado(r);
+    SoporteFrances::Parametros p;
+    p.cuenta = QStringLiteral("1234567890123456");
+    p.codCliente = QStringLiteral("CHQ1");
+    SoporteBancos::Pedido pedidoVacio = pedido();
+    pedidoVacio.desde = QDate(2025, 3, 1);
+    pedidoVacio.hasta = QDate(2025, 3, 31);
+    EXPECT_EQ(SoporteFrances::GeneroCash(pedidoVacio, p, r, {}), Resultado::SinPagos);
+    QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+    quedan.removeAll(QStringLiteral("listado.txt"));
+    EXPECT_EQ(quedan, QStringList{QStringLiteral("CH.txt")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
 // The cheque files of one run count up to CH9999.txt: a run whose cheques need a 10,000th file is
 // refused at the payment that would start it, leaving no file and no mark.
 TEST_P(SoporteFrancesCashPrueba, LosArchivosDeUnaClasePasanDe9999YLaCorridaSeRechaza)
