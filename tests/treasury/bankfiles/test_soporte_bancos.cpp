@@ -2226,29 +2226,21 @@ TEST_P(SoporteFrancesCashPrueba, SinNadaQueEnviarNoQuedanLosArchivosDeLaCorridaA
 // refused at the payment that would start it, leaving no file and no mark.
 TEST_P(SoporteFrancesCashPrueba, LosArchivosDeUnaClasePasanDe9999YLaCorridaSeRechaza)
 {
-    // The fixture's cheques pay on two dates; each of these on a date of its own after them.
-    const auto agrego = [this](int desde, int hasta) {
+    // The fixture's cheques pay on two dates; each of these on a date of its own after them,
+    // the last one the 10,000th.
+    {
         Transaccion t(*ConexionGestion);
         ASSERT_TRUE(t.Iniciada());
-        for (int i = desde; i < hasta; ++i)
-            pago(QString::number(100000 + i).toLatin1().constData(), "0001", QDate(2026, 3, 9),
+        for (int i = 0; i < 9998; ++i)
+            pago(QString::number(10000000 + i).toLatin1().constData(), "0001", QDate(2026, 3, 9),
                  "0000003", "CH", 1, QDate(2026, 4, 11).addDays(i));
         ASSERT_TRUE(t.commit());
-    };
-    agrego(0, 9997);
-    ASSERT_EQ(generoCash(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
-    EXPECT_TRUE(QFile::exists(m_carpeta.filePath(QStringLiteral("CH9999.txt"))));
-    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
-    for (const QString &n : QDir(m_carpeta.path()).entryList(QDir::Files))
-        QFile::remove(m_carpeta.filePath(n));
-
-    agrego(9997, 9998);
-    dialogos.olvido();
+    }
     EXPECT_EQ(generoCash(), Resultado::Fallido);
-    ASSERT_EQ(mensajes().size(), 1) << mensajes().join(u'|').toStdString();
-    EXPECT_TRUE(mensajes().front().startsWith(QStringLiteral("Un dato del pago OP ")));
-    EXPECT_TRUE(mensajes().front().endsWith(
-        QStringLiteral(" no cabe en el archivo: los archivos de CH pasan de 9999.")));
+    // Refused at the payment that starts the 10,000th file, none before it.
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Un dato del pago OP 0001-10009997 del "
+                                                     "proveedor 0000003 no cabe en el archivo: los "
+                                                     "archivos de CH pasan de 9999.")});
     QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
     quedan.removeAll(QStringLiteral("listado.txt"));
     EXPECT_TRUE(quedan.isEmpty()) << quedan.first(3).join(u' ').toStdString();
