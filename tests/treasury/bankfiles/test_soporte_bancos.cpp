@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -60,6 +61,8 @@ protected:
         PruebaFondos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The company's data the cases change, put back as they were found.
+        m_datos = std::make_unique<struct DatosGenerales>(DatosGenerales);
         DatosGenerales.PAIS.clear();
         cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
         proveedor("0000001", "Ferreteria Norte", "CB", "Avellaneda", "1870", "12");
@@ -195,8 +198,16 @@ protected:
         return l;
     }
 
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        PruebaFondos::TearDown();
+    }
+
     QTemporaryDir m_carpeta;
     QString m_listado;
+    std::unique_ptr<struct DatosGenerales> m_datos;
 };
 
 // The records of the file built by hand, field by field as the layout lays them out.
@@ -887,6 +898,8 @@ protected:
         PruebaFondos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The company's data the cases change, put back as they were found.
+        m_datos = std::make_unique<struct DatosGenerales>(DatosGenerales);
         DatosGenerales.PAIS.clear();
         cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
         filaTablas(QStringLiteral("SI031BA"), funcionTablas({{1, "Buenos Aires"}, {76, "01"}}));
@@ -998,7 +1011,15 @@ protected:
         return QString::fromLatin1(f.readAll());
     }
 
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        PruebaFondos::TearDown();
+    }
+
     QTemporaryDir m_carpeta;
+    std::unique_ptr<struct DatosGenerales> m_datos;
 };
 
 // A run on every line of the company, the statements of its completion counted from the last ask
