@@ -176,8 +176,8 @@ bool SeriePuedeVolver(const SerieLeida &s, const QString &depositoDejado, bool e
     }
     if (motivo.isEmpty())
         return true;
-    AvisoMovimiento(QStringLiteral("El Número de Serie ") + s.serie + QStringLiteral(" del artículo ") +
-                        s.articulo + QLatin1Char(' ') + motivo +
+    AvisoMovimiento(QStringLiteral("El Número de Serie ") + s.serie +
+                        QStringLiteral(" del artículo ") + s.articulo + QLatin1Char(' ') + motivo +
                         QStringLiteral(": el movimiento no puede deshacerse."),
                     titulo);
     return false;
@@ -238,10 +238,9 @@ bool ReviertoSeries(const Clave &k, const QString &item, const Contexto &c)
         const QVariantList clave{ValorTexto(s.articulo), ValorTexto(s.serie)};
         if (sentido == QLatin1String("E")) {
             if (!SeriePuedeVolver(s, s.deposito, true, k, c.titulo) ||
-                !RutinasBaseDatos::EjecutoSentencia(cn.DeleteFrom + QStringLiteral(" NROSERIE") +
-                                                        donde,
-                                                    clave, cn,
-                                                    QStringLiteral("Elimina Número de Serie")))
+                !RutinasBaseDatos::EjecutoSentencia(
+                    cn.DeleteFrom + QStringLiteral(" NROSERIE") + donde, clave, cn,
+                    QStringLiteral("Elimina Número de Serie")))
                 return false;
         } else if (sentido == QLatin1String("S")) {
             // Only the stamp this exit left: a unit that came back and went out again belongs
@@ -307,21 +306,21 @@ bool GraboSeries(const Movimiento &m, const ItemsMovimiento &items, int fila,
                                "DEPOSITO,FECHAVTO,DESPACHO,PARTIDA,OBSER) VALUES "
                                "(?,?,?,NULL,?,NULL,NULL,NULL,NULL,NULL,?,?,?,?,NULL)"),
                 {art, ValorTexto(serie), m.emision, ValorTexto(m.NumeroInterno()),
-                 ValorTexto(entrada), vence.isValid() ? QVariant(vence) : QVariant(QMetaType::fromType<QDate>()),
+                 ValorTexto(entrada),
+                 vence.isValid() ? QVariant(vence) : QVariant(QMetaType::fromType<QDate>()),
                  ValorTexto(item.DESPACHO()), ValorTexto(item.PARTIDA())},
                 cn, QStringLiteral("Grabando Número de Serie"));
         } else if (sentido == QLatin1String("S") && item.ES() == QLatin1String("S")) {
-            bien = UnaSerie(QStringLiteral("UPDATE NROSERIE SET FECSALIDA = ?,COMSALIDA = ?") +
-                                disponible,
-                            {m.emision, ValorTexto(m.NumeroInterno()), art, ValorTexto(serie),
-                             ValorTexto(salida)},
-                            serie, QStringLiteral("no está en stock en el depósito ") + salida,
-                            titulo);
+            bien = UnaSerie(
+                QStringLiteral("UPDATE NROSERIE SET FECSALIDA = ?,COMSALIDA = ?") + disponible,
+                {m.emision, ValorTexto(m.NumeroInterno()), art, ValorTexto(serie),
+                 ValorTexto(salida)},
+                serie, QStringLiteral("no está en stock en el depósito ") + salida, titulo);
         } else if (sentido == QLatin1String("T") && item.ES() == QLatin1String("S")) {
-            bien = UnaSerie(QStringLiteral("UPDATE NROSERIE SET DEPOSITO = ?") + disponible,
-                            {ValorTexto(entrada), art, ValorTexto(serie), ValorTexto(salida)},
-                            serie, QStringLiteral("no está en stock en el depósito ") + salida,
-                            titulo);
+            bien =
+                UnaSerie(QStringLiteral("UPDATE NROSERIE SET DEPOSITO = ?") + disponible,
+                         {ValorTexto(entrada), art, ValorTexto(serie), ValorTexto(salida)}, serie,
+                         QStringLiteral("no está en stock en el depósito ") + salida, titulo);
         }
         if (bien && historia)
             bien = RutinasBaseDatos::EjecutoSentencia(
@@ -517,10 +516,9 @@ bool ReviertoItems(const QString &modo, const Clave &k, QString &item, const Con
     QVariantList valores;
     const QString filtro = FiltroItems(QStringLiteral("ITITEMS"), k, pedido, valores);
     Recordset rst;
-    RutinasBaseDatos::LeoEnGrabacion(rst,
-                                     QStringLiteral("SELECT * FROM ITITEMS") + filtro +
-                                         QStringLiteral(" ORDER BY ITEM"),
-                                     valores, cn, c.titulo);
+    RutinasBaseDatos::LeoEnGrabacion(
+        rst, QStringLiteral("SELECT * FROM ITITEMS") + filtro + QStringLiteral(" ORDER BY ITEM"),
+        valores, cn, c.titulo);
     if (cn.Fallo())
         return false;
     const bool deshago = modo == QLatin1String("B") || modo == QLatin1String("A");
@@ -629,7 +627,8 @@ bool GraboItems(const Movimiento &m, const ItemsMovimiento &items)
 {
     using E = ItemsMovimiento;
     const Clave k = m.ClaveMovimiento();
-    const Contexto c = ContextoDe(m, m.ordenImportacion, QStringLiteral("Movimientos de Artículos"));
+    const Contexto c =
+        ContextoDe(m, m.ordenImportacion, QStringLiteral("Movimientos de Artículos"));
     QStringList articulos;
     bool revierte = false;
     for (int f = 0; f <= items.UltimaFila(); ++f) {
@@ -766,9 +765,8 @@ bool SesionDeTexto(const QByteArray &texto, Movimiento &m, ItemsMovimiento &item
 {
     const QJsonDocument doc = QJsonDocument::fromJson(texto);
     const QJsonObject o = doc.object().value(QStringLiteral("movimiento")).toObject();
-    if (!doc.isObject() || o.isEmpty() || !items.TomoSesion(doc.object()
-                                                                 .value(QStringLiteral("items"))
-                                                                 .toObject()))
+    if (!doc.isObject() || o.isEmpty() ||
+        !items.TomoSesion(doc.object().value(QStringLiteral("items")).toObject()))
         return false;
     const auto texto_ = [&o](const char *clave) {
         return o.value(QString::fromLatin1(clave)).toString();
@@ -806,7 +804,9 @@ bool SesionDeTexto(const QByteArray &texto, Movimiento &m, ItemsMovimiento &item
     return m.emision.isValid() && !m.codigoMovimiento.isEmpty();
 }
 
-Grabacion::Grabacion(Servicios servicios) : m_servicios(std::move(servicios)) {}
+Grabacion::Grabacion(Servicios servicios) : m_servicios(std::move(servicios))
+{
+}
 
 Grabacion::~Grabacion() = default;
 
@@ -925,8 +925,7 @@ bool Grabacion::borroReserva(const Movimiento &m, const QString &titulo)
     c.setConexionActiva(Gestion());
     const Clave k = m.ClaveMovimiento();
     if (!t.Iniciada() || !c.Eliminar(k.emision, k.codigo, k.numero, k.letra) ||
-        !RutinasDorsel::BorroControl(m_control) ||
-        (m_pendiente && !m_pendiente->Borro(titulo)) ||
+        !RutinasDorsel::BorroControl(m_control) || (m_pendiente && !m_pendiente->Borro(titulo)) ||
         !t.commit())
         return false;
     if (m_pendiente)
@@ -964,7 +963,15 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         m_foco = QStringLiteral("Tabla:") + QString::number(r->fila);
         return Fin::Detenida;
     }
-    const bool remito = m.codigo.tipo == QLatin1String("RE") && !m.codigo.formato.trimmed().isEmpty();
+    // A code whose format has no copies would be numbered and posted unprinted.
+    if (!m_reservado && !m_impreso && m_servicios.SinCopias) {
+        if (const QString sinCopias = m_servicios.SinCopias(m); !sinCopias.isEmpty()) {
+            Dialogos::MsgBox(sinCopias, Dialogos::Icono::Critico, titulo);
+            return detengo("COMCodMov");
+        }
+    }
+    const bool remito =
+        m.codigo.tipo == QLatin1String("RE") && !m.codigo.formato.trimmed().isEmpty();
     const bool automatico =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(54, 1) == QLatin1String("S");
     if (!m_reservado && !m_impreso) {
