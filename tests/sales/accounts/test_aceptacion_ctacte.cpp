@@ -1094,6 +1094,64 @@ TEST_P(AceptacionCtaCtePrueba, TheConceptDialogIsAskedByTheVoucherAndItsCopies)
     EXPECT_EQ(s.ConceptoLeido, QStringLiteral("Servicio\r\nde marzo")) << "blank lines left out";
 }
 
+// A code that prints with a format without copy rows would be numbered and posted with nothing
+// printed: it is refused before its number is taken, on the code's box; a code that prints
+// nothing by design, and the same code once its copies are defined, post.
+TEST_P(AceptacionCtaCtePrueba, ACodeWhoseFormatHasNoCopiesIsRefusedBeforeItsNumber)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+    int impresiones = 0;
+    ServiciosAceptacion servicios;
+    servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+    servicios.SinCopias = CtaCteClientes::SinCopias;
+    const auto contador = [this] {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+            .toString()
+            .left(8);
+    };
+    {
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        AceptacionCtaCte a(s, {}, servicios);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+        EXPECT_EQ(a.Detencion().pestania, 0);
+        EXPECT_EQ(a.Detencion().foco, QStringLiteral("COMCodMov"));
+        const auto m = dialogos.mostrados();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.last().texto.startsWith(
+            QStringLiteral("El código FP se imprime con el formato A, que no tiene copias")))
+            << m.last().texto.toStdString();
+        EXPECT_TRUE(c.numero.trimmed().isEmpty());
+        EXPECT_EQ(contador(), QStringLiteral("00000041")) << "no number taken";
+        EXPECT_EQ(impresiones, 0);
+        EXPECT_EQ(filas("CTACLI"), 0);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    }
+    {
+        SCOPED_TRACE("a code without a format");
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FA");
+        AceptacionCtaCte a(s, numeroTecleado("000100000300"), servicios);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(impresiones, 0);
+    }
+    {
+        SCOPED_TRACE("its copies defined");
+        filaTablas(QStringLiteral("SI141FCA1"),
+                   filaCodificada({{1, "Original"}, {16, "S"}, {19, "05"}}));
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        AceptacionCtaCte a(s, {}, servicios);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(contador(), QStringLiteral("00000042"));
+    }
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+}
+
 // Two workstations accept 500 vouchers each for one customer, numbered from one numbering row:
 // every number once, every head equal to its rows, no pending row left, the database sound.
 TEST_P(AceptacionCtaCtePrueba, TwoWorkstationsNumberFromOneRowWithoutRepeatingOrSkipping)
@@ -1274,11 +1332,12 @@ TEST_P(AceptacionCtaCtePrueba, APrePrintedFormAsksItsCaiOnceItsNumberIsTaken)
         cais = 0;
         AceptacionCtaCte a(s, d, {});
         if (k.tomaFallida) {
-            ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
-                if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
-                    return std::nullopt;
-                return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
-            });
+            ConexionGestion->setInterceptor(
+                [](const QString &sentencia) -> std::optional<QSqlError> {
+                    if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                        return std::nullopt;
+                    return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+                });
             EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
             ConexionGestion->setInterceptor({});
             EXPECT_EQ(cais, 0) << "asked before the form had its number";
