@@ -78,12 +78,12 @@ protected:
     }
     void TearDown() override
     {
-        DatosGenerales.Audit = false;
-        DatosGenerales.DatosAudit = false;
-        DatosGenerales.MinimoFC = 0;
+        // The company's data put back as the case found it (numbering switches included).
+        DatosGenerales = m_datosAntes;
         ControlDeClaves = false;
         CtaCteDePrueba::TearDown();
     }
+    struct DatosGenerales m_datosAntes = DatosGenerales;
 
     // A voucher of the code accepted by "C&ontinuar", with a total of 100 + VAT 21.
     void preparo(SesionCtaCteClientes &s, Cabecera &c, const char *codigo, const char *modo = "N")

@@ -97,6 +97,8 @@ protected:
     }
     void TearDown() override
     {
+        // The company's data put back as the case found it (numbering switches included).
+        DatosGenerales = m_datosAntes;
         qunsetenv("TMOX_REGISTRO");
         Ventanas::Retiro(QStringLiteral("FRMRetencionesCarga"));
         CtaCteDePrueba::TearDown();
@@ -113,6 +115,7 @@ protected:
     }
     static int filas(BrowseGrid *g) { return g->Modelo() == nullptr ? 0 : g->Modelo()->Cantidad(); }
     QTemporaryDir m_registro;
+    struct DatosGenerales m_datosAntes = DatosGenerales;
 };
 
 TEST_P(VentanaCtaCte, TheListTakesTheRangesAndItsAcceptResetsTheToggles)
