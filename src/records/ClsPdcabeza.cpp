@@ -27,7 +27,8 @@ std::vector<Campo> camposPdcabeza()
     };
     ColumnasDocumento::Agrego(campos, ColumnasDocumento::ActualizacionYBonificaciones());
     campos.push_back({.nombre = QStringLiteral("VENDEDOR"), .largo = 3});
-    ColumnasDocumento::Agrego(campos, ColumnasDocumento::CondicionesOrden());
+    // An order's delivery place holds the 120 characters installation GOPV types.
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::CondicionesOrden(120));
     ColumnasDocumento::Agrego(campos, {
                                           {.nombre = QStringLiteral("ESTADO"), .largo = 2},
                                           {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha},
@@ -95,7 +96,7 @@ const QString kDelDocumento = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AN
 
 ClsPdcabeza::ClsPdcabeza()
     : RegistroAuditado(QStringLiteral("PDCABEZA"), QStringLiteral("Cabeza"),
-                  DescripcionTabla::Columnas(camposPdcabeza()), Sellos{})
+                       DescripcionTabla::Columnas(camposPdcabeza()), Sellos{})
 {
 }
 

@@ -32,14 +32,14 @@ std::vector<Campo> ActualizacionYBonificaciones()
     };
 }
 
-std::vector<Campo> CondicionesOrden()
+std::vector<Campo> CondicionesOrden(int entrega)
 {
     return {
         {.nombre = QStringLiteral("TRANSPORTE"), .largo = 3},
         {.nombre = QStringLiteral("REFERENCIA"), .largo = 30},
         {.nombre = QStringLiteral("COMENTARIO"), .largo = 60},
         {.nombre = QStringLiteral("CONGELA"), .largo = 1, .porDefecto = QStringLiteral("N")},
-        {.nombre = QStringLiteral("ENTREGA"), .largo = 40},
+        {.nombre = QStringLiteral("ENTREGA"), .largo = entrega},
         {.nombre = QStringLiteral("MONEDAINGR"), .largo = 1, .porDefecto = QStringLiteral("L")},
         {.nombre = QStringLiteral("MONEDAEMIS"), .largo = 1, .porDefecto = QStringLiteral("L")},
     };

@@ -16,7 +16,8 @@ std::vector<DescripcionTabla::Campo> DomicilioParte(const char *ingresosBrutos =
 std::vector<DescripcionTabla::Campo> ActualizacionYBonificaciones();
 // An order header's delivery terms, after its party's columns: transport, reference, comment,
 // frozen price, place of delivery and the currencies of entry and issue.
-std::vector<DescripcionTabla::Campo> CondicionesOrden();
+// `entrega`: the width of the delivery place.
+std::vector<DescripcionTabla::Campo> CondicionesOrden(int entrega = 40);
 // An order header's frozen exchange rate and its stamps of addition, change and annulment.
 std::vector<DescripcionTabla::Campo> CotizacionYSellos();
 

@@ -4,10 +4,10 @@
 
 #include "../common/EmpresaConImpuestos.h"
 #include "../purchasing/imports/RegistrosDeAsiento.h"
-#include "ConexionQueFalla.h"
 #include "CancelacionDePrueba.h"
 #include "CodePage.h"
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
 #include "ContabilidadDePrueba.h"
 #include "CorridaAsientos.h"
 #include "DialogosDePrueba.h"
@@ -81,7 +81,8 @@ protected:
             return;
         DatosGenerales.DecimalImporte = 2;
         QStringList importes;
-        for (const char *c : {"GRAVT1", "NOGRAVT1", "IVAT1", "TOTAL"})
+        for (const char *c :
+             {"GRAVT1", "NOGRAVT1", "IVAT1", "IVANOIT1", "PERCIB", "PERCIVA", "IMPINT", "TOTAL"})
             for (const char *m : {"ML:N", "ME:N"})
                 importes << QLatin1String(c) + QLatin1String(m);
         tabla(QStringLiteral("CLIENTES"),
@@ -99,7 +100,13 @@ protected:
                           QStringLiteral("FECANULACION:F"), QStringLiteral("MONEDAORIG"),
                           QStringLiteral("LETRA"), QStringLiteral("COTIZACION:N"),
                           QStringLiteral("IMPUTACION"), QStringLiteral("CCOSTOS"),
-                          QStringLiteral("ANEGOCIO"), QStringLiteral("GENERADO")} +
+                          QStringLiteral("ANEGOCIO"), QStringLiteral("GENERADO"),
+                          // What some installations post of a voucher.
+                          QStringLiteral("FILLERX1L:N"), QStringLiteral("FILLERX2L:N"),
+                          QStringLiteral("INGBRUTOSML:N"), QStringLiteral("TINGBRUTOSML:N"),
+                          QStringLiteral("FILLERX1E:N"), QStringLiteral("FILLERX2E:N"),
+                          QStringLiteral("INGBRUTOSME:N"), QStringLiteral("TINGBRUTOSME:N"),
+                          QStringLiteral("COMISIONML:N"), QStringLiteral("COMISIONME:N")} +
                   importes);
         tabla(QStringLiteral("ITCABEZA"),
               {QStringLiteral("FECEMISION:F"), QStringLiteral("CODMOV"), QStringLiteral("NROCOMP"),
@@ -372,6 +379,91 @@ TEST_P(ExportacionAsientosTest, CentrosDeCadaInstalacion)
         for (const QString &r : lineas(l))
             claves << r.section(QLatin1Char('|'), 0, 0);
         EXPECT_EQ(claves, c.claves) << c.instalacion;
+    }
+    DatosGenerales.NMOD = antes;
+}
+
+// What each installation adds to an invoice's amounts or accounts, against the plain one: ULMA's
+// export invoice takes its sales cost centre from its reference; QUIB's item nets its taxes off its
+// total, and its voucher moves four charges out of its net; GOPV's item splits its sale
+// condition's surcharge off the net, on the condition's account; PIFI's and SOGA's voucher posts
+// its commission.
+TEST_P(ExportacionAsientosTest, LasVariantesDeCadaInstalacion)
+{
+    inserto(QStringLiteral("ARTICULO"),
+            {QStringLiteral("NUMERO"), QStringLiteral("IMPVENTA"), QStringLiteral("CCVENTAS")},
+            {QStringLiteral("ART1"), QStringLiteral("4110"), QStringLiteral("CVEN")});
+    // "^" the sale condition's account; "M" slot 22, "O" slot 24.
+    modelo(QStringLiteral("01"),
+           {{"@", "H", "1"}, {"^", "D", "M"}, {"6101", "H", "M"}, {"6201", "D", "O"}});
+    codigo(QStringLiteral("FC"), "FC", "S", "V", "01"); // moves goods: its net from its items
+    codigo(QStringLiteral("FV"), "FC", "", "V", "01");  // a voucher alone
+    // The sale condition "01": a surcharge of 10 % (positions 40-44), account 7101 (85-96).
+    fila(QStringLiteral("SI08101"),
+         funcion({{40, QStringLiteral("10.00")}, {85, QStringLiteral("7101")}}));
+    // An invoice of goods of letter E, condition 01 and a reference; its item of 100 (10) net, with
+    // a total of 133.1 (13.31) and its VAT of 23.1 (2.31).
+    inserto(QStringLiteral("ITCABEZA"),
+            {QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"), QStringLiteral("NROCOMP"),
+             QStringLiteral("LETRA"), QStringLiteral("CLIENTE"), QStringLiteral("MONEDAORIG"),
+             QStringLiteral("COTIZACION"), QStringLiteral("CONDVENTA"), QStringLiteral("NROREF")},
+            {kDia, QStringLiteral("FC"), QStringLiteral("000100000001"), QStringLiteral("E"),
+             QStringLiteral("C1"), QStringLiteral("L"), 10.0, QStringLiteral("01"),
+             QStringLiteral("OBRA-NORTE-2026-07")});
+    inserto(QStringLiteral("ITITEMS"),
+            {QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"), QStringLiteral("NROCOMP"),
+             QStringLiteral("LETRA"), QStringLiteral("ITEM"), QStringLiteral("ARTICULO"),
+             QStringLiteral("ES"), QStringLiteral("TASA"), QStringLiteral("UNIDADES"),
+             QStringLiteral("GRAVT1ML"), QStringLiteral("GRAVT1ME"), QStringLiteral("IVAT1ML"),
+             QStringLiteral("IVAT1ME"), QStringLiteral("TOTALML"), QStringLiteral("TOTALME")},
+            {kDia, QStringLiteral("FC"), QStringLiteral("000100000001"), QStringLiteral("E"),
+             QStringLiteral("001"), QStringLiteral("ART1"), QStringLiteral("S"),
+             QStringLiteral("1"), 1.0, 100.0, 10.0, 23.1, 2.31, 133.1, 13.31});
+    // A voucher alone of 100 (10) net, with its charges and its commission.
+    comprobante("FV", "000100000002", 100, 21);
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET FILLERX1L = 1, FILLERX2L = 2, INGBRUTOSML = 3, "
+                           "TINGBRUTOSML = 4, FILLERX1E = 0.1, FILLERX2E = 0.2, INGBRUTOSME = 0.3, "
+                           "TINGBRUTOSME = 0.4, COMISIONML = 7, COMISIONME = 0.7"));
+    const QString fc = QStringLiteral("260310FCE0001 00000001");
+    const QString fv = QStringLiteral("260310FVA0001 00000002");
+    const auto venta = [&fc](const char *centro, double ml, double me) {
+        return esperada(fc + QStringLiteral("H") + QStringLiteral("4110").leftJustified(12) +
+                            QLatin1String(centro),
+                        ml, me);
+    };
+    const auto de = [](const QString &identidad, const char *cuenta, double ml, double me) {
+        return esperada(identidad + QLatin1String(cuenta), ml, me);
+    };
+    // Slot 22 is the surcharge GOPV splits off (on "^" and 6101), slot 24 the commission of PIFI
+    // and SOGA, or QUIB's third charge; the sales lines show the net each takes.
+    const struct
+    {
+        const char *instalacion;
+        QStringList lineas; // of the accounts 4110, 4101, 7101, 6101 and 6201, in key order
+    } casos[] = {
+        {"", {venta("CVEN", 100, 10), de(fv, "H4101", 100, 10)}},
+        {"ULMA", {venta("OBRA-NORTE-2", 100, 10), de(fv, "H4101", 100, 10)}},
+        {"QUIB",
+         {venta("CVEN", 110, 11), de(fv, "D6201", 3, 0.3), de(fv, "H4101", 90, 9),
+          de(fv, "H6101", 1, 0.1)}},
+        {"GOPV",
+         {de(fc, "D7101", 9.09, 0.91), venta("CVEN", 100, 10), de(fc, "H6101", 9.09, 0.91),
+          de(fv, "H4101", 100, 10)}},
+        {"PIFI", {venta("CVEN", 100, 10), de(fv, "D6201", 7, 0.7), de(fv, "H4101", 100, 10)}},
+        {"SOGA", {venta("CVEN", 100, 10), de(fv, "D6201", 7, 0.7), de(fv, "H4101", 100, 10)}},
+    };
+    const QString antes = DatosGenerales.NMOD;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        Lectura l(pedido(Lado::Clientes, {QStringLiteral("FC"), QStringLiteral("FV")}), siempre());
+        ASSERT_TRUE(l.Leo());
+        QStringList vistas;
+        for (const QString &r : lineas(l))
+            for (const char *cuenta : {"4110", "4101", "7101", "6101", "6201"})
+                if (r.mid(23, 4) == QLatin1String(cuenta))
+                    vistas << r;
+        EXPECT_EQ(vistas, c.lineas);
     }
     DatosGenerales.NMOD = antes;
 }
@@ -953,11 +1045,13 @@ TEST_P(CorridaAsientosTest, ElListadoDeControl)
     const auto renglon = [&](const char *cuenta, const char *nombre, const char *debeML,
                              const char *haberML, const char *debeME,
                              const char *haberME) -> QString {
-        const auto cifra = [](const char *c) -> QString { return QString::fromLatin1(c).rightJustified(16); };
+        const auto cifra = [](const char *c) -> QString {
+            return QString::fromLatin1(c).rightJustified(16);
+        };
         return QString::fromLatin1(cuenta).leftJustified(12) + QLatin1Char(' ') +
-               QString::fromLatin1(nombre).leftJustified(27) + QLatin1Char(' ') + QString(12, u' ') +
-               QLatin1Char(' ') + QString(12, u' ') + QLatin1Char(' ') + cifra(debeML) +
-               cifra(haberML) + cifra(debeME) + cifra(haberME);
+               QString::fromLatin1(nombre).leftJustified(27) + QLatin1Char(' ') +
+               QString(12, u' ') + QLatin1Char(' ') + QString(12, u' ') + QLatin1Char(' ') +
+               cifra(debeML) + cifra(haberML) + cifra(debeME) + cifra(haberME);
     };
     const QString esperadas[] = {
         renglon("1301", "Deudores por Ventas", "121,00", "", "12,10", ""),
@@ -1021,8 +1115,8 @@ TEST_P(CorridaAsientosTest, ElListadoDeUnResumenDeProveedores)
         const auto salida = ListadoDePrueba::EnTexto(
             carpeta.filePath(QStringLiteral("proveedores.txt")),
             [&](RegistroListado &r) {
-                ListadoAsiento listado(
-                    r, CorridaAsientos::FormaListado(p, QStringLiteral("Todos")));
+                ListadoAsiento listado(r,
+                                       CorridaAsientos::FormaListado(p, QStringLiteral("Todos")));
                 resultado = CorridaAsientos::Ejecuto(p, siempre(), &listado, [&] {
                     ++preguntas;
                     return c.sigo;
@@ -1062,7 +1156,11 @@ TEST_P(CorridaAsientosTest, LaVentanaSeCargaPorLado)
         const char *lado, *titulo, *archivo, *formato, *formatoEsperado;
         QStringList codigos;
     } casos[] = {
-        {"C", "Asiento Clientes", "ACVTAS.DAT", "5", "5",
+        {"C",
+         "Asiento Clientes",
+         "ACVTAS.DAT",
+         "5",
+         "5",
          {QStringLiteral("FC"), QStringLiteral("NC")}},
         {"S", "Asiento Stock", "ACSTKS.DAT", "9", "6", {}},
         {"P", "Asiento Proveedores", "ACPROV.DAT", "3", "3", {}},
@@ -1104,8 +1202,11 @@ TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)
     {
         const char *directo, *formato;
         bool resumido, condicion;
-    } casos[] = {{"S", "6", false, true}, {"S", "5", false, true}, {"S", "3", false, false},
-                 {"S", "6", true, false}, {"N", "6", false, false}};
+    } casos[] = {{"S", "6", false, true},
+                 {"S", "5", false, true},
+                 {"S", "3", false, false},
+                 {"S", "6", true, false},
+                 {"N", "6", false, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.directo) + c.formato + (c.resumido ? "R" : "D"));
         DatosGenerales.PeriodoFondos.AsientoDirecto = QLatin1String(c.directo);
@@ -1119,8 +1220,7 @@ TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)
         fecha->setChecked(true);
         if (c.resumido)
             resumido->click();
-        EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("COMCondicion"))->isEnabled(),
-                  c.condicion);
+        EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("COMCondicion"))->isEnabled(), c.condicion);
         QGroupBox *renglones = nullptr;
         for (QGroupBox *g : v.findChildren<QGroupBox *>())
             if (g->title() == QStringLiteral("Renglones"))
@@ -1147,8 +1247,7 @@ TEST_P(CorridaAsientosTest, LosControlesDeLaVentanaEnOrden)
     } casos[] = {
         {"dates the wrong way",
          [](FRMAsiento &v) {
-             v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))
-                 ->setValor(QDate(2026, 2, 1));
+             v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 2, 1));
              v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear();
          },
          "TXTHastaFecha", "La Fecha Hasta es Menor a la Desde."},
@@ -1158,7 +1257,8 @@ TEST_P(CorridaAsientosTest, LosControlesDeLaVentanaEnOrden)
              v.findChild<EditTexto *>(QStringLiteral("TXTNumeroAsiento"))->clear();
          },
          "TXTNumeroAsiento", nullptr},
-        {"no file", [](FRMAsiento &v) { v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear(); },
+        {"no file",
+         [](FRMAsiento &v) { v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear(); },
          "TXTArchivo", nullptr},
         {"a file of the program's own",
          [this](FRMAsiento &v) {

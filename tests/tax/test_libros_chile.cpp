@@ -19,6 +19,13 @@ namespace {
 class LibrosChileEnBase : public EmpresaDePrueba
 {
 protected:
+    struct DatosGenerales m_datosAntes = DatosGenerales;
+    // The company's data put back as the case found it, for the cases that run after.
+    void TearDown() override
+    {
+        DatosGenerales = m_datosAntes;
+        EmpresaDePrueba::TearDown();
+    }
     void SetUp() override
     {
         EmpresaDePrueba::SetUp();

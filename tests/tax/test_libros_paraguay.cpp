@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,8 @@ TEST(LibrosParaguayTipos, CodigoComprobanteSETPorSuTabla)
 
 TEST(LibrosParaguayRegistros, CabecerasYDetallesDeAmbosLibros)
 {
+    // The company's data put back for the cases that run after this one.
+    const auto restauro = qScopeGuard([datos = DatosGenerales] { DatosGenerales = datos; });
     empresaParaguaya();
     LibrosParaguay::Cabecera c;
     c.anio = 2024;
@@ -160,6 +163,13 @@ TEST(LibrosParaguayRegistros, CabecerasYDetallesDeAmbosLibros)
 class LibrosParaguayEnBase : public EmpresaDePrueba
 {
 protected:
+    struct DatosGenerales m_datosAntes = DatosGenerales;
+    // The company's data put back as the case found it, for the cases that run after.
+    void TearDown() override
+    {
+        DatosGenerales = m_datosAntes;
+        EmpresaDePrueba::TearDown();
+    }
     void SetUp() override
     {
         EmpresaDePrueba::SetUp();

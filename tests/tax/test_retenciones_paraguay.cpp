@@ -39,6 +39,13 @@ const QString kCabecera =
 class RetencionesParaguayEnBase : public EmpresaDePrueba
 {
 protected:
+    struct DatosGenerales m_datosAntes = DatosGenerales;
+    // The company's data put back as the case found it, for the cases that run after.
+    void TearDown() override
+    {
+        DatosGenerales = m_datosAntes;
+        EmpresaDePrueba::TearDown();
+    }
     void SetUp() override
     {
         EmpresaDePrueba::SetUp();

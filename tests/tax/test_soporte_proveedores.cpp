@@ -344,6 +344,34 @@ TEST(SoporteProveedoresValores, DerivedValues)
     }
 }
 
+// A file whose layout numbers or counts its records stops at the record its field cannot write:
+// IVACPR.DAT's closing count of 8 digits, Mendoza's sequence of 6.
+TEST(SoporteProveedoresValores, TheRecordsAFileTakesAreThoseItsCountingFieldWrites)
+{
+    const struct
+    {
+        const char *archivo;
+        const RegistroFijo::Tabla &tabla;
+        int posicion;
+        qint64 maximo;
+    } casos[] = {
+        {"IVACPR.DAT", CierreIvacpr(), 12, 99999999},
+        {"SIREPE", RegistroSirepe(), 214, 999999},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.archivo);
+        EXPECT_EQ(RegistrosQueCaben(k.tabla, k.posicion), k.maximo);
+        const auto campo =
+            std::find_if(k.tabla.campos.begin(), k.tabla.campos.end(),
+                         [&k](const RegistroFijo::Campo &c) { return c.posicion == k.posicion; });
+        ASSERT_NE(campo, k.tabla.campos.end());
+        EXPECT_TRUE(
+            RegistroFijo::TextoCampo(*campo, qint64(k.maximo), RegistroFijo::Forma::Fijo, nullptr));
+        EXPECT_FALSE(RegistroFijo::TextoCampo(*campo, qint64(k.maximo + 1),
+                                              RegistroFijo::Forma::Fijo, nullptr));
+    }
+}
+
 TEST_P(SoporteProveedoresTest, PurchaseVatFileOfOneBranch)
 {
     const Resultado r = GeneroSoporteMagnetico(pedido("A", "0001"));
@@ -1540,6 +1568,59 @@ TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
     EXPECT_EQ(porOrden[0].left(50),
               QByteArray("0620/03/2024000100001200    0000000000000.00767831"));
     EXPECT_EQ(porOrden[0].mid(75, 2), QByteArray("01"));
+}
+
+// By invoice, a group counts for or against the total by the account sign of its voucher's code
+// (position 60), whatever the code's kind: a voucher of invoice kind that subtracts counts against
+// the others, one of credit-note kind that adds counts for them; the kind still says the voucher
+// code and what is reported as the voucher's amount and base.
+TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoiceTakeTheSignOfTheVoucherCode)
+{
+    const struct
+    {
+        const char *codigo, *clase, *signo;
+        const char *listado;  // the withholding as listed (12 columns)
+        const char *total;    // the run's total (16 columns)
+        const char *registro; // the voucher code and amount the record reports
+    } casos[] = {
+        {"ND", "FP", "-", "       -7,00", "           -7,00", "010000000001000.00"},
+        {"NC", "CP", "+", "        7,00", "            7,00", "030000000000007.00"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.codigo);
+        ejecuto(QStringLiteral("DELETE FROM RETENCIO"));
+        filaTablas(QStringLiteral("SI121") + QLatin1String(k.codigo),
+                   funcionTablas({{16, k.clase}, {26, "S"}, {60, k.signo}}));
+        ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP WHERE NROINTERNO = '000100000700'"));
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                               "FECEMISION,FECCONTAB,TOTALML,SIGNO) VALUES ('0000001',"
+                               "'000100000700','%1','A','000100000700','2024-03-18','2024-03-18',"
+                               "1000,1)")
+                    .arg(QLatin1String(k.codigo)));
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,CARTA,"
+                               "NROOP,CABEZA,CODCABEZA,IMPRETEN,IMPSUJRET) VALUES ('I','0000001',"
+                               "'2024-03-20','i1','000100000601','000100001200','000100000700',"
+                               "'%1',7,300)")
+                    .arg(QLatin1String(k.codigo)));
+        QFile::remove(m_carpeta.filePath(QStringLiteral("RG4103V71R2.DAT")));
+        QFile::remove(m_carpeta.filePath(QStringLiteral("RG4103DP.DAT")));
+        PedidoSoporteProveedores p = pedido("I");
+        p.dato = QStringLiteral("F");
+        Resultado r;
+        const std::optional<QStringList> lineas = listo(p, r);
+        ASSERT_EQ(r.fin, Fin::Terminado);
+        ASSERT_TRUE(lineas);
+        ASSERT_GE(lineas->size(), 7);
+        EXPECT_TRUE(lineas->at(5).contains(QStringLiteral("0001-00000700") +
+                                           QLatin1String(k.listado) +
+                                           QStringLiteral(" 0001-2024-000601")))
+            << lineas->at(5).toStdString();
+        EXPECT_EQ(lineas->at(7), totales("1", 87, k.total));
+        const QList<QByteArray> registros = registrosDe(lee(QStringLiteral("RG4103V71R2.DAT")));
+        ASSERT_EQ(registros.size(), 1);
+        EXPECT_EQ(registros[0].left(2) + registros[0].mid(28, 16).trimmed(),
+                  QByteArray(k.registro).left(2) + QByteArray(k.registro).mid(2).trimmed());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

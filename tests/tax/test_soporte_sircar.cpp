@@ -251,6 +251,14 @@ TEST_P(SoporteSIRCAREnBase, OnlyASuccessfulRunRemovesTheBasesEarlierFiles)
     EXPECT_EQ(archivos(), (QStringList{"OTRO.ME", "SIRCARDP.B1", "SIRCARDP.BA", "SIRCARDP.ME",
                                        "SIRCARDP.TXT", "SIRCARDR.ME"}));
     EXPECT_EQ(lee(QStringLiteral("SIRCARDP.BA")), QByteArray("anterior\r\n"));
+    // Nor one further on, with groups already written.
+    int filas = 0;
+    p.pidioCancelar = [&filas] { return ++filas == 3; };
+    EXPECT_EQ(SoporteSIRCAR::Genero(p).fin, SoporteSIRCAR::Fin::Cancelado);
+    EXPECT_EQ(filas, 3);
+    EXPECT_EQ(archivos(), (QStringList{"OTRO.ME", "SIRCARDP.B1", "SIRCARDP.BA", "SIRCARDP.ME",
+                                       "SIRCARDP.TXT", "SIRCARDR.ME"}));
+    EXPECT_EQ(lee(QStringLiteral("SIRCARDP.BA")), QByteArray("anterior\r\n"));
 
     // One jurisdiction replaces or removes its own file only.
     ASSERT_EQ(SoporteSIRCAR::Genero(pedido("A", "ME")).fin, SoporteSIRCAR::Fin::Terminado);

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class VentanasSoporteJurisdicciones : public EmpresaDePrueba
@@ -148,6 +151,60 @@ TEST_P(VentanasSoporteJurisdicciones, AcceptHandsTheWriterTheRequestAndShowsTheS
     }
     EXPECT_EQ(m_resumenes, QStringList(2, QStringLiteral("SIFERERE.TXT")))
         << "only the runs that ended show their summary";
+}
+
+// "&Cancelar" during a run is asked under the window's caption before the writer's next row: No
+// goes on, Yes stops the run, which then shows no summary; in both windows.
+TEST_P(VentanasSoporteJurisdicciones, CancelDuringTheRunIsConfirmedBeforeTheNextRow)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    struct Caso
+    {
+        const char *ventana;
+        std::function<VentanaSoporteJurisdicciones *()> hago;
+    };
+    const Caso casos[] = {{"FRMSIRCAR", [] { return new FRMSIRCAR; }},
+                          {"FRMSIFERE", [] { return new FRMSIFERE; }}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.ventana);
+        m_resumenes.clear();
+        dialogos.olvido();
+        const std::unique_ptr<VentanaSoporteJurisdicciones> v(caso.hago());
+        QStringList filas;
+        v->setEscritor([&](const SoporteSIRCAR::Pedido &p) {
+            SoporteSIRCAR::Resultado r;
+            r.resumen.Agrego(QStringLiteral("SIRCAR.TXT"), QStringLiteral("Percepciones"), 1);
+            for (int fila = 1; fila <= 4; ++fila) {
+                // "&Cancelar" pressed while the second and the third rows are written.
+                if (fila == 2 || fila == 3)
+                    v->Cancelo();
+                const bool cancela = p.pidioCancelar && p.pidioCancelar();
+                filas << QString::number(fila) +
+                             (cancela ? QStringLiteral("C") : QStringLiteral("-"));
+                if (cancela) {
+                    r.fin = SoporteSIRCAR::Fin::Cancelado;
+                    return r;
+                }
+            }
+            r.fin = SoporteSIRCAR::Fin::Terminado;
+            return r;
+        });
+        v->Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2024, 3, 1));
+        v->Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2024, 3, 31));
+        v->Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+        dialogos.respondo(Dialogos::Respuesta::No);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v->Acepto();
+        EXPECT_EQ(filas, (QStringList{"1-", "2-", "3C"}));
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        for (const Dialogos::Mensaje &m : dialogos.mostrados()) {
+            EXPECT_EQ(m.texto, QStringLiteral("Está seguro que desea cancelar el proceso ?."));
+            EXPECT_EQ(m.titulo, v->windowTitle());
+        }
+        EXPECT_TRUE(m_resumenes.isEmpty()) << "a cancelled run shows no summary";
+        EXPECT_FALSE(v->EnProceso());
+    }
 }
 
 // "&Listar Soporte" asks for the output and hands the writer the opened listing with the texts

@@ -16,8 +16,8 @@ QList<TablaExportada> GeneracionValores::Copias() const
     valores.titulo = QStringLiteral("Valores");
     valores.condicion = QStringLiteral(" WHERE CODVALOR>=? AND CODVALOR<=? AND FECHA>=? AND "
                                        "FECHA<=?");
-    // A date left blank bounds nothing.
-    valores.valores = {desde, hasta, desdeFecha.isValid() ? desdeFecha : QDate(1900, 1, 1),
+    // A "Hasta" left blank bounds nothing; "Desde" is a date the window always holds.
+    valores.valores = {desde, hasta, desdeFecha,
                        hastaFecha.isValid() ? hastaFecha : QDate(2099, 12, 31)};
     valores.orden = valores.clave.join(QStringLiteral(", "));
     Etiquetas(valores);

@@ -1,10 +1,8 @@
 #include "VentanaExportacionPeriodo.h"
 
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "ListaOpciones.h"
 #include "RangoDeCodigos.h"
-#include "RutinasGeneralesCampos.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,8 +59,7 @@ void VentanaExportacionPeriodo::ArmoPeriodo(QWidget *junto, QWidget *arriba)
     disposicion->addLayout(abajo);
     Armo();
     for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+        PreparoFecha(*fecha);
 }
 
 } // namespace Consolidador

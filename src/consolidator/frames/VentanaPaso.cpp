@@ -1,7 +1,10 @@
 #include "VentanaPaso.h"
 
 #include "Botonera.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
 #include "FRMPathBD.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QFormLayout>
@@ -10,9 +13,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Consolidador {
 
 namespace {
+
+const QString kFechaInvalida = QStringLiteral("Fecha Invalida");
 
 QLabel *etiquetaDeProceso(int indice)
 {
@@ -78,9 +85,35 @@ void VentanaPaso::Muestro(int etiqueta, const QString &texto)
     }
 }
 
+void VentanaPaso::PreparoFecha(EditFecha &fecha, bool vaciaValida)
+{
+    RutinasGenerales::PreparoFecha(
+        *this, fecha, BotonCancelar(), Dialogos::Icono::Exclamacion, {},
+        RutinasGenerales::AlInvalidar::SeQueda,
+        {.texto = kFechaInvalida, .titulo = {}, .vaciaInvalida = !vaciaValida});
+    m_fechas.emplace_back(&fecha, vaciaValida);
+}
+
+// A date left wrong by way of "&Cancelar" is told when the run is asked for.
+bool VentanaPaso::fechasValidas()
+{
+    for (const auto &[fecha, vaciaValida] : m_fechas) {
+        if (!fecha || fecha->Valor().isValid())
+            continue;
+        const QString texto = fecha->Texto();
+        if (vaciaValida &&
+            !std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        Dialogos::MsgBox(kFechaInvalida, Dialogos::Icono::Exclamacion, windowTitle());
+        fecha->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void VentanaPaso::Acepto()
 {
-    if (EnProceso() || !Valido())
+    if (EnProceso() || !fechasValidas() || !Valido())
         return;
     m_corrida.Corro([this](const std::function<bool()> &pedida) {
         AbroBaseTemporaria(m_modo, this);

@@ -3,10 +3,14 @@
 #include "VentanaCorrida.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+class EditFecha;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +44,11 @@ protected:
     // The window stays open after a run, ready for another one.
     void QuedaAbierta() { m_quedaAbierta = true; }
     void Muestro(int etiqueta, const QString &texto);
+    // A date of the step's selection: an impossible date, or an empty one unless the field may
+    // stay empty (`vaciaValida`), says "Fecha Invalida" as the field is left (unless for
+    // "&Cancelar") and keeps "&Aceptar" from running; a double click puts today's date and a
+    // right click opens the calendar.
+    void PreparoFecha(EditFecha &fecha, bool vaciaValida = false);
 
     // The step's own check of its selection; false leaves the window as it is.
     virtual bool Valido() { return true; }
@@ -51,11 +60,13 @@ protected:
 
 private:
     void Acepto();
+    bool fechasValidas();
 
     QString m_modo;
     QList<QLabel *> m_etiquetas;
     QStringList m_rotulos;
     bool m_quedaAbierta = false;
+    std::vector<std::pair<QPointer<EditFecha>, bool>> m_fechas; // and whether it may stay empty
 };
 
 } // namespace Consolidador

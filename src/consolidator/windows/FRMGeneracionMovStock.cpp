@@ -6,7 +6,6 @@
 #include "EditFecha.h"
 #include "GeneracionMovStock.h"
 #include "RangoDeCodigos.h"
-#include "RutinasGeneralesCampos.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 
@@ -79,8 +78,7 @@ FRMGeneracionMovStock::FRMGeneracionMovStock(QWidget *padre)
     disposicion->addWidget(MarcoCondicion());
     Armo();
     for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+        PreparoFecha(*fecha);
 }
 
 void FRMGeneracionMovStock::showEvent(QShowEvent *evento)

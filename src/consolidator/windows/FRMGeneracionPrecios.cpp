@@ -7,7 +7,6 @@
 #include "RangoDeCodigos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasGeneralesCampos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -48,8 +47,7 @@ FRMGeneracionPrecios::FRMGeneracionPrecios(QWidget *padre)
     Armo();
     PreparoRangoConConsulta(this, TXTCampo[0], TXTCampo[1], BotonCancelar(), QStringLiteral("A"));
     for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+        PreparoFecha(*fecha);
     CargoListas();
 }
 

@@ -1,12 +1,10 @@
 #include "FRMGeneracionSucursal.h"
 
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "GeneracionCuentaProveedor.h"
 #include "GeneracionODPT.h"
 #include "RangoDeCodigos.h"
 #include "Retenciones.h"
-#include "RutinasGeneralesCampos.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,9 +18,8 @@ namespace Consolidador {
 
 FRMGeneracionSucursal::FRMGeneracionSucursal(const QString &nombre, const QString &titulo,
                                              bool hastaOpcional, Corrida corrida, QWidget *padre)
-    : VentanaExportacion(nombre, titulo, padre), m_hastaOpcional(hastaOpcional),
-      m_corrida(std::move(corrida)), TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
-      TXTSucursal(new QLineEdit)
+    : VentanaExportacion(nombre, titulo, padre), m_corrida(std::move(corrida)),
+      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha), TXTSucursal(new QLineEdit)
 {
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
@@ -41,12 +38,9 @@ FRMGeneracionSucursal::FRMGeneracionSucursal(const QString &nombre, const QStrin
     disposicion->addWidget(sucursal);
     disposicion->addWidget(MarcoCondicion());
     Armo();
-    // An optional "Hasta" is checked when the run is asked for, not as the focus leaves it.
-    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, BotonCancelar(),
-                                   Dialogos::Icono::Exclamacion);
-    if (!hastaOpcional)
-        RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+    PreparoFecha(*TXTDesdeFecha);
+    // An optional "Hasta" left empty bounds nothing.
+    PreparoFecha(*TXTHastaFecha, hastaOpcional);
 }
 
 FRMGeneracionSucursal *FRMGeneracionSucursal::OrdenesPago(QWidget *padre)
@@ -86,18 +80,6 @@ FRMGeneracionSucursal *FRMGeneracionSucursal::CuentaProveedores(QWidget *padre)
             return cuenta.Corro(paso, {desde, hasta, sucursal, condicion});
         },
         padre);
-}
-
-bool FRMGeneracionSucursal::Valido()
-{
-    if (!m_hastaOpcional)
-        return true;
-    const bool vacia = !TXTHastaFecha->Texto().contains(QRegularExpression(QStringLiteral("\\d")));
-    if (vacia || TXTHastaFecha->Valor().isValid())
-        return true;
-    Dialogos::MsgBox(QStringLiteral("Fecha Invalida"), Dialogos::Icono::Exclamacion, windowTitle());
-    TXTHastaFecha->setFocus();
-    return false;
 }
 
 PasoExportacion::Fin FRMGeneracionSucursal::Corro(PasoExportacion &paso)

@@ -37,10 +37,8 @@ public:
     QLineEdit *Sucursal() const { return TXTSucursal; }
 
 private:
-    bool Valido() override;
     PasoExportacion::Fin Corro(PasoExportacion &paso) override;
 
-    bool m_hastaOpcional;
     Corrida m_corrida;
     EditFecha *TXTDesdeFecha;
     EditFecha *TXTHastaFecha;

@@ -5,7 +5,6 @@
 #include "EditFecha.h"
 #include "GeneracionValores.h"
 #include "RangoDeCodigos.h"
-#include "RutinasGeneralesCampos.h"
 #include "TablasCombos.h"
 
 #include <QVBoxLayout>
@@ -36,9 +35,9 @@ FRMGeneracionValores::FRMGeneracionValores(QWidget *padre)
         MarcoDesdeHasta(QStringLiteral("Código de Valor"), COMDesdeCodigo, COMHastaCodigo));
     disposicion->addWidget(MarcoDesdeHasta(QStringLiteral("Fecha"), TXTDesdeFecha, TXTHastaFecha));
     Armo();
-    for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+    PreparoFecha(*TXTDesdeFecha);
+    // A "Hasta" left empty bounds nothing.
+    PreparoFecha(*TXTHastaFecha, true);
 }
 
 GeneracionValores FRMGeneracionValores::Exportacion() const

@@ -1,10 +1,8 @@
 #include "FRMTraspasoOrdenesCompra.h"
 
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "OrdenesCompra.h"
 #include "RangoDeCodigos.h"
-#include "RutinasGeneralesCampos.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -33,8 +31,7 @@ FRMGeneracionOrdenCompra::FRMGeneracionOrdenCompra(QWidget *padre)
     Armo();
     PreparoRangoConConsulta(this, TXTCampo[0], TXTCampo[1], BotonCancelar(), QStringLiteral("P"));
     for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+        PreparoFecha(*fecha);
 }
 
 PasoExportacion::Fin FRMGeneracionOrdenCompra::Corro(PasoExportacion &paso)

@@ -2,6 +2,7 @@
 
 #include "DatosGenerales.h"
 #include "DestinoComprobante.h"
+#include "Dialogos.h"
 #include "ImpresionWindows.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -299,6 +300,15 @@ QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo)
                           "formato de impresión.");
 }
 
+bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo)
+{
+    const QString aviso = AvisoSinCopias(copias, codigo);
+    if (aviso.isEmpty())
+        return true;
+    Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, titulo);
+    return false;
+}
+
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
 {
     const CopiasDocumento c = documento.Copias();
@@ -403,7 +413,7 @@ Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *
         resultado.hojas = p.hojas;
         const QString impresora = fila.copia.impresora.trimmed();
         RegistroListado propio;
-        RegistroListado *abierto = retenida ? retenida->Abro(impresora)
+        RegistroListado *abierto = retenida                        ? retenida->Abro(impresora)
                                    : abroSalida(propio, impresora) ? &propio
                                                                    : nullptr;
         if (!abierto)

@@ -250,6 +250,9 @@ bool HayCopias(const CopiasDocumento &copias);
 // rows: it would be numbered and stored with nothing printed. Empty when the code has copies,
 // or no format at all (a code that prints nothing by design).
 QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo);
+// That rule kept by a document about to take a number: the refusal told under `titulo`
+// (critical icon); false when the document must stop there.
+bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo);
 
 // The lines of one copy of a row, as a direct printer takes them.
 std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);
@@ -258,8 +261,7 @@ std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &f
 // paper and the sheets of the last row. A print of several documents that the user confirms
 // together repeats its passes through `Repito`. With `retenida` each row goes on the output it
 // holds (opened there when the row asks another printer) and stays open after it.
-Final ImprimoPasada(Documento &documento, Resultado &resultado,
-                    SalidaRetenida *retenida = nullptr);
+Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida = nullptr);
 
 // Every row on paper, and again after each "No" to "Impresión Correcta ?".
 Resultado ImprimoEnPapel(Documento &documento);

@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRecepcion.h"
+#include "ImpresionRecepcion.h"
 #include "ModificacionesControles.h"
 #include "ModificacionesServicioWeb.h"
 #include "PosteoDocumento.h"
@@ -165,14 +166,16 @@ Aviso AvisoRecepcion(const Cabecera &c)
     if (!c.Orden().trimmed().isEmpty())
         return {QStringLiteral("2060101"),
                 proveedor + QStringLiteral("Orden de Compra: ") + c.ordenS + c.orden};
-    return {QStringLiteral("2060102"),
-            proveedor + QStringLiteral("Fecha: ") +
-                c.contable.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n") +
-                QStringLiteral("Codigo: ") + c.codigoMovimiento + QStringLiteral("\r\n") +
-                QStringLiteral("Comprobante: ") + c.numero};
+    return {QStringLiteral("2060102"), proveedor + QStringLiteral("Fecha: ") +
+                                           c.contable.toString(QStringLiteral("dd/MM/yyyy")) +
+                                           QStringLiteral("\r\n") + QStringLiteral("Codigo: ") +
+                                           c.codigoMovimiento + QStringLiteral("\r\n") +
+                                           QStringLiteral("Comprobante: ") + c.numero};
 }
 
-Confirmacion::Confirmacion(ServiciosConfirmacion servicios) : m_servicios(std::move(servicios)) {}
+Confirmacion::Confirmacion(ServiciosConfirmacion servicios) : m_servicios(std::move(servicios))
+{
+}
 
 Confirmacion::~Confirmacion() = default;
 
@@ -193,11 +196,11 @@ bool Confirmacion::datosComprobante(SesionRecepcion &s)
     const NumerosCtaCte n = ArmoNumerosCtaCte(c);
     const QString real = c.nroRealS + c.nroReal;
     if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("P"), c.proveedor, n.propio,
-                                               c.codigoMovimiento, c.Aplicacion(),
-                                               c.codigoAplicado, c.proveedor, QDate(), c.letra,
-                                               c.tipo.tipo, true, DatosGenerales.PAIS) ||
-        RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, real, c.tipo.tipoOriginal,
-                                                   c.letra, true)) {
+                                               c.codigoMovimiento, c.Aplicacion(), c.codigoAplicado,
+                                               c.proveedor, QDate(), c.letra, c.tipo.tipo, true,
+                                               DatosGenerales.PAIS) ||
+        RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, real, c.tipo.tipoOriginal, c.letra,
+                                                   true)) {
         m_retenida.Destino(0, QStringLiteral("TXTNroRealS"));
         return false;
     }
@@ -229,6 +232,10 @@ Confirmacion::Fin Confirmacion::Acepto(SesionRecepcion &s)
     m_retenida.Empiezo();
     if (const std::optional<Foco> f = Controlo(s))
         return m_retenida.Detengo(f->pestania, f->control);
+    // A code whose format has no copies would be numbered and posted unprinted.
+    if (!m_retenida.Pendiente() &&
+        !CorridaComprobante::NumeraConCopias(Copias(c), c.codigoMovimiento, kTitulo))
+        return m_retenida.Detengo(0, QStringLiteral("COMCodMovimiento"));
     if (!numero(s, kTitulo))
         return Fin::Detenida;
     // What the print showed stands: a held reception is not asked its authorisation again.

@@ -47,11 +47,7 @@ public:
         leoDatos();
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {QStringLiteral("IR"), m_c.tipo.formato, m_c.letra, {}, m_c.tipo.descripcion,
-                false};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return Recepcion::Copias(m_c); }
     QString Titulo() const override { return kTitulo; }
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
     {
@@ -86,7 +82,7 @@ private:
     double enOtra(double v) const
     {
         return convierto(v, m_c.monedaImpresion == QLatin1String("E") ? QStringLiteral("L")
-                                                                       : QStringLiteral("E")) *
+                                                                      : QStringLiteral("E")) *
                m_valor;
     }
     double convierto(double v, const QString &moneda) const
@@ -119,8 +115,8 @@ void DocumentoRecepcion::leoDatos()
     leoTransporte(m_c.transporte, m_c.origen);
     RutinasSarvel::DescripcionAduana(m_c.aduana, m_aduana);
     if (DatosGenerales.NMOD == QLatin1String("LOSK") && !m_c.centroCostos.isEmpty()) {
-        const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI441") +
-                                                             m_c.centroCostos);
+        const QString fila =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI441") + m_c.centroCostos);
         m_centro = fila.left(30).trimmed();
     }
     m_condicion = CtaCteProveedores::LeoCondCompra(m_c.condicion);
@@ -220,9 +216,8 @@ void DocumentoRecepcion::CamposItem(int item, QStringList &a, QList<double> &n)
 
     m_s.LeeImpArt(art.IMPUESTOS().trimmed());
     const qint16 dec = m_s.reglas.decimalesImporte;
-    const double neto = RedondeoDecimales(r.Precio * (1 - double(r.DescuentoItem) / 100) *
-                                              r.Unidades,
-                                          dec);
+    const double neto =
+        RedondeoDecimales(r.Precio * (1 - double(r.DescuentoItem) / 100) * r.Unidades, dec);
     const double bruto = r.Precio * r.Unidades;
     n[1] = r.Bultos;
     n[2] = r.Unidades;
@@ -313,11 +308,11 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
     n[42] = c.cotizacion * m_valor;
     n[43] = RutinasDorsel::BonificacionCombinada(c.bonificacion1, c.bonificacion2) * m_valor;
     n[44] = m_s.reglas.tasas.TasaRecargo * 100 * m_valor;
-    n[45] = uruguay ? RutinasDorsel::CalculoTasa(n[6], n[9]) : RutinasDorsel::CalculoTasa(n[6], n[11]);
+    n[45] =
+        uruguay ? RutinasDorsel::CalculoTasa(n[6], n[9]) : RutinasDorsel::CalculoTasa(n[6], n[11]);
     n[46] = RutinasDorsel::CalculoTasa(n[7], n[11]);
-    RutinasDorsel::CargoPercepcionesImpresion(c.monedaOrigen, c.monedaImpresion,
-                                              m_s.percepciones, c.cotizacion, m_valor, n, a,
-                                              QString());
+    RutinasDorsel::CargoPercepcionesImpresion(c.monedaOrigen, c.monedaImpresion, m_s.percepciones,
+                                              c.cotizacion, m_valor, n, a, QString());
     a[40] = m_valor != 0 ? RutinasDorsel::FormateoBonificaciones(c.bonificacion1, c.bonificacion2)
                          : QString();
     RutinasDorsel::DesglosoDescuentos(c.monedaImpresion, m_valor, n, c.bonificacion1,
@@ -326,6 +321,11 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
 }
 
 } // namespace
+
+CorridaComprobante::CopiasDocumento Copias(const Cabecera &c)
+{
+    return {QStringLiteral("IR"), c.tipo.formato, c.letra, {}, c.tipo.descripcion, false};
+}
 
 QString NombreDocumento(const Cabecera &c)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorridaComprobante.h"
 #include "SesionRecepcion.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ struct PreguntasImpresion
     // The comment dialog on the comment buffer (its lines and whole text already loaded).
     std::function<void()> PidoComentario;
 };
+
+// The copy rows the reception prints on: "SI141IR" and its code's print letter.
+CorridaComprobante::CopiasDocumento Copias(const Cabecera &c);
 
 // The PDF name of a copy: "ST", the accounting date, the code, the number and the letter.
 QString NombreDocumento(const Cabecera &c);

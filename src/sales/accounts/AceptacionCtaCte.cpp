@@ -1382,6 +1382,14 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
     }
     FinAceptacion fin = FinAceptacion::Detenida;
     if (nuevo()) {
+        // A code whose format has no copies would be numbered and posted unprinted; the fiscal
+        // printer issues its vouchers without them.
+        if (!fiscalEmite(s) && m_servicios.SinCopias) {
+            if (const QString sinCopias = m_servicios.SinCopias(s, c); !sinCopias.isEmpty()) {
+                avisoAceptacion(sinCopias, Dialogos::Icono::Critico);
+                return detengo(0, "COMCodMov");
+            }
+        }
         if (!numero(c, fin)) {
             if (fin == FinAceptacion::Retenida)
                 m_retenida = c;

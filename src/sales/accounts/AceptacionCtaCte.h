@@ -85,6 +85,10 @@ struct ServiciosAceptacion
     // Cancel on a voucher the fiscal issue left open: annulled on the printer, the number it
     // consumed then in the header's `numeroS` and `numero` (empty when it gave none).
     std::function<AnulacionFiscal(SesionCtaCteClientes &, Cabecera &)> AnuloFiscal;
+    // Why the print run would print nothing of a new voucher that must print (its code's format
+    // has no copy rows for it), told before it takes a number; empty when it prints. Unset, no
+    // voucher is refused.
+    std::function<QString(const SesionCtaCteClientes &, const Cabecera &)> SinCopias;
 };
 
 // What the concept dialog is asked for the voucher of the panel: nothing (no dialog), or its

@@ -368,7 +368,8 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
            [this](SesionCtaCteClientes &, Cabecera &c) {
                return CtaCteClientes::AnuloFiscal(c, m_sesion.fiscal,
                                                   SesionFacturacion::DriverFiscal(m_salida));
-           }}),
+           },
+           CtaCteClientes::SinCopias}),
       m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_comp(new BrowseGrid),
       m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
       m_retenciones(new GrillaArreglo), m_nombreCliente(new QLabel), m_letra(new QLabel),

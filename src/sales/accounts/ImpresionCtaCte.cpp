@@ -21,6 +21,20 @@ namespace {
 
 using CorridaComprobante::FilaCopia;
 
+// The copy rows of the voucher's code: the electronic ones "CE" for an electronic voucher.
+CorridaComprobante::CopiasDocumento copiasDe(const SesionCtaCteClientes &s)
+{
+    return {s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo, s.codigo.formato.left(1),
+            s.LetraComprobante, s.codigo.tipo, s.codigo.descripcion};
+}
+
+// An electronic voucher prints only where the company issues them.
+bool imprimible(const SesionCtaCteClientes &s)
+{
+    return !s.codigo.formato.isEmpty() &&
+           (!s.SucursalElectronica || DatosGenerales.HabilitarFE == QLatin1String("S"));
+}
+
 // The voucher as the one print run sees it: the valued copy rows of its code and the fields of
 // its header, its concept lines (the amounts on the first only) and its foot.
 class DocumentoCtaCte final : public CorridaComprobante::Documento
@@ -37,12 +51,7 @@ public:
     {
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {m_s.SucursalElectronica ? QStringLiteral("CE") : m_s.codigo.tipo,
-                m_s.codigo.formato.left(1), m_s.LetraComprobante, m_s.codigo.tipo,
-                m_s.codigo.descripcion};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return copiasDe(m_s); }
     bool Imprime(const FilaCopia &fila) const override { return fila.Valorizada(); }
     QString Titulo() const override { return kTitulo; }
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
@@ -115,14 +124,20 @@ private:
 
 } // namespace
 
+QString SinCopias(const SesionCtaCteClientes &s, const Cabecera &c)
+{
+    if (!imprimible(s))
+        return {};
+    return CorridaComprobante::AvisoSinCopias(copiasDe(s), c.codigo);
+}
+
 void Impresion(SesionCtaCteClientes &s, Cabecera &c)
 {
     s.CantidadReimpresiones = 0;
-    if (s.codigo.formato.isEmpty() ||
-        (s.SucursalElectronica && DatosGenerales.HabilitarFE != QLatin1String("S")))
+    if (!imprimible(s))
         return;
-    const QString tipo = s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo;
-    if (!RutinasDorsel::ExistenCopiasComprobante(tipo, s.codigo.formato.left(1)))
+    const CorridaComprobante::CopiasDocumento copias = copiasDe(s);
+    if (!RutinasDorsel::ExistenCopiasComprobante(copias.tipo, copias.formato))
         return;
     s.NumeroControlImpresion = RutinasDorsel::GraboControl(
         c.codigo, s.codigo.descripcion, QStringLiteral("Cuenta Corriente"), c.emision,

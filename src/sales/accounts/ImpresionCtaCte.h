@@ -16,6 +16,10 @@
 namespace CtaCteClientes {
 
 void Impresion(SesionCtaCteClientes &s, Cabecera &c);
+// What refuses a new voucher whose code prints with a format that has no copy rows for it: it
+// would be numbered and posted with nothing printed. Empty when it has copies or prints nothing
+// by design (no format, or an electronic voucher the company does not issue).
+QString SinCopias(const SesionCtaCteClientes &s, const Cabecera &c);
 
 // The voucher issued on the workstation's fiscal printer instead: the comment's first four
 // lines (as the comment dialog left them) join its concept and make its one item, the local

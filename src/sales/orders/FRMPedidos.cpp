@@ -86,8 +86,7 @@ std::vector<Campos::Campo> camposCabecera(const SesionPedidos::Modo &modo)
         Campo("COMEstado", "E&stado", Campos::Tipo::Combo, "", true),
         Campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo),
         Campo("COMOperacion", "Tipo de O&peración", Campos::Tipo::Combo, "", true),
-        // The place holds what its column does, for every installation: a longer one would be
-        // refused by the save. The customer's longer delivery address is cut to it as it is put.
+        // The customer's longer delivery place is cut to the field as it is put.
         Texto("TXTEntrega", "&Lugar de Entrega", 40),
         Texto("TXTReferencia", "&Nro. de Referencia", 20, true),
         Campo("CHKCongela", "Con&gela Precio", Campos::Tipo::Casilla),
@@ -317,6 +316,9 @@ void FRMPedidos::conectoConsultas()
         {m_datos->Control(QStringLiteral("TXTActualizacion")),
          m_datos->Control(QStringLiteral("TXTBonificacion1")),
          m_datos->Control(QStringLiteral("TXTBonificacion2"))});
+    // Installation "GOPV": the delivery place takes 120 characters.
+    if (DatosGenerales.NMOD == QLatin1String("GOPV"))
+        m_datos->Control<QLineEdit>(QStringLiteral("TXTEntrega"))->setMaxLength(120);
     // Installation "PELN": the reference is a contract.
     if (DatosGenerales.NMOD == QLatin1String("PELN")) {
         auto *referencia = m_datos->Control<QLineEdit>(QStringLiteral("TXTReferencia"));

@@ -112,6 +112,10 @@ struct Emision
     bool conCae = false;
     QString impuestoAfip, codigoCuit, formaLiquidacion, cuitImpreso, motivo;
     double corriente = 0; // the running total the control text takes
+    // The run's branch, the one printed, and whether the number on the form is asked once it
+    // printed: a voucher that printed and did not post is asked it when a later run posts it.
+    QString sucursalImpresa;
+    bool confirmaNumero = false;
 
     QString cuenta() const { return comprobante.value(QStringLiteral("CLIENTE")).toString(); }
     QString numero() const { return comprobante.value(QStringLiteral("NROINTERNO")).toString(); }
@@ -148,22 +152,25 @@ QVariantMap deJsonMapa(const QJsonObject &o)
 
 QByteArray Sesion(const Emision &e)
 {
-    QJsonObject o{{QStringLiteral("comprobante"), aJson(e.comprobante)},
-                  {QStringLiteral("cabeza"), aJson(e.cabeza)},
-                  {QStringLiteral("tasasML"), e.tasasML.EnJson()},
-                  {QStringLiteral("tasasME"), e.tasasME.EnJson()},
-                  {QStringLiteral("percepciones"), e.percepciones.EnJson()},
-                  {QStringLiteral("contrato"),
-                   QJsonArray{e.cliente, e.item, e.cuota, e.mes, e.anio, e.mesLeido, e.anioLeido,
-                              e.emision.toString(Qt::ISODate)}},
-                  {QStringLiteral("electronico"),
-                   QJsonObject{{QStringLiteral("conCae"), e.conCae},
-                               {QStringLiteral("impuestoAfip"), e.impuestoAfip},
-                               {QStringLiteral("codigoCuit"), e.codigoCuit},
-                               {QStringLiteral("formaLiquidacion"), e.formaLiquidacion},
-                               {QStringLiteral("cuitImpreso"), e.cuitImpreso},
-                               {QStringLiteral("motivo"), e.motivo},
-                               {QStringLiteral("corriente"), e.corriente}}}};
+    QJsonObject o{
+        {QStringLiteral("comprobante"), aJson(e.comprobante)},
+        {QStringLiteral("cabeza"), aJson(e.cabeza)},
+        {QStringLiteral("tasasML"), e.tasasML.EnJson()},
+        {QStringLiteral("tasasME"), e.tasasME.EnJson()},
+        {QStringLiteral("percepciones"), e.percepciones.EnJson()},
+        {QStringLiteral("contrato"),
+         QJsonArray{e.cliente, e.item, e.cuota, e.mes, e.anio, e.mesLeido, e.anioLeido,
+                    e.emision.toString(Qt::ISODate)}},
+        {QStringLiteral("electronico"),
+         QJsonObject{{QStringLiteral("conCae"), e.conCae},
+                     {QStringLiteral("impuestoAfip"), e.impuestoAfip},
+                     {QStringLiteral("codigoCuit"), e.codigoCuit},
+                     {QStringLiteral("formaLiquidacion"), e.formaLiquidacion},
+                     {QStringLiteral("cuitImpreso"), e.cuitImpreso},
+                     {QStringLiteral("motivo"), e.motivo},
+                     {QStringLiteral("corriente"), e.corriente}}},
+        {QStringLiteral("impresion"), QJsonObject{{QStringLiteral("sucursal"), e.sucursalImpresa},
+                                                  {QStringLiteral("confirma"), e.confirmaNumero}}}};
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -198,6 +205,9 @@ std::optional<Emision> DeSesion(const QByteArray &sesion)
     e.cuitImpreso = texto("cuitImpreso");
     e.motivo = texto("motivo");
     e.corriente = fe.value(QStringLiteral("corriente")).toDouble();
+    const QJsonObject impresion = o.value(QStringLiteral("impresion")).toObject();
+    e.sucursalImpresa = impresion.value(QStringLiteral("sucursal")).toString();
+    e.confirmaNumero = impresion.value(QStringLiteral("confirma")).toBool();
     if (e.numero().isEmpty() || e.cliente.isEmpty())
         return std::nullopt;
     return e;
@@ -397,15 +407,17 @@ Posteado Posteo(const Emision &e, ComprobantePendiente &fila,
     return Posteado::YaFacturado;
 }
 
-// The vouchers a run before left numbered and not posted, posted first under their numbers.
-int Reanudo()
+// The vouchers a run before left numbered and not posted, posted first under their numbers; one
+// that printed on a form whose number is confirmed takes the number the user gives (`pido`) once
+// it stands, as the run that printed it would have.
+int Reanudo(const NumeracionImpresa::PidoNumero &pido)
 {
     PosteoDocumento::Documento documento;
     documento.origen = ComprobantePendiente::Servicios;
     documento.titulo = kTitulo;
     documento.dondeSeReintenta = QStringLiteral("en la próxima facturación de servicios");
     return PosteoDocumento::ReanudoPendientes(
-        documento, [](std::unique_ptr<ComprobantePendiente> &fila) {
+        documento, [&pido](std::unique_ptr<ComprobantePendiente> &fila) {
             std::optional<Emision> e = DeSesion(fila->Leido().sesion);
             if (!e)
                 return PosteoDocumento::Reanudado::Queda;
@@ -420,8 +432,15 @@ int Reanudo()
                     return PosteoDocumento::Reanudado::Queda;
                 }
             }
+            const bool impreso = fila->Leido().estado == kImpreso;
             switch (Posteo(*e, *fila)) {
             case Posteado::Si:
+                if (impreso && e->confirmaNumero)
+                    NumeracionImpresa::Renumero(
+                        {e->cliente, e->numero(), e->codigo(), e->item,
+                         e->comprobante.value(QStringLiteral("LETRA")).toString(),
+                         e->sucursalImpresa},
+                        e->cuenta(), true, pido);
                 return PosteoDocumento::Reanudado::Registrado;
             case Posteado::YaFacturado:
                 return PosteoDocumento::Reanudado::Resuelto;
@@ -805,6 +824,8 @@ Emision Corrida::armo(const Lectura &l, const Comprobante &c, const QString &num
     e.formaLiquidacion = l.formaLiquidacion;
     e.cuitImpreso = l.cuit.isEmpty() ? l.condicionIva.left(15).trimmed() : l.cuit;
     e.corriente = c.corriente;
+    e.sucursalImpresa = m_p.sucursal;
+    e.confirmaNumero = m_confirma;
     ArmoControl(e);
     return e;
 }
@@ -971,7 +992,7 @@ Resultado Corrida::corro(const Avance &avance)
     if (m_spool && !SpoolServicios::Empiezo(kTitulo)) {
         r.interrumpido = true;
     } else if (m_p.genera) {
-        r.reanudados = Reanudo();
+        r.reanudados = Reanudo(m_pido);
         RutinasSarvel::GraboAuditoria(
             QStringLiteral("SE"), QStringLiteral("F"),
             m_p.clienteDesde + QStringLiteral(" - ") + hasta + QStringLiteral(" - ") +

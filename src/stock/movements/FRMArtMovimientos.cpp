@@ -1192,6 +1192,7 @@ GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
                       : ImpresionMovimiento::Motivo::Modificacion,
             preguntasImpresion());
     };
+    s.SinCopias = ImpresionMovimiento::SinCopias;
     return s;
 }
 

@@ -967,6 +967,13 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         m_foco = QStringLiteral("Tabla:") + QString::number(r->fila);
         return Fin::Detenida;
     }
+    // A code whose format has no copies would be numbered and posted unprinted.
+    if (!m_reservado && !m_impreso && m_servicios.SinCopias) {
+        if (const QString sinCopias = m_servicios.SinCopias(m); !sinCopias.isEmpty()) {
+            Dialogos::MsgBox(sinCopias, Dialogos::Icono::Critico, titulo);
+            return detengo("COMCodMov");
+        }
+    }
     const bool remito =
         m.codigo.tipo == QLatin1String("RE") && !m.codigo.formato.trimmed().isEmpty();
     const bool automatico =

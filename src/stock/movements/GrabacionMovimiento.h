@@ -112,15 +112,18 @@ struct Servicios
     // The print of the movement and its items: its comment into `comentario`, and for a new
     // movement the control row it registered (empty when none).
     std::function<void(Movimiento &, const ItemsMovimiento &, QString &control)> Imprimo;
+    // Why the print would leave nothing of a new movement whose code prints (its format has no
+    // copy rows), told before it takes a number; empty when it prints. Unset, none is refused.
+    std::function<QString(const Movimiento &)> SinCopias;
 };
 
 // How a press of "&Aceptar" ended.
 enum class Fin {
-    Detenida,  // a check, a question or the number stopped it; nothing is held
-    Grabada,   // written and posted
-    Retenida,  // numbered (and printed) but not posted: the next press posts it under the same
-               // number without printing again; "&Cancelar" gives the reservation up
-    Fallida,   // a modification that could not be written: nothing of it stays
+    Detenida, // a check, a question or the number stopped it; nothing is held
+    Grabada,  // written and posted
+    Retenida, // numbered (and printed) but not posted: the next press posts it under the same
+              // number without printing again; "&Cancelar" gives the reservation up
+    Fallida,  // a modification that could not be written: nothing of it stays
 };
 
 // From the moment its number is taken to the commit of its posting, a new movement keeps a
@@ -165,7 +168,7 @@ private:
     Fin detengo(const char *foco = "Tabla");
 
     Servicios m_servicios;
-    Movimiento m_retenida;  // the movement numbered and not yet posted
+    Movimiento m_retenida;   // the movement numbered and not yet posted
     ClsItcabeza m_reservada; // its header as the reservation wrote it
     bool m_reservado = false;
     bool m_impreso = false;

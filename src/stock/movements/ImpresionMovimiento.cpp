@@ -840,6 +840,19 @@ QString Corrida::Corro()
 
 } // namespace
 
+QString SinCopias(const GrabacionMovimiento::Movimiento &m)
+{
+    if (!m.Nuevo())
+        return {};
+    return CorridaComprobante::AvisoSinCopias({m.codigo.tipo,
+                                               m.codigo.formato.trimmed(),
+                                               QStringLiteral("A"),
+                                               {},
+                                               m.codigo.nombre,
+                                               false},
+                                              m.codigoMovimiento);
+}
+
 QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
                           const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
                           const Preguntas &preguntas)

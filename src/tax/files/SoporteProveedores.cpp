@@ -284,7 +284,7 @@ private:
     bool sigo();
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
                const std::vector<Valor> &valores);
-    bool cabe(const QString &nombre, qint64 registros, int digitos) const;
+    bool cabe(const QString &nombre, qint64 registros, qint64 maximo) const;
     // The control listing of the kind, under its column heading.
     ControlSoporteProveedores &listado(const QString &columnas);
 
@@ -390,9 +390,9 @@ bool Corrida::grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabl
     return true;
 }
 
-bool Corrida::cabe(const QString &nombre, qint64 registros, int digitos) const
+bool Corrida::cabe(const QString &nombre, qint64 registros, qint64 maximo) const
 {
-    if (registros < qint64(std::pow(10, digitos)))
+    if (registros <= maximo)
         return true;
     Dialogos::MsgBox(QStringLiteral("El archivo ") + nombre +
                          QStringLiteral(" supera los registros que admite su formato."),
@@ -458,7 +458,7 @@ bool Corrida::ivacpr()
                     exento,
                     {}}))
             return false;
-        return cabe(nombre, ++registros, 8) &&
+        return cabe(nombre, ++registros, RegistrosQueCaben(CierreIvacpr(), 12)) &&
                control.Linea(c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') +
                              tipo + QLatin1Char(' ') + NumeroCorto(c.numero) + QLatin1Char(' ') +
                              c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
@@ -990,7 +990,7 @@ bool Corrida::mendoza(QIODevice &archivo, const QString &nombre, const Recordset
                       double retenido, double base, const QString &certificado, qint32 anteriores)
 {
     // The sequence of 6 digits numbers the records.
-    if (!cabe(nombre, qint64(anteriores) + 1, 6))
+    if (!cabe(nombre, qint64(anteriores) + 1, RegistrosQueCaben(RegistroSirepe(), 214)))
         return false;
     const QString cuit = Cuit11(rst.Texto(QStringLiteral("CUIT")));
     const QString ingresos =
@@ -1357,8 +1357,12 @@ bool Corrida::nacionales()
                     rst.Texto(QStringLiteral("CODPOSTAL")), documento}))
             return false;
         ++registros;
-        // A credit note withheld counts against the others.
-        const double firmado = porFactura && credito ? -retenido : retenido;
+        // By invoice, a voucher whose code subtracts from the account (a credit note) counts
+        // against the others.
+        const double firmado =
+            porFactura && rst.Texto(QStringLiteral("FUNCION")).mid(59, 1) == QLatin1String("-")
+                ? -retenido
+                : retenido;
         total = redondeo2(total + firmado);
         return control.Linea(
             QString::number(registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
@@ -1388,6 +1392,14 @@ bool Corrida::nacionales()
 }
 
 } // namespace
+
+qint64 RegistrosQueCaben(const RegistroFijo::Tabla &tabla, int posicion)
+{
+    for (const RegistroFijo::Campo &c : tabla.campos)
+        if (c.posicion == posicion)
+            return qint64(std::pow(10, c.ancho)) - 1;
+    return 0;
+}
 
 const QStringList &TiposDeArchivo()
 {

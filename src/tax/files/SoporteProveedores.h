@@ -67,6 +67,10 @@ double Tasa(double importe, double base);
 qint64 AlicuotaCentesimos(double iva, double gravado);
 
 // The layouts, by their tables of fields.
+// The records a file takes whose layout numbers or counts them in the field at `posicion`: as
+// many as the field's digits write. A run stops, told, at the record past them.
+qint64 RegistrosQueCaben(const RegistroFijo::Tabla &tabla, int posicion);
+
 const RegistroFijo::Tabla &EncabezadoIvacpr();
 const RegistroFijo::Tabla &DetalleIvacpr();
 const RegistroFijo::Tabla &CierreIvacpr();

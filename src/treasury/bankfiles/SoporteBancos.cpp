@@ -72,6 +72,15 @@ Pedido conFormas(Pedido pedido, QStringList formas)
     return pedido;
 }
 
+// "A", "A y B", "A, B y C".
+QString enumerados(const QStringList &nombres)
+{
+    if (nombres.size() < 2)
+        return nombres.join(QString());
+    return nombres.mid(0, nombres.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
+           nombres.last();
+}
+
 const QString kTituloMarca = QStringLiteral("Actualizando Fecha de Proceso Soporte Bancos");
 const QString kTituloProveedor = QStringLiteral("Actualizando Proveedor");
 
@@ -179,6 +188,17 @@ bool Corrida::CerosParametro(const QString &texto, int ancho, const char *dato,
 void Corrida::Informo(const QString &texto) const
 {
     informo(texto, m_pedido.titulo);
+}
+
+bool Corrida::DejoVacios(const QStringList &nombres)
+{
+    m_archivos.Descarto();
+    for (const QString &n : nombres)
+        if (m_archivos.Abro(Ruta(n)) == nullptr) {
+            m_archivos.Descarto();
+            return false;
+        }
+    return m_archivos.Confirmo();
 }
 
 void Corrida::NoCabe(const Recordset *linea, bool importe, const QString &motivo) const
@@ -329,9 +349,13 @@ Contador ContadorEnTablas(const Corrida &corrida, const QString &clave, int posi
 }
 
 ListadoSoporte::ListadoSoporte(RegistroListado &r, const QString &titulo, QStringList cuenta,
-                               QString columnas)
-    : m_r(r), m_cuenta(std::move(cuenta)), m_columnas(std::move(columnas)),
-      m_paginas(r, titulo, [this](bool) {
+                               QString columnas, Encabezado encabezado)
+    : m_r(r), m_titulo(titulo), m_cuenta(std::move(cuenta)), m_columnas(std::move(columnas)),
+      m_paginas(r, titulo, [this, encabezado](bool) {
+          if (encabezado == Encabezado::Propio) {
+              encabezadoPropio();
+              return;
+          }
           for (const QString &l : std::as_const(m_cuenta))
               m_paginas.linea(l);
           m_paginas.linea(Guiones());
@@ -339,6 +363,22 @@ ListadoSoporte::ListadoSoporte(RegistroListado &r, const QString &titulo, QStrin
           m_paginas.linea(Guiones());
       })
 {
+    if (encabezado == Encabezado::Propio)
+        m_paginas.carta({});
+}
+
+void ListadoSoporte::encabezadoPropio()
+{
+    using RutinasPemrin::CompletoEspacios;
+    m_paginas.linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40) + QString(77, u' ') +
+                    QStringLiteral("Hoja Nro: ") +
+                    QString::number(m_r.HojaActual).rightJustified(4, u'0'));
+    m_paginas.linea(CompletoEspacios(DatosGenerales.Direccion, 35) + QString(86, u' ') + m_r.Fecha);
+    m_paginas.linea(m_titulo + QString(40, u' '));
+    m_paginas.linea(Guiones());
+    m_paginas.linea(m_columnas);
+    m_paginas.linea(Guiones());
+    m_paginas.linea(QString());
 }
 
 bool ListadoSoporte::Detalle(const QString &linea)
@@ -396,15 +436,34 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
     if (resultado == Resultado::Hecho && !escritor.preguntaPorLinea &&
         CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
         resultado = Resultado::Cancelado;
-    if (resultado == Resultado::Hecho && escritor.totalPositivo && escritor.total &&
-        escritor.total() <= 0) {
+    // Nothing to send: the files that stand empty then are emptied, and the user told so.
+    const auto sinEnvio = [&](QString motivo) {
         corrida.archivos().Descarto();
         listado.Termino(false);
+        if (escritor.vaciosSinEnvio.isEmpty()) {
+            if (!motivo.isEmpty())
+                corrida.Informo(motivo + u'.');
+            return Resultado::SinPagos;
+        }
+        if (!corrida.DejoVacios(escritor.vaciosSinEnvio))
+            return Resultado::Fallido;
+        corrida.Informo((motivo.isEmpty() ? QStringLiteral("No hay pagos para enviar") : motivo) +
+                        QStringLiteral(": ") +
+                        (escritor.vaciosSinEnvio.size() == 1 ? QStringLiteral("el archivo ")
+                                                             : QStringLiteral("los archivos ")) +
+                        enumerados(escritor.vaciosSinEnvio) +
+                        (escritor.vaciosSinEnvio.size() == 1
+                             ? QStringLiteral(" quedó vacío.")
+                             : QStringLiteral(" quedaron vacíos.")));
+        return Resultado::SinPagos;
+    };
+    if (resultado == Resultado::Hecho && corrida.Escritas() == 0)
+        return sinEnvio({});
+    if (resultado == Resultado::Hecho && escritor.totalPositivo && escritor.total &&
+        escritor.total() <= 0)
         // Files the bank would take, with lines that stay unsent, are not left behind: the user
         // is told why nothing was written.
-        corrida.Informo(QStringLiteral("El total a enviar no es mayor que cero."));
-        return Resultado::SinPagos;
-    }
+        return sinEnvio(QStringLiteral("El total a enviar no es mayor que cero"));
     if (resultado == Resultado::Hecho && corrida.Escritas() > 0 && !escritor.completo())
         resultado = Resultado::Fallido;
     if (resultado == Resultado::Hecho)

@@ -72,7 +72,7 @@ struct Contador
 
 enum class Resultado {
     Hecho,    // files named, lines marked
-    SinPagos, // nothing selected: no file, no mark
+    SinPagos, // nothing to send: no mark, and no file but the ones that stand empty
     Cancelado,
     Fallido // refused, stopped or failed: no file, no mark (the user was told)
 };
@@ -104,11 +104,10 @@ public:
     // does not fit its field ("El importe del pago ... no cabe en el archivo." for an amount).
     // Fixed-width unless the bank's file is delimited; ended by CR LF unless the bank's records
     // end otherwise.
-    std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
-                                       const std::vector<RegistroFijo::Valor> &valores,
-                                       const Recordset &linea,
-                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo,
-                                       RegistroFijo::FinLinea fin = RegistroFijo::FinLinea::CRLF) const;
+    std::optional<QByteArray>
+    Registro(const RegistroFijo::Tabla &tabla, const std::vector<RegistroFijo::Valor> &valores,
+             const Recordset &linea, RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo,
+             RegistroFijo::FinLinea fin = RegistroFijo::FinLinea::CRLF) const;
     // A record of the run's own (a header or trailer); nothing, after a message, when a value
     // does not fit.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
@@ -122,6 +121,9 @@ public:
     bool CerosParametro(const QString &texto, int ancho, const char *dato, QString &salida) const;
     // A message of the run, under the window's caption.
     void Informo(const QString &texto) const;
+    // The files of the run's folder left empty, in place of any an earlier run left there; false
+    // when one could not be written (told).
+    bool DejoVacios(const QStringList &nombres);
 
     // Ends a run whose files are written: marks, stamps and counters in one transaction, then
     // the files named. Hecho, SinPagos (nothing written: the files dropped), or Fallido (told):
@@ -178,7 +180,13 @@ Contador ContadorEnTablas(const Corrida &corrida, const QString &clave, int posi
 class ListadoSoporte final
 {
 public:
-    ListadoSoporte(RegistroListado &r, const QString &titulo, QStringList cuenta, QString columnas);
+    // The heading of its pages: the common one of the bank files, or the bank's own (the
+    // company and the page number, the company's address and the listing date, the title from
+    // the first column) over the rules and the column header, and an empty line.
+    enum class Encabezado { Comun, Propio };
+
+    ListadoSoporte(RegistroListado &r, const QString &titulo, QStringList cuenta, QString columnas,
+                   Encabezado encabezado = Encabezado::Comun);
 
     // A detail line, a page begun first when the page is full. False when the listing stopped.
     bool Detalle(const QString &linea);
@@ -193,7 +201,10 @@ public:
     static QString Guiones() { return QString(131, QLatin1Char('-')); }
 
 private:
+    void encabezadoPropio();
+
     RegistroListado &m_r;
+    QString m_titulo;
     QStringList m_cuenta;
     QString m_columnas;
     PaginasListado m_paginas;
@@ -225,6 +236,9 @@ struct Escritor
     // Some banks' files are ordered otherwise than the lines are read: their writers list the
     // lines themselves as they complete the files, in the files' order.
     bool listaAlCompletar = false;
+    // Some banks' files stand, empty, after a run with nothing to send: an earlier run's files,
+    // already sent, are not left there to be taken for this one's and sent again. Their names.
+    QStringList vaciosSinEnvio;
 };
 
 // A writer's steps taken from its run's object, which has Linea(const Recordset &), Completo()
@@ -268,9 +282,9 @@ struct Aplicacion
     QString nroReal;
     QString tipo; // empty when the head row is gone
     double total = 0;
-    QDate emision;  // the voucher's issue date (the row's own when its head is gone)
-    QString codigo; // the row's own voucher code (CODAPLICAD)
-    QDate vence;    // the voucher's due date (the row's own when its head is gone)
+    QDate emision;     // the voucher's issue date (the row's own when its head is gone)
+    QString codigo;    // the row's own voucher code (CODAPLICAD)
+    QDate vence;       // the voucher's due date (the row's own when its head is gone)
     QString codCabeza; // the code of the voucher the row belongs to (CODCABEZA)
 };
 

@@ -441,6 +441,8 @@ Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &paramet
     e.totalPositivo = true;
     e.listaAlCompletar = true;
     e.contador = frances.Contador();
+    e.vaciosSinEnvio = {NombreBase() + QStringLiteral(".PAG"),
+                        NombreBase() + QStringLiteral(".BEN")};
     return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
@@ -1121,9 +1123,10 @@ Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros,
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
         61, cancelacionPedida);
     // The numbering starts again every run: a numbered file of an earlier run left beside the new
-    // ones would be sent with them. They go only once the new ones are in place, so that a run
-    // that does not end leaves the earlier run's files as they were.
-    if (resultado == Resultado::Hecho) {
+    // ones would be sent with them, and one left after a run with nothing to send would be sent
+    // again. They go only once the run has ended, so that a run cancelled or stopped leaves the
+    // earlier run's files as they were.
+    if (resultado == Resultado::Hecho || resultado == Resultado::SinPagos) {
         const QStringList nuevos = frances.Nombres();
         QDir d(carpeta);
         for (const QString &viejo : d.entryList({QStringLiteral("AB[0-9][0-9][0-9][0-9].txt"),

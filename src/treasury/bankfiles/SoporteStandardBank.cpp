@@ -300,6 +300,8 @@ public:
     }
 
     double Total() const { return m_total; }
+    // The two old lists, which stand even when empty.
+    QStringList Listas() const { return {m_nombres[PPL], m_nombres[PPT]}; }
 
 private:
     SoporteBancos::Corrida &m_c;
@@ -320,7 +322,8 @@ Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, Registro
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Boston"), {},
         QStringLiteral("Nro. Cuenta             Monto a Acred. Razon Social              "
-                       "Direccion                 Localidad     FP  Comprobante  Proveedor"));
+                       "Direccion                 Localidad     FP  Comprobante  Proveedor"),
+        SoporteBancos::ListadoSoporte::Encabezado::Propio);
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         standard,
         QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
@@ -334,6 +337,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, Registro
         return QString(14, u' ') + QStringLiteral("Total ...:") +
                RutinasImpresion::FormateoImporte(2, total, 14);
     };
+    e.vaciosSinEnvio = standard.Listas();
     return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 

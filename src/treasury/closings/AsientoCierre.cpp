@@ -60,11 +60,12 @@ class ListadoAsientoFondos final
 {
 public:
     ListadoAsientoFondos(RegistroListado &r, const QDate &desde, const QDate &hasta)
-        : m_r(r), m_pag(r,
-                        QStringLiteral("Asiento Contable del Periodo ") + fechaVista(desde) +
-                            QStringLiteral(" al ") + fechaVista(hasta),
-                        [this](bool primera) { encabezado(primera); })
+        : m_r(r), m_titulo(QStringLiteral("Asiento Contable del Periodo ") + fechaVista(desde) +
+                           QStringLiteral(" al ") + fechaVista(hasta)),
+          m_pag(r, m_titulo, [this](bool primera) { encabezado(primera); })
     {
+        // The listing's pages carry a heading of their own, not the common one.
+        m_pag.carta({});
         CeldasListado.assign(12, CeldaListado());
     }
 
@@ -143,6 +144,11 @@ private:
     void encabezado(bool primera)
     {
         const QString raya(131, u'-');
+        m_pag.linea(RutinasPemrin::CompletoEspacios(DatosGenerales.NombreEmpresa, 40) +
+                    QString(77, u' ') + QStringLiteral("Pag.Nro.:") +
+                    QString::number(m_r.HojaActual));
+        m_pag.linea(QStringLiteral("Fecha : ") + m_r.Fecha);
+        m_pag.linea(QString(std::max(0, int(131 - m_titulo.size()) / 2 - 1), u' ') + m_titulo);
         m_pag.linea(raya);
         if (primera)
             PongoCeldas({QStringLiteral("FECHA"), QStringLiteral("N.ASTO"), QStringLiteral("CC"),
@@ -157,6 +163,7 @@ private:
     }
 
     RegistroListado &m_r;
+    const QString m_titulo;
     PaginasListado m_pag;
 };
 
@@ -498,7 +505,9 @@ bool importo(const ParametrosAsiento &p, const QByteArray &datos)
                                                    copia.fileName(), p.renumera);
 }
 
-// Positions 19-34 of "SI00152", the row's other positions kept (100 blanks when it is new).
+// Positions 19-34 of "SI00152", the row's other positions kept (100 blanks when it is new). The
+// general data in memory keeps the dates it was loaded with until it is loaded again (the
+// closings load it as they open).
 bool graboPeriodo(const ParametrosAsiento &p)
 {
     const QString clave = QStringLiteral("SI00152");
@@ -506,11 +515,7 @@ bool graboPeriodo(const ParametrosAsiento &p)
     funcion.replace(18, 16,
                     p.desde.toString(QStringLiteral("yyyyMMdd")) +
                         p.hasta.toString(QStringLiteral("yyyyMMdd")));
-    if (RutinasPemrin::GraboFuncionTablas(clave, funcion).isEmpty())
-        return false;
-    DatosGenerales.PeriodoFondos.AsientoDesde = p.desde;
-    DatosGenerales.PeriodoFondos.AsientoHasta = p.hasta;
-    return true;
+    return !RutinasPemrin::GraboFuncionTablas(clave, funcion).isEmpty();
 }
 
 } // namespace

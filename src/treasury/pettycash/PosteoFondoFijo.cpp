@@ -18,7 +18,10 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace FondoFijo {
 
@@ -367,6 +370,96 @@ QString claveAuditoria(const Clave &c)
         {c.fecha, c.codigo.trimmed(), c.casa.trimmed(), c.numero.trimmed(), c.letra.trimmed()});
 }
 
+// A stored line the reconciliation stamped, as the bank's statement matched it.
+struct Conciliada
+{
+    QString rng, cuenta, dh, codComp, sucComp, nroComp;
+    double local = 0;
+    QDate fecha;
+
+    bool Coincide(const Recordset &linea) const
+    {
+        const auto texto = [&linea](const char *c) {
+            return linea.Texto(QLatin1String(c)).trimmed();
+        };
+        return texto("CUENTA") == cuenta && texto("DH") == dh && texto("CODCOMP") == codComp &&
+               texto("SUCCOMP") == sucComp && texto("NROCOMP") == nroComp &&
+               RedondeoML(linea.Fields(QStringLiteral("IMPLOCAL")).toDouble()) == local;
+    }
+};
+
+const QString kLineasConciliacion = QStringLiteral(
+    "SELECT RNG, CUENTA, DH, IMPLOCAL, CODCOMP, SUCCOMP, NROCOMP, FECCONCIL FROM MOVFDOSI");
+
+// The rendering's reconciled lines as stored, read before they are replaced.
+bool leoConciliadas(const Clave &clave, std::vector<Conciliada> &conciliadas)
+{
+    conciliadas.clear();
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst,
+                                    kLineasConciliacion + MovimientoFondos::DondeClave() +
+                                        QStringLiteral(" AND FECCONCIL IS NOT NULL ORDER BY RNG"),
+                                    valoresClave(clave), ConexionGestion->TipoDeCursor,
+                                    ConexionGestion->UbicacionCursor, *ConexionGestion);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)).trimmed(); };
+        conciliadas.push_back({texto("RNG"), texto("CUENTA"), texto("DH"), texto("CODCOMP"),
+                               texto("SUCCOMP"), texto("NROCOMP"),
+                               RedondeoML(rst.Fields(QStringLiteral("IMPLOCAL")).toDouble()),
+                               rst.Fields(QStringLiteral("FECCONCIL")).toDate()});
+    }
+    return !rst.Fallo();
+}
+
+// The rewritten rendering keeps each reconciliation stamp on the line that stands as the
+// reconciled one did (account, side, amount and value); a reconciled line the rewrite changed is
+// told and stops it, for the bank's statement no longer matches it.
+bool reconcilio(const Clave &clave, const std::vector<Conciliada> &conciliadas)
+{
+    if (conciliadas.empty())
+        return true;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst, kLineasConciliacion + MovimientoFondos::DondeClave() + QStringLiteral(" ORDER BY RNG"),
+        valoresClave(clave), ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor,
+        *ConexionGestion);
+    std::vector<QString> tomadas;
+    std::vector<std::pair<QString, QDate>> sellos;
+    for (const Conciliada &c : conciliadas) {
+        bool hallada = false;
+        for (rst.MoveFirst(); !rst.Eof(); rst.MoveNext()) {
+            const QString rng = rst.Texto(QStringLiteral("RNG")).trimmed();
+            if (c.Coincide(rst) &&
+                std::find(tomadas.begin(), tomadas.end(), rng) == tomadas.end()) {
+                tomadas.push_back(rng);
+                sellos.emplace_back(rng, c.fecha);
+                hallada = true;
+                break;
+            }
+        }
+        if (!hallada) {
+            Aviso(QStringLiteral("El renglón ") + c.rng + QStringLiteral(" de la cuenta ") +
+                  c.cuenta + QStringLiteral(" está conciliado al ") +
+                  c.fecha.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(".\nPrimero quite su conciliación."));
+            return false;
+        }
+    }
+    if (rst.Fallo())
+        return false;
+    rst.Close();
+    for (const auto &[rng, fecha] : sellos) {
+        QVariantList valores{fecha};
+        valores << valoresClave(clave) << rng;
+        if (!ConexionGestion->Execute(QStringLiteral("UPDATE MOVFDOSI SET FECCONCIL = ?") +
+                                          MovimientoFondos::DondeClave() +
+                                          QStringLiteral(" AND RNG = ?"),
+                                      valores, kTitulo))
+            return false;
+    }
+    return true;
+}
+
 bool mismaClave(const Clave &a, const Clave &b)
 {
     return a.fecha == b.fecha && a.codigo.trimmed() == b.codigo.trimmed() &&
@@ -569,14 +662,16 @@ bool BajaRenglonesFF(const Clave &clave)
     for (const Vinculo &v : lineas) {
         if (!v.proveedor.isEmpty()) {
             const QVariantList valores{v.proveedor, clave.fecha, v.interno, v.codigo};
+            // An application is sought whatever day it was made on: one made after the
+            // rendering would otherwise be left under a voucher that is gone.
             Recordset apl;
             RutinasBaseDatos::AbroRecordset(
                 apl,
-                QStringLiteral("SELECT CODCABEZA, CABEZA FROM CTAPRO") + condicion +
-                    QStringLiteral(" AND APLICADO <> ? ORDER BY PROVEEDOR, CABEZA, CODCABEZA, "
-                                   "APLICADO, CODAPLICAD"),
-                QVariantList(valores) << kSinAplicar, ConexionGestion->TipoDeCursor,
-                ConexionGestion->UbicacionCursor, *ConexionGestion);
+                QStringLiteral("SELECT CODCABEZA, CABEZA FROM CTAPRO WHERE PROVEEDOR = ? AND "
+                               "CABEZA = ? AND CODCABEZA = ? AND APLICADO <> ? ORDER BY "
+                               "PROVEEDOR, CABEZA, CODCABEZA, APLICADO, CODAPLICAD"),
+                QVariantList{v.proveedor, v.interno, v.codigo, kSinAplicar},
+                ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor, *ConexionGestion);
             if (apl.Fallo())
                 return false;
             if (!apl.Eof()) {
@@ -609,6 +704,7 @@ Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &conte
 {
     const RegistroBase::Conocido conocido = cabeza.LoConocido();
     GrabacionRegistro::Estado cambio = GrabacionRegistro::Estado::Grabado;
+    std::vector<Conciliada> conciliadas;
     PosteoDocumento::Posteo posteo;
     posteo.titulo = kTitulo;
     posteo.escritores = {
@@ -631,6 +727,7 @@ Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &conte
             cambio = hecho.estado;
             return static_cast<bool>(hecho);
         },
+        [&] { return leoConciliadas(r.clave, conciliadas); },
         [&] { return BajaRenglonesFF(r.clave); },
         [&] {
             if (r.renglones.Vacia())
@@ -641,6 +738,7 @@ Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &conte
             return true;
         },
         [&] { return GraboRenglonFF(r, -1, contexto); },
+        [&] { return reconcilio(r.clave, conciliadas); },
     };
     // Committed, the header is read again: its stamp is now this acceptance's, and another
     // acceptance of the same rendering from this window starts from it.

@@ -74,8 +74,8 @@ bool CargaGrillaI(Rendicion &r, const Tasas &tasas);
 bool GraboRenglonFF(const Rendicion &r, int indice, const Contexto &contexto);
 
 // Every stored line of the rendering deleted, with the supplier vouchers linked to them. A
-// voucher applied to (an application row under its head) is told and stops it: false, for the
-// caller's transaction to roll back. Inside the caller's transaction.
+// voucher applied to (an application row under its head, of any date) is told and stops it:
+// false, for the caller's transaction to roll back. Inside the caller's transaction.
 bool BajaRenglonesFF(const Clave &clave);
 
 enum class Aceptacion {
@@ -88,7 +88,9 @@ enum class Aceptacion {
 // its text, text code, origin and letter, the lines and vouchers replaced, all in one real
 // transaction. The header is written with its modification stamp, so that of two workstations
 // accepting one rendering the second finds it changed and writes nothing; once committed,
-// `cabeza` holds the header as this acceptance left it.
+// `cabeza` holds the header as this acceptance left it. A line the reconciliation stamped keeps
+// its stamp when the rendering still holds it as it was (account, side, amount and value); one
+// the acceptance would change is told and stops it (Fallo).
 Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &contexto);
 
 // The rendering's lines, vouchers and header deleted in one real transaction, audited ("FF",

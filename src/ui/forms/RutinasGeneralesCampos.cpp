@@ -71,8 +71,9 @@ private:
         // A box or the calendar shown over the window took the focus: that is no leaving. A
         // window that is modal itself checks its dates as any other.
         const QWidget *modal = QApplication::activeModalWidget();
-        if (m_fecha.hasFocus() || !FechaInvalida(m_fecha) ||
-            (m_cancelar != nullptr && destino == m_cancelar) ||
+        const bool invalida =
+            m_aviso.vaciaInvalida ? !m_fecha.Valor().isValid() : FechaInvalida(m_fecha);
+        if (m_fecha.hasFocus() || !invalida || (m_cancelar != nullptr && destino == m_cancelar) ||
             (modal != nullptr && modal != m_fecha.window()))
             return;
         Dialogos::MsgBox(m_aviso.texto, m_icono,

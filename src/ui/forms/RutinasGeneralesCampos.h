@@ -34,6 +34,8 @@ struct AvisoFecha
 {
     QString texto = QStringLiteral("Fecha inválida");
     QString titulo = {};
+    // An empty date is told too, as a date the field must hold.
+    bool vaciaInvalida = false;
 };
 // One date field of the window by the same conventions, with the icon and the warning
 // (`aviso`) its window tells an invalid date with and the date a double click puts

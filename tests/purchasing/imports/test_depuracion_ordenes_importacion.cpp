@@ -12,6 +12,7 @@
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionOrdenesImportacion.h"
 #include "IntegridadDePrueba.h"
+#include "PuestoMatado.h"
 #include "RutasDePrueba.h"
 #include "SesionesDelServidor.h"
 #include "clsConexion.h"
@@ -229,6 +230,30 @@ TEST_P(DepuracionDeOrdenesImportacion, UnaFallaOUnaCancelacionConfirmadaNoBorraN
             EXPECT_EQ(avisos.size(), 1);
         }
     }
+}
+
+// A workstation killed inside the purge, before its first and before its third version: every
+// order stays whole, with no audit row; run through in its own process, it leaves what the same
+// purge leaves here.
+TEST_P(DepuracionDeOrdenesImportacion, UnPuestoMatadoDentroDeLaDepuracionNoDejaNadaAMedias)
+{
+    for (const int etapa : {1, 3, 0}) {
+        SCOPED_TRACE(etapa);
+        ASSERT_NO_FATAL_FAILURE(
+            CorroPuestoHastaLaEtapa(QStringLiteral("depurador_importacion_de_prueba"), GetParam(),
+                                    base->archivoSqlite(), QString::number(etapa), "DEPURADA"));
+        if (etapa == 0)
+            break;
+        EXPECT_EQ(quedan(), kTodo);
+        EXPECT_TRUE(auditorias().isEmpty());
+    }
+    const QString depuradas = quedan();
+    EXPECT_EQ(auditorias().size(), 1);
+    EXPECT_NE(depuradas, kTodo);
+    cargo();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ASSERT_TRUE(DepuroOrdenes(pedido("", "", "A")));
+    EXPECT_EQ(quedan(), depuradas);
 }
 
 TEST_P(DepuracionDeOrdenesImportacion, LaVentanaMuestraElTopeYDepuraSoloConfirmada)

@@ -119,6 +119,16 @@ TEST_P(ConfirmacionRecepcionPrueba, CadaComprobacionRechazaConSuMensajePestaniaY
         const char *control;
     };
     const Caso casos[] = {
+        {"un código que se imprime con un formato sin copias",
+         [](auto &, SesionRecepcion &s) {
+             ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
+             s.cabecera.tipo.formato = QStringLiteral("1");
+         },
+         "El código RC se imprime con el formato 1, que no tiene copias definidas: el "
+         "comprobante se numeraría y registraría sin imprimirse.\n\nDefina sus copias en "
+         "Opciones > Comprobantes, pestaña Copias de Comprobantes, o deje el código sin formato "
+         "de impresión.",
+         0, "COMCodMovimiento"},
         {"total cero con la factura permitida: se pregunta", [](auto &, SesionRecepcion &) {},
          "El TOTAL del comprobante que quiere confirmar es CERO", -1, ""},
         {"total cero sin poder recibir factura: no se pregunta y se pide el remito",

@@ -78,12 +78,12 @@ protected:
     }
     void TearDown() override
     {
-        DatosGenerales.Audit = false;
-        DatosGenerales.DatosAudit = false;
-        DatosGenerales.MinimoFC = 0;
+        // The company's data put back as the case found it (numbering switches included).
+        DatosGenerales = m_datosAntes;
         ControlDeClaves = false;
         CtaCteDePrueba::TearDown();
     }
+    struct DatosGenerales m_datosAntes = DatosGenerales;
 
     // A voucher of the code accepted by "C&ontinuar", with a total of 100 + VAT 21.
     void preparo(SesionCtaCteClientes &s, Cabecera &c, const char *codigo, const char *modo = "N")
@@ -1094,6 +1094,64 @@ TEST_P(AceptacionCtaCtePrueba, TheConceptDialogIsAskedByTheVoucherAndItsCopies)
     EXPECT_EQ(s.LineasLeyenda,
               (QStringList{QStringLiteral("Servicio"), QString(), QStringLiteral("de marzo")}));
     EXPECT_EQ(s.ConceptoLeido, QStringLiteral("Servicio\r\nde marzo")) << "blank lines left out";
+}
+
+// A code that prints with a format without copy rows would be numbered and posted with nothing
+// printed: it is refused before its number is taken, on the code's box; a code that prints
+// nothing by design, and the same code once its copies are defined, post.
+TEST_P(AceptacionCtaCtePrueba, ACodeWhoseFormatHasNoCopiesIsRefusedBeforeItsNumber)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+    int impresiones = 0;
+    ServiciosAceptacion servicios;
+    servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+    servicios.SinCopias = CtaCteClientes::SinCopias;
+    const auto contador = [this] {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+            .toString()
+            .left(8);
+    };
+    {
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        AceptacionCtaCte a(s, {}, servicios);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+        EXPECT_EQ(a.Detencion().pestania, 0);
+        EXPECT_EQ(a.Detencion().foco, QStringLiteral("COMCodMov"));
+        const auto m = dialogos.mostrados();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.last().texto.startsWith(
+            QStringLiteral("El código FP se imprime con el formato A, que no tiene copias")))
+            << m.last().texto.toStdString();
+        EXPECT_TRUE(c.numero.trimmed().isEmpty());
+        EXPECT_EQ(contador(), QStringLiteral("00000041")) << "no number taken";
+        EXPECT_EQ(impresiones, 0);
+        EXPECT_EQ(filas("CTACLI"), 0);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    }
+    {
+        SCOPED_TRACE("a code without a format");
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FA");
+        AceptacionCtaCte a(s, numeroTecleado("000100000300"), servicios);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(impresiones, 0);
+    }
+    {
+        SCOPED_TRACE("its copies defined");
+        filaTablas(QStringLiteral("SI141FCA1"),
+                   filaCodificada({{1, "Original"}, {16, "S"}, {19, "05"}}));
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        AceptacionCtaCte a(s, {}, servicios);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(contador(), QStringLiteral("00000042"));
+    }
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
 }
 
 // Two workstations accept 500 vouchers each for one customer, numbered from one numbering row:

@@ -99,6 +99,8 @@ protected:
     }
     void TearDown() override
     {
+        // The company's data put back as the case found it (numbering switches included).
+        DatosGenerales = m_datosAntes;
         qunsetenv("TMOX_REGISTRO");
         Ventanas::Retiro(QStringLiteral("FRMRetencionesCarga"));
         CtaCteDePrueba::TearDown();
@@ -115,6 +117,7 @@ protected:
     }
     static int filas(BrowseGrid *g) { return g->Modelo() == nullptr ? 0 : g->Modelo()->Cantidad(); }
     QTemporaryDir m_registro;
+    struct DatosGenerales m_datosAntes = DatosGenerales;
 };
 
 TEST_P(VentanaCtaCte, TheListTakesTheRangesAndItsAcceptResetsTheToggles)
@@ -330,11 +333,15 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
 
 TEST_P(VentanaCtaCte, AVoucherTypedFromItsCustomerIsPostedByAceptarAndThePanelCleared)
 {
-    // A printed invoice numbered from its counter, which stands at 41.
+    // A printed invoice numbered from its counter, which stands at 41. Its one copy is an
+    // unvalued one by mail, which the voucher's print passes over: nothing reaches a printer,
+    // and the run asks whether it printed right.
     DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FP'"));
     filaTablas(QStringLiteral("SI121FP"),
                filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI141FCA1"),
+               filaCodificada({{1, "Original"}, {16, "N"}, {71, "S"}}));
     filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
     FRMCtaCteClientes v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
@@ -367,8 +374,9 @@ TEST_P(VentanaCtaCte, AVoucherTypedFromItsCustomerIsPostedByAceptarAndThePanelCl
     EXPECT_EQ(QApplication::focusWidget(), v.Control(QStringLiteral("COMOperacion")));
     EXPECT_EQ(v.TabDatos()->currentIndex(), 0);
     v.control<ComboMultiColumna>("COMOperacion")->setValor(QStringLiteral("01"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
     QTest::mouseClick(aceptar, Qt::LeftButton);
-    EXPECT_EQ(mensajes(), QString());
+    EXPECT_EQ(mensajes(), QStringLiteral("Impresión Correcta ?"));
     Recordset rst;
     ASSERT_TRUE(ConexionGestion->OpenRecordset(
         QStringLiteral("SELECT NROINTERNO, TOTALML FROM CTACLICOMP"), {}, rst,
@@ -413,6 +421,9 @@ TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FP'"));
     filaTablas(QStringLiteral("SI121FP"),
                filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
+    // Its one copy an unvalued one by mail: nothing reaches a printer.
+    filaTablas(QStringLiteral("SI141FCA1"),
+               filaCodificada({{1, "Original"}, {16, "N"}, {71, "S"}}));
     filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
     // The voucher's write refused: the posting fails after the number was taken.
     DatosGenerales.Audit = true;
@@ -435,6 +446,7 @@ TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
     v.control<ComboMultiColumna>("COMOperacion")->setValor(QStringLiteral("01"));
     v.control<EditNumero>("TXTML(7)")->setValor(121);
     auto *aceptar = v.control<QPushButton>("CMDAceptar2");
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_TRUE(mensajes().contains(QStringLiteral("El comprobante 000100000042 quedó numerado e "
                                                    "impreso pero no se registró.")))

@@ -6,6 +6,7 @@
 
 #include "BrowseGrid.h"
 #include "CalendarioDePrueba.h"
+#include "ClsPdcabeza.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionConVentanas.h"
@@ -311,20 +312,44 @@ TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlD
     EXPECT_TRUE(v->isVisible());
 }
 
-// The customer's delivery address is longer than the document's delivery place: the header
-// takes what the place holds, and is written.
+// The customer's delivery place is longer than the document's: the header takes what the place
+// holds (40 characters, 120 in installation GOPV), and is written whole; a place typed in GOPV
+// is kept to its 120 characters.
 TEST_P(VentanaPedidos, UnDomicilioDeEntregaLargoDelClienteSeTomaHastaLoQueCabeEnLaCabecera)
 {
+    const QString nmod = DatosGenerales.NMOD;
+    const auto vuelta = qScopeGuard([nmod] { DatosGenerales.NMOD = nmod; });
     const QString domicilio =
         QStringLiteral("Avenida Presidente Figueroa Alcorta 3400, depósito 2, portón trasero");
     ejecuto(QStringLiteral("UPDATE CLIENTES SET DOMENTREGA = '%1' WHERE NUMERO = '0000001'")
                 .arg(domicilio.left(60)));
-    auto v = abro("P");
-    v->NuevoDocumento();
-    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
-    ASSERT_TRUE(v->AceptoCabecera());
-    EXPECT_EQ(filas(QStringLiteral("SELECT ENTREGA FROM PDCABEZA WHERE NROPED LIKE '8888%'")),
-              QStringList{domicilio.left(40)});
+    const QString tipeado = QString(118, u'x') + QStringLiteral("yz");
+    for (const auto &[instalacion, largo] : {std::pair{"", 40}, std::pair{"GOPV", 120}}) {
+        SCOPED_TRACE(instalacion);
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA"));
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        auto v = abro("P");
+        auto *entrega = control<QLineEdit>(*v, "TXTEntrega");
+        EXPECT_EQ(entrega->maxLength(), largo);
+        v->NuevoDocumento();
+        control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+        ASSERT_TRUE(v->AceptoCabecera());
+        EXPECT_EQ(filas(QStringLiteral("SELECT ENTREGA FROM PDCABEZA WHERE NROPED LIKE '8888%'")),
+                  QStringList{domicilio.left(std::min(largo, 60))});
+        if (largo < 120)
+            continue;
+        // Typed to its last character, the place is written whole.
+        entrega->setText(tipeado + QStringLiteral("!"));
+        EXPECT_EQ(entrega->text(), tipeado);
+        ClsPdcabeza r;
+        r.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(
+            r.Leer(QStringLiteral("P"), QStringLiteral("0000001"), QStringLiteral("888800000001")));
+        r.setENTREGA(entrega->text());
+        ASSERT_TRUE(r.Grabar(QStringLiteral("U")))
+            << ConexionGestion->ErrDescription().toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT ENTREGA FROM PDCABEZA")), QStringList{tipeado});
+    }
 }
 
 TEST_P(VentanaPedidos, LasTasasDeUnDocumentoNuevoValenDesdeQueSeAceptaLaCabecera)

@@ -5,20 +5,21 @@
 // confirmed after each print, by the run and by the spool printing, and the copies by mail sent
 // only once the voucher stands.
 
+#include "AFIPWSTicket.h"
 #include "CodePage.h"
 #include "CorreoDeVentas.h"
 #include "CorridaServiciosDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FRMImpresionFacturas.h"
 #include "FilasDeFormato.h"
-#include "ListaOpciones.h"
-#include "TablaDeCampos.h"
-#include "Ventanas.h"
 #include "ImpresionSpool.h"
+#include "ListaOpciones.h"
 #include "RutasDePrueba.h"
+#include "SentenciaRechazada.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
-#include "AFIPWSTicket.h"
+#include "TablaDeCampos.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,12 +47,10 @@ protected:
         DatosGenerales.MonedaExt = QStringLiteral("Dolares");
         DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FS'"));
-        filaTablas(QStringLiteral("SI121FS"), funcionTablas({{1, "Factura Serv."},
-                                                             {16, "FC"},
-                                                             {19, "1"},
-                                                             {21, "1"},
-                                                             {27, "V"},
-                                                             {60, "+"}}));
+        filaTablas(
+            QStringLiteral("SI121FS"),
+            funcionTablas(
+                {{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {21, "1"}, {27, "V"}, {60, "+"}}));
         filaTablas(QStringLiteral("SI021CCF"),
                    filaImpuesto("Cons.Final", "BBBBB", {0, 0, 0, 0, 0}, 1, "05", "B"));
         ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='1'"));
@@ -65,8 +64,10 @@ protected:
         formato("C", {CampoDeFormato(u'1', 1, "A15", 14), CampoDeFormato(u'1', 20, "A02", 12),
                       CampoDeFormato(u'2', 1, "A17", 8), CampoDeFormato(u'2', 12, "A27", 6),
                       CampoDeFormato(u'2', 20, "A30", 10)});
-        formato("I", {CampoDeFormato(u'1', 1, "A02", 20), CampoDeFormato(u'1', 22, "N10", 10, u'I')});
-        formato("P", {CampoDeFormato(u'1', 1, "N01", 10, u'I'), CampoDeFormato(u'1', 12, "N06", 10, u'I'),
+        formato("I",
+                {CampoDeFormato(u'1', 1, "A02", 20), CampoDeFormato(u'1', 22, "N10", 10, u'I')});
+        formato("P", {CampoDeFormato(u'1', 1, "N01", 10, u'I'),
+                      CampoDeFormato(u'1', 12, "N06", 10, u'I'),
                       CampoDeFormato(u'1', 23, "N10", 10, u'I'),
                       CampoDeFormato(u'1', 34, "N51", 10, u'I')});
         copia("01", "ORIGINAL", 3);
@@ -82,7 +83,8 @@ protected:
                bool porMail = false)
     {
         const QString clave = QStringLiteral("SI141FC1") + QLatin1String(orden);
-        ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE=?"), {clave}));
+        ASSERT_TRUE(
+            ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE=?"), {clave}));
         const QString items2 = QString::number(items).rightJustified(2, u'0');
         const QString uno = QString(QLatin1Char(impresora[0]));
         const QString dos = QString(QLatin1Char(impresora[1]));
@@ -165,8 +167,8 @@ TEST_P(ImpresionDeServicios, AVoucherPrintsItsHeaderConceptsAndFootAndPostsAfter
         {"VAT shown apart",
          "0000001",
          {"0001-00000001      Perez SA", "10/03/26   Pesos   Cuota 05", "",
-          "Abono 05 MARZO         1.000,00", "", "",
-          "  1.000,00     210,00   1.210,00   1.000,00", "Servicios del Sur"}},
+          "Abono 05 MARZO         1.000,00", "", "", "  1.000,00     210,00   1.210,00   1.000,00",
+          "Servicios del Sur"}},
         {"VAT in the amounts: no breakdown by rate",
          "0000004",
          {"0001-00000001      Ruiz", "10/03/26   Pesos   Cuota 05", "",
@@ -271,7 +273,8 @@ TEST_P(ImpresionDeServicios, TheSpoolKeepsEveryLineOfEachCopyUnderItsKey)
     ASSERT_EQ(registros.size(), 2 * porCopia + 1) << "two copies, each record ended by CR LF";
     EXPECT_TRUE(registros.last().isEmpty());
     const QByteArray llave("0000001888800000001FS01A000101");
-    EXPECT_EQ(registros[0], llave + " 0,\"/\\C/\\\"0001-00000001      Mu\xf1oz SA    \"/\\NB/\\\"\r")
+    EXPECT_EQ(registros[0],
+              llave + " 0,\"/\\C/\\\"0001-00000001      Mu\xf1oz SA    \"/\\NB/\\\"\r")
         << "the Ñ one byte, the markers of 7 and 8 characters";
     EXPECT_EQ(registros[1], llave + " 1,10/03/26   Pesos   Cuota 05  \r") << "no attributes";
     EXPECT_EQ(registros[2], llave + " 2,\r") << "a blank line";
@@ -368,10 +371,9 @@ TEST(ImpresionSpool, ARecordGivesItsKeyItsTextAfterTheFirstCommaAndItsFontMarker
     for (const QString &registro : CodePage::lineasDesdeWindows(f.readAll()))
         if (const std::optional<ImpresionSpool::Linea> l = ImpresionSpool::LeoLinea(registro))
             textos << l->inicio + QLatin1Char('|') + l->texto + QLatin1Char('|') + l->fin;
-    EXPECT_EQ(textos, (QStringList{"C|0001-00000001      MuÑoz SA|N",
-                                   "|10/03/26   Pesos   Cuota 05|", "||",
-                                   "|Abono, marzo, 2026         1.000,00|",
-                                   "|Servicios del Sur|N"}));
+    EXPECT_EQ(textos,
+              (QStringList{"C|0001-00000001      MuÑoz SA|N", "|10/03/26   Pesos   Cuota 05|", "||",
+                           "|Abono, marzo, 2026         1.000,00|", "|Servicios del Sur|N"}));
 }
 
 // The spool of two vouchers numbered in the internal branch printed later on the direct
@@ -397,9 +399,11 @@ TEST_P(ImpresionDeServicios, ThePrintedSpoolNumbersEachVoucherOnceAndPrintsItsFo
     const QByteArray recibido = imprimoSpool(r);
     EXPECT_FALSE(r.interrumpido) << ultimo().toStdString();
     EXPECT_EQ(r.impresos, 2);
-    EXPECT_TRUE(recibido.contains("\x1b\x0f" "0001-00000001      Perez SA"))
+    EXPECT_TRUE(recibido.contains("\x1b\x0f"
+                                  "0001-00000001      Perez SA"))
         << recibido.toStdString();
-    EXPECT_TRUE(recibido.contains("\x1b\x0f" "0001-00000002      Perez SA"));
+    EXPECT_TRUE(recibido.contains("\x1b\x0f"
+                                  "0001-00000002      Perez SA"));
     EXPECT_TRUE(recibido.contains("Abono 05 MARZO           500,00"));
     EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
                                            "0000001 000100000002 FS 1 60500 S"}));
@@ -500,17 +504,55 @@ TEST_P(ImpresionDeServicios, APrintedVoucherTakesItsConfirmedNumberAskedAgainWhi
     ASSERT_EQ(cabeceras.size(), 2) << lineas.join(QLatin1Char('\n')).toStdString();
     for (const QString &l : cabeceras)
         EXPECT_EQ(l.trimmed(), QStringLiteral("Perez SA")) << "no number on the form";
-    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000007 FS 1 100 N",
-                                           "0000001 000100000008 FS 1 121000 S",
-                                           "0000001 888800000002 FS 1 60500 S"}));
+    EXPECT_EQ(comprobantes(),
+              (QStringList{"0000001 000100000007 FS 1 100 N", "0000001 000100000008 FS 1 121000 S",
+                           "0000001 888800000002 FS 1 60500 S"}));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO || ' ' || NROREAL FROM CTACLI ORDER BY "
                                      "NROINTERNO")),
               (QStringList{"000100000008 000100000008", "888800000002 888800000002"}))
         << "the account renumbered everywhere";
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000008"));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC8888A")).left(8), QStringLiteral("00000002"));
-    EXPECT_EQ(marcas(), (QStringList{"0000001-01 03/2026 05", "0000001-02 03/2026 05",
-                                     "0000001-03 / 04"}));
+    EXPECT_EQ(marcas(),
+              (QStringList{"0000001-01 03/2026 05", "0000001-02 03/2026 05", "0000001-03 / 04"}));
+    EXPECT_TRUE(pendientes().isEmpty());
+}
+
+// A voucher printed on a pre-printed form by a run that stopped before posting it is posted by
+// the next run, which asks the form's number in the printing run's branch as that run would
+// have, whatever the next run prints.
+TEST_P(ImpresionDeServicios, APrintedVoucherLeftUnpostedTakesItsConfirmedNumberWhenNextPosted)
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    contrato("0000001", "01", "FS", 1000);
+    m_pedido.confirmaNumero = true;
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
+    Resultado r;
+    QStringList lineas;
+    {
+        const SentenciaRechazada rechazo(*ConexionGestion,
+                                         QStringLiteral("INSERT INTO CTACLICOMP"));
+        lineas = imprimo(r);
+    }
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_FALSE(lineas.filter(QStringLiteral("Perez SA")).isEmpty()) << "it printed";
+    EXPECT_TRUE(comprobantes().isEmpty());
+    EXPECT_EQ(pendientes(), QStringList{QStringLiteral("SV 888800000001")});
+    EXPECT_TRUE(m_pedidos.isEmpty());
+
+    // The next run, printing nothing of its own, posts it and asks the number on its form.
+    m_pedido.confirmaNumero = false;
+    m_pedido.imprime = false;
+    m_respuestas = {QStringLiteral("00000007")};
+    r = Proceso(m_pedido, nullptr, {{}, {}, false, pidoNumero()});
+    EXPECT_FALSE(r.interrumpido);
+    EXPECT_EQ(r.reanudados, 1);
+    EXPECT_EQ(m_pedidos, QStringList{QStringLiteral("FSFCA00011")});
+    EXPECT_EQ(comprobantes(), QStringList{QStringLiteral("0000001 000100000007 FS 1 121000 S")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO || ' ' || NROREAL FROM CTACLI")),
+              QStringList{QStringLiteral("000100000007 000100000007")});
+    EXPECT_EQ(marcas(), QStringList{QStringLiteral("0000001-01 03/2026 05")});
     EXPECT_TRUE(pendientes().isEmpty());
 }
 
@@ -526,8 +568,8 @@ TEST_P(ImpresionDeServicios, AMissingSpoolOrABrokenRecordStopsThePrinting)
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Abrir Archivo"));
 
     // Its second record is cut short; the third has no comma.
-    ASSERT_TRUE(QFile::copy(RutasDePrueba::Fixture(QStringLiteral("danados/spool_registros.txt")),
-                            ruta));
+    ASSERT_TRUE(
+        QFile::copy(RutasDePrueba::Fixture(QStringLiteral("danados/spool_registros.txt")), ruta));
     dialogos.olvido();
     QByteArray recibido;
     {
@@ -592,10 +634,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
-        InstaloCorreoDeVentas(m_servidor.puerto(),
-                              [this](const QString &clave, const QString &funcion) {
-                                  filaTablas(clave, funcion);
-                              });
+        InstaloCorreoDeVentas(
+            m_servidor.puerto(),
+            [this](const QString &clave, const QString &funcion) { filaTablas(clave, funcion); });
         ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
                                "('0000001','CO','perez@cliente.com.ar')"));
         copia("02", "POR MAIL", 3, "01", true);
@@ -700,10 +741,7 @@ protected:
         CorridaServicios::TearDown();
     }
     int pedidosAfip() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
-    QString contador()
-    {
-        return funcionTablas(QStringLiteral("SI091FC0002A")).left(8);
-    }
+    QString contador() { return funcionTablas(QStringLiteral("SI091FC0002A")).left(8); }
     std::unique_ptr<ServidorAfip> servidor;
 };
 

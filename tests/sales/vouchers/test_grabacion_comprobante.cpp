@@ -23,6 +23,7 @@
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
 #include "SentenciaQueFalla.h"
+#include "SentenciaRechazada.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -287,6 +288,45 @@ TEST_P(GrabacionDePrueba, ElItemLlevaLaComisionYLasColumnasDeCadaInstalacion)
         EXPECT_EQ(filas(QStringLiteral("SELECT ") + k.columnas + QStringLiteral(" FROM ITITEMS")),
                   QStringList{k.esperado});
     }
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+}
+
+// Installation "ETOQ" moves each article's replenishment stock with the units its items move,
+// in the invoice's own transaction; the others leave it.
+TEST_P(GrabacionDePrueba, EnETOQElStockDeReposicionSigueALasUnidadesDelItem)
+{
+    const struct
+    {
+        const char *instalacion;
+        double unidades;
+        const char *reposicion; // A1's after the sale, from 5
+    } casos[] = {{"", 2, "5"}, {"ETOQ", 2, "3"}, {"ETOQ", 1.25, "3.75"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.instalacion) + " " + std::to_string(k.unidades));
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = 5"));
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        ConexionGestion->NMOD = DatosGenerales.NMOD;
+        DatosPosteo d = factura();
+        d.lineas.FilasItems[0].Unidades = k.unidades;
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT STKREPOSIC FROM ARTICULO ORDER BY NUMERO")),
+                  (QStringList{QLatin1String(k.reposicion), QStringLiteral("5")}));
+    }
+    // A posting rolled back leaves it as it was.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = 5"));
+    {
+        const SentenciaRechazada rechazo(*ConexionGestion,
+                                         QStringLiteral("INSERT INTO CTACLICOMP"));
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        dialogos.respondo(Dialogos::Respuesta::No);
+        DatosPosteo d = factura();
+        EXPECT_FALSE(GraboFactura(d));
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT STKREPOSIC FROM ARTICULO ORDER BY NUMERO")),
+              (QStringList{"5", "5"}));
     DatosGenerales.NMOD.clear();
     ConexionGestion->NMOD.clear();
 }

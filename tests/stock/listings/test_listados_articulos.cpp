@@ -1205,7 +1205,7 @@ TEST_P(VentanaListadosArticulos, LosControlesDeLaCorridaConSuMensajeYSuFoco)
 }
 
 // The labels' tab prints through the output asked and stores its format, alone in its row,
-// for the next opening; the lists' combos offer "No Imprimir" where the Part says.
+// for the next opening; the second list starts on "No Imprimir", which the labels' list lacks.
 TEST_P(VentanaListadosArticulos, LasEtiquetasGuardanSuFormatoParaLaProximaApertura)
 {
     tablas(QStringLiteral("SI20101"), QStringLiteral("Lista Uno       L N"));

@@ -10,10 +10,10 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "ImpresionMovimiento.h"
-#include "RutinasDorselImpresion.h"
 #include "ImpresorasEstacion.h"
 #include "NumeroDelContador.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselImpresion.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
 
@@ -25,12 +25,13 @@
 namespace {
 
 using GrabacionMovimiento::Movimiento;
-using RutinasDorsel::CamposDeSeries;
 using ImpresionMovimiento::ImprimoMovimiento;
 using ImpresionMovimiento::Motivo;
 using ImpresionMovimiento::Preguntas;
+using ImpresionMovimiento::SinCopias;
 using MovimientosStock::ItemsMovimiento;
 using MovimientosStock::RegItemMovimiento;
+using RutinasDorsel::CamposDeSeries;
 
 QString Codificada(const QList<std::pair<int, QString>> &campos, int largo = 100)
 {
@@ -776,6 +777,49 @@ TEST_P(ImpresionMovimientoPrueba, UnaImpresoraQueNoEscribeNoDejaUnMovimientoAMed
               QStringList{QStringLiteral("A1:3")});
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{"0"});
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
+}
+
+// A new movement whose code prints with a format that has no copy rows of its kind would be
+// numbered and posted with nothing printed: it is refused on the code's box before the number is
+// asked. Its copies defined, or the code printing nothing, nothing refuses it; a movement already
+// posted is never refused.
+TEST_P(ImpresionMovimientoPrueba, UnCodigoSinCopiasSeRechazaAntesDelNumero)
+{
+    int pedidos = 0, impresiones = 0;
+    GrabacionMovimiento::Servicios s;
+    s.PidoNumero = [&pedidos](const Movimiento &) {
+        ++pedidos;
+        return std::optional(NumeroEscrito(QStringLiteral("000100000042")));
+    };
+    s.Imprimo = [&impresiones](Movimiento &, const ItemsMovimiento &, QString &) { ++impresiones; };
+    s.SinCopias = SinCopias;
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    m.sucursalNumero.clear();
+    m.numero.clear();
+    m.sucursal = QStringLiteral("0001");
+    GrabacionMovimiento::Grabacion g(s);
+    ClsItcabeza cabeza;
+    EXPECT_EQ(g.Acepto(m, items, cabeza), GrabacionMovimiento::Fin::Detenida);
+    EXPECT_EQ(g.Foco(), QStringLiteral("COMCodMov"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("El código EN se imprime con el formato 1, que no tiene copias")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(pedidos, 0) << "no number asked";
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), QStringList{"0"});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
+
+    Movimiento posteado = movimiento(QStringLiteral("EN"));
+    posteado.comando = QStringLiteral("M");
+    EXPECT_TRUE(SinCopias(posteado).isEmpty()) << "a posted movement is only reprinted";
+    Movimiento sinFormato = movimiento(QStringLiteral("EN"));
+    sinFormato.codigo.formato = QStringLiteral(" ");
+    EXPECT_TRUE(SinCopias(sinFormato).isEmpty());
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true);
+    EXPECT_TRUE(SinCopias(m).isEmpty());
 }
 
 // A Paraguayan delivery note whose transfer reason the user leaves unpicked prints nothing, and so

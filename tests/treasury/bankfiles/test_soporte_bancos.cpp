@@ -32,15 +32,18 @@
 #include "SoporteSNP.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
+#include "Transaccion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTime>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -58,6 +61,8 @@ protected:
         PruebaFondos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The company's data the cases change, put back as they were found.
+        m_datos = std::make_unique<struct DatosGenerales>(DatosGenerales);
         DatosGenerales.PAIS.clear();
         cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
         proveedor("0000001", "Ferreteria Norte", "CB", "Avellaneda", "1870", "12");
@@ -193,8 +198,16 @@ protected:
         return l;
     }
 
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        PruebaFondos::TearDown();
+    }
+
     QTemporaryDir m_carpeta;
     QString m_listado;
+    std::unique_ptr<struct DatosGenerales> m_datos;
 };
 
 // The records of the file built by hand, field by field as the layout lays them out.
@@ -512,7 +525,16 @@ TEST_P(SoporteBancosPrueba, StandardBankEscribeCadaPagoEnSuListaYEnSuArchivoDeCl
                            "'4555-1234 / 4666-0000' WHERE NUMERO = '0000001'"));
     ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ = 'Juan Pérez' WHERE NUMERO = "
                            "'00000013'"));
+    const QString direccion =
+        std::exchange(DatosGenerales.Direccion, QStringLiteral("Av. de Mayo 1234"));
+    const QString empresa =
+        std::exchange(DatosGenerales.NombreEmpresa, QStringLiteral("Distribuidora del Sur SA"));
+    const auto vuelta = qScopeGuard([direccion, empresa] {
+        DatosGenerales.Direccion = direccion;
+        DatosGenerales.NombreEmpresa = empresa;
+    });
     RegistroListado r;
+    r.Fecha = QStringLiteral("10/03/2026");
     abro(r);
     ASSERT_EQ(SoporteStandardBank::Genero(pedido(), QStringLiteral("1"), r, {}),
               SoporteBancos::Resultado::Hecho)
@@ -572,6 +594,28 @@ TEST_P(SoporteBancosPrueba, StandardBankEscribeCadaPagoEnSuListaYEnSuArchivoDeCl
     EXPECT_EQ(
         campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}).toInt(),
         4);
+
+    // The list's pages carry the bank's own heading, not the common one: the company and the
+    // page number, the company's address and the listing date, the title from the first column,
+    // the column header between rules, and an empty line before the payments.
+    const QStringList lineas = QString::fromLatin1(leo(m_listado)).split(QStringLiteral("\r\n"));
+    // The output drops the blanks that end a line.
+    const QStringList encabezado{
+        QStringLiteral("Distribuidora del Sur SA").leftJustified(40) + QString(77, u' ') +
+            QStringLiteral("Hoja Nro: 0001"),
+        QStringLiteral("Av. de Mayo 1234").leftJustified(35) + QString(86, u' ') +
+            QStringLiteral("10/03/2026"),
+        QStringLiteral("Contenido del diskette de envio al Banco Boston"),
+        QString(131, u'-'),
+        QStringLiteral("Nro. Cuenta             Monto a Acred. Razon Social              "
+                       "Direccion                 Localidad     FP  Comprobante  Proveedor"),
+        QString(131, u'-'),
+        QString()};
+    const qsizetype primera = lineas.indexOf(encabezado.first());
+    ASSERT_GE(primera, 0) << leo(m_listado).toStdString();
+    EXPECT_EQ(lineas.mid(primera, encabezado.size()), encabezado);
+    EXPECT_FALSE(lineas.mid(primera + encabezado.size()).value(0).isEmpty());
+    EXPECT_FALSE(QString::fromLatin1(leo(m_listado)).contains(QStringLiteral("Fecha : ")));
 }
 
 class GaliciaPrueba : public SoporteBancosPrueba
@@ -854,6 +898,8 @@ protected:
         PruebaFondos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The company's data the cases change, put back as they were found.
+        m_datos = std::make_unique<struct DatosGenerales>(DatosGenerales);
         DatosGenerales.PAIS.clear();
         cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
         filaTablas(QStringLiteral("SI031BA"), funcionTablas({{1, "Buenos Aires"}, {76, "01"}}));
@@ -965,7 +1011,15 @@ protected:
         return QString::fromLatin1(f.readAll());
     }
 
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        PruebaFondos::TearDown();
+    }
+
     QTemporaryDir m_carpeta;
+    std::unique_ptr<struct DatosGenerales> m_datos;
 };
 
 // A run on every line of the company, the statements of its completion counted from the last ask
@@ -1472,6 +1526,44 @@ TEST_P(SoporteAbnAmroPrueba, LoQueLosComprobantesPasanDelPagoVaComoRetencion)
                                           ""}));
 }
 
+// An amount wider than its field stops the run with a message naming it, leaving no file and no
+// mark: a payment line's (12 characters), a settled voucher's and what the vouchers leave of the
+// payment (10 each).
+TEST_P(SoporteAbnAmroPrueba, UnImporteQueNoCabeNoDejaArchivosNiMarcas)
+{
+    const struct
+    {
+        const char *cambio;
+        const char *mensaje;
+    } casos[] = {
+        {"UPDATE MOVFDOSI SET IMPLOCAL = 1234567890123 WHERE NUMERO = '00000012'",
+         "El importe del pago OP 0001-00000012 del proveedor 0000003 no cabe en el archivo."},
+        {"UPDATE CTAPRO SET TOTALML = 12345678901 WHERE CABEZA = '000000000099' AND APLICADO = "
+         "'000100000010'",
+         "El importe del comprobante 000200000555 del pago OP 0001-00000010 del proveedor 0000001 "
+         "no cabe en el archivo."},
+        {"UPDATE MOVFDOSI SET IMPLOCAL = 99999999999 WHERE NUMERO = '00000012'",
+         "El importe que sus comprobantes no cancelan del pago OP 0001-00000012 del proveedor "
+         "0000003 no cabe en el archivo."},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.cambio);
+        ejecuto(QLatin1String(caso.cambio));
+        dialogos.olvido();
+        EXPECT_EQ(generoAbn(), Resultado::Fallido);
+        EXPECT_EQ(mensajes(), QStringList{QString::fromUtf8(caso.mensaje)});
+        QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+        quedan.removeAll(QStringLiteral("listado.txt"));
+        EXPECT_TRUE(quedan.isEmpty()) << quedan.join(u' ').toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        // Each case on the fixture's amounts.
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 75 WHERE NUMERO = '00000012'"));
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = 1000 WHERE CABEZA = '000000000099' "
+                               "AND APLICADO = '000100000010'"));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
 
 // BBVA Francés's "Sistema Siete" files on the payments of its forms SB, AC and AB: the
@@ -1704,6 +1796,94 @@ TEST_P(SoporteFrancesPrueba, ElNumeroQueNoSeGrabaNoDejaArchivoNiMarcas)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
     EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
     EXPECT_TRUE(informado("0000001").isNull());
+}
+
+// A run with nothing to send leaves the files the bank takes standing empty, over those an
+// earlier run left there (already sent), and says so; nothing is marked and no number taken.
+// Standard Bank's two lists with nothing selected (its per-kind files not written), Sistema
+// Siete's files with nothing selected and with a total that is not above zero.
+TEST_P(SoporteFrancesPrueba, SinNadaQueEnviarLosArchivosDelBancoQuedanVacios)
+{
+    const QString pag = SoporteFrances::NombreBase() + QStringLiteral(".PAG");
+    const QString ben = SoporteFrances::NombreBase() + QStringLiteral(".BEN");
+    const auto abro = [this](RegistroListado &r) {
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+    };
+    const auto sinLineas = [this] {
+        SoporteBancos::Pedido p = pedido();
+        p.desde = QDate(2025, 3, 1);
+        p.hasta = QDate(2025, 3, 31);
+        return p;
+    };
+    const SoporteFrances::Parametros frances{QStringLiteral("1"), QStringLiteral("0000123456789"),
+                                             QStringLiteral("02"), QStringLiteral("1"), QString()};
+    struct Caso
+    {
+        const char *nombre;
+        std::function<Resultado()> genero;
+        QStringList archivos;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"Standard Bank sin lineas",
+         [&] {
+             RegistroListado r;
+             abro(r);
+             return SoporteStandardBank::Genero(sinLineas(), QStringLiteral("1"), r, {});
+         },
+         {QStringLiteral("PPL00001"), QStringLiteral("PPT00001")},
+         QStringLiteral("No hay pagos para enviar: los archivos PPL00001 y PPT00001 quedaron "
+                        "vacíos.")},
+        {"Sistema Siete sin lineas",
+         [&] {
+             RegistroListado r;
+             abro(r);
+             return SoporteFrances::GeneroSistema7(sinLineas(), frances, r, {});
+         },
+         {pag, ben},
+         QStringLiteral("No hay pagos para enviar: los archivos ") + pag + QStringLiteral(" y ") +
+             ben + QStringLiteral(" quedaron vacíos.")},
+        {"Sistema Siete en cero",
+         [&] {
+             ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 0, IMPSLOCAL = 0"));
+             RegistroListado r;
+             abro(r);
+             return SoporteFrances::GeneroSistema7(pedido(), frances, r, {});
+         },
+         {pag, ben},
+         QStringLiteral("El total a enviar no es mayor que cero: los archivos ") + pag +
+             QStringLiteral(" y ") + ben + QStringLiteral(" quedaron vacíos.")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        dialogos.olvido();
+        for (const QString &n : QDir(m_carpeta.path()).entryList(QDir::Files))
+            QFile::remove(m_carpeta.filePath(n));
+        // What an earlier run wrote and the bank already took.
+        for (const QString &n : caso.archivos) {
+            QFile viejo(m_carpeta.filePath(n));
+            ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+            viejo.write("enviado antes\r\n");
+        }
+        EXPECT_EQ(caso.genero(), Resultado::SinPagos);
+        EXPECT_EQ(mensajes(), QStringList{caso.mensaje});
+        QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+        quedan.removeAll(QStringLiteral("listado.txt"));
+        QStringList esperados = caso.archivos;
+        quedan.sort();
+        esperados.sort();
+        EXPECT_EQ(quedan, esperados) << "no other file, no work file";
+        for (const QString &n : caso.archivos) {
+            EXPECT_TRUE(QFile::exists(m_carpeta.filePath(n))) << n.toStdString();
+            EXPECT_EQ(leo(n), QByteArray()) << n.toStdString();
+        }
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+        EXPECT_TRUE(informado("0000001").isNull());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPrueba);
@@ -2039,6 +2219,55 @@ TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
 }
 
+// A run that ends with nothing to send leaves none of an earlier run's numbered files, which
+// were sent already: the folder holds what it held but those.
+TEST_P(SoporteFrancesCashPrueba, SinNadaQueEnviarNoQuedanLosArchivosDeLaCorridaAnterior)
+{
+    escriboArchivo("AB0001.txt");
+    escriboArchivo("CH0002.txt");
+    escriboArchivo("CH.txt"); // not one of the run's
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+    RutinasImpresion::AbroListado(r);
+    SoporteFrances::Parametros p;
+    p.cuenta = QStringLiteral("1234567890123456");
+    p.codCliente = QStringLiteral("CHQ1");
+    SoporteBancos::Pedido pedidoVacio = pedido();
+    pedidoVacio.desde = QDate(2025, 3, 1);
+    pedidoVacio.hasta = QDate(2025, 3, 31);
+    EXPECT_EQ(SoporteFrances::GeneroCash(pedidoVacio, p, r, {}), Resultado::SinPagos);
+    QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+    quedan.removeAll(QStringLiteral("listado.txt"));
+    EXPECT_EQ(quedan, QStringList{QStringLiteral("CH.txt")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
+// The cheque files of one run count up to CH9999.txt: a run whose cheques need a 10,000th file is
+// refused at the payment that would start it, leaving no file and no mark.
+TEST_P(SoporteFrancesCashPrueba, LosArchivosDeUnaClasePasanDe9999YLaCorridaSeRechaza)
+{
+    // The fixture's cheques pay on two dates; each of these on a date of its own after them,
+    // the last one the 10,000th.
+    {
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(t.Iniciada());
+        for (int i = 0; i < 9998; ++i)
+            pago(QString::number(10000000 + i).toLatin1().constData(), "0001", QDate(2026, 3, 9),
+                 "0000003", "CH", 1, QDate(2026, 4, 11).addDays(i));
+        ASSERT_TRUE(t.commit());
+    }
+    EXPECT_EQ(generoCash(), Resultado::Fallido);
+    // Refused at the payment that starts the 10,000th file, none before it.
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Un dato del pago OP 0001-10009997 del "
+                                                     "proveedor 0000003 no cabe en el archivo: los "
+                                                     "archivos de CH pasan de 9999.")});
+    QStringList quedan = QDir(m_carpeta.path()).entryList(QDir::Files);
+    quedan.removeAll(QStringLiteral("listado.txt"));
+    EXPECT_TRUE(quedan.isEmpty()) << quedan.first(3).join(u' ').toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesCashPrueba);
 
 // Banco Río's PIRyP file on the same payments: the suppliers reported, each payment's lines and
@@ -2084,16 +2313,17 @@ protected:
 QString proveedorPIRyP(const char *numero, const char *nombre, const char *postal,
                        const char *orden, const char *cuenta)
 {
-    return QStringLiteral("P") + a(numero, 15) + a(nombre, 30) + a("Calle 1", 30) +
-           a("Lanus", 20) + QLatin1String(postal) + a("BA", 10) + "30712345670" + a(orden, 60) +
-           a(cuenta, 22) + blancos(292);
+    return QStringLiteral("P") + a(numero, 15) + a(nombre, 30) + a("Calle 1", 30) + a("Lanus", 20) +
+           QLatin1String(postal) + a("BA", 10) + "30712345670" + a(orden, 60) + a(cuenta, 22) +
+           blancos(292);
 }
 QString pagoPIRyP(const char *proveedor, const char *numero, const char *primera,
                   const char *segunda, const char *centavos, const char *medio)
 {
     return QStringLiteral("A") + a(proveedor, 15) + "0000000" + "0001" + QLatin1String(numero) +
-           "OP" + a(QByteArray(QByteArray("0001-") + numero).constData(), 15) + "0000" + QLatin1String(primera) +
-           QLatin1String(segunda) + QLatin1String(centavos) + QLatin1String(medio) + blancos(411);
+           "OP" + a(QByteArray(QByteArray("0001-") + numero).constData(), 15) + "0000" +
+           QLatin1String(primera) + QLatin1String(segunda) + QLatin1String(centavos) +
+           QLatin1String(medio) + blancos(411);
 }
 QString documentoPIRyP(const char *pago, const char *fecha, const char *tipo,
                        const char *comprobante, const char *centavos, const char *signo)
@@ -2114,31 +2344,31 @@ TEST_P(SoporteRioPIRyPPrueba, ProveedoresPagosDocumentosYPie)
         pagoPIRyP("0000001", "00000010", "20260402", "20260402", "000000000023456", "C"),
         // After the payment's last line: the invoice it settled through its head row (the row
         // whose head is gone counts for nothing), and the rest as withheld.
-        documentoPIRyP("00000010", "20260201", "Factura Pr", "A 0002-00000555",
-                       "000000000100000", "+"),
-        documentoPIRyP("00000010", "20260302", "RETENCION", "X 0001-00000010",
-                       "000000000023456", "+"),
+        documentoPIRyP("00000010", "20260201", "Factura Pr", "A 0002-00000555", "000000000100000",
+                       "+"),
+        documentoPIRyP("00000010", "20260302", "RETENCION", "X 0001-00000010", "000000000023456",
+                       "+"),
         // Changed after his report: reported again. An old-style postal code keeps its first
         // character, then its next three digits zero-filled, then its last three.
         proveedorPIRyP("0000002", "Servicios SA", "10824824", "", "123-456/7"),
         // A transfer: dated today, whatever its value code.
         pagoPIRyP("0000002", "00000011", "20260331", "20260331", "000000000050050", "T"),
         // No voucher found: the whole payment as withheld.
-        documentoPIRyP("00000011", "20260303", "RETENCION", "X 0001-00000011",
-                       "000000000050050", "+"),
+        documentoPIRyP("00000011", "20260303", "RETENCION", "X 0001-00000011", "000000000050050",
+                       "+"),
         // Reported and unchanged: no supplier record. An ordinary cheque not yet due: its due
         // date twice.
         pagoPIRyP("0000003", "00000012", "20260410", "20260410", "000000000007500", "C"),
-        documentoPIRyP("00000012", "20260203", "Factura Pr", "A 0003-00000076",
-                       "000000000010000", "+"),
+        documentoPIRyP("00000012", "20260203", "Factura Pr", "A 0003-00000076", "000000000010000",
+                       "+"),
         // The credit note, unsigned with its sign after it; they add up to the payment, so
         // nothing was withheld.
-        documentoPIRyP("00000012", "20260204", "Nota de Cr", "A 0003-00000077",
-                       "000000000002500", "-"),
+        documentoPIRyP("00000012", "20260204", "Nota de Cr", "A 0003-00000077", "000000000002500",
+                       "-"),
         // A deferred cheque: today, then its due date.
         pagoPIRyP("0000003", "00000013", "20260331", "20260420", "000000000008000", "C"),
-        documentoPIRyP("00000013", "20260305", "RETENCION", "X 0001-00000013",
-                       "000000000008000", "+"),
+        documentoPIRyP("00000013", "20260305", "RETENCION", "X 0001-00000013", "000000000008000",
+                       "+"),
         // Every record counted, the trailer too; the lines' count and total.
         QStringLiteral("T") + "000000014" + "000000005" + "000000000189006" + blancos(465)};
     QByteArray esperado;
@@ -2193,7 +2423,10 @@ TEST_P(SoporteRioPIRyPPrueba, SinArchivoNiMarcasNiProveedoresInformados)
         const char *mensaje;
     } casos[] = {
         {"cancelado", "30-71234567-0", [] { return true; }, Resultado::Cancelado, ""},
-        {"una C.U.I.T. de 12 dígitos", "30-712345678-0", {}, Resultado::Fallido,
+        {"una C.U.I.T. de 12 dígitos",
+         "30-712345678-0",
+         {},
+         Resultado::Fallido,
          "más de 11 dígitos"},
     };
     for (const auto &c : casos) {
@@ -2264,8 +2497,8 @@ QByteArray interdeposito(const char *numero, const char *centavos, const char *c
     return CodePage::aWindows1252(
                QStringLiteral("0170099220000067797370") + QLatin1String(centavos) +
                a("30712345670", 22) + a("Cuatro SA", 40) +
-               a(QByteArray(QByteArray("Orden de Pago: 0001-") + numero).constData(), 60) +
-               "004" + "Factura     " + a(correo, 50)) +
+               a(QByteArray(QByteArray("Orden de Pago: 0001-") + numero).constData(), 60) + "004" +
+               "Factura     " + a(correo, 50)) +
            "\r";
 }
 
@@ -2433,26 +2666,24 @@ TEST_P(SoporteMarivaPrueba, ChequesYTransferenciasEnSusArchivos)
         return b;
     };
     const QByteArray cheques = leo(QStringLiteral("MS1004512345678.DAT"));
-    EXPECT_EQ(
-        cheques,
-        archivo({// An ordinary cheque is paid tomorrow, and so is a deferred one already due.
-                 chequeMariva("A la orden", "000000000007500", "01042026", "0000000001"),
-                 chequeMariva("Sin Cambios", "000000000002000", "01042026", "0000000002"),
-                 chequeMariva("A la orden", "000000000003000", "07042026", "0000000003"),
-                 QStringLiteral("T") + "1234567845" + blancos(107) + "31032026" +
-                     "000000000012500" + ceros(8) + ceros(10) + "  " + ceros(10) + "00" +
-                     ceros(11) + ceros(12)}));
+    EXPECT_EQ(cheques,
+              archivo({// An ordinary cheque is paid tomorrow, and so is a deferred one already due.
+                       chequeMariva("A la orden", "000000000007500", "01042026", "0000000001"),
+                       chequeMariva("Sin Cambios", "000000000002000", "01042026", "0000000002"),
+                       chequeMariva("A la orden", "000000000003000", "07042026", "0000000003"),
+                       QStringLiteral("T") + "1234567845" + blancos(107) + "31032026" +
+                           "000000000012500" + ceros(8) + ceros(10) + "  " + ceros(10) + "00" +
+                           ceros(11) + ceros(12)}));
     const QByteArray transferencias = leo(QStringLiteral("SN1004512345678.DAT"));
-    EXPECT_EQ(transferencias,
-              archivo({QStringLiteral("C") + "1234567" + "0045" + "1" + "PP" + "20260331" +
-                           "00000124550" + blancos(87),
-                       transferenciaMariva("0001-00000015", "00000120000"),
-                       transferenciaMariva("0001-00000016", "00000004550")}));
+    EXPECT_EQ(transferencias, archivo({QStringLiteral("C") + "1234567" + "0045" + "1" + "PP" +
+                                           "20260331" + "00000124550" + blancos(87),
+                                       transferenciaMariva("0001-00000015", "00000120000"),
+                                       transferenciaMariva("0001-00000016", "00000004550")}));
 
     // Read back by the tables: the header's total the sum of its transfers.
-    for (const RF::Tabla *t : {&SoporteMariva::Cheque(), &SoporteMariva::PieCheques(),
-                               &SoporteMariva::CabeceraTransferencias(),
-                               &SoporteMariva::Transferencia()})
+    for (const RF::Tabla *t :
+         {&SoporteMariva::Cheque(), &SoporteMariva::PieCheques(),
+          &SoporteMariva::CabeceraTransferencias(), &SoporteMariva::Transferencia()})
         EXPECT_TRUE(RF::TablaValida(*t, nullptr));
     const QStringList lineas = QString::fromLatin1(transferencias).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lineas.size(), 4);
@@ -2596,12 +2827,12 @@ protected:
 const char *const kCbuServicios = "2850590940090418135201";
 const char *const kCbuCuatro = "0170099220000067797370";
 
-QString pagoDataNet(const char *cbu, const char *centavos, const char *nombre,
-                    const char *numero, const char *proveedor)
+QString pagoDataNet(const char *cbu, const char *centavos, const char *nombre, const char *numero,
+                    const char *proveedor)
 {
     return QStringLiteral("*M*") + a(cbu, 22) + QLatin1String(centavos) + a(nombre, 60) +
-           blancos(14) + "OP" + a(numero, 12) + a(proveedor, 12) + "  " + ceros(12) +
-           blancos(12) + ceros(10) + "30712345670" + blancos(51);
+           blancos(14) + "OP" + a(numero, 12) + a(proveedor, 12) + "  " + ceros(12) + blancos(12) +
+           ceros(10) + "30712345670" + blancos(51);
 }
 
 TEST_P(SoporteTransferenciasPrueba, DataNetUnArchivoConSuCabecera)
@@ -2611,8 +2842,7 @@ TEST_P(SoporteTransferenciasPrueba, DataNetUnArchivoConSuCabecera)
         QStringLiteral("*U*") + "007" + "01" + "12345678901234567" + "D" + "20260331" + "S" +
             a("Transferencias a Proveedores - DataNet", 60) + " " + "000" + "05" + blancos(139),
         // The CBU's digits as they are, 22 and blanks after.
-        pagoDataNet(kCbuServicios, "00000000000030010", "Servicios SA", "000100000014",
-                    "0000002"),
+        pagoDataNet(kCbuServicios, "00000000000030010", "Servicios SA", "000100000014", "0000002"),
         pagoDataNet(kCbuCuatro, "00000000000120000", "Cuatro SA", "000100000015", "0000004"),
         pagoDataNet(kCbuCuatro, "00000000000004550", "Cuatro SA", "000100000016", "0000004"),
         pagoDataNet(kCbuCuatro, "00000000000001000", "Cuatro SA", "000100000018", "0000004")};
@@ -2668,7 +2898,8 @@ TEST_P(SoporteTransferenciasPrueba, SnpUnArchivoPorVencimiento)
     } archivos[] = {
         {"20260405",
          {cabeceraSNP("0000120000", "20260405"),
-          pagoSNP("Cuatro SA", "20260405", cuatro, "0000120000", "000100000015"), pieSNP("0000001")}},
+          pagoSNP("Cuatro SA", "20260405", cuatro, "0000120000", "000100000015"),
+          pieSNP("0000001")}},
         // By due date, then supplier.
         {"20260410",
          {cabeceraSNP("0000034560", "20260410"),
@@ -2682,8 +2913,8 @@ TEST_P(SoporteTransferenciasPrueba, SnpUnArchivoPorVencimiento)
     };
     for (const auto &f : archivos) {
         SCOPED_TRACE(f.vence);
-        const QByteArray hecho = leo(SoporteSNP::Archivo(QDate::fromString(
-            QLatin1String(f.vence), QStringLiteral("yyyyMMdd"))));
+        const QByteArray hecho = leo(SoporteSNP::Archivo(
+            QDate::fromString(QLatin1String(f.vence), QStringLiteral("yyyyMMdd"))));
         EXPECT_EQ(hecho, archivo(f.registros));
         // The header's total the sum of its records, read back by the tables.
         const QStringList l = QString::fromLatin1(hecho).split(QStringLiteral("\r\n"));
@@ -2825,13 +3056,13 @@ QString pagoMP(const char *registro, const char *comprobante, const char *tipo,
            QLatin1String(tipoCuenta) + "ARS" + QLatin1String(centavos) + QLatin1String(fecha) +
            a("CLIENTE0", 34) + "01" + blancos(3) + a(proveedor, 20) +
            beneficiario.leftJustified(34) + "01" + QLatin1String(sucursal) + a(nombre, 80) +
-           a("Calle 1", 35) + a("Lanus", 35) + a("1824", 35) + "01" + "4241123442415678" +
-           prefijo + blancos(30) + "00" + "000" + blancos(14) + ceros(6) + blancos(19) +
-           ceros(16) + blancos(121) + ceros(8) + QLatin1String(vence) + "2" + blancos(73) +
-           ceros(8) + ceros(6) + blancos(276);
+           a("Calle 1", 35) + a("Lanus", 35) + a("1824", 35) + "01" + "4241123442415678" + prefijo +
+           blancos(30) + "00" + "000" + blancos(14) + ceros(6) + blancos(19) + ceros(16) +
+           blancos(121) + ceros(8) + QLatin1String(vence) + "2" + blancos(73) + ceros(8) +
+           ceros(6) + blancos(276);
 }
-QString anexoMP(const char *clase, const char *registro, const char *comprobante,
-                const char *orden, const QString &texto)
+QString anexoMP(const char *clase, const char *registro, const char *comprobante, const char *orden,
+                const QString &texto)
 {
     return QLatin1String(clase) + QLatin1String(registro) + "AR" + a("CLIENTE0", 34) +
            a(comprobante, 16) + QLatin1String(orden) + texto.leftJustified(84);
@@ -2840,10 +3071,9 @@ QString retencionMP(const char *registro, const char *orden, const char *letra,
                     const char *certificado)
 {
     return anexoMP("03", registro, "000100000012", orden,
-                   QLatin1String(letra) +
-                       QString(a("Empresa Demo SA", 34) + " Certificado: " +
-                               QLatin1String(certificado))
-                           .leftJustified(65));
+                   QLatin1String(letra) + QString(a("Empresa Demo SA", 34) +
+                                                  " Certificado: " + QLatin1String(certificado))
+                                              .leftJustified(65));
 }
 
 TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
@@ -2872,8 +3102,8 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
               << comprobantes("00000002")
               // A transfer to an account at the bank, zero-filled to ten.
               << pagoMP("00000003", "000100000011", "072", "02", "00000000000050050", "20260303",
-                        "0000002", QStringLiteral("0001234567"), "00000", "Servicios SA",
-                        cheque, "00000000")
+                        "0000002", QStringLiteral("0001234567"), "00000", "Servicios SA", cheque,
+                        "00000000")
               << pagoMP("00000004", "000100000012", "077", "00", "00000000000007500", "20260304",
                         "0000003", {}, "04500", "Sin Cambios", cheque, "00000000")
               // By kind, then by province: the fifth is left out.
@@ -2907,8 +3137,8 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
     EXPECT_EQ(enviada("00000015").toDate(), kHoy);
     const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
-    EXPECT_TRUE(texto.contains(a("0000003", 10) + a("Sin Cambios", 29) + " " +
-                               a("A la orden", 35) + " 0001-00000013 079  05/03/2026 20/04/2026" +
+    EXPECT_TRUE(texto.contains(a("0000003", 10) + a("Sin Cambios", 29) + " " + a("A la orden", 35) +
+                               " 0001-00000013 079  05/03/2026 20/04/2026" +
                                QStringLiteral("20,00").rightJustified(14)));
     EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
                                QStringLiteral("3.030,06").rightJustified(16)));

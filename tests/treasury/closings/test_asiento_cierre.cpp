@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +203,9 @@ TEST_P(AsientoCierrePrueba, ElResumidoEnLasTresVersiones)
                              "MF0041 2 D 1.1.01 CC2 40.00 4.00 05000300000077 0331",
                              "MF0041 3 D 1.1.02 30.00 0.00 05000300000077 0331",
                              "MF0041 4 H 1.1.02 130.00 10.00 05000300000077 0331"};
+    // What the general data in memory held of the last generation when it was loaded.
+    DatosGenerales.PeriodoFondos.AsientoDesde = QDate(2026, 1, 1);
+    DatosGenerales.PeriodoFondos.AsientoHasta = QDate(2026, 1, 31);
     for (int formato : {5, 6}) {
         SCOPED_TRACE(formato);
         ParametrosAsiento p = pedido(true, formato);
@@ -220,6 +225,10 @@ TEST_P(AsientoCierrePrueba, ElResumidoEnLasTresVersiones)
     EXPECT_TRUE(leidos[4].endsWith(QStringLiteral("05000300000077 0331")))
         << leidos[4].toStdString();
     EXPECT_EQ(periodo(), QStringLiteral("2026030120260331"));
+    // The general data in memory keeps the dates it was loaded with until it is loaded again:
+    // the purge's limit moves when the closings are opened again.
+    EXPECT_EQ(DatosGenerales.PeriodoFondos.AsientoDesde, QDate(2026, 1, 1));
+    EXPECT_EQ(DatosGenerales.PeriodoFondos.AsientoHasta, QDate(2026, 1, 31));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00152")).left(18),
               QStringLiteral("MF2026010120261231"));
     EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE = 'SI00152'")),
@@ -386,6 +395,22 @@ TEST_P(AsientoCierrePrueba, ElListadoDelAsiento)
     EXPECT_EQ(ListadoDePrueba::Cuento(
                   texto, QStringLiteral("Asiento Contable del Periodo 01/03/2026 al 31/03/2026")),
               1);
+    // Its own heading: the company and "Pag.Nro.:", the listing date alone, the title set one
+    // column left of the centre.
+    const QString titulo = QStringLiteral("Asiento Contable del Periodo 01/03/2026 al 31/03/2026");
+    EXPECT_EQ(ListadoDePrueba::Cuento(
+                  texto, QStringLiteral("^") +
+                             QRegularExpression::escape(
+                                 DatosGenerales.NombreEmpresa.left(40).leftJustified(40)) +
+                             QStringLiteral(" {77}Pag\\.Nro\\.:1\r?$")),
+              1)
+        << texto.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^Fecha : \\d\\d/\\d\\d/\\d{4}\r?$")),
+              1);
+    EXPECT_EQ(ListadoDePrueba::Cuento(
+                  texto, QStringLiteral("^ {%1}").arg((131 - titulo.size()) / 2 - 1) + titulo),
+              1);
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("Hoja Nro:")), 0);
     EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^FECHA  N.ASTO CC N.CMP.")), 1);
     EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^Pago uno\r?$")), 1);
     // The voucher only on the first line of each movement.

@@ -401,34 +401,94 @@ TEST_P(PosteoFF, ReleidaYAceptadaSinCambiosQuedaIgual)
 }
 
 // A voucher another payment was applied to keeps the rendering as it is: neither deleting nor
-// accepting it again touches anything.
+// accepting it again touches anything, whatever day the application was made on.
 TEST_P(PosteoFF, UnComprobanteConAplicacionesDetieneBajaYAceptacion)
 {
     Rendicion r = rendicion();
     comprobante(r, QStringLiteral("FA"), QStringLiteral("00000456"), 100.00, 21.00);
     ASSERT_EQ(acepto(r), Aceptacion::Aceptada) << ultimoMensaje().toStdString();
-    inserto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
-                           "NROINTERNO,FECCONTAB,SIGNO,SIGNOSALDO,TOTALML,SALDOML,TOTALME,SALDOME)"
-                           " VALUES ('S1','000300000456','FA','000100000001','OP',"
-                           "'000100000001',?,1,1,0,0,0,0)"),
-            {kDiaRendicion});
-    const QStringList antes = foto();
     const QString mensaje = QStringLiteral("El comprobante FA 000300000456 tiene aplicaciones.\n"
                                            "Primero elimine o reaplique las mismas.");
+    for (const QDate &aplicada : {kDiaRendicion, kDiaRendicion.addDays(12)}) {
+        SCOPED_TRACE(aplicada.toString(Qt::ISODate).toStdString());
+        ejecuto(QStringLiteral("DELETE FROM CTAPRO WHERE APLICADO <> '000000000000'"));
+        inserto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                               "CODAPLICAD,NROINTERNO,FECCONTAB,SIGNO,SIGNOSALDO,TOTALML,SALDOML,"
+                               "TOTALME,SALDOME) VALUES ('S1','000300000456','FA','000100000001',"
+                               "'OP','000100000001',?,1,1,0,0,0,0)"),
+                {aplicada});
+        const QStringList antes = foto();
 
-    dialogos.olvido();
-    EXPECT_FALSE(Elimino(r.clave));
-    EXPECT_TRUE(dialogos.mostrados().size() >= 1 && dialogos.mostrados().front().texto == mensaje)
-        << ultimoMensaje().toStdString();
-    EXPECT_EQ(foto(), antes);
-    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'FF'")), 0);
+        dialogos.olvido();
+        EXPECT_FALSE(Elimino(r.clave));
+        EXPECT_TRUE(dialogos.mostrados().size() >= 1 &&
+                    dialogos.mostrados().front().texto == mensaje)
+            << ultimoMensaje().toStdString();
+        EXPECT_EQ(foto(), antes);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'FF'")), 0);
 
+        dialogos.olvido();
+        EXPECT_EQ(acepto(r), Aceptacion::Fallo);
+        EXPECT_EQ(foto(), antes);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().front().texto, mensaje);
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("No se pudo guardar el movimiento."));
+    }
+}
+
+// A rendering paid from a bank whose line the reconciliation stamped keeps the stamp when it is
+// accepted again with that line as it was, whatever else changed; a change of the reconciled
+// line itself is refused, with everything left as it was, for the bank's statement no longer
+// matches it.
+TEST_P(PosteoFF, UnRenglonConciliadoConservaSuConciliacion)
+{
+    cuenta(QStringLiteral("B1"), QStringLiteral("B"), QStringLiteral("Banco Nación"));
+    const auto pagadaPorBanco = [this] {
+        Rendicion r = rendicion();
+        r.contrapartida.cuenta = QStringLiteral("B1");
+        r.contrapartida.tipoCuenta = QStringLiteral("B");
+        r.contrapartida.valorCodigo = QStringLiteral("CH");
+        r.contrapartida.valorSucursal = QStringLiteral("0001");
+        r.contrapartida.valorNumero = QStringLiteral("00004567");
+        r.contrapartida.valorVencimiento = kDiaRendicion;
+        comprobante(r, QStringLiteral("FA"), QStringLiteral("00000456"), 100.00, 21.00);
+        linea(r, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("21.00"));
+        return r;
+    };
+    Rendicion r = pagadaPorBanco();
+    ASSERT_EQ(acepto(r), Aceptacion::Aceptada) << ultimoMensaje().toStdString();
+    const QDate conciliada(2026, 3, 31);
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET FECCONCIL = ? WHERE CUENTA = 'B1'"), {conciliada});
+    const auto conciliacion = [this] {
+        return campo(QStringLiteral("SELECT FECCONCIL FROM MOVFDOSI WHERE CUENTA = 'B1'")).toDate();
+    };
+
+    // Its texts and the concept of a line changed, its lines moved round: the bank's line stays
+    // reconciled.
+    Rendicion otra = pagadaPorBanco();
+    otra.texto = QStringLiteral("Gastos de marzo, corregidos");
+    std::swap(otra.renglones[0], otra.renglones[1]);
+    otra.renglones[0][kRng] = QStringLiteral("0001");
+    otra.renglones[1][kRng] = QStringLiteral("0002");
+    otra.renglones[0][kConcepto] = QStringLiteral("IVA de la factura");
+    ASSERT_EQ(acepto(otra), Aceptacion::Aceptada) << ultimoMensaje().toStdString();
+    EXPECT_EQ(conciliacion(), conciliada);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECCONCIL IS NOT NULL")),
+              1);
+
+    // The bank's line itself changed: refused, nothing written, the stamp kept.
+    const QStringList antes = foto();
+    Rendicion mayor = pagadaPorBanco();
+    mayor.renglones[1][kImporteML] = QStringLiteral("25.00");
     dialogos.olvido();
-    EXPECT_EQ(acepto(r), Aceptacion::Fallo);
+    EXPECT_EQ(acepto(mayor), Aceptacion::Fallo);
     EXPECT_EQ(foto(), antes);
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
-    EXPECT_EQ(dialogos.mostrados().front().texto, mensaje);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("El renglón 0003 de la cuenta B1 está conciliado al 31/03/2026.\n"
+                             "Primero quite su conciliación."));
     EXPECT_EQ(ultimoMensaje(), QStringLiteral("No se pudo guardar el movimiento."));
+    EXPECT_EQ(conciliacion(), conciliada);
 }
 
 TEST_P(PosteoFF, EliminarBorraLineasComprobantesYCabezaConSuAuditoria)

@@ -8,9 +8,14 @@
 #include "ConexionQueFalla.h"
 #include "GeneracionConciliacion.h"
 #include "PruebaExtractos.h"
+#include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasPemrinConciliacion.h"
+#include "SesionesDelServidor.h"
 
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Named apart: the folder's test sources compile in batches.
@@ -392,6 +397,64 @@ TEST_P(GeneracionDeMovimientos, TheAutomaticUpdateBooksWhatItLeftAndASecondOneBo
     EXPECT_FALSE(actualizo()) << "the bank line booked now pairs with the statement line";
     EXPECT_EQ(movimiento().size(), 2);
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+}
+
+// Two workstations booking one statement at once: the second, matched while the first held the
+// statement with a line booked, waits for it and then finds every line booked, so that it books
+// nothing and no line is booked twice.
+TEST_P(GeneracionDeMovimientos, DosPuestosQueGeneranAlMismoTiempoLibranCadaRenglonUnaVez)
+{
+    for (const char *rng : {"0001", "0002"})
+        inserto(QStringLiteral("INSERT INTO EXTRACTI (FECHA,CUENTA,RNG,FECHARNG,CODEXT,CODCONT,"
+                               "NROCOMP,DH,IMPORTE) VALUES (?,'BCO1',?,?,'GB','ND',?,'D',?)"),
+                {kExtracto, QString::fromLatin1(rng), QDate(2024, 3, 18),
+                 QString(QStringLiteral("000000") + QLatin1String(rng).right(2)), 15.0});
+    const SesionesDelServidor::Anotadas sesiones(GetParam());
+    const auto inicio = [this](QProcess &p, const char *numero, const char *etapa) {
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("generador_conciliacion_de_prueba")),
+                {GetParam() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
+                                                       : QStringLiteral("sqlite"),
+                 base->archivoSqlite(), QLatin1String(numero), QLatin1String(etapa)});
+        return p.waitForStarted();
+    };
+    const auto dice = [](QProcess &p, const QByteArray &linea) {
+        if (!QTest::qWaitFor([&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; },
+                             60000))
+            return false;
+        const QByteArray leida = p.readLine().trimmed();
+        EXPECT_EQ(leida, linea) << p.readAllStandardError().toStdString();
+        return leida == linea;
+    };
+    QProcess primero, segundo;
+    ASSERT_TRUE(inicio(primero, "77", "1"));
+    ASSERT_TRUE(dice(primero, "RETENIDA"));
+    ASSERT_TRUE(inicio(segundo, "78", "0"));
+    ASSERT_TRUE(dice(segundo, "LISTO"));
+    // On the server, the second waits for the statement the first holds.
+    if (GetParam() == MotorDePrueba::Postgres)
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                QSqlQuery q(ConexionGestion->ConexionActiva());
+                return q.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()")) &&
+                       q.exec(
+                           QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname "
+                                          "= current_database() AND wait_event_type = 'Lock'")) &&
+                       q.next() && q.value(0).toInt() > 0;
+            },
+            60000));
+    primero.write("\n");
+    ASSERT_TRUE(dice(primero, "TERMINADO"));
+    ASSERT_TRUE(dice(segundo, "NINGUNO"));
+    for (QProcess *p : {&primero, &segundo}) {
+        ASSERT_TRUE(p->state() == QProcess::NotRunning || p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    ASSERT_TRUE(sesiones.QuedanSolo());
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(movimiento().size(), 4) << "two lines for each statement line, once";
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO = '00000078'")), 0);
+    EXPECT_EQ(extracto(), (QStringList{"0001 ND 00000001", "0002 ND 00000002"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionDeMovimientos);
