@@ -318,7 +318,8 @@ TEST_P(SegundaEmpresa, SeHaceDesdeLaDemoYElConsolidadorLaLlenaConSusDatos)
           QStringLiteral("^000000001 Tornillo 6 x 40") + alta,
           QStringLiteral("^000000002 Martillo de carpintero") + alta,
           QStringLiteral("^000000003 Pintura látex 4 litros") + alta,
-          QStringLiteral("^\\*\\* Registros Modificados= 0\\s+Dados de Alta= 3$")}},
+          QStringLiteral("^000000004 Kit de fijación") + alta,
+          QStringLiteral("^\\*\\* Registros Modificados= 0\\s+Dados de Alta= 4$")}},
         {3,
          "21_actualizar_clientes",
          {QStringLiteral("^\\s+Listado de Novedades de Actualizacion de Clientes$"),
@@ -368,11 +369,11 @@ TEST_P(SegundaEmpresa, SeHaceDesdeLaDemoYElConsolidadorLaLlenaConSusDatos)
             QTest::qWaitFor([&] { return abridor.argumentos() == QStringList{archivo}; }, 30000))
             << abridor.argumentos().join(u' ').toStdString();
     }
-    // What the second company holds now: the demo's three articles and customers, and the
+    // What the second company holds now: the demo's four articles and three customers, and the
     // day's sale with its items, whose stock it posted.
     EXPECT_EQ(Columna(QStringLiteral("SELECT NUMERO AS V FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{QStringLiteral("000000001"), QStringLiteral("000000002"),
-                           QStringLiteral("000000003")}));
+                           QStringLiteral("000000003"), QStringLiteral("000000004")}));
     EXPECT_EQ(Columna(QStringLiteral("SELECT COUNT(*) AS V FROM CLIENTES")),
               QStringList{QStringLiteral("3")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
