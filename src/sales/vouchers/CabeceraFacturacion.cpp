@@ -870,6 +870,24 @@ void RestauroNumeracion()
     DatosGenerales.Autoimpresor = DatosGenerales.AutoimpresorDefecto;
 }
 
+QString SinFormaDePago(const QString &codigo, const CondicionVenta &condicion,
+                       const QString &tipoComprobante)
+{
+    if (!EsUno(tipoComprobante, {"FC", "TQ", "FO"}))
+        return QStringLiteral("Solo una factura, un tique o una factura-recibo se cobran al "
+                              "emitirse.");
+    if (condicion.ingresaFormaPago == QLatin1String("S"))
+        return {};
+    const QString nombre =
+        QString(codigo.trimmed() + QLatin1Char(' ') + condicion.nombre.trimmed()).trimmed();
+    return QStringLiteral("La condición de venta ") +
+           (nombre.isEmpty() ? QStringLiteral("elegida") : nombre) +
+           QStringLiteral(" no pide la forma de pago: la venta va a la cuenta corriente del "
+                          "cliente.\nPara cobrarla aquí elija una condición que la pida, o "
+                          "marque \"Ingresa Forma de Pago\" en la suya (Opciones > Comprobantes, "
+                          "pestaña Condiciones Compra-Venta).");
+}
+
 QString CondicionQueNoCorresponde(const QString &elegida, const CondicionVenta &condicion,
                                   const QString &exigida)
 {

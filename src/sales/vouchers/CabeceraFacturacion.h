@@ -86,6 +86,12 @@ struct CondicionVenta
     int diasMaximoCuotas = 0;
 };
 
+// Why a counter voucher takes no payment: its kind is not one paid at once (an invoice, a
+// ticket, an invoice-receipt), or its sale condition (`codigo`) does not ask for the form of
+// payment; the text says what to choose or set. Empty when the payment is taken.
+QString SinFormaDePago(const QString &codigo, const CondicionVenta &condicion,
+                       const QString &tipoComprobante);
+
 // Why the sale condition chosen does not suit the voucher's code: none chosen, one with
 // instalments for a code of cash sales only (`exigida` "C"), one without for a code of sales on
 // credit only ("R"); empty when it suits.
