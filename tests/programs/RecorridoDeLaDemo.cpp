@@ -37,8 +37,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 QStringList FueraDeVista(QWidget *ventana, const QRect &vista)
 {
@@ -269,42 +270,9 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
     ASSERT_EQ(mensajes(), QStringList());
 
     // Two articles typed into the item dialog: 3 screws and 1 hammer at their list prices.
-    QStringList rechazos;
-    for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
-        alMostrarse<FRMArtFacCarga>(
-            [&, articulo = articulo, unidades = unidades](FRMArtFacCarga *d) {
-                auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
-                texto->setFocus(Qt::OtherFocusReason);
-                QTest::keyClicks(texto, QLatin1String(articulo));
-                QTest::keyClick(texto, Qt::Key_Return);
-                // The quantity goes under the article's one size, "U".
-                GrillaArreglo *talles = d->TalleT();
-                if (!talles->isEnabled()) {
-                    rechazos << QStringLiteral("sin talles");
-                    d->reject();
-                    return;
-                }
-                // The demo holds no stock yet: the sale goes below zero, as the user accepts as
-                // the size is typed and again as the line is accepted.
-                dialogos.respondo(Dialogos::Respuesta::Si);
-                dialogos.respondo(Dialogos::Respuesta::Si);
-                talles->setFocus(Qt::OtherFocusReason);
-                talles->setCeldaActual(0, 1);
-                QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
-                // The cell's editor took the keys; Enter ends it.
-                if (QWidget *editor = QApplication::focusWidget())
-                    QTest::keyClick(editor, Qt::Key_Return);
-                captura(d, paso(articulo == std::string_view("1") ? "item_1" : "item_2").c_str());
-                d->Aceptar();
-                dialogos.sinRespuestas();
-                if (d->isVisible()) {
-                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
-                        rechazos << m.texto;
-                    d->reject();
-                }
-            });
-        QTest::keyClick(v->Items()->Tabla()->Vista(), Qt::Key_Insert);
-    }
+    const std::string item1 = paso("item_1"), item2 = paso("item_2");
+    const QStringList rechazos =
+        cargoLineas(v->Items(), {{"1", "3"}, {"2", "1"}}, {item1.c_str(), item2.c_str()});
     ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(u'|').toStdString();
     ASSERT_EQ(v->Comprobante().ultimoItem, 1);
     captura(v, paso("factura_items").c_str());
@@ -321,6 +289,70 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
     captura(v, paso("factura_aceptada").c_str());
     EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
               QStringList{QStringLiteral("000100000001")});
+}
+
+QStringList RecorridoDeLaDemo::cargoLineas(PestaniaItems *items,
+                                           std::initializer_list<Linea> lineas,
+                                           std::initializer_list<const char *> capturas)
+{
+    const std::vector<Linea> todas(lineas);
+    const std::vector<const char *> pantallas(capturas);
+    QStringList rechazos;
+    std::size_t hechas = 0;
+    // The answer waiting for the next dialog. At the counter an accepted line opens the dialog
+    // for the next one at once: once every line is in, that one is cancelled as a user would.
+    QPointer<QTimer> espera;
+    std::function<void()> espero = [&] {
+        alMostrarse<FRMArtFacCarga>([&](FRMArtFacCarga *d) {
+            if (hechas >= todas.size()) {
+                d->reject();
+                return;
+            }
+            const Linea linea = todas[hechas];
+            const char *pantalla = hechas < pantallas.size() ? pantallas[hechas] : nullptr;
+            ++hechas;
+            auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+            texto->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(texto, QLatin1String(linea.articulo));
+            QTest::keyClick(texto, Qt::Key_Return);
+            // The quantity goes under the article's one size, "U".
+            GrillaArreglo *talles = d->TalleT();
+            if (!talles->isEnabled()) {
+                rechazos << QStringLiteral("sin talles");
+                d->reject();
+                return;
+            }
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            talles->setFocus(Qt::OtherFocusReason);
+            talles->setCeldaActual(0, 1);
+            QTest::keyClicks(talles->Vista(), QLatin1String(linea.unidades));
+            // The cell's editor took the keys; Enter ends it.
+            if (QWidget *editor = QApplication::focusWidget())
+                QTest::keyClick(editor, Qt::Key_Return);
+            if (pantalla != nullptr)
+                captura(d, pantalla);
+            espero();
+            d->Aceptar();
+            dialogos.sinRespuestas();
+            if (d->isVisible()) {
+                for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                    rechazos << m.texto;
+                d->reject();
+            }
+        });
+        espera = RespuestasPendientes().back();
+    };
+    while (hechas < todas.size() && rechazos.isEmpty()) {
+        if (espera.isNull() || !espera->isActive())
+            espero();
+        const std::size_t antes = hechas;
+        QTest::keyClick(items->Tabla()->Vista(), Qt::Key_Insert);
+        if (hechas == antes)
+            rechazos << QStringLiteral("no se abrió el diálogo del artículo");
+    }
+    delete espera.data();
+    return rechazos;
 }
 
 // The column V of a query on the demo's database, trimmed.

@@ -18,6 +18,7 @@
 
 #include <optional>
 
+class PestaniaItems;
 class QWidget;
 
 // What of a window a user cannot reach: the window itself where the view it lies in cuts it;
@@ -71,6 +72,17 @@ protected:
     // its size is typed and again as it is accepted), confirmed, answered that it printed well
     // and numbered. The steps' screens are kept under names that begin with `prefijo`.
     void facturo(const char *prefijo);
+    // Lines typed into an items tab of a sales window through its item dialog, each an
+    // article's code and the units of its one size; the demo holds no stock, so the sale below
+    // zero is accepted as the size is typed and again as the line is. Each dialog's screen is
+    // kept under `capturas` (one name per line, none when empty). What refused a line, empty
+    // when every line went in.
+    struct Linea
+    {
+        const char *articulo, *unidades;
+    };
+    QStringList cargoLineas(PestaniaItems *items, std::initializer_list<Linea> lineas,
+                            std::initializer_list<const char *> capturas = {});
 
     QPointer<MDIMenuPrincipal> ventana;
     QString pdf, capturas;
