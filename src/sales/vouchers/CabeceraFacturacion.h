@@ -190,8 +190,14 @@ private:
     // posting purges the order by.
     struct EstadoDocumento
     {
+        QString codigo, nombre;
         QString factura, remite, depura;
     };
+    // A document whose state does not allow the voucher refused with the message given and
+    // what to do: where the document's state is changed, and where a state says what it
+    // allows.
+    void noAprobado(const char *texto, const QString &tipo, const EstadoDocumento &estado,
+                    const char *permiso) const;
     // The order document of the customer typed, refused (with the message given) when it is
     // missing or voided, or is a quotation out of date, and its state read.
     bool leoDocumento(Cabecera &c, const QString &tipo, const QString &sucursal,
