@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -207,12 +208,25 @@ QStringList RecorridoDeLaDemo::mensajes()
 
 QWidget *RecorridoDeLaDemo::abro(const char *menu, const QString &texto)
 {
+    return abro(menu, QStringList{texto});
+}
+
+QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino)
+{
     ventana->Area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString texto = camino.join(QStringLiteral(" > "));
     QAction *item = nullptr;
-    for (QAction *a : ventana->MenuSuperior(QLatin1String(menu))->actions())
-        if (a->text() == texto)
-            item = a;
+    QMenu *actual = ventana->MenuSuperior(QLatin1String(menu));
+    for (const QString &paso : camino) {
+        item = nullptr;
+        for (QAction *a : actual != nullptr ? actual->actions() : QList<QAction *>())
+            if (a->text() == paso)
+                item = a;
+        if (item == nullptr)
+            break;
+        actual = item->menu();
+    }
     EXPECT_NE(item, nullptr) << texto.toStdString();
     if (item == nullptr)
         return nullptr;
@@ -229,6 +243,28 @@ QWidget *RecorridoDeLaDemo::abro(const char *menu, const QString &texto)
     EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
     QCoreApplication::processEvents();
     return hijas.first()->widget();
+}
+
+void RecorridoDeLaDemo::eligoEnElMenu(const QString &texto)
+{
+    auto *reloj = new QTimer;
+    RespuestasPendientes().append(reloj);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, texto] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && a->text() == texto) {
+                a->trigger();
+                menu->close();
+                return;
+            }
+        menu->close();
+        ADD_FAILURE() << "el menú no ofrece " << texto.toStdString();
+    });
+    reloj->start(10);
 }
 
 void RecorridoDeLaDemo::captura(QWidget *w, const char *nombre)

@@ -62,8 +62,13 @@ protected:
     void salgo();
     // The texts of the boxes shown since the last look, forgotten.
     QStringList mensajes();
-    // The window of a menu item, the only one open.
+    // The window of a menu item, the only one open; the item of a submenu by the captions of
+    // the submenus that lead to it, then its own.
     QWidget *abro(const char *menu, const QString &texto);
+    QWidget *abro(const char *menu, const QStringList &camino);
+    // The item of the context menu that shows next chosen as a user would, by its caption; the
+    // menu is closed and the test fails when it has no such item shown and enabled.
+    static void eligoEnElMenu(const QString &texto);
     // The screen of a step, kept under the road's folder of the engine.
     void captura(QWidget *w, const char *nombre);
     // The day's sale as a new user makes it, through the windows: the wholesale invoice opened
