@@ -511,6 +511,11 @@ void FRMFacturacionMostrador::CMDCancelar_Click()
                                              m_consultas->Tabla()->isVisible(), *cliente(),
                                              [this] { m_consultas->Cierro(); }))
         return;
+    if (!SesionFacturacion::ConfirmoDescarte(windowTitle(), CMDAceptar->isEnabled(),
+                                             *m_confirmacion, m_items->Lineas())) {
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
     if (!SesionFacturacion::AutorizoCancelacion(d, m_cancelacion) ||
         !m_confirmacion->Cancelo(windowTitle())) {

@@ -572,7 +572,11 @@ TEST_P(VentanaMostrador, CancelAsksABarredUserAndLeavesTheCountersTraceOfAVouche
                 d->reject();
             });
         auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        dialogos.respondo(Dialogos::Respuesta::Si); // "¿Descarta el comprobante en curso? ..."
         QTest::mouseClick(cancelar, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos().value(0),
+                  QStringLiteral("¿Descarta el comprobante en curso? Se perderán sus items."));
+        dialogos.olvido();
         EXPECT_EQ(pedidos, k.pedidos);
         if (k.barrado) {
             EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "the refusal keeps the voucher";
