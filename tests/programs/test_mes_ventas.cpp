@@ -21,11 +21,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -414,6 +420,64 @@ TEST_P(MesDeVentas, UnPresupuestoSeConvierteEnPedido)
     EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO || ' ' || ARTICULO || ' ' || "
                                      "CAST(CANTPED AS INTEGER) AS V FROM PDITEMS")),
               QStringList{QStringLiteral("P 000000002 1")});
+    salgo();
+}
+
+// Each window of the sales roads opens, as the menu opens it on a laptop's screen, with the room
+// it asks: its panels whole, with no scroll bars, at least as large as the window made itself,
+// within the main window. Each one's screen is kept as it opens.
+TEST_P(MesDeVentas, CadaVentanaDeLosCaminosAbreConSuContenidoEntero)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        const char *menu;
+        QStringList camino;
+        const char *pantalla;
+        int ancho; // what the window asks for itself
+    } ventanas[] = {
+        {"MNUCtasCtes", {"&Movimientos"}, "40_movimientos_clientes", 1000},
+        {"MNUCtasCtes", {"&Recibos"}, "41_recibos", 1000},
+        {"MNUFacturacion", {"&Facturación Mayorista"}, "42_facturacion_mayorista", 1000},
+        {"MNUFacturacion", {"Facturación &Mostrador"}, "43_facturacion_mostrador", 1000},
+        {"MNUFacturacion", {"&Pedidos", "&Pedidos"}, "44_pedidos", 0},
+        {"MNUFacturacion", {"Pr&esupuestos", "&Presupuestos"}, "45_presupuestos", 0},
+        {"MNUFacturacion", {"&Remitos", "&Consulta de Remitos"}, "46_remitos", 0},
+    };
+    const QWidget *vista = ventana->Area()->viewport();
+    for (const auto &v : ventanas) {
+        const std::string nombre = v.camino.join(QStringLiteral(" > ")).toStdString();
+        SCOPED_TRACE(nombre);
+        ventana->Area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QAction *item = nullptr;
+        QMenu *menu = ventana->MenuSuperior(QLatin1String(v.menu));
+        for (const QString &paso : v.camino) {
+            item = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == paso)
+                    item = a;
+            ASSERT_NE(item, nullptr);
+            menu = item->menu();
+        }
+        item->trigger();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow *> hijas = ventana->Area()->subWindowList();
+        ASSERT_EQ(hijas.size(), 1);
+        QMdiSubWindow *hija = hijas.first();
+        EXPECT_FALSE(hija->isMaximized());
+        EXPECT_TRUE(QRect(QPoint(0, 0), vista->size()).contains(hija->geometry()))
+            << hija->geometry().width() << " x " << hija->geometry().height();
+        EXPECT_GE(hija->widget()->width(), std::min(v.ancho, vista->width()));
+        for (const QScrollArea *area : hija->findChildren<QScrollArea *>())
+            for (const QScrollBar *barra : {area->horizontalScrollBar(), area->verticalScrollBar()})
+                EXPECT_FALSE(area->isVisible() && barra->isVisible())
+                    << area->objectName().toStdString();
+        captura(hija->widget(), v.pantalla);
+    }
+    EXPECT_EQ(mensajes(), QStringList());
     salgo();
 }
 
