@@ -200,24 +200,21 @@ QString literal(int linea, int columna, const char *texto)
 // for every letter: the row's second half, which a letter "B" voucher reads, says the same.
 QString copiaOriginal(QChar formato, const QString &lineasItems)
 {
-    return codificada({{1, QStringLiteral("ORIGINAL")},
-                       {16, QStringLiteral("S")},
-                       {17, QStringLiteral("01")},
-                       {19, lineasItems},
-                       {21, QStringLiteral("02")},
-                       {23, QStringLiteral("1")},
-                       {24, QString(formato)},
-                       {25, QStringLiteral("P")},
-                       {26, QStringLiteral("S")},
-                       {44, QStringLiteral("01")},
-                       {46, lineasItems},
-                       {48, QStringLiteral("02")},
-                       {50, QStringLiteral("1")},
-                       {51, QString(formato)},
-                       {52, QStringLiteral("P")},
-                       {53, QStringLiteral("S")},
-                       {72, QStringLiteral("D")},
-                       {73, QStringLiteral("D")}});
+    QString fila = codificada({{1, QStringLiteral("ORIGINAL")}, {16, QStringLiteral("S")}});
+    // The header gap, item lines, foot gap, copies, format, printer (its first letter, then
+    // its second further on) and continuous form of each half.
+    for (const auto &[gap, segunda] : {std::pair{17, 72}, std::pair{44, 73}})
+        for (const auto &[posicion, texto] :
+             std::initializer_list<std::pair<int, QString>>{{gap, QStringLiteral("01")},
+                                                            {gap + 2, lineasItems},
+                                                            {gap + 4, QStringLiteral("02")},
+                                                            {gap + 6, QStringLiteral("1")},
+                                                            {gap + 7, QString(formato)},
+                                                            {gap + 8, QStringLiteral("P")},
+                                                            {gap + 9, QStringLiteral("S")},
+                                                            {segunda, QStringLiteral("D")}})
+            fila.replace(posicion - 1, texto.size(), texto);
+    return fila;
 }
 
 // Print format "1" on plain paper, which a customer reads without a pre-printed form: the

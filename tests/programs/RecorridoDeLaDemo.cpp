@@ -211,7 +211,7 @@ QWidget *RecorridoDeLaDemo::abro(const char *menu, const QString &texto)
     return abro(menu, QStringList{texto});
 }
 
-QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino)
+QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino, bool maximizo)
 {
     ventana->Area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -239,7 +239,8 @@ QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino)
         return nullptr;
     // As a user would, to see the whole window; the keyboard is the program's again after the
     // dialogs of the steps before, so that a field left runs its rules.
-    hijas.first()->showMaximized();
+    if (maximizo)
+        hijas.first()->showMaximized();
     EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
     QCoreApplication::processEvents();
     return hijas.first()->widget();

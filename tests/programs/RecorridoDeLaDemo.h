@@ -64,8 +64,9 @@ protected:
     QStringList mensajes();
     // The window of a menu item, the only one open; the item of a submenu by the captions of
     // the submenus that lead to it, then its own.
+    // It is maximised, as a user does to see it whole, unless told to leave it as it opens.
     QWidget *abro(const char *menu, const QString &texto);
-    QWidget *abro(const char *menu, const QStringList &camino);
+    QWidget *abro(const char *menu, const QStringList &camino, bool maximizo = true);
     // The item of the context menu that shows next chosen as a user would, by its caption; the
     // menu is closed and the test fails when it has no such item shown and enabled.
     static void eligoEnElMenu(const QString &texto);

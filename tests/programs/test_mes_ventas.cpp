@@ -159,6 +159,15 @@ protected:
                           Qt::LeftButton);
         return f;
     }
+    // The voucher of the code given that follows the document in the box given, its header
+    // accepted, and confirmed as confirmoFactura does.
+    void emito(const char *codigo, const char *caja, const char *cabecera, const char *items)
+    {
+        FRMFacturacion *f = cabeceraFactura(codigo, caja, cabecera);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->Comprobante().estadoDatosCabeza, 1) << mensajes().join(u'|').toStdString();
+        confirmoFactura(f, items);
+    }
     // The items of the voucher's source taken as they come, and the voucher accepted with no
     // comment: printed right, posted.
     void confirmoFactura(FRMFacturacion *f, const char *pantalla)
@@ -343,10 +352,9 @@ TEST_P(MesDeVentas, UnPedidoAprobadoSeRemiteYSeFacturaMoviendoElStockUnaVez)
               QStringList{QStringLiteral("P000100000001 02")});
 
     // Delivered: the goods leave the stock and the delivery note prints.
-    f = cabeceraFactura("RP", "TXTNumero", "16_remito_cabecera");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->Comprobante().estadoDatosCabeza, 1) << mensajes().join(u'|').toStdString();
-    confirmoFactura(f, "17_remito_items");
+    emito("RP", "TXTNumero", "16_remito_cabecera", "17_remito_items");
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Columna(QStringLiteral("SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) AS V "
                                      "FROM STOCK")),
               QStringList{QStringLiteral("000000001:-5")});
@@ -359,10 +367,9 @@ TEST_P(MesDeVentas, UnPedidoAprobadoSeRemiteYSeFacturaMoviendoElStockUnaVez)
                                                                        << textoRemito.toStdString();
 
     // Invoiced from its delivery note: no stock moves again.
-    f = cabeceraFactura("FM", "TXTRemito", "18_factura_remito");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->Comprobante().estadoDatosCabeza, 1) << mensajes().join(u'|').toStdString();
-    confirmoFactura(f, "19_factura_remito_items");
+    emito("FM", "TXTRemito", "18_factura_remito", "19_factura_remito_items");
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Columna(QStringLiteral("SELECT CODMOV || ' ' || NROCOMP AS V FROM ITCABEZA ORDER BY "
                                      "CODMOV")),
               (QStringList{QStringLiteral("FM 000100000001"), QStringLiteral("RP 000100000001")}));
@@ -450,20 +457,8 @@ TEST_P(MesDeVentas, CadaVentanaDeLosCaminosAbreConSuContenidoEntero)
     for (const auto &v : ventanas) {
         const std::string nombre = v.camino.join(QStringLiteral(" > ")).toStdString();
         SCOPED_TRACE(nombre);
-        ventana->Area()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QAction *item = nullptr;
-        QMenu *menu = ventana->MenuSuperior(QLatin1String(v.menu));
-        for (const QString &paso : v.camino) {
-            item = nullptr;
-            for (QAction *a : menu->actions())
-                if (a->text() == paso)
-                    item = a;
-            ASSERT_NE(item, nullptr);
-            menu = item->menu();
-        }
-        item->trigger();
-        QCoreApplication::processEvents();
+        QWidget *formulario = abro(v.menu, v.camino, false);
+        ASSERT_NE(formulario, nullptr);
         const QList<QMdiSubWindow *> hijas = ventana->Area()->subWindowList();
         ASSERT_EQ(hijas.size(), 1);
         QMdiSubWindow *hija = hijas.first();

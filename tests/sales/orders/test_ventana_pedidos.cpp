@@ -123,6 +123,16 @@ protected:
             DatosGenerales = *m_datos;
         EmpresaDePrueba::TearDown();
     }
+    // The window's confirmation with its dialogs, taken away again when the case ends.
+    // A new order of the first customer at branch 0001, its header typed.
+    std::unique_ptr<FRMPedidos> pedidoNuevo()
+    {
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        auto v = abro("P");
+        v->NuevoDocumento();
+        control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+        return v;
+    }
     std::unique_ptr<FRMPedidos> abro(const char *modo)
     {
         ParametroFormulario = QLatin1String(modo);
@@ -440,10 +450,7 @@ TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
 TEST_P(VentanaPedidos, AceptarConfirmaElPedidoConSuComentarioYElNumeroElegido)
 {
     const ConfirmacionConDialogos confirmacion;
-    DatosGenerales.Sucursal = QStringLiteral("0001");
-    auto v = abro("P");
-    v->NuevoDocumento();
-    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    auto v = pedidoNuevo();
     ASSERT_TRUE(v->AceptoCabecera());
     control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
     auto *aceptar = control<QPushButton>(*v, "CMDAceptar2");
@@ -537,19 +544,8 @@ TEST_P(VentanaPedidos, LaCopiaSeNumeraEnLaSucursalDeSuOrigen)
 // nothing to lose, and the close box closes the window.
 TEST_P(VentanaPedidos, ElPedidoSeGrabaConfirmadoSoloConElNumeroElegido)
 {
-    SesionPedidos::InstaloConfirmacionConVentanas();
-    struct Quito
-    {
-        ~Quito()
-        {
-            FRMPedidos::InstaloConfirmacion({});
-            DescartoRespuestasPendientes();
-        }
-    } quito;
-    DatosGenerales.Sucursal = QStringLiteral("0001");
-    auto v = abro("P");
-    v->NuevoDocumento();
-    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    const ConfirmacionConDialogos confirmacion;
+    auto v = pedidoNuevo();
     ASSERT_TRUE(v->AceptoCabecera());
     // The one operation type the list offers is the document's.
     EXPECT_EQ(valor(*v, "COMOperacion"), QStringLiteral("01"));
