@@ -148,6 +148,8 @@ void RecorridoDeLaDemo::SetUp()
 }
 void RecorridoDeLaDemo::TearDown()
 {
+    // A road that stopped half way leaves the program as a user would, its windows closed.
+    salgo();
     termino();
     PruebaDeMotor::TearDown();
 }
@@ -348,6 +350,10 @@ QStringList RecorridoDeLaDemo::cargoLineas(PestaniaItems *items,
             const Linea linea = todas[hechas];
             const char *pantalla = hechas < pantallas.size() ? pantallas[hechas] : nullptr;
             ++hechas;
+            // The dialog active, with the keyboard, and done with what it does as it shows, on a
+            // busy machine too.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            QCoreApplication::processEvents();
             auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
             texto->setFocus(Qt::OtherFocusReason);
             QTest::keyClicks(texto, QLatin1String(linea.articulo));
@@ -355,7 +361,7 @@ QStringList RecorridoDeLaDemo::cargoLineas(PestaniaItems *items,
             // The quantity goes under the article's one size, "U".
             GrillaArreglo *talles = d->TalleT();
             if (!talles->isEnabled()) {
-                rechazos << QStringLiteral("sin talles");
+                rechazos << QStringLiteral("sin talles tras \"%1\"").arg(texto->text());
                 d->reject();
                 return;
             }
@@ -365,18 +371,21 @@ QStringList RecorridoDeLaDemo::cargoLineas(PestaniaItems *items,
             talles->setCeldaActual(0, 1);
             QTest::keyClicks(talles->Vista(), QLatin1String(linea.unidades));
             // The cell's editor took the keys; Enter ends it.
-            if (QWidget *editor = QApplication::focusWidget())
+            if (QWidget *editor = d->focusWidget(); editor != nullptr && editor != talles->Vista())
                 QTest::keyClick(editor, Qt::Key_Return);
             if (pantalla != nullptr)
                 captura(d, pantalla);
-            espero();
             d->Aceptar();
             dialogos.sinRespuestas();
             if (d->isVisible()) {
                 for (const Dialogos::Mensaje &m : dialogos.mostrados())
                     rechazos << m.texto;
                 d->reject();
+                return;
             }
+            // Only once this dialog is done: a wait that began while the accepted line was
+            // checked would take this same dialog for the next one.
+            espero();
         });
         espera = RespuestasPendientes().back();
     };

@@ -88,6 +88,8 @@ protected:
         const QByteArray item = QByteArray(pantalla) + "_item";
         alMostrarse<FRMPedidosCarga>([&](FRMPedidosCarga *d) {
             visto = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            QCoreApplication::processEvents();
             auto *texto = d->findChild<QLineEdit *>(QStringLiteral("TXTArticulo"));
             texto->setFocus(Qt::OtherFocusReason);
             QTest::keyClicks(texto, QLatin1String(articulo));
