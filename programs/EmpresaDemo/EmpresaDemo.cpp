@@ -11,6 +11,7 @@
 #include "ClsVendedor.h"
 #include "CodePage.h"
 #include "CodigosComprobante.h"
+#include "CondicionesVenta.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
@@ -20,6 +21,7 @@
 #include "GrabacionArticulo.h"
 #include "ImpresorasEstacion.h"
 #include "Numeraciones.h"
+#include "OtrasTablas.h"
 #include "Permisos.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCabeceras.h"
@@ -100,9 +102,11 @@ bool creoRegistros(clsConexion &cn)
         const char *numero, *razon, *cuit, *impuesto, *letra;
     };
     for (const Cliente &c :
-         {Cliente{"0000001", "Ferretería del Centro S.A.", "30712345671", "RI", "FA"},
-          Cliente{"0000002", "Juan Carlos Fernández", "20123456786", "CF", "FA"},
-          Cliente{"0000003", "Librería Los Andes", "27234567891", "MO", "FA"}})
+         // The invoice code each customer's vouchers start with: the wholesale one, the
+         // counter's for the final consumer.
+         {Cliente{"0000001", "Ferretería del Centro S.A.", "30712345671", "RI", "FM"},
+          Cliente{"0000002", "Juan Carlos Fernández", "20123456786", "CF", "MC"},
+          Cliente{"0000003", "Librería Los Andes", "27234567891", "MO", "FM"}})
         if (!graboRegistro(cliente, cn,
                            {{"NUMERO", c.numero},
                             {"RAZONSOC", c.razon},
@@ -187,9 +191,6 @@ bool graboSeccion(QChar formato, QChar seccion, const QStringList &entradas)
     return true;
 }
 
-// Print format "1" on plain paper, which a customer reads without a pre-printed form: the
-// company, the voucher's kind, letter and number, its date and copy; the customer with its
-// tax id and address; one line per item under its captions; the totals under theirs.
 // A literal text of a print format at its line and column.
 QString literal(int linea, int columna, const char *texto)
 {
@@ -198,41 +199,70 @@ QString literal(int linea, int columna, const char *texto)
 }
 
 // The copy row of a voucher kind and print format: one original copy, valued, through format
-// `formato` on the PDF printer "PD" (header 1 line, the items' lines given, footer 2 lines).
+// `formato` on the PDF printer "PD" (header 1 line, the items' lines given, footer 2 lines),
+// for every letter: the row's second half, which a letter "B" voucher reads, says the same.
 QString copiaOriginal(QChar formato, const QString &lineasItems)
 {
-    return codificada({{1, QStringLiteral("ORIGINAL")},
-                       {16, QStringLiteral("S")},
-                       {17, QStringLiteral("01")},
-                       {19, lineasItems},
-                       {21, QStringLiteral("02")},
-                       {23, QStringLiteral("1")},
-                       {24, QString(formato)},
-                       {25, QStringLiteral("P")},
-                       {26, QStringLiteral("S")},
-                       {72, QStringLiteral("D")}});
+    QString fila = codificada({{1, QStringLiteral("ORIGINAL")}, {16, QStringLiteral("S")}});
+    // The header gap, item lines, foot gap, copies, format, printer (its first letter, then
+    // its second further on) and continuous form of each half.
+    for (const auto &[gap, segunda] : {std::pair{17, 72}, std::pair{44, 73}})
+        for (const auto &[posicion, texto] :
+             std::initializer_list<std::pair<int, QString>>{{gap, QStringLiteral("01")},
+                                                            {gap + 2, lineasItems},
+                                                            {gap + 4, QStringLiteral("02")},
+                                                            {gap + 6, QStringLiteral("1")},
+                                                            {gap + 7, QString(formato)},
+                                                            {gap + 8, QStringLiteral("P")},
+                                                            {gap + 9, QStringLiteral("S")},
+                                                            {segunda, QStringLiteral("D")}})
+            fila.replace(posicion - 1, texto.size(), texto);
+    return fila;
 }
 
+// Print format "1" on plain paper, which a customer reads without a pre-printed form: the
+// company with its tax id and VAT condition (which a plain page carries as a pre-printed form
+// would), the voucher's kind, letter and number, its date and copy; the customer with its tax
+// id, address and VAT condition, and the sale condition; one line per item under its captions;
+// the comment typed at the confirmation beside the totals, the VAT with its rate.
 bool creoFormatoFactura()
 {
-    return graboSeccion(u'1', u'C', {campo(1, 1, "A00", 40),        literal(1, 50, "FACTURA"),
-                                     campo(1, 58, "A28", 1),        campo(1, 60, "A15", 13),
-                                     literal(2, 50, "Fecha:"),      campo(2, 57, "A17", 10),
-                                     campo(2, 1, "A14", 20),        literal(4, 1, "Cliente:"),
-                                     campo(4, 10, "A01", 7),        campo(4, 18, "A02", 40),
-                                     literal(5, 1, "C.U.I.T.:"),    campo(5, 11, "A07", 13),
-                                     literal(5, 26, "Domicilio:"),  campo(5, 37, "A03", 36),
-                                     campo(6, 1, "A39", 15),        literal(7, 1, "Código"),
-                                     literal(7, 12, "Descripción"), literal(7, 45, "Cantidad"),
-                                     literal(7, 56, "Precio"),      literal(7, 69, "Importe")}) &&
+    return graboSeccion(u'1', u'C',
+                        {campo(1, 1, "A00", 40),
+                         literal(1, 50, "FACTURA"),
+                         campo(1, 58, "A28", 1),
+                         campo(1, 60, "A15", 13),
+                         literal(2, 1, "C.U.I.T.: 30-71230000-7 - I.V.A. Responsable Inscripto"),
+                         literal(2, 60, "Fecha:"),
+                         campo(2, 67, "A17", 10),
+                         campo(3, 60, "A14", 20),
+                         literal(4, 1, "Cliente:"),
+                         campo(4, 10, "A01", 7),
+                         campo(4, 18, "A02", 40),
+                         literal(5, 1, "C.U.I.T.:"),
+                         campo(5, 11, "A07", 13),
+                         literal(5, 26, "Domicilio:"),
+                         campo(5, 37, "A03", 36),
+                         literal(6, 1, "Condición I.V.A.:"),
+                         campo(6, 19, "A09", 20),
+                         literal(6, 41, "Condición de Venta:"),
+                         campo(6, 61, "A16", 20),
+                         campo(7, 1, "A39", 15),
+                         literal(8, 1, "Código"),
+                         literal(8, 12, "Descripción"),
+                         literal(8, 45, "Cantidad"),
+                         literal(8, 56, "Precio"),
+                         literal(8, 69, "Importe")}) &&
            graboSeccion(u'1', u'I',
                         {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30),
                          campo(1, 43, "N02", 10, u'2'), campo(1, 54, "N06", 12, u'I'),
                          campo(1, 67, "N10", 12, u'I')}) &&
-           graboSeccion(u'1', u'P',
-                        {literal(1, 45, "Subtotal:"), campo(1, 67, "N05", 12, u'I'),
-                         literal(2, 45, "IVA:"), campo(2, 67, "N06", 12, u'I'),
-                         literal(3, 45, "TOTAL:"), campo(3, 67, "N10", 12, u'I')});
+           graboSeccion(
+               u'1', u'P',
+               {campo(1, 1, "A17", 42), literal(1, 45, "Subtotal:"), campo(1, 67, "N05", 12, u'I'),
+                campo(2, 1, "A18", 42), literal(2, 45, "I.V.A."), campo(2, 52, "N45", 6, u'2'),
+                literal(2, 58, "%:"), campo(2, 67, "N06", 12, u'I'), campo(3, 1, "A19", 42),
+                literal(3, 45, "TOTAL:"), campo(3, 67, "N10", 12, u'I'), campo(4, 1, "A20", 42)});
 }
 
 // What the wholesale invoice window offers as it opens: a branch, a sales operation and an
@@ -258,18 +288,94 @@ bool creoFacturacion()
                                       copiaOriginal(u'1', QStringLiteral("00")));
 }
 
-// What the orders, quotations and delivery notes window offers as it opens: an order state and
-// a delivery-note code that takes the goods out of stock.
+// Print format "3" of the delivery notes on plain paper: the company with its tax data, the
+// note's number and date; the customer with its tax id and address; the article, its
+// description and the quantity delivered; the comment at the foot.
+bool creoFormatoRemito()
+{
+    return graboSeccion(u'3', u'C',
+                        {campo(1, 1, "A00", 40), literal(1, 50, "REMITO"), campo(1, 57, "A28", 1),
+                         campo(1, 60, "A15", 13),
+                         literal(2, 1, "C.U.I.T.: 30-71230000-7 - I.V.A. Responsable Inscripto"),
+                         literal(2, 60, "Fecha:"), campo(2, 67, "A17", 10),
+                         literal(4, 1, "Cliente:"), campo(4, 10, "A01", 7), campo(4, 18, "A02", 40),
+                         literal(5, 1, "C.U.I.T.:"), campo(5, 11, "A07", 13),
+                         literal(5, 26, "Domicilio:"), campo(5, 37, "A03", 36),
+                         literal(6, 1, "Pedido:"), campo(6, 9, "A21", 13), literal(8, 1, "Código"),
+                         literal(8, 12, "Descripción"), literal(8, 45, "Cantidad")}) &&
+           graboSeccion(
+               u'3', u'I',
+               {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30), campo(1, 43, "N02", 10, u'2')}) &&
+           graboSeccion(u'3', u'P', {campo(1, 1, "A17", 60), campo(2, 1, "A18", 60)});
+}
+
+// What the orders, quotations and delivery notes window offers as it opens, and what takes an
+// order through its month: a new order waits as "Pendiente" until the user approves it,
+// changing its state to "Aprobado", the state that lets it be delivered and invoiced; the
+// delivery of an order ("RP") takes the goods out of stock and prints its note through format
+// "3", which then stands approved to be invoiced (the invoice from the note moves no stock
+// again); a delivery-note code of its own ("RM") too.
 bool creoPedidos()
 {
+    OtrasTablas::EstadoPedido pendiente;
+    pendiente.codigo = QStringLiteral("01");
+    pendiente.descripcion = QStringLiteral("Pendiente");
+    pendiente.facturar = QStringLiteral("N");
+    pendiente.remitir = QStringLiteral("N");
+    OtrasTablas::EstadoPedido aprobado;
+    aprobado.codigo = QStringLiteral("02");
+    aprobado.descripcion = QStringLiteral("Aprobado");
     CodigosComprobante::Codigo remito;
     remito.codigo = QStringLiteral("RM");
     remito.tipo = QStringLiteral("RE");
     remito.descripcion = QStringLiteral("Remito");
     remito.movimientoStock = QStringLiteral("S");
-    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI04101"),
-                                      QStringLiteral("Pendiente")) &&
-           CodigosComprobante::Grabo(remito, QString());
+    CodigosComprobante::Codigo entrega;
+    entrega.codigo = QStringLiteral("RP");
+    entrega.tipo = QStringLiteral("RP");
+    entrega.descripcion = QStringLiteral("Remito Pedido");
+    entrega.movimientoStock = QStringLiteral("S");
+    entrega.impresion = QStringLiteral("3");
+    entrega.estadoPedido = QStringLiteral("02");
+    QString copia = copiaOriginal(u'3', QStringLiteral("00"));
+    copia.replace(0, 15, QStringLiteral("REMITO").leftJustified(15));
+    copia.replace(15, 1, QStringLiteral("N"));
+    const QString titulo = QStringLiteral("Empresa Demo");
+    return OtrasTablas::GraboEstado(pendiente, titulo) &&
+           OtrasTablas::GraboEstado(aprobado, titulo) &&
+           CodigosComprobante::Grabo(remito, QString()) &&
+           CodigosComprobante::Grabo(entrega, QString()) &&
+           Numeraciones::Grabo(QStringLiteral("RE"), QStringLiteral("0001"), QStringLiteral("R"),
+                               {}, {}, titulo) &&
+           creoFormatoRemito() &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141RE301"), copia);
+}
+
+bool creoImputacionesFondos(const QString &lado, const QString &codigo, bool retenciones);
+
+// What the counter sells with: a cash sale condition ("Efectivo") that leaves no balance and
+// takes its means of payment, and a counter invoice code ("MC") that takes the goods out of
+// stock, prints as the wholesale invoice does and forces that condition; its cash goes to the
+// cash box "1001" against the customers' account "1201".
+bool creoMostrador()
+{
+    CondicionesVenta::Condicion efectivo;
+    efectivo.codigo = QStringLiteral("03");
+    efectivo.descripcion = QStringLiteral("Efectivo");
+    efectivo.saldoCero = true;
+    efectivo.formaPago = true;
+    efectivo.tipo = QStringLiteral("V");
+    efectivo.cuotas[0] = {0, 100};
+    CodigosComprobante::Codigo mostrador;
+    mostrador.codigo = QStringLiteral("MC");
+    mostrador.tipo = QStringLiteral("FC");
+    mostrador.descripcion = QStringLiteral("Fact. Mostrador");
+    mostrador.movimientoStock = QStringLiteral("S");
+    mostrador.impresion = QStringLiteral("1");
+    mostrador.condicionVenta = QStringLiteral("03");
+    return CondicionesVenta::Grabo(efectivo, QStringLiteral("Empresa Demo")) &&
+           CodigosComprobante::Grabo(mostrador, QString()) &&
+           creoImputacionesFondos(QStringLiteral("V"), QStringLiteral("MC"), false);
 }
 
 // Print format "2" of the payment order on plain paper: the company, the order's number and
@@ -286,7 +392,7 @@ bool creoFormatoPago()
                 literal(8, 1, "Comprobante"), literal(8, 16, "Emisión"), literal(8, 29, "Importe"),
                 literal(8, 45, "Medio de Pago"), literal(8, 71, "Importe")}) &&
            graboSeccion(u'2', u'I',
-                        {campo(1, 1, "A01", 13), campo(1, 16, "A02", 6),
+                        {campo(1, 1, "A01", 13), campo(1, 16, "A02", 8),
                          campo(1, 24, "N01", 12, u'I'), campo(1, 45, "A06", 20),
                          campo(1, 66, "N02", 12, u'I')}) &&
            graboSeccion(u'2', u'P',
@@ -764,8 +870,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    QStringLiteral("I"), QStringLiteral("SI00107"),
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
-               creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
-               creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
+               creoFacturacion() && creoPedidos() && creoMostrador() && creoPagos() &&
+               creoFondoFijo() && creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
                creoCodigosStockYCuentaCorriente() && creoMesDeCompras(cn);
     }
     if (!bien)

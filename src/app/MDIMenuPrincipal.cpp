@@ -27,10 +27,14 @@
 #include "Ventanas.h"
 #include "VentanasDelSistema.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -40,6 +44,8 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <utility>
 
 #include <optional>
 
@@ -85,7 +91,6 @@ std::function<bool()> &controlRegional()
 // session state or the user's rights say.
 const char *const kPropiedadNoDisponible = "noDisponible";
 
-
 } // namespace
 
 MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
@@ -103,6 +108,8 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
     PreparoMenu();
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         menu->installEventFilter(this);
+    // The letters of the child window in use come before the menu bar's (see eventFilter).
+    qApp->installEventFilter(this);
     ConstantesInicio::EstadoSesion(ConstantesInicio::SinEmpresa);
     if (!ReservoInstancia())
         return;
@@ -442,8 +449,60 @@ void MDIMenuPrincipal::PongoColorDeFondo(std::optional<qint32> color)
     m_area->setBackground(elegido ? QBrush(*elegido) : m_fondoSistema);
 }
 
+namespace {
+
+// The one control of the child window whose letter the key with Alt is: a button shown and
+// enabled, or the box a label names; nothing when none or more than one answer it.
+QWidget *controlDeLaLetra(QWidget &ventana, const QKeyEvent &tecla)
+{
+    const QKeySequence pedida(QKeyCombination(Qt::AltModifier, Qt::Key(tecla.key())));
+    QWidget *hallado = nullptr;
+    int cuantos = 0;
+    for (QAbstractButton *b : ventana.findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pedida) {
+            hallado = b;
+            ++cuantos;
+        }
+    for (QLabel *l : ventana.findChildren<QLabel *>())
+        if (l->isVisible() && l->buddy() != nullptr && l->buddy()->isVisible() &&
+            l->buddy()->isEnabled() && QKeySequence::mnemonic(l->text()) == pedida) {
+            hallado = l->buddy();
+            ++cuantos;
+        }
+    return cuantos == 1 ? hallado : nullptr;
+}
+
+} // namespace
+
 bool MDIMenuPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Alt and a letter in a child window press its own button or go to its own box of that
+    // letter, as the user at it expects, before the menu bar's menu of the same letter.
+    // The press that follows a letter taken so is not typed into the box that had the focus.
+    if (evento->type() == QEvent::KeyPress && m_letraTomada != 0) {
+        const auto *tecla = static_cast<const QKeyEvent *>(evento);
+        if (tecla->key() == std::exchange(m_letraTomada, 0) &&
+            tecla->modifiers() == Qt::AltModifier)
+            return true;
+    }
+    if (evento->type() == QEvent::ShortcutOverride) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        auto *foco = qobject_cast<QWidget *>(objeto);
+        QMdiSubWindow *hija = m_area->activeSubWindow();
+        if (tecla->modifiers() == Qt::AltModifier && foco != nullptr && hija != nullptr &&
+            hija->widget() != nullptr && hija->widget()->isAncestorOf(foco) &&
+            QApplication::activeModalWidget() == nullptr) {
+            if (QWidget *control = controlDeLaLetra(*hija->widget(), *tecla)) {
+                evento->accept();
+                m_letraTomada = tecla->key();
+                if (auto *boton = qobject_cast<QAbstractButton *>(control))
+                    boton->click();
+                else
+                    control->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+    }
     if (objeto == m_area->viewport() && evento->type() == QEvent::MouseButtonPress) {
         const auto *raton = static_cast<const QMouseEvent *>(evento);
         // A press that a child window let through is not one on the background.

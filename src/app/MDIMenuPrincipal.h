@@ -110,6 +110,9 @@ private:
     std::unique_ptr<CerrojoDeArchivo> m_instancia;
     Qt::WindowStates m_estadoRecordado = Qt::WindowNoState;
     bool m_cargada = false;
+    // The key of the last Alt and letter a child window's control took, whose press is not
+    // typed.
+    int m_letraTomada = 0;
 };
 
 // The menu as the option tree reads it; the window must outlive the function.

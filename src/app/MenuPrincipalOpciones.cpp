@@ -330,7 +330,8 @@ constexpr FilaMenu kFilas[] = {
     {7, "&Fondos ", 0, Hija("FRMValores")},
     {7, "&Reportes", 0, Hija("FRMReportes")},
     {7, "&Otros", 0, Hija("FRMOtros")},
-    {7, "&Importación", 0, Hija("FRMOtrosImp")},
+    // No letter of its own is left: "I" opens the printers at once.
+    {7, "Importación", 0, Hija("FRMOtrosImp")},
     {7, "-"},
     {7, "&General", 0, Hija("FRMTablasGeneral")},
     {7, "&Editar Conexión a la Base de Datos", 0, {Accion::EditoConexion}},
@@ -338,7 +339,8 @@ constexpr FilaMenu kFilas[] = {
     {7, "-"},
     {7, "Consultas S&QL", 0, Hija("FRMConsultaSQL")},
     {7, "Repor&tes SQL", 0, Hija("FRMReportesSQL")},
-    {7, "Núme&ros de Control", 0, Hija("FRMNumeroControl")},
+    // Nor here: "R" opens the reports.
+    {7, "Números de Control", 0, Hija("FRMNumeroControl")},
     {7, "A&uditoría", 0, Hija("FRMAuditoria")},
     {7, "-"},
     {7, "En&viar E-Mail", 0, Hija("FRMMailMain")},

@@ -2,13 +2,17 @@
 
 #include "Sistema.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QHash>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTableView>
 
 #include <algorithm>
 #include <optional>
@@ -35,6 +39,33 @@ QMdiSubWindow *abierta(QMdiArea *area, const QString &formulario, const QString 
             return ventana;
     }
     return nullptr;
+}
+
+// The room a form's content asks beyond what it was given: the panels it holds in scroll areas
+// shown whole, without their scroll bars, and its grids with every column in sight.
+QSize falta(const QWidget &formulario)
+{
+    int ancho = 0, alto = 0;
+    for (const QScrollArea *s : formulario.findChildren<QScrollArea *>()) {
+        const QWidget *contenido = s->widget();
+        if (contenido == nullptr || !s->isVisibleTo(&formulario))
+            continue;
+        const QSize quiere = contenido->sizeHint().expandedTo(contenido->minimumSizeHint());
+        ancho = std::max(ancho, quiere.width() - s->viewport()->width());
+        alto = std::max(alto, quiere.height() - s->viewport()->height());
+    }
+    for (const QTableView *t : formulario.findChildren<QTableView *>()) {
+        if (!t->isVisibleTo(&formulario))
+            continue;
+        const QHeaderView *filas = t->verticalHeader();
+        const int columnas = t->horizontalHeader()->length() +
+                             (filas->isVisibleTo(&formulario) ? filas->width() : 0) +
+                             2 * t->frameWidth();
+        ancho = std::max(ancho, columnas - t->viewport()->width() -
+                                    (filas->isVisibleTo(&formulario) ? filas->width() : 0) -
+                                    2 * t->frameWidth());
+    }
+    return {ancho, alto};
 }
 
 } // namespace
@@ -85,6 +116,10 @@ bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
     // The form learns the variant it was asked for, as its tag, before it first shows.
     if (!como.variante.isEmpty())
         formularioNuevo->setProperty("Tag", como.variante);
+    // The size a form gave itself, which its frame would otherwise lose to its size hint.
+    const std::optional<QSize> propio = formularioNuevo->testAttribute(Qt::WA_Resized)
+                                            ? std::optional<QSize>(formularioNuevo->size())
+                                            : std::nullopt;
     QMdiSubWindow *ventana = area->addSubWindow(formularioNuevo);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setProperty(kFormulario, formulario);
@@ -94,12 +129,25 @@ bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
     QObject::connect(formularioNuevo, &QObject::destroyed, ventana, &QMdiSubWindow::close,
                      Qt::QueuedConnection);
     ventana->show();
-    // A form sized before its lists were filled is given the room their items ask for, within
-    // the area, moved back into it when it grows past its edge.
+    // A form sized before its lists were filled is given the room their items ask for, and
+    // one whose panels or grids would scroll the room to show them whole, within the area,
+    // moved back into it when it grows past its edge.
+    const QSize vista = area->viewport()->size();
+    // It never shrinks below what its content asked for.
+    if (propio && (formularioNuevo->width() < propio->width() ||
+                   formularioNuevo->height() < propio->height())) {
+        ventana->resize(ventana->size()
+                            .expandedTo(ventana->size() + *propio - formularioNuevo->size())
+                            .boundedTo(vista));
+        // The content is laid out in the size it was given before it is measured.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     const QSize minimo = ventana->minimumSizeHint();
-    if (ventana->width() < minimo.width() || ventana->height() < minimo.height()) {
-        const QSize vista = area->viewport()->size();
-        ventana->resize(ventana->size().expandedTo(minimo).boundedTo(vista));
+    const QSize extra = falta(*formularioNuevo);
+    if (ventana->width() < minimo.width() || ventana->height() < minimo.height() ||
+        extra.width() > 0 || extra.height() > 0) {
+        ventana->resize(
+            (ventana->size() + extra.expandedTo(QSize(0, 0))).expandedTo(minimo).boundedTo(vista));
         ventana->move(std::clamp(ventana->x(), 0, std::max(vista.width() - ventana->width(), 0)),
                       std::clamp(ventana->y(), 0, std::max(vista.height() - ventana->height(), 0)));
     }

@@ -99,8 +99,12 @@ class CajasDelSistema final : public Interfaz
 public:
     Respuesta mostrar(const Mensaje &m) override
     {
+        // Over the dialog the user answers, when one waits modally (a login's wrong password
+        // is said over the login): where no window manager raises the active window, a box
+        // owned by another window could be left behind it unseen.
+        QWidget *modal = QApplication::activeModalWidget();
         QMessageBox caja(iconoDe(m.icono), m.titulo, m.texto, botonesDe(m.botones),
-                         QApplication::activeWindow());
+                         modal != nullptr ? modal : QApplication::activeWindow());
         // The texts carry data (codes, names, paths) that must never be read as markup.
         caja.setTextFormat(Qt::PlainText);
         caja.setDefaultButton(botonDe(m.porDefecto));

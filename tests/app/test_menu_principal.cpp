@@ -17,15 +17,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -141,6 +144,60 @@ TEST_F(MenuPrincipal, SinEmpresaSoloFuncionanArchivoYAyuda)
 }
 
 // A menu never makes a disabled item active, so it shows no status tip for one by itself.
+// A letter of the settings menu opens its one item at once: no two items answer the same one,
+// which would only move between them.
+TEST_F(MenuPrincipal, CadaLetraDelMenuOpcionesEsDeUnSoloItem)
+{
+    MDIMenuPrincipal v;
+    ASSERT_TRUE(v.Cargada());
+    QMenu *opciones = v.MenuSuperior(QStringLiteral("MNUOpciones"));
+    ASSERT_NE(opciones, nullptr);
+    QHash<QChar, QStringList> porLetra;
+    for (QAction *a : opciones->actions()) {
+        const qsizetype y = a->text().indexOf(u'&');
+        if (!a->isSeparator() && y >= 0 && y + 1 < a->text().size())
+            porLetra[a->text().at(y + 1).toLower()] << a->text();
+    }
+    EXPECT_FALSE(porLetra.isEmpty());
+    for (auto it = porLetra.cbegin(); it != porLetra.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.value().join(u'|').toStdString();
+}
+
+// Alt and a letter in a child window press its own button of that letter, or go to the box its
+// label names, before the menu bar's menu of the same letter ("&Archivo"); the letter is not
+// typed into the box that had the focus. A letter of none of its controls is the menu's.
+TEST_F(MenuPrincipal, LaLetraDeUnBotonDeLaVentanaActivaGanaALaDelMenu)
+{
+    MDIMenuPrincipal v;
+    ASSERT_TRUE(v.Cargada());
+    v.show();
+    auto *formulario = new QWidget;
+    auto *caja = new QLineEdit(formulario);
+    auto *otra = new QLineEdit(formulario);
+    auto *rotulo = new QLabel(QStringLiteral("&Nombre"), formulario);
+    rotulo->setBuddy(otra);
+    auto *boton = new QPushButton(QStringLiteral("&Aceptar"), formulario);
+    auto *disposicion = new QVBoxLayout(formulario);
+    for (QWidget *w : std::initializer_list<QWidget *>{caja, rotulo, otra, boton})
+        disposicion->addWidget(w);
+    QMdiSubWindow *hija = v.Area()->addSubWindow(formulario);
+    hija->show();
+    v.Area()->setActiveSubWindow(hija);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    int pulsado = 0;
+    QObject::connect(boton, &QPushButton::clicked, [&pulsado] { ++pulsado; });
+    caja->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(caja, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(pulsado, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the File menu stays closed";
+    EXPECT_TRUE(caja->text().isEmpty());
+    caja->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(caja, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), otra);
+    EXPECT_TRUE(otra->text().isEmpty());
+    EXPECT_EQ(pulsado, 1);
+}
+
 TEST_F(MenuPrincipal, UnItemQueAunNoEstaDisponibleLoDiceEnLaBarraDeEstadoAlPasarSobreEl)
 {
     MDIMenuPrincipal v;

@@ -397,6 +397,16 @@ TEST_P(Duplicados, LaFechaDeEmisionPorAreaConLasExencionesDelUsuario)
               QStringLiteral("La fecha de emisión no se encuentra dentro del rango de fechas "
                              "definido en Control de Fechas."));
     EXPECT_EQ(dialogos.titulos(), QStringList(2, QStringLiteral("Control de Fechas")));
+
+    // A day the month has not, typed as 31/02, is said to be no date, exempt user or not.
+    dialogos.olvido();
+    EXPECT_FALSE(ControloFechaEmision(QDate(2024, 2, 31), true, false, false, false, true));
+    EXPECT_FALSE(ControloFechaEmision(QDate(2024, 2, 31), true, false, false, false, false));
+    EXPECT_TRUE(ControloFechaEmision(QDate(2024, 2, 31), false, false, false, false, false))
+        << "no area asked";
+    EXPECT_EQ(dialogos.textos(),
+              QStringList(2, QStringLiteral("La fecha de emisión no existe: revise el día y el "
+                                            "mes.")));
 }
 
 TEST_P(Duplicados, SiglasCabezaYCodigosEnUso)

@@ -5,6 +5,7 @@
 #include "Traducciones.h"
 #include "VentanasDePrueba.h"
 
+#include <QDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +31,30 @@ TEST(Dialogos, ATextThatLooksLikeMarkupIsShownAsPlainText)
     EXPECT_EQ(formato, Qt::PlainText);
     EXPECT_EQ(mostrado, texto);
     EXPECT_EQ(r, Dialogos::Respuesta::No);
+}
+
+// A box shown while a dialog waits modally belongs to that dialog, and shows over it, even when
+// the window system holds another window as the active one (no window manager raised the
+// dialog).
+TEST(Dialogos, LaCajaDeUnDialogoModalEsSuya)
+{
+    Dialogos::instalar(nullptr);
+    QDialog dialogo;
+    QWidget otra;
+    QWidget *duenio = nullptr;
+    alMostrarse<QDialog>([&](QDialog *d) {
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        alMostrarse<QMessageBox>([&](QMessageBox *caja) {
+            duenio = caja->parentWidget();
+            caja->button(QMessageBox::Ok)->click();
+        });
+        Dialogos::MsgBox(QStringLiteral("Contraseña incorrecta."), Dialogos::Icono::Informacion,
+                         QStringLiteral("Ingreso"));
+        d->reject();
+    });
+    dialogo.exec();
+    EXPECT_EQ(duenio, &dialogo);
 }
 
 TEST(Dialogos, LosBotonesDeQtHablanEspanolEnCualquierIdioma)

@@ -38,8 +38,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 QStringList FueraDeVista(QWidget *ventana, const QRect &vista)
 {
@@ -147,6 +148,8 @@ void RecorridoDeLaDemo::SetUp()
 }
 void RecorridoDeLaDemo::TearDown()
 {
+    // A road that stopped half way leaves the program as a user would, its windows closed.
+    salgo();
     termino();
     PruebaDeMotor::TearDown();
 }
@@ -227,7 +230,7 @@ QAction *RecorridoDeLaDemo::itemDelMenu(const char *menu, const QStringList &cam
     return item;
 }
 
-QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino)
+QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino, bool maximizo)
 {
     ventana->Area()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -244,10 +247,33 @@ QWidget *RecorridoDeLaDemo::abro(const char *menu, const QStringList &camino)
         return nullptr;
     // As a user would, to see the whole window; the keyboard is the program's again after the
     // dialogs of the steps before, so that a field left runs its rules.
-    hijas.first()->showMaximized();
+    if (maximizo)
+        hijas.first()->showMaximized();
     EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
     QCoreApplication::processEvents();
     return hijas.first()->widget();
+}
+
+void RecorridoDeLaDemo::eligoEnElMenu(const QString &texto)
+{
+    auto *reloj = new QTimer;
+    RespuestasPendientes().append(reloj);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, texto] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && a->text() == texto) {
+                a->trigger();
+                menu->close();
+                return;
+            }
+        menu->close();
+        ADD_FAILURE() << "el menú no ofrece " << texto.toStdString();
+    });
+    reloj->start(10);
 }
 
 void RecorridoDeLaDemo::captura(QWidget *w, const char *nombre)
@@ -289,42 +315,9 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
     ASSERT_EQ(mensajes(), QStringList());
 
     // Two articles typed into the item dialog: 3 screws and 1 hammer at their list prices.
-    QStringList rechazos;
-    for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
-        alMostrarse<FRMArtFacCarga>(
-            [&, articulo = articulo, unidades = unidades](FRMArtFacCarga *d) {
-                auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
-                texto->setFocus(Qt::OtherFocusReason);
-                QTest::keyClicks(texto, QLatin1String(articulo));
-                QTest::keyClick(texto, Qt::Key_Return);
-                // The quantity goes under the article's one size, "U".
-                GrillaArreglo *talles = d->TalleT();
-                if (!talles->isEnabled()) {
-                    rechazos << QStringLiteral("sin talles");
-                    d->reject();
-                    return;
-                }
-                // The demo holds no stock yet: the sale goes below zero, as the user accepts as
-                // the size is typed and again as the line is accepted.
-                dialogos.respondo(Dialogos::Respuesta::Si);
-                dialogos.respondo(Dialogos::Respuesta::Si);
-                talles->setFocus(Qt::OtherFocusReason);
-                talles->setCeldaActual(0, 1);
-                QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
-                // The cell's editor took the keys; Enter ends it.
-                if (QWidget *editor = QApplication::focusWidget())
-                    QTest::keyClick(editor, Qt::Key_Return);
-                captura(d, paso(articulo == std::string_view("1") ? "item_1" : "item_2").c_str());
-                d->Aceptar();
-                dialogos.sinRespuestas();
-                if (d->isVisible()) {
-                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
-                        rechazos << m.texto;
-                    d->reject();
-                }
-            });
-        QTest::keyClick(v->Items()->Tabla()->Vista(), Qt::Key_Insert);
-    }
+    const std::string item1 = paso("item_1"), item2 = paso("item_2");
+    const QStringList rechazos =
+        cargoLineas(v->Items(), {{"1", "3"}, {"2", "1"}}, {item1.c_str(), item2.c_str()});
     ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(u'|').toStdString();
     ASSERT_EQ(v->Comprobante().ultimoItem, 1);
     captura(v, paso("factura_items").c_str());
@@ -341,6 +334,77 @@ void RecorridoDeLaDemo::facturo(const char *prefijo)
     captura(v, paso("factura_aceptada").c_str());
     EXPECT_EQ(Columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
               QStringList{QStringLiteral("000100000001")});
+}
+
+QStringList RecorridoDeLaDemo::cargoLineas(PestaniaItems *items,
+                                           std::initializer_list<Linea> lineas,
+                                           std::initializer_list<const char *> capturas)
+{
+    const std::vector<Linea> todas(lineas);
+    const std::vector<const char *> pantallas(capturas);
+    QStringList rechazos;
+    std::size_t hechas = 0;
+    // The answer waiting for the next dialog. At the counter an accepted line opens the dialog
+    // for the next one at once: once every line is in, that one is cancelled as a user would.
+    QPointer<QTimer> espera;
+    std::function<void()> espero = [&] {
+        alMostrarse<FRMArtFacCarga>([&](FRMArtFacCarga *d) {
+            if (hechas >= todas.size()) {
+                d->reject();
+                return;
+            }
+            const Linea linea = todas[hechas];
+            const char *pantalla = hechas < pantallas.size() ? pantallas[hechas] : nullptr;
+            ++hechas;
+            // The dialog active, with the keyboard, and done with what it does as it shows, on a
+            // busy machine too.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            QCoreApplication::processEvents();
+            auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+            texto->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(texto, QLatin1String(linea.articulo));
+            QTest::keyClick(texto, Qt::Key_Return);
+            // The quantity goes under the article's one size, "U".
+            GrillaArreglo *talles = d->TalleT();
+            if (!talles->isEnabled()) {
+                rechazos << QStringLiteral("sin talles tras \"%1\"").arg(texto->text());
+                d->reject();
+                return;
+            }
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            talles->setFocus(Qt::OtherFocusReason);
+            talles->setCeldaActual(0, 1);
+            QTest::keyClicks(talles->Vista(), QLatin1String(linea.unidades));
+            // The cell's editor took the keys; Enter ends it.
+            if (QWidget *editor = d->focusWidget(); editor != nullptr && editor != talles->Vista())
+                QTest::keyClick(editor, Qt::Key_Return);
+            if (pantalla != nullptr)
+                captura(d, pantalla);
+            d->Aceptar();
+            dialogos.sinRespuestas();
+            if (d->isVisible()) {
+                for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                    rechazos << m.texto;
+                d->reject();
+                return;
+            }
+            // Only once this dialog is done: a wait that began while the accepted line was
+            // checked would take this same dialog for the next one.
+            espero();
+        });
+        espera = RespuestasPendientes().back();
+    };
+    while (hechas < todas.size() && rechazos.isEmpty()) {
+        if (espera.isNull() || !espera->isActive())
+            espero();
+        const std::size_t antes = hechas;
+        QTest::keyClick(items->Tabla()->Vista(), Qt::Key_Insert);
+        if (hechas == antes)
+            rechazos << QStringLiteral("no se abrió el diálogo del artículo");
+    }
+    delete espera.data();
+    return rechazos;
 }
 
 // The column V of a query on the demo's database, trimmed.

@@ -18,6 +18,7 @@
 
 #include <optional>
 
+class PestaniaItems;
 class QWidget;
 
 // What of a window a user cannot reach: the window itself where the view it lies in cuts it;
@@ -61,14 +62,18 @@ protected:
     void salgo();
     // The texts of the boxes shown since the last look, forgotten.
     QStringList mensajes();
-    // The window of a menu item, the only one open.
+    // The window of a menu item, the only one open, maximised as a user does to see it whole
+    // unless told to leave it as it opens.
     QWidget *abro(const char *menu, const QString &texto);
-    // The same of an item down the menu's submenus, each named by its text as the screen shows
-    // it ("&Ordenes de Compra", then "&Ordenes de Compra").
-    QWidget *abro(const char *menu, const QStringList &camino);
+    // The same of an item down the menu's submenus, each named by the caption the screen shows
+    // ("&Ordenes de Compra", then "&Ordenes de Compra").
+    QWidget *abro(const char *menu, const QStringList &camino, bool maximizo = true);
     // The item down the menu's submenus; null (the test failed) when one is missing. A dialog's
     // item is triggered by the road once its answer waits for it (alMostrarse).
     QAction *itemDelMenu(const char *menu, const QStringList &camino);
+    // The item of the context menu that shows next chosen as a user would, by its caption; the
+    // menu is closed and the test fails when it has no such item shown and enabled.
+    static void eligoEnElMenu(const QString &texto);
     // The screen of a step, kept under the road's folder of the engine.
     void captura(QWidget *w, const char *nombre);
     // The day's sale as a new user makes it, through the windows: the wholesale invoice opened
@@ -77,6 +82,17 @@ protected:
     // its size is typed and again as it is accepted), confirmed, answered that it printed well
     // and numbered. The steps' screens are kept under names that begin with `prefijo`.
     void facturo(const char *prefijo);
+    // Lines typed into an items tab of a sales window through its item dialog, each an
+    // article's code and the units of its one size; the demo holds no stock, so the sale below
+    // zero is accepted as the size is typed and again as the line is. Each dialog's screen is
+    // kept under `capturas` (one name per line, none when empty). What refused a line, empty
+    // when every line went in.
+    struct Linea
+    {
+        const char *articulo, *unidades;
+    };
+    QStringList cargoLineas(PestaniaItems *items, std::initializer_list<Linea> lineas,
+                            std::initializer_list<const char *> capturas = {});
 
     QPointer<MDIMenuPrincipal> ventana;
     QString pdf, capturas;

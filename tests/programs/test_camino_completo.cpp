@@ -293,7 +293,10 @@ void CaminoCompleto::vendo()
     for (const char *esperado :
          {"Empresa Demo S.A.", "FACTURA", "0001-00000001", "Ferretería del Centro S.A.",
           "30712345671", "Código", "Descripción", "Cantidad", "Tornillo 6 x 40",
-          "Martillo de carpintero", "Subtotal:", "IVA:", "TOTAL:"})
+          "Martillo de carpintero", "Subtotal:", "I.V.A. 21,00%:", "TOTAL:",
+          // The issuer's tax data and the customer's, and the sale condition.
+          "C.U.I.T.: 30-71230000-7 - I.V.A. Responsable Inscripto", "Resp. Inscripto",
+          "Condición de Venta: Contado"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                  << texto.toStdString();
     EXPECT_EQ(Columna(QStringLiteral("SELECT ARTICULO AS V FROM ITITEMS ORDER BY ITEM")),
@@ -523,6 +526,12 @@ void CaminoCompleto::pago()
                                  "Retención I.V.A.:", "10.500,00", "Neto Pagado:", "109.843,40"})
         EXPECT_TRUE(textoOrden.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                       << textoOrden.toStdString();
+    // The invoice paid with its date written as every date of the order is.
+    const QDate emision = DatosGenerales.FechaTrabajo;
+    EXPECT_TRUE(textoOrden.contains(emision.toString(QStringLiteral("dd/MM/yy"))))
+        << textoOrden.toStdString();
+    EXPECT_FALSE(textoOrden.contains(emision.toString(QStringLiteral("ddMMyy"))))
+        << textoOrden.toStdString();
     // Each certificate in its PDF.
     const QStringList certificados =
         QDir(pdf).entryList({QStringLiteral("CR*.pdf")}, QDir::Files, QDir::Name);

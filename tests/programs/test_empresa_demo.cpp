@@ -8,6 +8,7 @@
 #include "NombresDePrueba.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "TablasBusquedas.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,24 @@ TEST_P(EmpresaDemoCreada, LaCarpetaYElCorreoDelPdfSonSoloDeLaDemo)
     }
     EmpresaActual = antes;
     qunsetenv("TMOX_REGISTRO");
+}
+
+// Every copy row of the demo prints for every letter: the half of the row that a letter "B"
+// voucher reads (a final consumer's, a small taxpayer's) gives copies, a format that holds its
+// sections and the PDF printer, as the half of the other letters does.
+TEST_P(EmpresaDemoCreada, CadaCopiaImprimeParaTodaLetra)
+{
+    const QStringList copias = filas(QStringLiteral("SI141"));
+    ASSERT_FALSE(copias.isEmpty());
+    for (const QString &f : copias)
+        for (const char *letra : {"A", "B"}) {
+            SCOPED_TRACE(letra);
+            const RutinasSarvel::CopiaComprobante c =
+                RutinasSarvel::DesarmoCopiaComprobante(f, QLatin1String(letra));
+            EXPECT_GT(c.copias, 0) << f.toStdString();
+            EXPECT_EQ(c.impresora, QStringLiteral("PD")) << f.toStdString();
+            EXPECT_FALSE(filas(c.formato + QStringLiteral("C")).isEmpty()) << f.toStdString();
+        }
 }
 
 TMOX_MOTORES_DE_PRUEBA(EmpresaDemoCreada);

@@ -400,42 +400,53 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
     }
 }
 
-// A listing its caller discards (no novelty to list, a run interrupted) leaves nothing on the PDF
-// printer, automatic or not: no file of an empty page in its folder or aside, no mail.
-TEST_P(ImpresorasDeLaEmpresa, UnListadoDescartadoNoDejaPdfNiLoEnvia)
+// A listing its caller discards (no novelty to list, a run interrupted), and one on which nothing
+// was printed (no line, blank lines only), leave nothing on the PDF printer, automatic or not: no
+// file of an empty page in its folder or aside, no file named to the user, no mail.
+TEST_P(ImpresorasDeLaEmpresa, UnListadoDescartadoOSinNadaImpresoNoDejaPdfNiLoEnvia)
 {
     const QString carpeta =
         definoPdfQueEnvia(QStringLiteral("Listados PDF"), QStringLiteral("archivo@otra.com"));
     CorreoDePrueba correo;
+    const struct
+    {
+        bool descartado;
+        QString linea;
+    } casos[] = {{true, QStringLiteral("Renglón ")}, {false, QString(20, QLatin1Char(' '))}};
     for (const QString &automatico : {QStringLiteral("S"), QStringLiteral("N")})
-        for (const int lineas : {0, 3}) {
-            SCOPED_TRACE(QString(automatico + QString::number(lineas)).toStdString());
-            RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"),
-                                                     QStringLiteral("PDFAutomatico"), automatico);
-            RegistroListado r;
-            r.Destino = QStringLiteral("I");
-            r.Impresora = QStringLiteral("02");
-            RutinasImpresion::AbroListado(r);
-            ASSERT_FALSE(r.Cancelado);
-            ASSERT_TRUE(r.EsPDF);
-            r.PDFArchivo = QStringLiteral("FC 0001-00000044");
-            r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
-            r.LineaActual = 80;
-            for (int n = 1; n <= lineas; ++n) {
-                if (n == 1)
-                    RutinasImpresion::ImprimoEncabezado(r);
-                r.Linea = QStringLiteral("Renglón ") + QString::number(n);
-                RutinasImpresion::ImprimoLinea(r);
+        for (const auto &caso : casos)
+            for (const int lineas : {0, 3}) {
+                SCOPED_TRACE(
+                    QString(automatico + QString::number(lineas) + (caso.descartado ? u'D' : u'B'))
+                        .toStdString());
+                RutinasImpresion::GraboRegistroImpresora(
+                    QStringLiteral("02"), QStringLiteral("PDFAutomatico"), automatico);
+                RegistroListado r;
+                r.Destino = QStringLiteral("I");
+                r.Impresora = QStringLiteral("02");
+                RutinasImpresion::AbroListado(r);
+                ASSERT_FALSE(r.Cancelado);
+                ASSERT_TRUE(r.EsPDF);
+                r.PDFArchivo = QStringLiteral("FC 0001-00000044");
+                r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
+                r.LineaActual = 80;
+                for (int n = 1; n <= lineas; ++n) {
+                    if (n == 1 && caso.descartado)
+                        RutinasImpresion::ImprimoEncabezado(r);
+                    r.Linea = caso.descartado ? caso.linea + QString::number(n) : caso.linea;
+                    RutinasImpresion::ImprimoLinea(r);
+                }
+                if (caso.descartado)
+                    CodigoConsulta = QStringLiteral("FIN");
+                RutinasImpresion::CierroListado(r);
+                CodigoConsulta.clear();
+                EXPECT_FALSE(!caso.descartado && r.Cancelado);
+                EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).isEmpty())
+                    << QDir(carpeta).entryList().join(u' ').toStdString();
+                EXPECT_TRUE(
+                    QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+                EXPECT_TRUE(dialogos.mostrados().isEmpty());
             }
-            CodigoConsulta = QStringLiteral("FIN");
-            RutinasImpresion::CierroListado(r);
-            CodigoConsulta.clear();
-            EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).isEmpty())
-                << QDir(carpeta).entryList().join(u' ').toStdString();
-            EXPECT_TRUE(
-                QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
-            EXPECT_TRUE(dialogos.mostrados().isEmpty());
-        }
     EXPECT_TRUE(correo.enviados.isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelTiposComprobante.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace RutinasDorsel {
@@ -259,6 +260,13 @@ bool ControloFechaEmision(const QDate &fecha, bool clientes, bool proveedores, b
                           {stock, "53", "ST", 17},
                           {proveedores, "51", "CP", 10},
                           {fondos, "52", "", 0}};
+    // A day the calendar has not (31/02) is no date of any range, and no exemption lets it by.
+    if (!fecha.isValid() &&
+        std::any_of(std::begin(areas), std::end(areas), [](const Area &a) { return a.pedida; })) {
+        Dialogos::MsgBox(QStringLiteral("La fecha de emisión no existe: revise el día y el mes."),
+                         Dialogos::Icono::Exclamacion, QStringLiteral("Control de Fechas"));
+        return false;
+    }
     for (const Area &a : areas) {
         if (!a.pedida)
             continue;

@@ -81,9 +81,10 @@ Paginado paginado(Documento &documento, const FilaCopia &fila)
 // One copy: the header of each sheet, the items, "Transporte" at the foot of a full sheet and
 // at the head of the next, the blank lines that fill the last sheet, the foot, the company's
 // name when no line of the sheet printed it, and the foot's gap, as the document's pagination
-// has them. False once a line could not be written.
+// has them. False once a line could not be written. `conTexto` tells whether a line of the
+// format held any text (the company's closing line is the run's own).
 bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaCopia &fila,
-                  const Paginado &p)
+                  const Paginado &p, bool *conTexto = nullptr)
 {
     const FormatoComprobante &formato = fila.formato;
     const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
@@ -98,6 +99,8 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         const QString &texto = l.Lineas[std::size_t(n)];
         if (!empresa.isEmpty() && texto.contains(empresa))
             conNombre = true;
+        if (conTexto != nullptr && !texto.trimmed().isEmpty())
+            *conTexto = true;
         return destino.Linea(texto, l.Control[1][std::size_t(n)], l.Control[2][std::size_t(n)]);
     };
     const auto blancos = [&](int cuantos) {
@@ -290,14 +293,49 @@ bool HayCopias(const CopiasDocumento &copias)
 
 QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo)
 {
-    if (copias.formato.trimmed().isEmpty() || HayCopias(copias))
+    if (copias.formato.trimmed().isEmpty())
         return {};
-    return QStringLiteral("El código ") + codigo.trimmed() +
-           QStringLiteral(" se imprime con el formato ") + copias.formato +
-           QStringLiteral(", que no tiene copias definidas: el comprobante se numeraría y "
-                          "registraría sin imprimirse.\n\nDefina sus copias en Opciones > "
-                          "Comprobantes, pestaña Copias de Comprobantes, o deje el código sin "
-                          "formato de impresión.");
+    const QString inicio = QStringLiteral("El código ") + codigo.trimmed() +
+                           QStringLiteral(" se imprime con el formato ") + copias.formato;
+    if (!HayCopias(copias))
+        return inicio +
+               QStringLiteral(", que no tiene copias definidas: el comprobante se numeraría y "
+                              "registraría sin imprimirse.\n\nDefina sus copias en Opciones > "
+                              "Comprobantes, pestaña Copias de Comprobantes, o deje el código sin "
+                              "formato de impresión.");
+    if (ImprimeLaLetra(copias))
+        return {};
+    return inicio +
+           QStringLiteral(", cuyas copias no tienen cantidad de copias ni formato para "
+                          "la letra ") +
+           copias.letra.trimmed() +
+           QStringLiteral(": el comprobante se numeraría y registraría sin imprimirse.\n\n"
+                          "Complete la parte de la letra ") +
+           copias.letra.trimmed() +
+           QStringLiteral(" de sus copias (cantidad, formato e impresora) en Opciones > "
+                          "Comprobantes, pestaña Copias de Comprobantes.");
+}
+
+bool ImprimeLaLetra(const CopiasDocumento &copias)
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"), claveCopias(copias));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const RutinasSarvel::CopiaComprobante copia = RutinasSarvel::DesarmoCopiaComprobante(
+            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), copias.letra);
+        if (copia.copias <= 0)
+            continue;
+        // A copy that goes by mail is the voucher's, whatever it prints.
+        if (copia.mail == QLatin1String("S"))
+            return true;
+        if (copia.formato.mid(5).trimmed().isEmpty())
+            continue;
+        Recordset formato;
+        RutinasPemrin::AbroFilasTablas(formato, QStringLiteral("CLAVE"), copia.formato);
+        if (!formato.Eof())
+            return true;
+    }
+    return false;
 }
 
 bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo)
@@ -331,7 +369,10 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
             fila.nombre = c.nombre.trimmed();
         if (!documento.Imprime(fila))
             continue;
-        RutinasDorsel::LeoFormatoComprobante(fila.copia.formato, fila.formato);
+        // A row without a format letter has no format: its key alone would read the entries
+        // of every format as if they were one.
+        if (!fila.copia.formato.mid(5).trimmed().isEmpty())
+            RutinasDorsel::LeoFormatoComprobante(fila.copia.formato, fila.formato);
         filas.push_back(std::move(fila));
     }
     return filas;
@@ -403,9 +444,30 @@ void SalidaRetenida::Cierro()
     m_registro.reset();
 }
 
+namespace {
+
+// Copies were to print and no line of text did: the rows' half for the voucher's letter gives
+// no copies, or a format that prints nothing.
+void avisoSinTexto(const Documento &documento)
+{
+    const QString letra = documento.Copias().letra.trimmed();
+    Dialogos::MsgBox(
+        QStringLiteral("No se imprimió ningún texto del comprobante: sus copias no dan cantidad "
+                       "de copias ni un formato con datos") +
+            (letra.isEmpty() ? QString() : QStringLiteral(" para la letra ") + letra) +
+            QStringLiteral(".\n\nComplételas en Opciones > Comprobantes, pestaña Copias de "
+                           "Comprobantes."),
+        Dialogos::Icono::Exclamacion, documento.Titulo());
+}
+
+} // namespace
+
 Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida)
 {
     const QString titulo = documento.Titulo();
+    // Whether some copy was asked of the rows themselves and none printed a line of text; a
+    // party that takes no copies of a row is not a fault of the rows.
+    bool escrita = false, faltante = false;
     for (const FilaCopia &fila : Filas(documento, false)) {
         if (!documento.AntesDeFila(fila))
             return Final::Detenida;
@@ -424,15 +486,17 @@ Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *
         DestinoComprobante destino(r);
         const int veces = documento.VecesPorCopia(fila);
         const int copias = documento.CopiasDeFila(fila);
-        bool impresa = true;
+        bool impresa = true, conTexto = false;
         for (int vez = 0; impresa && vez < veces; ++vez)
             for (int n = 0; impresa && n < copias; ++n) {
                 const Sistema::RelojDeArena reloj;
                 RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre,
                                                       documento.AvisoFormulario(fila), titulo, r);
-                impresa = imprimoCopia(documento, destino, fila, p);
+                impresa = imprimoCopia(documento, destino, fila, p, &conTexto);
             }
         resultado.enPapel = resultado.enPapel || destino.Escribio();
+        escrita = escrita || conTexto;
+        faltante = faltante || copias <= 0 || (veces > 0 && !conTexto);
         // The output is closed even after a failure, so that no port or document is left open.
         if (!retenida) {
             RutinasImpresion::PreparoImpresoraWindows(r, false);
@@ -440,6 +504,10 @@ Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *
         }
         if (!impresa)
             return Final::Cortada;
+    }
+    if (!escrita && faltante) {
+        avisoSinTexto(documento);
+        return Final::SinTexto;
     }
     return Final::Correcta;
 }

@@ -179,12 +179,16 @@ enum class Final {
     SinSalida, // a row's output did not open: nothing after it printed
     Cortada,   // a line could not be written (the output was cancelled while printing)
     Detenida,  // the document stopped it before a row (a number it needed was not given)
+    // Copies were to print and not one line of text reached the paper: the rows give no
+    // copies or a format with nothing for the voucher's letter. The user was told, and not
+    // asked whether the printing was right.
+    SinTexto,
 };
 
 struct Resultado
 {
     Final final = Final::Correcta;
-    bool enPapel = false; // a line reached the paper
+    bool enPapel = false; // a line of text reached the paper
     int hojas = 1;        // the sheets of the last row printed
     int reimpresiones = 0;
 };
@@ -247,12 +251,17 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
 bool HayCopias(const CopiasDocumento &copias);
 
 // What refuses, before it takes a number, a voucher of the code whose print format has no copy
-// rows: it would be numbered and stored with nothing printed. Empty when the code has copies,
-// or no format at all (a code that prints nothing by design).
+// rows, or whose rows print nothing for the voucher's letter (no copies or no format in the
+// half of the rows that letter reads): it would be numbered and stored with nothing printed.
+// Empty when the code has copies that print, or no format at all (a code that prints nothing
+// by design).
 QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo);
 // That rule kept by a document about to take a number: the refusal told under `titulo`
 // (critical icon); false when the document must stop there.
 bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo);
+// Whether a copy row of the document prints for its letter: some copies by mail, or some copies
+// of a format that holds entries.
+bool ImprimeLaLetra(const CopiasDocumento &copias);
 
 // The lines of one copy of a row, as a direct printer takes them.
 std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);

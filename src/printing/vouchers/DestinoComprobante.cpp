@@ -16,7 +16,8 @@ bool DestinoComprobante::Linea(const QString &texto, const QString &inicio, cons
         return true;
     }
     const bool escrita = RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
-    m_escrita = m_escrita || escrita;
+    // Blank lines feed a form but print nothing: a copy of them alone is no print.
+    m_escrita = m_escrita || (escrita && !texto.trimmed().isEmpty());
     return escrita;
 }
 

@@ -35,7 +35,7 @@ public:
     bool Linea(const QString &texto, const QString &inicio = {}, const QString &fin = {});
     // The format's background picture under the page, on a printer that draws pages.
     void Fondo(const RutinasDorsel::FormatoComprobante &formato);
-    // Whether a line has reached the listing.
+    // Whether a line of text (not only blanks) has reached the listing.
     bool Escribio() const { return m_escrita; }
 
 private:

@@ -456,6 +456,8 @@ void FRMOrdenesCompra::muestroCabecera()
           std::pair{"TXTFacturaS", QVariant(c.facturaS)},
           std::pair{"TXTFactura", QVariant(c.factura)}})
         t.setValor(QString::fromLatin1(nombre), valor);
+    if (m_documento->Nuevo())
+        PropongoUnicas({"COMCodMov", "COMCondicionCpa", "COMTransporte", "COMOperacion"});
 }
 
 void FRMOrdenesCompra::tomoCabecera()

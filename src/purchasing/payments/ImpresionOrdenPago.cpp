@@ -328,8 +328,9 @@ bool DocumentoOrden::comprobante(int fila, ItemOrden &item) const
         pagado.setConexionActiva(Gestion());
         if (pagado.Leer(m_o.proveedor, cabeza, codigo, kACuentaOrden, codigo)) {
             a[1] = RutinasDorsel::FormateoNumeroComprobante(pagado.NroReal(), DatosGenerales.PAIS);
-            a[2] = fechaOrden(pagado.FECEMISION(), "ddMMyy");
-            a[3] = fechaOrden(pagado.FECVENC(), "ddMMyy");
+            // Day, month and year apart, as every other date of the order prints.
+            a[2] = fechaOrden(pagado.FECEMISION(), "dd/MM/yy");
+            a[3] = fechaOrden(pagado.FECVENC(), "dd/MM/yy");
         } else {
             a[1] = RutinasDorsel::FormateoNumeroComprobante(QString(12, QLatin1Char('*')),
                                                             DatosGenerales.PAIS);

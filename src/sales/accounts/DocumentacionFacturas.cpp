@@ -260,8 +260,7 @@ public:
 
     CorridaComprobante::CopiasDocumento Copias() const override
     {
-        return {m_codigo.tipo, m_codigo.formato, m_f.cabeza.letra, {}, m_codigo.descripcion,
-                false};
+        return {m_codigo.tipo, m_codigo.formato, m_f.cabeza.letra, {}, m_codigo.descripcion, false};
     }
     bool Imprime(const CorridaComprobante::FilaCopia &fila) const override
     {
@@ -548,7 +547,7 @@ Resultado documento(const Pedido &p, Factura &f)
             const Final final = CorridaComprobante::ImprimoPasada(corrida, resultado, &salida);
             if (final == Final::Cortada)
                 return final;
-            impresos = final != Final::SinSalida;
+            impresos = final != Final::SinSalida && final != Final::SinTexto;
             if (primera)
                 salida.Cierro();
         }

@@ -361,13 +361,21 @@ void FRMFacturacionMostrador::CambioCondicion()
 void FRMFacturacionMostrador::HabilitoCobro()
 {
     const SesionFacturacion::CondicionVenta &condicion = m_lectura.Condicion();
-    const bool cobra = condicion.ingresaFormaPago == QLatin1String("S") &&
-                       SesionFacturacion::EsUno(m_comprobante.codigo.tipo, {"FC", "TQ", "FO"});
+    const QString &tipo = m_comprobante.codigo.tipo;
+    // A tab closed once a code is read says why, and what would open it.
+    const QString motivo =
+        tipo.trimmed().isEmpty()
+            ? QString()
+            : SesionFacturacion::SinFormaDePago(
+                  control<ComboMultiColumna>("COMCondCompra")->Valor(), condicion, tipo);
+    const bool cobra = !tipo.trimmed().isEmpty() && motivo.isEmpty();
     if (!cobra)
         m_cobro->Limpio();
     m_cobro->setEnabled(cobra);
     m_cobro->COMCodigoRC()->setEnabled(cobra && condicion.saldoCero != QLatin1String("S"));
-    TBLDatos->setTabEnabled(TBLDatos->indexOf(m_cobro), cobra);
+    const int pestania = TBLDatos->indexOf(m_cobro);
+    TBLDatos->setTabEnabled(pestania, cobra);
+    TBLDatos->setTabToolTip(pestania, motivo);
 }
 
 void FRMFacturacionMostrador::Continuo()
@@ -503,6 +511,11 @@ void FRMFacturacionMostrador::CMDCancelar_Click()
                                              m_consultas->Tabla()->isVisible(), *cliente(),
                                              [this] { m_consultas->Cierro(); }))
         return;
+    if (!SesionFacturacion::ConfirmoDescarte(windowTitle(), CMDAceptar->isEnabled(),
+                                             *m_confirmacion, m_items->Lineas())) {
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
     if (!SesionFacturacion::AutorizoCancelacion(d, m_cancelacion) ||
         !m_confirmacion->Cancelo(windowTitle())) {

@@ -61,10 +61,12 @@ bool conArticulos(const DocumentoPedido &d)
     return false;
 }
 
-// The number the user chooses, taken with the renumbering in one transaction; asked again
-// while the number is used or the numbering changed meanwhile. False: the document keeps its
-// transitory number.
-bool numero(DocumentoPedido &d, const ServiciosConfirmacion &servicios)
+// The number the user chooses, taken with the renumbering and `confirmo` (what the
+// confirmation writes of the header) in one transaction; asked again while the number is used
+// or the numbering changed meanwhile. False: nothing of the confirmation was written and the
+// document keeps its transitory number.
+bool numero(DocumentoPedido &d, const ServiciosConfirmacion &servicios,
+            const std::function<bool()> &confirmo)
 {
     const Modo &modo = d.modo;
     const QString tipo = d.convirtiendo ? kPedido : modo.letra;
@@ -84,9 +86,13 @@ bool numero(DocumentoPedido &d, const ServiciosConfirmacion &servicios)
         if (!eleccion || eleccion->numero.trimmed().isEmpty())
             return false;
         const QString nuevo = eleccion->sucursal + eleccion->numero;
+        // A taking rolled back leaves the header's record knowing the row as it still stands.
+        const RegistroBase::Conocido conocido = d.registro.LoConocido();
         const NumeracionSugerida::Toma toma = NumeracionSugerida::TomoNumero(
             *eleccion, [&] { return NumeroUsado(tipo, d.cabecera.cliente, nuevo, modo.titulo); },
-            [&] { return RenumeroDocumento(d, nuevo); });
+            [&] { return confirmo() && RenumeroDocumento(d, nuevo); });
+        if (toma != NumeracionSugerida::Toma::Tomado)
+            d.registro.VuelvoA(conocido);
         switch (toma) {
         case NumeracionSugerida::Toma::Tomado:
             // The header's record follows its row to the new number.
@@ -182,10 +188,18 @@ Confirmacion Confirmo(DocumentoPedido &d, const ServiciosConfirmacion &servicios
     if (servicios.comentario)
         d.cabecera.comentario = servicios.comentario(d.cabecera.comentario);
     comentarioInstalacion(d.cabecera, modo.titulo);
-    if (!GraboCabeza(Gestion(), d.registro, QStringLiteral("M"), d.cabecera, modo, nuevo))
+    const auto confirmo = [&] {
+        return GraboCabeza(Gestion(), d.registro, QStringLiteral("M"), d.cabecera, modo, nuevo);
+    };
+    // A document still under its transitory number is written as confirmed only with the number
+    // it takes, once the user has chosen it: while the dialog is open nobody else sees it
+    // confirmed, and a number given up leaves it as it was.
+    if (d.cabecera.sucursal == kSucursalTransitoria || d.convirtiendo) {
+        if (!numero(d, servicios, confirmo))
+            return {FinConfirmacion::Transitoria, 0, {}};
+    } else if (!confirmo()) {
         return {FinConfirmacion::Reparo, 0, {}};
-    if ((d.cabecera.sucursal == kSucursalTransitoria || d.convirtiendo) && !numero(d, servicios))
-        return {FinConfirmacion::Transitoria, 0, {}};
+    }
     if (!d.convirtiendo && servicios.imprimo)
         servicios.imprimo(d);
     avisos(d, nuevo);
@@ -249,6 +263,14 @@ bool BorroDocumento(const Modo &modo, const QString &cliente, const QString &nro
     ClsPdcabeza cabeza;
     cabeza.setConexionActiva(Gestion());
     return cabeza.Eliminar(modo.letra, cliente, nroped);
+}
+
+bool ConfirmoDescarte(const Modo &modo)
+{
+    return Dialogos::MsgBox(QStringLiteral("¿Descarta el ") + modo.titulo.chopped(1) +
+                                QStringLiteral(" en curso? Se borrará con sus items."),
+                            Dialogos::Icono::Pregunta, modo.titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
 bool DescartoDocumento(DocumentoPedido &d)

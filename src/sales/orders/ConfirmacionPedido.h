@@ -65,6 +65,9 @@ bool RenumeroDocumento(DocumentoPedido &d, const QString &nuevo);
 // Inside the caller's transaction: the document's items and header deleted; a delivery note is
 // also taken out of the orders that name it.
 bool BorroDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
+// Whether the user discards the new document in hand, asked with the document's name ("¿Descarta
+// el Pedido en curso? ..."); No is the default.
+bool ConfirmoDescarte(const Modo &modo);
 // A new document never confirmed discarded whole, in one posting; an order's deletion is told
 // (4050103) once committed. False when it was rolled back (told).
 bool DescartoDocumento(DocumentoPedido &d);

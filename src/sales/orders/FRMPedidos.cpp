@@ -650,6 +650,15 @@ void FRMPedidos::muestroCabecera()
           std::pair{"TXTFacturaS", QVariant(c.facturaS)},
           std::pair{"TXTFactura", QVariant(c.factura)}})
         t.setValor(QString::fromLatin1(nombre), valor);
+    if (m_documento->accion != QLatin1String("N"))
+        return;
+    // A new document takes its code's state, or the first state when the list has not that
+    // one; what offers one entry only takes it.
+    auto *estado = t.Control<ComboMultiColumna>(QStringLiteral("COMEstado"));
+    if (estado->Valor().trimmed().isEmpty() && estado->ListCount() > 0)
+        estado->setListIndex(0);
+    PropongoUnicas(
+        {"COMCodMov", "COMCondicionVta", "COMVendedor", "COMTransporte", "COMOperacion"});
 }
 
 void FRMPedidos::tomoCabecera()
@@ -1295,10 +1304,14 @@ void FRMPedidos::CanceloDocumento()
         VuelvoAlBrowse();
         return;
     }
-    // A failed deletion has been told and rolled back; the panel is cleared all the same, and
-    // the transitory document stays for the browse to show.
-    if (!d.cabecera.numero.isEmpty())
+    // A document already stored under its transitory number goes with its items only when the
+    // user says so. A failed deletion has been told and rolled back; the panel is cleared all
+    // the same, and the transitory document stays for the browse to show.
+    if (!d.cabecera.numero.isEmpty()) {
+        if (!SesionPedidos::ConfirmoDescarte(m_modo))
+            return;
         SesionPedidos::DescartoDocumento(d);
+    }
     NuevoDocumento();
 }
 

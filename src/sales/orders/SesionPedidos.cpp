@@ -158,7 +158,11 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
         return std::optional<QString>(QString::fromLatin1(foco));
     };
     if (c.codigo.trimmed().isEmpty())
-        return falla("Movimiento erroneo", "COMCodMov");
+        return falla("Movimiento erroneo\n\nElija el código de Movimiento: los pedidos y los "
+                     "presupuestos se hacen con los códigos de facturas y notas que mueven stock "
+                     "y no son de diferencia de precio, los remitos con los de remitos (Opciones "
+                     "> Comprobantes, pestaña Códigos de Comprobantes).",
+                     "COMCodMov");
     // No user is exempt from the date controls here.
     if (contexto.nuevo &&
         !RutinasDorsel::ControloFechaEmision(c.emision, true, false, false, true, false))
@@ -177,7 +181,10 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
     if (c.vendedor.trimmed().isEmpty())
         return falla("Vendedor erroneo", "COMVendedor");
     if (c.estado.trimmed().isEmpty())
-        return falla("Estado erroneo", "COMEstado");
+        return falla("Estado erroneo\n\nElija el Estado del documento; los estados, y si "
+                     "permiten facturar y remitir, se definen en Opciones > Otros, pestaña "
+                     "Estados Pedido.",
+                     "COMEstado");
     if (c.transporte.trimmed().isEmpty())
         return falla("Transporte erroneo", "COMTransporte");
     if (c.operacion.trimmed().isEmpty())

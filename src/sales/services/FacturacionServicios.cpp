@@ -924,7 +924,8 @@ Emitido Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrat
         // under its number (and authorisation) for the next run, which posts it unprinted.
         const CorridaComprobante::Resultado papel = CorridaComprobante::ImprimoEnPapel(documento);
         if (papel.final == CorridaComprobante::Final::SinSalida ||
-            papel.final == CorridaComprobante::Final::Cortada || !Reescribo(fila, e, kImpreso))
+            papel.final == CorridaComprobante::Final::Cortada ||
+            papel.final == CorridaComprobante::Final::SinTexto || !Reescribo(fila, e, kImpreso))
             return Emitido::Pendiente;
     }
     // Spooled and mailed once it stands: a voucher rolled back has left and told nothing.

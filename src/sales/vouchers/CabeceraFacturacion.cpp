@@ -267,10 +267,31 @@ bool CabeceraFacturacion::leoDocumento(Cabecera &c, const QString &tipo, const Q
         aviso("Presupuesto vencido, NO se puede Facturar.", kError);
         return false;
     }
-    QString nombre, marca33, funcion;
-    RutinasSarvel::LeoEstadoPedido(m_pedido.ESTADO().trimmed(), nombre, estado.factura,
-                                   estado.remite, marca33, estado.depura, true, funcion);
+    QString marca33, funcion;
+    estado.codigo = m_pedido.ESTADO().trimmed();
+    RutinasSarvel::LeoEstadoPedido(estado.codigo, estado.nombre, estado.factura, estado.remite,
+                                   marca33, estado.depura, true, funcion);
     return Encontrado;
+}
+
+void CabeceraFacturacion::noAprobado(const char *texto, const QString &tipo,
+                                     const EstadoDocumento &estado, const char *permiso) const
+{
+    const QString donde = tipo == QLatin1String("E") ? QStringLiteral("Presupuestos > Presupuestos")
+                          : tipo == QLatin1String("R")
+                              ? QStringLiteral("Remitos > Consulta de Remitos")
+                              : QStringLiteral("Pedidos > Pedidos");
+    const QString actual =
+        QString(estado.codigo + QLatin1Char(' ') + estado.nombre.trimmed()).trimmed();
+    Dialogos::MsgBox(
+        U(texto) + QStringLiteral("\n\nSu estado") +
+            (actual.isEmpty() ? QString() : QStringLiteral(", ") + actual + QLatin1Char(',')) +
+            QStringLiteral(" no permite ") + QLatin1String(permiso) +
+            QStringLiteral(". Para aprobarlo ábralo en Facturación > ") + donde +
+            QStringLiteral(" (Enter, o clic derecho > Modificar) y elija en Estado uno que lo "
+                           "permita; lo que permite cada estado se define en Opciones > Otros, "
+                           "pestaña Estados Pedido."),
+        kError, Titulo(m_comprobante.variante));
 }
 
 // What an order, quotation or delivery note brings into the header.
@@ -342,11 +363,13 @@ bool CabeceraFacturacion::LeoPedido(Cabecera &c)
                       estado))
         return false;
     if (EsUno(tipo, {"FC", "TQ", "FO"}) && estado.factura != QLatin1String("F")) {
-        aviso("Pedido/Presupuesto No Aprobado para Facturar", kError);
+        noAprobado("Pedido/Presupuesto No Aprobado para Facturar", m_comprobante.tipoPedido, estado,
+                   "facturarlo");
         return false;
     }
     if (tipo == QLatin1String("RP") && estado.remite != QLatin1String("R")) {
-        aviso("Pedido/Presupuesto No Aprobado para Remitir", kError);
+        noAprobado("Pedido/Presupuesto No Aprobado para Remitir", m_comprobante.tipoPedido, estado,
+                   "remitirlo");
         return false;
     }
     m_comprobante.depuraPedido = estado.depura;
@@ -387,7 +410,7 @@ bool CabeceraFacturacion::LeoRemito(Cabecera &c)
                       "El Remito está Anulado", estado))
         return false;
     if (EsUno(tipo, {"FC", "FO"}) && estado.factura != QLatin1String("F")) {
-        aviso("Remito No Aprobado para Facturar", kError);
+        noAprobado("Remito No Aprobado para Facturar", QStringLiteral("R"), estado, "facturarlo");
         return false;
     }
     m_comprobante.depuraPedido = estado.depura;
@@ -868,6 +891,24 @@ void RestauroNumeracion()
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto;
     DatosGenerales.VariosUnica = DatosGenerales.VariosUnicaDefecto;
     DatosGenerales.Autoimpresor = DatosGenerales.AutoimpresorDefecto;
+}
+
+QString SinFormaDePago(const QString &codigo, const CondicionVenta &condicion,
+                       const QString &tipoComprobante)
+{
+    if (!EsUno(tipoComprobante, {"FC", "TQ", "FO"}))
+        return QStringLiteral("Solo una factura, un tique o una factura-recibo se cobran al "
+                              "emitirse.");
+    if (condicion.ingresaFormaPago == QLatin1String("S"))
+        return {};
+    const QString nombre =
+        QString(codigo.trimmed() + QLatin1Char(' ') + condicion.nombre.trimmed()).trimmed();
+    return QStringLiteral("La condición de venta ") +
+           (nombre.isEmpty() ? QStringLiteral("elegida") : nombre) +
+           QStringLiteral(" no pide la forma de pago: la venta va a la cuenta corriente del "
+                          "cliente.\nPara cobrarla aquí elija una condición que la pida, o "
+                          "marque \"Ingresa Forma de Pago\" en la suya (Opciones > Comprobantes, "
+                          "pestaña Condiciones Compra-Venta).");
 }
 
 QString CondicionQueNoCorresponde(const QString &elegida, const CondicionVenta &condicion,

@@ -86,6 +86,12 @@ struct CondicionVenta
     int diasMaximoCuotas = 0;
 };
 
+// Why a counter voucher takes no payment: its kind is not one paid at once (an invoice, a
+// ticket, an invoice-receipt), or its sale condition (`codigo`) does not ask for the form of
+// payment; the text says what to choose or set. Empty when the payment is taken.
+QString SinFormaDePago(const QString &codigo, const CondicionVenta &condicion,
+                       const QString &tipoComprobante);
+
 // Why the sale condition chosen does not suit the voucher's code: none chosen, one with
 // instalments for a code of cash sales only (`exigida` "C"), one without for a code of sales on
 // credit only ("R"); empty when it suits.
@@ -184,8 +190,14 @@ private:
     // posting purges the order by.
     struct EstadoDocumento
     {
+        QString codigo, nombre;
         QString factura, remite, depura;
     };
+    // A document whose state does not allow the voucher refused with the message given and
+    // what to do: where the document's state is changed, and where a state says what it
+    // allows.
+    void noAprobado(const char *texto, const QString &tipo, const EstadoDocumento &estado,
+                    const char *permiso) const;
     // The order document of the customer typed, refused (with the message given) when it is
     // missing or voided, or is a quotation out of date, and its state read.
     bool leoDocumento(Cabecera &c, const QString &tipo, const QString &sucursal,

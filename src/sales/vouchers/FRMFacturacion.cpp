@@ -1032,6 +1032,18 @@ void SesionFacturacion::AceptoEnVentana(QWidget &ventana, const ConfirmacionFact
     MuestroFinConfirmacion(fin, confirmacion, comprobante, controles);
 }
 
+bool SesionFacturacion::ConfirmoDescarte(const QString &titulo, bool enCurso,
+                                         const ConfirmacionFactura &confirmacion,
+                                         const LineasComprobante &lineas)
+{
+    if (!enCurso || confirmacion.Retenido() || !ControlaQueHayaItems(lineas))
+        return true;
+    return Dialogos::MsgBox(QStringLiteral("¿Descarta el comprobante en curso? Se perderán sus "
+                                           "items."),
+                            Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
 bool SesionFacturacion::CanceloEnVentana(QWidget &ventana, const Comprobante &comprobante,
                                          bool busquedaVisible, QLineEdit &cliente,
                                          const std::function<void()> &alVaciar)
@@ -1290,6 +1302,11 @@ void FRMFacturacion::CMDCancelar_Click()
     if (!SesionFacturacion::CanceloEnVentana(*this, m_comprobante,
                                              m_consultas->Tabla()->isVisible(), *cliente))
         return;
+    if (!SesionFacturacion::ConfirmoDescarte(windowTitle(), CMDAceptar->isEnabled(),
+                                             *m_confirmacion, m_items->Lineas())) {
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
     const SesionFacturacion::ServiciosCancelacion servicios =
         SesionFacturacion::CancelacionConVentanas(this, m_comprobante);

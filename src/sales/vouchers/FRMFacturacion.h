@@ -70,6 +70,12 @@ struct ControlesConfirmacion
 // leaves no items and no header reached, and Cancel pressed then only clears the window.
 void MuestroFinConfirmacion(FinConfirmacion fin, const ConfirmacionFactura &confirmacion,
                             Comprobante &comprobante, const ControlesConfirmacion &controles);
+// Whether the user discards the voucher in hand: asked ("¿Descarta el comprobante en curso?",
+// No the default) only of one still being entered (`enCurso`: its Accept open) whose lines hold
+// items and that is not held numbered; a held voucher's Cancel asks its own questions, and one
+// a fiscal printer left open has Cancel as its only way out.
+bool ConfirmoDescarte(const QString &titulo, bool enCurso, const ConfirmacionFactura &confirmacion,
+                      const LineasComprobante &lineas);
 // A window that holds a voucher numbered and not posted refuses to close, and says so.
 bool CierreRetenido(const ConfirmacionFactura &confirmacion, const QString &titulo);
 // An invoicing window's Accept: a click while a run is under way is ignored; the window is

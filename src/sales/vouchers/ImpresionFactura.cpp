@@ -522,8 +522,9 @@ ResultadoCorrida CorridaFactura::Corro()
                 m_resultado.numeroControl.clear();
                 m_contexto.numeroControl.clear();
             }
-            // A number not given was offered again where it was asked.
-            if (papel.final == Final::Detenida ||
+            // A number not given was offered again where it was asked; copies that print
+            // nothing have said so, and printing again would print nothing again.
+            if (papel.final == Final::Detenida || papel.final == Final::SinTexto ||
                 !reintento(QStringLiteral("La impresión no se completó: la salida de una copia "
                                           "no se pudo abrir o se interrumpió."),
                            false)) {

@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -112,8 +114,15 @@ PanelCobro::PanelCobro(RenglonesDeCobro &renglones, Uso uso, QWidget *padre)
         "Código",      "Descripción",  "Número",           "Talón/Cupón",
         "Cuotas",      "Nro.Tarjeta",  "Autorización",     "Banco",
         "Vencimiento", "Moneda Local", "Moneda Extranjera"};
-    for (const char *titulo : titulos)
-        m_grilla->AgregoColumna({.Caption = QString::fromUtf8(titulo), .Locked = true});
+    // Each column as wide as its caption asks (twips), none narrower than the grid's own.
+    const QFontMetrics medidas = m_grilla->fontMetrics();
+    for (const char *titulo : titulos) {
+        const QString caption = QString::fromUtf8(titulo);
+        m_grilla->AgregoColumna(
+            {.Caption = caption,
+             .Width = std::max(1200, (medidas.horizontalAdvance(caption) + 10) * 15),
+             .Locked = true});
+    }
     m_grilla->setSoloLectura(true);
     m_grilla->Enlazo(&m_lineas);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, kGrillaCobro);

@@ -2,7 +2,9 @@
 
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "GrillaArreglo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesNumeros.h"
@@ -218,6 +220,7 @@ void Ventana::Armo(const Descripcion &d)
 {
     setObjectName(QString::fromLatin1(d.nombre));
     m_prefijoRango = QString::fromLatin1(d.prefijoRango);
+    m_campoTercero = QString::fromLatin1(d.campoTercero);
     Panel_0 = armoBrowse(d);
     Panel_1 = armoDocumento(d);
     auto *todo = new QVBoxLayout(this);
@@ -416,6 +419,15 @@ void Ventana::VuelvoACabecera(const QString &foco)
         w->setFocus();
 }
 
+void Ventana::PropongoUnicas(std::initializer_list<const char *> combos)
+{
+    for (const char *nombre : combos) {
+        auto *combo = m_datos->Control<ComboMultiColumna>(QString::fromLatin1(nombre));
+        if (combo != nullptr && combo->Valor().trimmed().isEmpty() && combo->ListCount() == 1)
+            combo->setListIndex(0);
+    }
+}
+
 void Ventana::MuestroTercero(const QString &nombre, const QString &direccion, const QString &lugar)
 {
     LBLTexto[0]->setText(nombre);
@@ -481,7 +493,12 @@ bool Ventana::eventFilter(QObject *objeto, QEvent *evento)
 
 void Ventana::closeEvent(QCloseEvent *evento)
 {
-    if (Panel_1->isVisible()) {
+    // A document in hand is confirmed or left by its own buttons, and the close box says so; a
+    // panel cleared for the next document holds nothing to lose.
+    if (Panel_1->isVisible() && !m_cabeza->Valor(m_campoTercero).toString().trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Hay un documento en curso: confírmelo con \"Aceptar\" "
+                                        "o déjelo con \"Cancelar\" antes de cerrar la ventana."),
+                         Dialogos::Icono::Informacion, windowTitle());
         evento->ignore();
         return;
     }

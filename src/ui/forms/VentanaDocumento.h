@@ -187,6 +187,10 @@ protected:
     void MuestroDocumentoAbierto(bool acepta);
     // The header tab in front, with the focus on the field to mend, after a refusal.
     void VuelvoACabecera(const QString &foco);
+    // The lists of the header tab named that show no value and offer a single entry take it:
+    // a new document has nothing else to choose there, and a list left empty would only be
+    // refused when the header is left.
+    void PropongoUnicas(std::initializer_list<const char *> combos);
     // The party's name, address and place, in the three lines under the header strip.
     void MuestroTercero(const QString &nombre, const QString &direccion, const QString &lugar);
     // Ticking "CHKCongelaCot" puts the day's rate of the issue date ("TXTEmision") in
@@ -240,6 +244,7 @@ protected:
 
 private:
     QString m_prefijoRango;
+    QString m_campoTercero;
     QWidget *armoBrowse(const Descripcion &d);
     QWidget *armoDocumento(const Descripcion &d);
 };

@@ -147,11 +147,17 @@ public:
         return std::nullopt;
     }
 
-    // The end of the document; the file of a PDF printer when there is one.
+    // The end of the document; the file of a PDF printer when there is one. A document on
+    // which nothing was drawn is given up rather than ended: a printer would feed a blank sheet
+    // and a PDF printer keep a blank page.
     bool Termino()
     {
         if (!m_pintor.isActive())
             return false;
+        if (!m_dibujado) {
+            Descarto();
+            return false;
+        }
         const bool terminado = m_pintor.end();
         // The file is complete and closed only once its writer is gone.
         m_dispositivo.reset();
@@ -202,6 +208,8 @@ public:
             m_pintor.save();
             m_pintor.scale(static_cast<double>(m_dispositivo->width()) / ancho, 1.0);
         }
+        if (!r.Linea.trimmed().isEmpty())
+            m_dibujado = true;
         if (r.Forma == QLatin1String("T") && r.ImagenFondo) {
             int x = 0;
             for (const QChar c : std::as_const(r.Linea)) {
@@ -263,6 +271,7 @@ public:
         // Painted under the text, which is drawn without a background.
         m_pintor.setBackgroundMode(Qt::TransparentMode);
         m_pintor.drawImage(destino, imagen);
+        m_dibujado = true;
         m_y = 0;
         return true;
     }
@@ -281,6 +290,7 @@ private:
     std::optional<QFontMetrics> m_medidas;
     QString m_ruta;
     int m_y = 0;
+    bool m_dibujado = false;
 };
 
 // A printer that takes the bytes as they are: its device file, or a print queue through
@@ -449,6 +459,8 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
         return;
     const bool terminado = documento->Termino();
     Sistema::DejoProcesarEventos();
+    // A document with nothing printed on it (a listing with no line, copies with nothing for
+    // the voucher) was given up: no file is written, named on the status bar or mailed.
     if (!documento->EsPdf())
         return;
     r.PDFArchivo = r.PDFArchivo.trimmed();

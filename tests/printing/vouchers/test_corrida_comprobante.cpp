@@ -256,6 +256,66 @@ TEST_P(CorridaDeDocumentoNuevo, UnaSalidaRetenidaSirveATodasLasPasadasDeSuImpres
     }
 }
 
+// A letter "B" voucher reads the second half of its copy rows. A half that gives no copies, or
+// a format with nothing in it, is refused before the voucher takes a number, and the run that
+// prints it anyway says that nothing printed instead of asking whether the printing was right;
+// the PDF printer keeps no blank page of copies that printed nothing at all. The letter "A"
+// half still prints.
+TEST_P(CorridaDeDocumentoNuevo, UnaMitadDeLetraQueNoImprimeSeAvisaYNoDejaPaginaEnBlanco)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Pedidos"));
+    struct Caso
+    {
+        const char *copiasB, *formatoB;
+        bool imprime;
+    };
+    for (const Caso &caso : {Caso{" ", " ", false}, Caso{"0", "7", false}, Caso{"1", " ", false},
+                             Caso{"1", "8", false}, Caso{"1", "7", true}}) {
+        SCOPED_TRACE(std::string(caso.copiasB) + caso.formatoB);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141PD7%'"));
+        const QString pdf = carpeta + QStringLiteral("PD0000001-00000042.pdf");
+        QFile::remove(pdf);
+        fila(QStringLiteral("SI141PD701"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
+                                                           {16, QStringLiteral("S")},
+                                                           {23, QStringLiteral("1")},
+                                                           {24, QStringLiteral("7")},
+                                                           {25, QStringLiteral("0")},
+                                                           {50, QLatin1String(caso.copiasB)},
+                                                           {51, QLatin1String(caso.formatoB)},
+                                                           {52, QStringLiteral("0")},
+                                                           {72, QStringLiteral("2")},
+                                                           {73, QStringLiteral("2")}}));
+        DescripcionDocumento descripcion = documento(1);
+        descripcion.archivoPdf = QStringLiteral("PD0000001-00000042");
+        EXPECT_EQ(AvisoSinCopias(descripcion.copias, QStringLiteral("PD")), QString());
+        descripcion.copias.letra = QStringLiteral("B");
+        const QString aviso = AvisoSinCopias(descripcion.copias, QStringLiteral("PD"));
+        EXPECT_EQ(aviso.isEmpty(), caso.imprime) << aviso.toStdString();
+        if (!caso.imprime)
+            EXPECT_TRUE(aviso.contains(QStringLiteral("para la letra B"))) << aviso.toStdString();
+
+        dialogos.olvido();
+        if (caso.imprime)
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        DocumentoDescripto d(descripcion);
+        const Resultado r = Imprimo(d, {});
+        EXPECT_EQ(r.final, caso.imprime ? Final::Correcta : Final::SinTexto);
+        const QStringList textos = dialogos.textos();
+        EXPECT_EQ(textos.contains(QStringLiteral("Impresión Correcta ?")), caso.imprime);
+        if (!caso.imprime) {
+            ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
+            EXPECT_TRUE(textos.first().startsWith(
+                QStringLiteral("No se imprimió ningún texto del comprobante")))
+                << textos.first().toStdString();
+            EXPECT_TRUE(textos.first().contains(QStringLiteral("para la letra B")));
+        }
+        if (caso.imprime || caso.copiasB[0] != '1')
+            EXPECT_EQ(QFile::exists(pdf), caso.imprime);
+        if (caso.imprime)
+            EXPECT_TRUE(TextoDePdf(pdf).contains(QStringLiteral("Cliente Uno")));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(CorridaDeDocumentoNuevo);
 
 } // namespace

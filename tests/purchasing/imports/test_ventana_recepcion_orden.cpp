@@ -369,6 +369,12 @@ TEST_P(VentanaRecepcionOrden, LasFechasSeControlanAlDejarlas)
     // The check looks once the focus has gone where it went.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogos.textos().isEmpty(); }, 5000));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha inválida")});
+    // A day the month has not is no accounting date for the header either: the user mends it.
+    dialogos.olvido();
+    EXPECT_FALSE(cabecera(*w));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                     "La fecha de emisión no existe: revise el día y el mes.")});
+    contable->setValor(QDate(2026, 2, 28));
     ASSERT_TRUE(cabecera(*w));
     auto *despacho = en<EditFecha>(*w, "TXTFechaDespacho");
     despacho->setValor(QDate(2025, 11, 3));

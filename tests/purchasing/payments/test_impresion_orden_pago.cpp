@@ -88,7 +88,7 @@ protected:
                       campoOP(u'1', 35, "A15", 14), campoOP(u'2', 1, "A02", 20),
                       campoOP(u'2', 25, "A23", 35)});
         // Items: the voucher side, the means side, the occasional party's account.
-        formato("I", {campoOP(u'1', 1, "A01", 14), campoOP(u'1', 16, "A02", 6),
+        formato("I", {campoOP(u'1', 1, "A01", 14), campoOP(u'1', 16, "A02", 8),
                       campoOP(u'1', 24, "A06", 12), campoOP(u'1', 37, "A07", 12),
                       campoOP(u'1', 50, "N01", 12, u'I'), campoOP(u'1', 63, "N02", 12, u'I'),
                       campoOP(u'1', 76, "A04", 12), campoOP(u'1', 89, "A09", 1)});
@@ -187,7 +187,7 @@ TEST_P(ImpresionOrdenPagoPrueba, TwelveVouchersInATenLineAreaCarryEightForwardTo
                         .startsWith(QStringLiteral("0003-") +
                                     QString::number(i + 1).rightJustified(8, u'0')))
             << i << ": " << l.at(items1 + i).toStdString();
-    EXPECT_TRUE(l.at(items1).contains(QStringLiteral("010226"))) << "the issue date as DDMMYY";
+    EXPECT_TRUE(l.at(items1).contains(QStringLiteral("01/02/26"))) << "the issue date as DD/MM/YY";
     for (const int transporte : {items1 + 8, items2}) {
         EXPECT_TRUE(l.at(transporte).startsWith(QStringLiteral("Transporte")))
             << l.at(transporte).toStdString();

@@ -512,10 +512,17 @@ TEST_P(VentanaMostrador, TheTotalIsCollectedInThePaymentTabOfACashSaleOnly)
         FRMFacturacionMostrador v;
         abro(v, "1", "02");
         EXPECT_FALSE(tabs(v)->isTabEnabled(1)) << "a sale on account takes no payment";
+        // The closed tab says why, and what would open it.
+        const QString motivo = tabs(v)->tabToolTip(1);
+        EXPECT_TRUE(motivo.startsWith(QStringLiteral("La condición de venta 02 ")))
+            << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(QStringLiteral("\"Ingresa Forma de Pago\"")))
+            << motivo.toStdString();
     }
     FRMFacturacionMostrador v;
     abro(v);
     ASSERT_TRUE(tabs(v)->isTabEnabled(1));
+    EXPECT_EQ(tabs(v)->tabToolTip(1), QString());
     lineas = {{"A1", 2, 1000}};
     v.Items()->Tecla(45);
     PanelCobro *cobro = v.Cobro();
@@ -565,7 +572,11 @@ TEST_P(VentanaMostrador, CancelAsksABarredUserAndLeavesTheCountersTraceOfAVouche
                 d->reject();
             });
         auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        dialogos.respondo(Dialogos::Respuesta::Si); // "¿Descarta el comprobante en curso? ..."
         QTest::mouseClick(cancelar, Qt::LeftButton);
+        EXPECT_EQ(dialogos.textos().value(0),
+                  QStringLiteral("¿Descarta el comprobante en curso? Se perderán sus items."));
+        dialogos.olvido();
         EXPECT_EQ(pedidos, k.pedidos);
         if (k.barrado) {
             EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "the refusal keeps the voucher";

@@ -38,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +108,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_datos = DatosGenerales;
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
         DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
@@ -213,7 +216,18 @@ protected:
             << libro.error().toStdString();
         return celdas;
     }
+    // The credit settings set here (the limit's factor, the risk's mode) would size the
+    // credit of the next case's customers.
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *std::exchange(m_datos, std::nullopt);
+        qunsetenv("TMOX_REGISTRO");
+        EmpresaDePrueba::TearDown();
+    }
+
     QTemporaryDir m_dir;
+    std::optional<struct DatosGenerales> m_datos;
 };
 
 // The amount as the workstation's regional settings show it in the mask.

@@ -111,7 +111,11 @@ TEST_P(DocumentosPedido, LosControlesAlDejarLaCabeceraSeSiguenEnOrden)
     };
     const Caso casos[] = {
         {"sin movimiento", [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.codigo.clear(); },
-         "Movimiento erroneo", "COMCodMov"},
+         "Movimiento erroneo\n\nElija el código de Movimiento: los pedidos y los presupuestos se "
+         "hacen con los códigos de facturas y notas que mueven stock y no son de diferencia de "
+         "precio, los remitos con los de remitos (Opciones > Comprobantes, pestaña Códigos de "
+         "Comprobantes).",
+         "COMCodMov"},
         {"inhabilitado",
          [](SesionPedidos::Cabecera &c, ContextoCabecera &x) {
              x.inhabilitacion = c.emision.addDays(-1);
@@ -131,6 +135,10 @@ TEST_P(DocumentosPedido, LosControlesAlDejarLaCabeceraSeSiguenEnOrden)
          "Cliente Inhabilitado, la fecha de inhabilitación es inferior a la fecha de emisión del "
          "comprobante.",
          "TXTEmision"},
+        {"sin estado", [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.estado.clear(); },
+         "Estado erroneo\n\nElija el Estado del documento; los estados, y si permiten facturar y "
+         "remitir, se definen en Opciones > Otros, pestaña Estados Pedido.",
+         "COMEstado"},
         {"sin operación",
          [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.operacion.clear(); },
          "Tipo de Operación erronea", "COMOperacion"},

@@ -126,6 +126,16 @@ protected:
             DatosGenerales = *m_datos;
         EmpresaDePrueba::TearDown();
     }
+    // The window's confirmation with its dialogs, taken away again when the case ends.
+    // A new order of the first customer at branch 0001, its header typed.
+    std::unique_ptr<FRMPedidos> pedidoNuevo()
+    {
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        auto v = abro("P");
+        v->NuevoDocumento();
+        control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+        return v;
+    }
     std::unique_ptr<FRMPedidos> abro(const char *modo)
     {
         ParametroFormulario = QLatin1String(modo);
@@ -307,9 +317,14 @@ TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlD
                       QStringLiteral("La Bonificación Excede el Maximo Descuento del Vendedor."));
         }
     }
-    // The window does not close while the document is open.
+    // The window does not close while the document is open, and says how to leave it.
+    dialogos.olvido();
     v->close();
     EXPECT_TRUE(v->isVisible());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Hay un documento en curso: confírmelo con \"Aceptar\" o déjelo "
+                             "con \"Cancelar\" antes de cerrar la ventana."));
 }
 
 // The customer's delivery place is longer than the document's: the header takes what the place
@@ -462,10 +477,7 @@ TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
 TEST_P(VentanaPedidos, AceptarConfirmaElPedidoConSuComentarioYElNumeroElegido)
 {
     const ConfirmacionConDialogos confirmacion;
-    DatosGenerales.Sucursal = QStringLiteral("0001");
-    auto v = abro("P");
-    v->NuevoDocumento();
-    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    auto v = pedidoNuevo();
     ASSERT_TRUE(v->AceptoCabecera());
     control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
     auto *aceptar = control<QPushButton>(*v, "CMDAceptar2");
@@ -553,6 +565,59 @@ TEST_P(VentanaPedidos, LaCopiaSeNumeraEnLaSucursalDeSuOrigen)
     }
 }
 
+// While the number is chosen nothing of the confirmation is stored: another workstation sees the
+// order as it stood when its header was accepted, and a number given up leaves it so. Confirmed
+// with a number, the comment goes with it; the panel then cleared for the next order holds
+// nothing to lose, and the close box closes the window.
+TEST_P(VentanaPedidos, ElPedidoSeGrabaConfirmadoSoloConElNumeroElegido)
+{
+    const ConfirmacionConDialogos confirmacion;
+    auto v = pedidoNuevo();
+    ASSERT_TRUE(v->AceptoCabecera());
+    // The one operation type the list offers is the document's.
+    EXPECT_EQ(valor(*v, "COMOperacion"), QStringLiteral("01"));
+    const auto comentario = [] {
+        return filas(QStringLiteral("SELECT NROPED, COALESCE(COMENTARIO, '-') FROM PDCABEZA "
+                                    "WHERE CLIENTE = '0000001' AND TIPO = 'P' AND NROPED <> "
+                                    "'000100000001'"));
+    };
+    const auto comento = [] {
+        alMostrarse<FRMComentario>([](FRMComentario *c) {
+            c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+                ->setText(QStringLiteral("Urgente"));
+            c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+    };
+    comento();
+    QStringList mientras;
+    alMostrarse<FRMNumera>([&](FRMNumera *n) {
+        mientras = comentario();
+        n->CMDCancelar()->click();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si); // no item: the header alone
+    auto *aceptar = control<QPushButton>(*v, "CMDAceptar2");
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    const QStringList aceptado{QStringLiteral("888800000001|-")};
+    EXPECT_EQ(mientras, aceptado);
+    EXPECT_EQ(comentario(), aceptado) << "a number given up leaves the order as accepted";
+
+    comento();
+    alMostrarse<FRMNumera>([&](FRMNumera *n) {
+        mientras = comentario();
+        n->TXTNumeracion()->setText(QStringLiteral("00000012"));
+        n->CMDAceptar()->click();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(mientras, aceptado);
+    EXPECT_EQ(comentario(), QStringList{QStringLiteral("000100000012|Urgente")});
+    ASSERT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    dialogos.olvido();
+    v->close();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(VentanaPedidos, CancelarDescartaElDocumentoNuevoYLuegoVuelveAlBrowse)
 {
     auto v = abro("P");
@@ -562,6 +627,19 @@ TEST_P(VentanaPedidos, CancelarDescartaElDocumentoNuevoYLuegoVuelveAlBrowse)
     ASSERT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).size(),
               1);
     auto *cancelar = control<QPushButton>(*v, "CMDCancelar2");
+    // The stored document goes only when the user says so: No keeps it as it was.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("¿Descarta el Pedido en curso? Se borrará con sus items."));
+    EXPECT_EQ(dialogos.mostrados().first().porDefecto, Dialogos::Respuesta::No);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).size(),
+              1);
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_FALSE(control<QLineEdit>(*v, "TXTCliente")->isEnabled());
+    dialogos.respondo(Dialogos::Respuesta::Si);
     QTest::mouseClick(cancelar, Qt::LeftButton);
     EXPECT_TRUE(
         filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).isEmpty());

@@ -425,7 +425,12 @@ TEST_P(CabeceraFacturacionPrueba, AnOrderOrQuotationIsReadCompletedCheckedAndCop
         {"P", "12", ""},
         {"E", "20", ""},
         {"E", "21", "Presupuesto vencido, NO se puede Facturar."},
-        {"P", "13", "Pedido/Presupuesto No Aprobado para Facturar"},
+        // A state that does not allow it says where the document is approved.
+        {"P", "13",
+         "Pedido/Presupuesto No Aprobado para Facturar\n\nSu estado, 02 Pendiente, no permite "
+         "facturarlo. Para aprobarlo ábralo en Facturación > Pedidos > Pedidos (Enter, o clic "
+         "derecho > Modificar) y elija en Estado uno que lo permita; lo que permite cada estado "
+         "se define en Opciones > Otros, pestaña Estados Pedido."},
         {"P", "14", "No existe el Estado"},
         {"P", "15", "El Pedido/Presupuesto está Anulado"},
         {"P", "16", "Pedido/Presupuesto Inexistente"},
@@ -527,9 +532,16 @@ TEST_P(CabeceraFacturacionPrueba, ADeliveryNoteIsCheckedAndAReturnMayGoWithoutOn
         const char *mensaje;
     };
     const Caso casos[] = {
-        {"FA", "30", "N", ""}, {"FA", "31", "N", "Remito No Aprobado para Facturar"},
-        {"CR", "31", "N", ""}, {"FA", "32", "N", "El Remito está Anulado"},
-        {"DV", "", "S", ""},   {"DV", "", "N", "No se ingreso el Remito a Devolver"},
+        {"FA", "30", "N", ""},
+        {"FA", "31", "N",
+         "Remito No Aprobado para Facturar\n\nSu estado, 02 Pendiente, no permite facturarlo. "
+         "Para aprobarlo ábralo en Facturación > Remitos > Consulta de Remitos (Enter, o clic "
+         "derecho > Modificar) y elija en Estado uno que lo permita; lo que permite cada estado "
+         "se define en Opciones > Otros, pestaña Estados Pedido."},
+        {"CR", "31", "N", ""},
+        {"FA", "32", "N", "El Remito está Anulado"},
+        {"DV", "", "S", ""},
+        {"DV", "", "N", "No se ingreso el Remito a Devolver"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.codigo) + " " + k.numero);

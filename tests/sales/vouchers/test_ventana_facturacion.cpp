@@ -1945,12 +1945,24 @@ TEST_P(ItemsFacturacion, CancelAsksABarredUserAndLeavesTheTraceOfAnEntryWithATot
         auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
         QString modo;
         int pedidos = 0;
+        // The entry goes only when the user says so: No keeps it, and asks no password.
+        dialogos.respondo(Dialogos::Respuesta::No);
+        QTest::mouseClick(cancelar, Qt::LeftButton);
+        ASSERT_EQ(dialogos.textos(),
+                  QStringList{
+                      QStringLiteral("¿Descarta el comprobante en curso? Se perderán sus items.")});
+        EXPECT_EQ(dialogos.mostrados().first().porDefecto, Dialogos::Respuesta::No);
+        EXPECT_TRUE(v.Items()->Lineas().EnUso(0));
+        EXPECT_TRUE(trazas().isEmpty());
+        dialogos.olvido();
         alMostrarse<FRMContrasenia>([&](FRMContrasenia *d) {
             ++pedidos;
             modo = d->Modo();
             d->reject();
         });
+        dialogos.respondo(Dialogos::Respuesta::Si);
         QTest::mouseClick(cancelar, Qt::LeftButton);
+        dialogos.olvido();
         if (barrado) {
             EXPECT_EQ(pedidos, 1);
             EXPECT_EQ(modo, QStringLiteral("C"));
