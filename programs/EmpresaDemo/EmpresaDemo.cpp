@@ -288,12 +288,12 @@ bool creoFacturacion()
                                       copiaOriginal(u'1', QStringLiteral("00")));
 }
 
-// Print format "3" of the delivery notes on plain paper: the company with its tax data, the
+// Print format "7" of the delivery notes on plain paper: the company with its tax data, the
 // note's number and date; the customer with its tax id and address; the article, its
 // description and the quantity delivered; the comment at the foot.
 bool creoFormatoRemito()
 {
-    return graboSeccion(u'3', u'C',
+    return graboSeccion(u'7', u'C',
                         {campo(1, 1, "A00", 40), literal(1, 50, "REMITO"), campo(1, 57, "A28", 1),
                          campo(1, 60, "A15", 13),
                          literal(2, 1, "C.U.I.T.: 30-71230000-7 - I.V.A. Responsable Inscripto"),
@@ -304,16 +304,16 @@ bool creoFormatoRemito()
                          literal(6, 1, "Pedido:"), campo(6, 9, "A21", 13), literal(8, 1, "Código"),
                          literal(8, 12, "Descripción"), literal(8, 45, "Cantidad")}) &&
            graboSeccion(
-               u'3', u'I',
+               u'7', u'I',
                {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30), campo(1, 43, "N02", 10, u'2')}) &&
-           graboSeccion(u'3', u'P', {campo(1, 1, "A17", 60), campo(2, 1, "A18", 60)});
+           graboSeccion(u'7', u'P', {campo(1, 1, "A17", 60), campo(2, 1, "A18", 60)});
 }
 
 // What the orders, quotations and delivery notes window offers as it opens, and what takes an
 // order through its month: a new order waits as "Pendiente" until the user approves it,
 // changing its state to "Aprobado", the state that lets it be delivered and invoiced; the
 // delivery of an order ("RP") takes the goods out of stock and prints its note through format
-// "3", which then stands approved to be invoiced (the invoice from the note moves no stock
+// "7", which then stands approved to be invoiced (the invoice from the note moves no stock
 // again); a delivery-note code of its own ("RM") too.
 bool creoPedidos()
 {
@@ -335,9 +335,9 @@ bool creoPedidos()
     entrega.tipo = QStringLiteral("RP");
     entrega.descripcion = QStringLiteral("Remito Pedido");
     entrega.movimientoStock = QStringLiteral("S");
-    entrega.impresion = QStringLiteral("3");
+    entrega.impresion = QStringLiteral("7");
     entrega.estadoPedido = QStringLiteral("02");
-    QString copia = copiaOriginal(u'3', QStringLiteral("00"));
+    QString copia = copiaOriginal(u'7', QStringLiteral("00"));
     copia.replace(0, 15, QStringLiteral("REMITO").leftJustified(15));
     copia.replace(15, 1, QStringLiteral("N"));
     const QString titulo = QStringLiteral("Empresa Demo");
@@ -348,7 +348,7 @@ bool creoPedidos()
            Numeraciones::Grabo(QStringLiteral("RE"), QStringLiteral("0001"), QStringLiteral("R"),
                                {}, {}, titulo) &&
            creoFormatoRemito() &&
-           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141RE301"), copia);
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141RE701"), copia);
 }
 
 bool creoImputacionesFondos(const QString &lado, const QString &codigo, bool retenciones);
