@@ -72,6 +72,16 @@ protected:
     // and numbered. The steps' screens are kept under names that begin with `prefijo`.
     void facturo(const char *prefijo);
 
+    // The steps of the demo's month, each from its menu to its stored rows.
+    // The sale of the road: the wholesale invoice of two articles to the first customer.
+    void vendo();
+    // The invoice collected in cash through the receipt window.
+    void cobro();
+    // A supplier invoice in pesos typed through the supplier vouchers window.
+    void compro();
+    // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
+    void pago();
+
     QPointer<MDIMenuPrincipal> ventana;
     QString pdf, capturas;
 
