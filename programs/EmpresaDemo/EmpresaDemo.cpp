@@ -18,6 +18,7 @@
 #include "ImpresorasEstacion.h"
 #include "Numeraciones.h"
 #include "Permisos.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 
 #include <utility>
+#include <vector>
 
 namespace EmpresaDemo {
 
@@ -528,6 +530,30 @@ bool creoImportaciones()
                codificada({{1, QStringLiteral("/")}, {16, QStringLiteral("H1")}}));
 }
 
+// Every sales and purchase voucher code goes to its VAT book ("Incluir en Subdiario de
+// I.V.A."), so that the month's tax files and books carry the month's vouchers: the codes of
+// the kinds the book takes, receipts aside, whoever wrote them before.
+bool marcoLibrosIva()
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI121"));
+    std::vector<CodigosComprobante::Codigo> codigos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(
+            rst.Texto(QStringLiteral("CLAVE")).mid(5), rst.Texto(QStringLiteral("FUNCION")));
+        if (!c.subdiarioIva && c.tipo != QLatin1String("RC") && c.tipo != QLatin1String("RR") &&
+            CodigosComprobante::MatrizDe(c.tipo, QString(), true).subdiarioIva) {
+            c.subdiarioIva = true;
+            codigos.push_back(c);
+        }
+    }
+    rst.Close();
+    for (const CodigosComprobante::Codigo &c : codigos)
+        if (!CodigosComprobante::Grabo(c, QString()))
+            return false;
+    return true;
+}
+
 // The program numbers the company's vouchers (position 55 of the options row): each invoice
 // takes its number before it prints, and its page shows it.
 bool numeraElPrograma()
@@ -591,7 +617,7 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
                creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
-               creoCodigosStockYCuentaCorriente();
+               creoCodigosStockYCuentaCorriente() && marcoLibrosIva();
     }
     if (!bien)
         error = cn.ErrDescription();
