@@ -1,6 +1,7 @@
 #include "FRMRecepcion.h"
 
 #include "AsientoRecepcion.h"
+#include "CabeceraProveedor.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -74,11 +75,20 @@ const char *const kPestaniaDatos = "&Datos Básicos";
 const char *const kLetras = "ABCEZM";
 
 // The captions of the fourteen totals, and their labels' numbers.
-constexpr std::array<const char *, kCajas> kTitulosTotales = {
-    "Sub-Total",       "Descuento Artículo", "Recargo Financiero", "Bonificación",
-    "I.V.A.",          "Liberado/No Inscripto", "Impuesto Interno", "Percepción I.V.A.",
-    "Percepción Aduana", "Percepción Ing.Brutos", "TOTAL",         "TOTAL BULTOS",
-    "TOTAL UNIDADES",  "TOTAL"};
+constexpr std::array<const char *, kCajas> kTitulosTotales = {"Sub-Total",
+                                                              "Descuento Artículo",
+                                                              "Recargo Financiero",
+                                                              "Bonificación",
+                                                              "I.V.A.",
+                                                              "Liberado/No Inscripto",
+                                                              "Impuesto Interno",
+                                                              "Percepción I.V.A.",
+                                                              "Percepción Aduana",
+                                                              "Percepción Ing.Brutos",
+                                                              "TOTAL",
+                                                              "TOTAL BULTOS",
+                                                              "TOTAL UNIDADES",
+                                                              "TOTAL"};
 constexpr std::array<int, kCajas> kEtiquetasTotales = {17, 18, 19, 20, 21, 22, 23,
                                                        24, 25, 26, 27, 0,  1,  2};
 
@@ -204,9 +214,8 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
 
     // The items grid: eight columns, read only (every line goes through the item dialog).
     const std::array<std::pair<const char *, int>, 8> columnas = {
-        std::pair{"Item", 600},          {"Artículo", 1600}, {"Descripción", 3500},
-        {"", 400},                       {"% Dto.", 800},    {"Cantidad", 1100},
-        {"Precio Unitario", 1800},       {"Importe", 1700}};
+        std::pair{"Item", 600}, {"Artículo", 1600}, {"Descripción", 3500},     {"", 400},
+        {"% Dto.", 800},        {"Cantidad", 1100}, {"Precio Unitario", 1800}, {"Importe", 1700}};
     for (std::size_t c = 0; c < columnas.size(); ++c) {
         ColumnaGrilla k{.DataField = QStringLiteral("C%1").arg(c),
                         .Caption = QString::fromUtf8(columnas[c].first),
@@ -308,8 +317,9 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     };
     relleno("TXTNroRealS", "TXTNroReal");
     relleno("TXTRemitoS", "TXTRemito");
-    connect(control<QCheckBox>("CHKGeneraCtaCte"), &QCheckBox::toggled, this,
-            [this](bool marcado) { control<ComboMultiColumna>("COMOperacion")->setEnabled(marcado); });
+    connect(control<QCheckBox>("CHKGeneraCtaCte"), &QCheckBox::toggled, this, [this](bool marcado) {
+        control<ComboMultiColumna>("COMOperacion")->setEnabled(marcado);
+    });
     connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
             [this] { AceptoCabecera(); });
     connect(TBLDatos, &QTabWidget::currentChanged, this,
@@ -365,9 +375,7 @@ FRMRecepcion::~FRMRecepcion() = default;
 ServiciosConfirmacion FRMRecepcion::servicios()
 {
     ServiciosConfirmacion v;
-    v.PidoNumero = [this](const SesionRecepcion &s) {
-        return Numera ? Numera(s) : std::nullopt;
-    };
+    v.PidoNumero = [this](const SesionRecepcion &s) { return Numera ? Numera(s) : std::nullopt; };
     v.PidoCai = [this](const PedidoCai &p) { return PidoCai ? PidoCai(p) : std::nullopt; };
     v.Imprimo = [this](SesionRecepcion &s) {
         PreguntasImpresion p;
@@ -376,8 +384,19 @@ ServiciosConfirmacion FRMRecepcion::servicios()
                 PidoComentario();
         };
         p.PidoOcasional = [](Cabecera &c) {
-            DatosOcasional d{c.razonSocial, c.direccion, c.localidad, c.codPostal, c.cuit,
-                             c.ingresosBrutos, c.proveedor, {}, {}, {}, {}, {}, {}};
+            DatosOcasional d{c.razonSocial,
+                             c.direccion,
+                             c.localidad,
+                             c.codPostal,
+                             c.cuit,
+                             c.ingresosBrutos,
+                             c.proveedor,
+                             {},
+                             {},
+                             {},
+                             {},
+                             {},
+                             {}};
             RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), d);
             c.razonSocial = d.RazonSocial;
             c.direccion = d.Direccion;
@@ -394,11 +413,10 @@ ServiciosConfirmacion FRMRecepcion::servicios()
 
 void FRMRecepcion::cargoCombos()
 {
-    const auto carga = [this](const char *nombre, const char *familia, int codigo,
-                              int descripcion, const char *modo) {
-        RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>(nombre),
-                                        QLatin1String(familia), codigo, descripcion,
-                                        QLatin1String(modo));
+    const auto carga = [this](const char *nombre, const char *familia, int codigo, int descripcion,
+                              const char *modo) {
+        RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>(nombre), QLatin1String(familia),
+                                        codigo, descripcion, QLatin1String(modo));
     };
     carga("COMTransporte", "07", 3, 30, "");
     carga("COMCondCompra", "08", 2, 20, "C");
@@ -425,13 +443,15 @@ void FRMRecepcion::limpioPantalla()
     Cabecera &c = m_s.cabecera;
     c.opciones = opciones;
     c.sucursal = DatosGenerales.Sucursal.left(4);
-    c.contable = DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo
-                                                       : QDate::currentDate();
+    c.contable =
+        DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo : QDate::currentDate();
     c.emision = c.vencimiento = c.fechaDespacho = QDate::currentDate();
+    // The rate of the issue date, the one the header takes when it is accepted.
+    c.cotizacion = CtaCteProveedores::CotizacionDelDia(c.emision);
     c.anioDespacho = QString::number(QDate::currentDate().year());
     m_itemsCargados = m_factoresPendientes = false;
-    for (const char *nombre : {"TXTProveedor", "TXTNumeroS", "TXTNumero", "TXTAplicacionS",
-                               "TXTAplicacion"})
+    for (const char *nombre :
+         {"TXTProveedor", "TXTNumeroS", "TXTNumero", "TXTAplicacionS", "TXTAplicacion"})
         control<QLineEdit>(nombre)->clear();
     LBLTexto->clear();
     auto *sucursal = control<ComboMultiColumna>("COMSucursal");
@@ -482,7 +502,8 @@ void FRMRecepcion::muestroDatos()
     control<ComboMultiColumna>("COMOperacion")->setEnabled(c.generaCtaCte);
     t.setValor(QStringLiteral("TXTNroRealS"), c.nroRealS);
     t.setValor(QStringLiteral("TXTNroReal"), c.nroReal);
-    t.setValor(QStringLiteral("OPTLetra"), qMax(0, int(QString::fromLatin1(kLetras).indexOf(c.letra))));
+    t.setValor(QStringLiteral("OPTLetra"),
+               qMax(0, int(QString::fromLatin1(kLetras).indexOf(c.letra))));
     t.setValor(QStringLiteral("COMOperacion"), c.operacion);
     t.setValor(QStringLiteral("COMOrigen"), c.origen);
     t.setValor(QStringLiteral("TXTDespacho"), c.despacho);
@@ -523,7 +544,8 @@ void FRMRecepcion::tomoDatos()
     c.despacho = texto("TXTDespacho");
     c.embarque = texto("TXTEmbarque");
     const QDate vence = t.Valor(QStringLiteral("TXTFecVtoDesp")).toDate();
-    c.vencimientoDespacho = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
+    c.vencimientoDespacho =
+        vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
     c.aduana = texto("COMAduana");
     c.fechaDespacho = t.Valor(QStringLiteral("TXTFechaDespacho")).toDate();
     c.anioDespacho = texto("TXTAnio");
@@ -553,8 +575,8 @@ void FRMRecepcion::aplicoBloqueos()
     if (c.Barrada(12)) {
         // A user who receives goods only: no invoice, no amounts of it.
         m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(false);
-        for (const char *nombre : {"CHKGeneraCtaCte", "TXTPMP", "TXTBonif1", "TXTBonif2",
-                                   "TXTPercAduana"})
+        for (const char *nombre :
+             {"CHKGeneraCtaCte", "TXTPMP", "TXTBonif1", "TXTBonif2", "TXTPercAduana"})
             Control(QString::fromLatin1(nombre))->setEnabled(false);
     }
 }
