@@ -554,6 +554,42 @@ bool marcoLibrosIva()
     return true;
 }
 
+// What paying through the bank needs: a value code for transfers (own, of cheques, voucher kind
+// "BD", means of payment 2: bank transfers), which the payment order's transfer offers; the own
+// cheques of voucher kind "CH" and means 3 (cheques), which the payment order's means and the
+// bank files offer; the supplier paid by a credit to its account at the firm's bank, with that
+// account (type 1, branch 012, number 012345 and its check digit); and the Credicoop file's tab
+// set to the bank's funds account "1101" and the own cheques.
+bool creoPagosPorBanco(clsConexion &cn)
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI341TR"),
+                                      codificada({{1, QStringLiteral("Transferencia")},
+                                                  {16, QStringLiteral("P")},
+                                                  {17, QStringLiteral("8")},
+                                                  {18, QStringLiteral("C")},
+                                                  {46, QStringLiteral("BD")},
+                                                  {49, QStringLiteral("1")},
+                                                  {51, QStringLiteral("2")}})) &&
+           cambioFila(QStringLiteral("SI341CP"), 46, QStringLiteral("CH")) &&
+           cambioFila(QStringLiteral("SI341CP"), 51, QStringLiteral("3")) &&
+           RutinasBaseDatos::EjecutoSentencia(
+               QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO=?, CUENTA=? WHERE NUMERO=?"),
+               {QStringLiteral("AC"), QStringLiteral("10120123457"), QStringLiteral("0000001")}, cn,
+               QStringLiteral("Empresa Demo")) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("TCRE101"),
+               codificada({{35, QStringLiteral("CP")}, {41, QStringLiteral("1101")}}));
+}
+
+// The price of the demo's other currency, the dollar the receipts and payment orders take as
+// "Otras Monedas": one unit is one dollar of the daily exchange rate, from before any working
+// date on.
+bool creoCotizacionOtraMoneda()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI841D20000101"),
+                                      cifra(1, 10) + QLatin1Char(' ') + cifra(1, 10));
+}
+
 // The program numbers the company's vouchers (position 55 of the options row): each invoice
 // takes its number before it prints, and its page shows it.
 bool numeraElPrograma()
@@ -617,7 +653,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
                creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
-               creoCodigosStockYCuentaCorriente() && marcoLibrosIva();
+               creoCodigosStockYCuentaCorriente() && creoPagosPorBanco(cn) &&
+               creoCotizacionOtraMoneda() && marcoLibrosIva();
     }
     if (!bien)
         error = cn.ErrDescription();
