@@ -130,7 +130,7 @@ void RecorridoDeLaDemo::cobro()
     EXPECT_DOUBLE_EQ(SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
 }
 
-void RecorridoDeLaDemo::compro()
+void RecorridoDeLaDemo::compro(const char *numero)
 {
     auto *v = qobject_cast<FRMCtaCteProveedores *>(
         abro("MNUProveedores", QStringLiteral("&Movimientos")));
@@ -165,21 +165,24 @@ void RecorridoDeLaDemo::compro()
     v->TabDatos()->setCurrentIndex(CtaCteProveedores::kFichaDatos);
     // The supplier's number, 0001-00000123, typed short as the window fills it.
     for (const auto &[campo, cifras] :
-         {std::pair{"TXTNroRealS", "1"}, std::pair{"TXTNroReal", "123"}}) {
+         {std::pair{"TXTNroRealS", "1"}, std::pair{"TXTNroReal", numero}}) {
         auto *numero = v->control<QLineEdit>(campo);
         numero->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(numero, QLatin1String(cifras));
     }
     // Accepted without the supplier's authorisation code, the window asks for it and shows its
-    // field, which lies below the others.
-    dialogos.respondo(Dialogos::Respuesta::Aceptar);
-    QTest::mouseClick(v->control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
-    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("No se ha ingresado el CAI/CAE.")});
+    // field, which lies below the others; a later invoice of the supplier is offered the code
+    // of its last one.
     auto *cai = v->control<QLineEdit>("TXTCAI");
-    EXPECT_EQ(QApplication::focusWidget(), cai);
-    EXPECT_FALSE(cai->visibleRegion().isEmpty()) << "the field is out of sight";
-    captura(v, "11_factura_proveedor_cai");
-    QTest::keyClicks(cai, QStringLiteral("71234567890123"));
+    if (cai->text().trimmed().isEmpty()) {
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        QTest::mouseClick(v->control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+        EXPECT_EQ(mensajes(), QStringList{QStringLiteral("No se ha ingresado el CAI/CAE.")});
+        EXPECT_EQ(QApplication::focusWidget(), cai);
+        EXPECT_FALSE(cai->visibleRegion().isEmpty()) << "the field is out of sight";
+        captura(v, "11_factura_proveedor_cai");
+        QTest::keyClicks(cai, QStringLiteral("71234567890123"));
+    }
     QStringList textos;
     {
         // Its legend, and the number the program proposes.
@@ -189,7 +192,10 @@ void RecorridoDeLaDemo::compro()
     }
     captura(v, "12_factura_proveedor_aceptada");
     EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) || ' ' || "
-                                     "CAST(GRAVGANML AS INTEGER) AS V FROM CTAPROCOMP")),
+                                     "CAST(GRAVGANML AS INTEGER) AS V FROM CTAPROCOMP WHERE "
+                                     "NROREAL = '0001") +
+                         QString::fromLatin1(numero).rightJustified(8, u'0') +
+                         QStringLiteral("'")),
               QStringList{QStringLiteral("FP 121000 100000")})
         << textos.join(u'|').toStdString();
 }

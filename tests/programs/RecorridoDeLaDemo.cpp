@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -228,6 +229,26 @@ QWidget *RecorridoDeLaDemo::abro(const char *menu, const QString &texto)
     EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
     QCoreApplication::processEvents();
     return hijas.first()->widget();
+}
+
+QAction *RecorridoDeLaDemo::item(const char *menu, const QStringList &camino)
+{
+    ventana->Area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMenu *m = ventana->MenuSuperior(QLatin1String(menu));
+    QAction *encontrado = nullptr;
+    for (const QString &paso : camino) {
+        encontrado = nullptr;
+        for (QAction *a : m != nullptr ? m->actions() : QList<QAction *>())
+            if (a->text() == paso)
+                encontrado = a;
+        EXPECT_NE(encontrado, nullptr) << paso.toStdString();
+        if (encontrado == nullptr)
+            return nullptr;
+        EXPECT_TRUE(encontrado->isEnabled()) << paso.toStdString();
+        m = encontrado->menu();
+    }
+    return encontrado;
 }
 
 void RecorridoDeLaDemo::captura(QWidget *w, const char *nombre)

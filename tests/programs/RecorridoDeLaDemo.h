@@ -9,6 +9,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDemo.h"
 #include "MDIMenuPrincipal.h"
+#include "VentanasDePrueba.h"
 
 #include <QPointer>
 #include <QRect>
@@ -16,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
+class QAction;
 class QWidget;
 
 // What of a window a user cannot reach: the window itself where the view it lies in cuts it;
@@ -63,6 +66,28 @@ protected:
     QStringList mensajes();
     // The window of a menu item, the only one open.
     QWidget *abro(const char *menu, const QString &texto);
+    // The item of a menu reached through its submenus, each step by its text as shown.
+    QAction *item(const char *menu, const QStringList &camino);
+    // A menu item whose window waits modally: `accion` runs on it as soon as it shows and must
+    // close it. False when the item was not there or its window did not show.
+    template <class Ventana>
+    bool enDialogo(const char *menu, const QStringList &camino,
+                   const std::function<void(Ventana *)> &accion)
+    {
+        QAction *a = item(menu, camino);
+        if (a == nullptr)
+            return false;
+        bool mostrada = false;
+        alMostrarse<Ventana>([&mostrada, &accion](Ventana *v) {
+            mostrada = true;
+            accion(v);
+        });
+        dialogos.olvido();
+        a->trigger();
+        QCoreApplication::processEvents();
+        DescartoRespuestasPendientes();
+        return mostrada;
+    }
     // The screen of a step, kept under the road's folder of the engine.
     void captura(QWidget *w, const char *nombre);
     // The day's sale as a new user makes it, through the windows: the wholesale invoice opened
@@ -77,8 +102,9 @@ protected:
     void vendo();
     // The invoice collected in cash through the receipt window.
     void cobro();
-    // A supplier invoice in pesos typed through the supplier vouchers window.
-    void compro();
+    // A supplier invoice in pesos typed through the supplier vouchers window, under the
+    // supplier's number 0001-`numero`.
+    void compro(const char *numero = "123");
     // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
     void pago();
 
