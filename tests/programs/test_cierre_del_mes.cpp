@@ -8,7 +8,10 @@
 #include "RecorridoDeLaDemo.h"
 #include "VentanasCITI.h"
 #include "EnvioMailMAPI.h"
+#include "FRMGenBancos.h"
 #include "FRMOPCarga2.h"
+#include "FRMSalida.h"
+#include "ParametrosBancos.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TablasFilas.h"
 #include "FRMOrdenPago.h"
@@ -19,7 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QDate>
+#include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +72,111 @@ protected:
     void archivoBanco();
     double m_transferencia = 0, m_cheque = 0;
 };
+
+// A fixed-width record read back field by field: each field its name, first position (from 1)
+// and length, as the receiver's published design gives them.
+struct Campo
+{
+    const char *nombre;
+    int desde, largo;
+};
+using Disenio = std::vector<Campo>;
+
+// The record's fields by the design; the record must be exactly as long as the design's last
+// field ends.
+QMap<QString, QString> LeoRegistro(const Disenio &d, const QByteArray &registro)
+{
+    QMap<QString, QString> campos;
+    const QString texto = QString::fromLatin1(registro);
+    int largo = 0;
+    for (const Campo &c : d) {
+        campos.insert(QLatin1String(c.nombre), texto.mid(c.desde - 1, c.largo));
+        largo = std::max(largo, c.desde - 1 + c.largo);
+    }
+    EXPECT_EQ(texto.size(), largo) << texto.toStdString();
+    return campos;
+}
+
+// The records of a file, each ended by `fin`.
+QList<QByteArray> Registros(const QString &ruta, const QByteArray &fin = "\r\n")
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << ruta.toStdString();
+        return {};
+    }
+    QList<QByteArray> registros;
+    const QByteArray todo = f.readAll();
+    EXPECT_TRUE(todo.isEmpty() || todo.endsWith(fin)) << ruta.toStdString();
+    for (const QByteArray &r : todo.split(fin.back()))
+        if (!r.isEmpty())
+            registros << (fin.size() == 2 && r.endsWith(fin.front()) ? r.chopped(1) : r);
+    return registros;
+}
+
+// The output options answered with the workstation's PDF printer.
+void SalidaEnPdf()
+{
+    alMostrarse<FRMSalida>([](FRMSalida *s) {
+        auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("IPD")));
+        EXPECT_GE(impresoras->currentIndex(), 0);
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+}
+
+void CierreDelMes::archivoBanco()
+{
+    const QString carpeta = dir.filePath(QStringLiteral("banco")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const int p = ParametrosBancos::Credicoop;
+    EXPECT_TRUE(enDialogo<FRMGenBancos>(
+        "MNUFondos", {QStringLiteral("Soportes Magnéticos &Bancos")}, [&](FRMGenBancos *v) {
+            v->TABDatos()->setCurrentIndex(p);
+            // The demo's tab holds the bank's funds account and the own cheques.
+            EXPECT_EQ(qobject_cast<QLineEdit *>(v->Control(QStringLiteral("TXTCuenta13")))->text(),
+                      QStringLiteral("1101"));
+            EXPECT_EQ(qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMValor23")))
+                          ->Valor(),
+                      QStringLiteral("CP"));
+            qobject_cast<EditFecha *>(v->Control(QStringLiteral("TXTFechaD13")))->setValor(desde);
+            qobject_cast<EditFecha *>(v->Control(QStringLiteral("TXTFechaH13")))->setValor(hasta);
+            qobject_cast<QLineEdit *>(v->Control(QStringLiteral("TXTPath13")))->setText(carpeta);
+            captura(v, "24_soporte_bancos");
+            SalidaEnPdf();
+            leoResumen();
+            v->Continuar();
+            v->close();
+        }));
+    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(resumen, (QList<QStringList>{{QStringLiteral("TRANSFER.TXT"),
+                                            QStringLiteral("Transferencia Cuentas Banco Credicoop"),
+                                            QStringLiteral("1"), QString()}}));
+    resumen.clear();
+    // The own cheque credited to the supplier's account at the same bank, by the bank's design
+    // of 192 characters ended by a carriage return.
+    const Disenio transferencia = {{"tipo de cuenta", 1, 1},  {"banco", 2, 3},
+                                   {"cuenta", 5, 10},         {"digito", 15, 1},
+                                   {"importe", 16, 15},       {"razon social", 31, 40},
+                                   {"cuit", 71, 11},          {"referencia", 82, 60},
+                                   {"correo", 142, 50}};
+    const QList<QByteArray> registros = Registros(carpeta + QStringLiteral("TRANSFER.TXT"), "\r");
+    ASSERT_EQ(registros.size(), 1);
+    const auto r = LeoRegistro(transferencia, registros.first());
+    EXPECT_EQ(r["tipo de cuenta"], QStringLiteral("1"));
+    EXPECT_EQ(r["banco"], QStringLiteral("191"));
+    EXPECT_EQ(r["cuenta"], QStringLiteral("0120123457"));
+    EXPECT_EQ(r["importe"], QString::number(qRound64(m_cheque * 100)).rightJustified(15, u'0'));
+    EXPECT_EQ(r["razon social"], QStringLiteral("Distribuidora Norte S.R.L.").leftJustified(40));
+    EXPECT_EQ(r["cuit"], QStringLiteral("30709876542"));
+    EXPECT_TRUE(r["referencia"].startsWith(QStringLiteral("Orden de Pago: 0001-00000002")))
+        << r["referencia"].toStdString();
+    EXPECT_EQ(r["correo"], QStringLiteral("pagos@distribuidoranorte.com.ar").leftJustified(50));
+    // The lines sent are marked with the day they were.
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODCOMP AS V FROM MOVFDOSI WHERE CUENTA='1101' AND "
+                                     "FECBANCO IS NOT NULL")),
+              QStringList{QStringLiteral("CP")});
+}
 
 void CierreDelMes::pagoPorBanco()
 {
@@ -183,6 +296,9 @@ TEST_P(CierreDelMes, ExploroCITIVentas)
     if (HasFatalFailure())
         return;
     pagoPorBanco();
+    if (HasFatalFailure())
+        return;
+    archivoBanco();
     if (HasFatalFailure())
         return;
     const QString archivo = dir.filePath(QStringLiteral("CITIVTA.TXT"));
