@@ -557,10 +557,9 @@ bool marcoLibrosIva()
 // What paying through the bank needs: a value code for transfers (own, of cheques, voucher kind
 // "BD", means of payment 2: bank transfers), which the payment order's transfer offers; the own
 // cheques of voucher kind "CH" and means 3 (cheques), which the payment order's means and the
-// bank files offer; the supplier paid by a credit to its account at the firm's bank, with that
-// account (type 1, branch 012, number 012345 and its check digit); and the Credicoop file's tab
-// set to the bank's funds account "1101" and the own cheques.
-bool creoPagosPorBanco(clsConexion &cn)
+// bank files offer; and the Credicoop file's tab set to the bank's funds account "1101" and the
+// own cheques.
+bool creoPagosPorBanco()
 {
     return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI341TR"),
                                       codificada({{1, QStringLiteral("Transferencia")},
@@ -572,13 +571,68 @@ bool creoPagosPorBanco(clsConexion &cn)
                                                   {51, QStringLiteral("2")}})) &&
            cambioFila(QStringLiteral("SI341CP"), 46, QStringLiteral("CH")) &&
            cambioFila(QStringLiteral("SI341CP"), 51, QStringLiteral("3")) &&
-           RutinasBaseDatos::EjecutoSentencia(
-               QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO=?, CUENTA=? WHERE NUMERO=?"),
-               {QStringLiteral("AC"), QStringLiteral("10120123457"), QStringLiteral("0000001")}, cn,
-               QStringLiteral("Empresa Demo")) &&
            RutinasDorsel::GraboTablas(
                QStringLiteral("I"), QStringLiteral("TCRE101"),
                codificada({{35, QStringLiteral("CP")}, {41, QStringLiteral("1101")}}));
+}
+
+// The gross income the firm withholds in Buenos Aires, for the province's withholding files: a
+// supplier registered there and paid through the bank, its rate from the province's registry
+// (3 %), paid by a credit to its account at the firm's bank (type 1, branch 012, number 076543
+// and its check digit); the province's regime "1" withholding per payment on the amount paid,
+// the certificates' numbering at the payment orders' point of sale, and the funds account the
+// withholdings owed go to.
+bool creoIngresosBrutos(clsConexion &cn)
+{
+    ClsProveedo proveedor;
+    ClsEmailsprov correo;
+    ClsPlanctas cuenta;
+    return graboRegistro(proveedor, cn,
+                         {{"NUMERO", "0000002"},
+                          {"RAZONSOC", "Pinturería del Oeste S.A."},
+                          {"CUIT", "30714445517"},
+                          {"CODIGOCUIT", "80"},
+                          {"IMPUESTO", "RI"},
+                          {"PROVINCIA", "01"},
+                          {"PAIS", "Argentina"},
+                          {"DIRECCION", "Av. Rivadavia 15200"},
+                          {"LOCALIDAD", "Ramos Mejía"},
+                          {"CODPOSTAL", "1704"},
+                          {"IMPUTACML", "2101"},
+                          {"RETGAN", "1"},
+                          {"RETIVA", "N"},
+                          {"SERVICIOS", "BC"},
+                          {"IGRBRT", "9021234567"},
+                          {"JURISDICCION1", "BA"},
+                          {"CODIGOIB1", "1"},
+                          {"RETIIBBBA", "3"},
+                          {"FORMAPAGO", "AC"},
+                          {"CUENTA", "10120765436"}}) &&
+           graboRegistro(correo, cn,
+                         {{"PROVEEDOR", "0000002"},
+                          {"TIPO", "AP"},
+                          {"EMAIL", "pagos@pintureriadeloeste.com.ar"}}) &&
+           graboRegistro(cuenta, cn,
+                         {{"NROCUENTA", "2203"},
+                          {"NOMCUENTA", "Retenciones IIBB a Pagar"},
+                          {"TIPOCUENTA", "R"},
+                          {"CTCONTABLE", "2203"},
+                          {"CODMONEDA", "L"},
+                          {"IMPUTABLE", "S"},
+                          {"GENCCOSTO", "N"},
+                          {"GENANEGOC", "N"},
+                          {"CTAEFE", "S"}}) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI531BA1"),
+                                      codificada({{1, QStringLiteral("IIBB Bs.As.")},
+                                                  {16, cifra(0, 10)},
+                                                  {26, cifra(3, 5)},
+                                                  {31, cifra(0, 10)},
+                                                  {60, QStringLiteral("T")},
+                                                  {62, QStringLiteral("P")}})) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI531BA12"),
+                                      codificada({{51, QStringLiteral("2203")}})) &&
+           Numeraciones::Grabo(QStringLiteral("CB"), QStringLiteral("1"), QStringLiteral("BA"), {},
+                               {}, QStringLiteral("Empresa Demo"));
 }
 
 // The price of the demo's other currency, the dollar the receipts and payment orders take as
@@ -653,8 +707,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
                creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
-               creoCodigosStockYCuentaCorriente() && creoPagosPorBanco(cn) &&
-               creoCotizacionOtraMoneda() && marcoLibrosIva();
+               creoCodigosStockYCuentaCorriente() && creoPagosPorBanco() &&
+               creoIngresosBrutos(cn) && creoCotizacionOtraMoneda() && marcoLibrosIva();
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -130,7 +130,7 @@ void RecorridoDeLaDemo::cobro()
     EXPECT_DOUBLE_EQ(SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
 }
 
-void RecorridoDeLaDemo::compro(const char *numero)
+void RecorridoDeLaDemo::compro(const char *numero, const char *deQuien)
 {
     auto *v = qobject_cast<FRMCtaCteProveedores *>(
         abro("MNUProveedores", QStringLiteral("&Movimientos")));
@@ -140,9 +140,9 @@ void RecorridoDeLaDemo::compro(const char *numero)
     ASSERT_TRUE(v->PanelEntrada()->isVisible());
     auto *proveedor = v->control<QLineEdit>("TXTProveedor");
     proveedor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClicks(proveedor, QLatin1String(deQuien));
     QTest::keyClick(proveedor, Qt::Key_Return);
-    ASSERT_EQ(proveedor->text(), QStringLiteral("0000001"));
+    ASSERT_EQ(proveedor->text(), QString::fromLatin1(deQuien).rightJustified(7, u'0'));
     v->control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FP"));
     captura(v, "09_factura_proveedor_cabecera");
     v->Continuar();

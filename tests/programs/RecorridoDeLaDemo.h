@@ -102,9 +102,9 @@ protected:
     void vendo();
     // The invoice collected in cash through the receipt window.
     void cobro();
-    // A supplier invoice in pesos typed through the supplier vouchers window, under the
-    // supplier's number 0001-`numero`.
-    void compro(const char *numero = "123");
+    // A supplier invoice in pesos of the supplier `deQuien` typed through the supplier vouchers
+    // window, under the supplier's number 0001-`numero`.
+    void compro(const char *numero = "123", const char *deQuien = "1");
     // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
     void pago();
 

@@ -65,8 +65,9 @@ protected:
     const QDate desde{QDate::currentDate().year(), QDate::currentDate().month(), 1};
     const QDate hasta = desde.addMonths(1).addDays(-1);
 
-    // The second supplier invoice paid through the bank: part by transfer, the rest by an own
-    // cheque; both lines credit the bank's funds account and carry the supplier.
+    // The invoice of the supplier registered in Buenos Aires paid through the bank, its gross
+    // income withheld: part by transfer, the rest by an own cheque; both lines credit the bank's
+    // funds account and carry the supplier.
     void pagoPorBanco();
     // The Credicoop file of the own cheques paid through the bank.
     void archivoBanco();
@@ -165,13 +166,14 @@ void CierreDelMes::archivoBanco()
     const auto r = LeoRegistro(transferencia, registros.first());
     EXPECT_EQ(r["tipo de cuenta"], QStringLiteral("1"));
     EXPECT_EQ(r["banco"], QStringLiteral("191"));
-    EXPECT_EQ(r["cuenta"], QStringLiteral("0120123457"));
+    EXPECT_EQ(r["cuenta"], QStringLiteral("0120765436"));
+    EXPECT_EQ(r["digito"], QStringLiteral("6"));
     EXPECT_EQ(r["importe"], QString::number(qRound64(m_cheque * 100)).rightJustified(15, u'0'));
-    EXPECT_EQ(r["razon social"], QStringLiteral("Distribuidora Norte S.R.L.").leftJustified(40));
-    EXPECT_EQ(r["cuit"], QStringLiteral("30709876542"));
+    EXPECT_EQ(r["razon social"], QStringLiteral("Pinturería del Oeste S.A.").leftJustified(40));
+    EXPECT_EQ(r["cuit"], QStringLiteral("30714445517"));
     EXPECT_TRUE(r["referencia"].startsWith(QStringLiteral("Orden de Pago: 0001-00000002")))
         << r["referencia"].toStdString();
-    EXPECT_EQ(r["correo"], QStringLiteral("pagos@distribuidoranorte.com.ar").leftJustified(50));
+    EXPECT_EQ(r["correo"], QStringLiteral("pagos@pintureriadeloeste.com.ar").leftJustified(50));
     // The lines sent are marked with the day they were.
     EXPECT_EQ(Columna(QStringLiteral("SELECT CODCOMP AS V FROM MOVFDOSI WHERE CUENTA='1101' AND "
                                      "FECBANCO IS NOT NULL")),
@@ -198,14 +200,23 @@ void CierreDelMes::pagoPorBanco()
     Campos::Tabla &c = v->Cabecera();
     auto *proveedor = c.Control<QLineEdit>(QStringLiteral("TXTProveedor"));
     proveedor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClicks(proveedor, QStringLiteral("2"));
     QTest::keyClick(proveedor, Qt::Key_Return);
     c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
-    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDContinua")), Qt::LeftButton);
+    {
+        // The supplier's jurisdiction and regime, shown in the deductions dialog, as they stand.
+        Modales modales;
+        QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                          Qt::LeftButton);
+        EXPECT_EQ(modales.vistas, QStringList{QStringLiteral("FRMDeducciones")});
+    }
     ASSERT_TRUE(v->TABDatos()->isEnabled()) << mensajes().join(u'|').toStdString();
     v->ProcesarComprobantes(QStringLiteral("7"));
+    // 3 % of what is paid, by the province's registry; the income tax of goods.
+    EXPECT_DOUBLE_EQ(v->Estado().Retenciones.RetencionIIBB[0], 3630);
+    EXPECT_EQ(v->TXTRetencion(1)->text(), QStringLiteral("656,60"));
     const double aPagar = v->Estado().ImporteAPagar;
-    ASSERT_GT(aPagar, 60000);
+    EXPECT_DOUBLE_EQ(aPagar, 121000 - 3630 - 656.60);
     m_transferencia = 60000;
     m_cheque = RutinasGenerales::RedondeoImportes(aPagar - m_transferencia);
 
@@ -253,7 +264,7 @@ void CierreDelMes::pagoPorBanco()
         EXPECT_EQ(v->TABDatos()->currentIndex(), 4) << mensajes().join(u'|').toStdString();
         dialogos.respondo(Dialogos::Respuesta::Si); // the order printed well
         dialogos.respondo(Dialogos::Respuesta::Si); // its income-tax certificate
-        dialogos.respondo(Dialogos::Respuesta::Si); // and its VAT one
+        dialogos.respondo(Dialogos::Respuesta::Si); // and its gross-income one
         QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
                           Qt::LeftButton);
         textos = mensajes() + modales.vistas;
@@ -265,9 +276,9 @@ void CierreDelMes::pagoPorBanco()
                   "SELECT CUENTA || ' ' || DH || ' ' || CODCOMP || ' ' || COPASOC || ' ' || "
                   "CTAASOC || ' ' || CAST(ROUND(IMPLOCAL * 100) AS INTEGER) AS V FROM MOVFDOSI "
                   "WHERE CUENTA = '1101' ORDER BY CODCOMP")),
-              (QStringList{QStringLiteral("1101 H CP P 0000001 ") +
+              (QStringList{QStringLiteral("1101 H CP P 0000002 ") +
                                QString::number(qRound64(m_cheque * 100)),
-                           QStringLiteral("1101 H TR P 0000001 6000000")}))
+                           QStringLiteral("1101 H TR P 0000002 6000000")}))
         << textos.join(u'|').toStdString();
 }
 
@@ -292,7 +303,7 @@ TEST_P(CierreDelMes, ExploroCITIVentas)
         if (m) m->grab().save(capturas + QStringLiteral("vigia.png"));
     });
     vigia.start(15000);
-    compro("124");
+    compro("124", "2");
     if (HasFatalFailure())
         return;
     pagoPorBanco();
