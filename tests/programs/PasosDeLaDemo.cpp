@@ -194,8 +194,7 @@ void RecorridoDeLaDemo::compro(const char *numero, const char *deQuien)
     EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) || ' ' || "
                                      "CAST(GRAVGANML AS INTEGER) AS V FROM CTAPROCOMP WHERE "
                                      "NROREAL = '0001") +
-                         QString::fromLatin1(numero).rightJustified(8, u'0') +
-                         QStringLiteral("'")),
+                      QString::fromLatin1(numero).rightJustified(8, u'0') + QStringLiteral("'")),
               QStringList{QStringLiteral("FP 121000 100000")})
         << textos.join(u'|').toStdString();
 }

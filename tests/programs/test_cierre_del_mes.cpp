@@ -3,41 +3,45 @@
 // and their file, the bank statement and its reconciliation, petty cash, the funds closing, the
 // accounting export and the listings.
 
+#include "ComboMultiColumna.h"
 #include "EditFecha.h"
-#include "FRMSoporteMagneticoResumen.h"
-#include "RecorridoDeLaDemo.h"
-#include "VentanasCITI.h"
+#include "EditNumero.h"
 #include "EnvioMailMAPI.h"
 #include "FRMGenBancos.h"
 #include "FRMOPCarga2.h"
-#include "FRMSalida.h"
-#include "ParametrosBancos.h"
-#include "ServidorSmtpDePrueba.h"
-#include "TablasFilas.h"
 #include "FRMOrdenPago.h"
-#include "ComboMultiColumna.h"
-#include "EditNumero.h"
+#include "FRMSMSucursal.h"
+#include "FRMSalida.h"
+#include "FRMSoporteMagnetico.h"
+#include "FRMSoporteMagneticoClt.h"
+#include "FRMSoporteMagneticoResumen.h"
 #include "ImpresorasEstacion.h"
+#include "ParametrosBancos.h"
+#include "RecorridoDeLaDemo.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "ServidorSmtpDePrueba.h"
+#include "TablaDeCampos.h"
+#include "TablasFilas.h"
+#include "VentanasCITI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include <QAction>
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
-#include <QMap>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QComboBox>
-#include <QDialog>
 #include <QTest>
 #include <QTimer>
-#include <QMdiArea>
-#include <QAction>
 
 namespace {
 
@@ -71,6 +75,19 @@ protected:
     void pagoPorBanco();
     // The Credicoop file of the own cheques paid through the bank.
     void archivoBanco();
+    // The month's CITI sales and purchases files.
+    void citi();
+    // The month's VAT books for the tax authority: sales and purchases.
+    void librosIva();
+    // The income-tax withholdings made in the month, and the gross income withheld in Buenos
+    // Aires.
+    void retenciones();
+    // A supplier- or customer-side files window of the menu given, run with the choices
+    // `preparo` makes, its summary read.
+    template <class Ventana>
+    void corroSoporte(const char *menu, const QString &submenu,
+                      const std::function<void(Ventana *)> &preparo);
+    QString archivos; // the folder the month's files are written to
     double m_transferencia = 0, m_cheque = 0;
 };
 
@@ -156,11 +173,10 @@ void CierreDelMes::archivoBanco()
     resumen.clear();
     // The own cheque credited to the supplier's account at the same bank, by the bank's design
     // of 192 characters ended by a carriage return.
-    const Disenio transferencia = {{"tipo de cuenta", 1, 1},  {"banco", 2, 3},
-                                   {"cuenta", 5, 10},         {"digito", 15, 1},
-                                   {"importe", 16, 15},       {"razon social", 31, 40},
-                                   {"cuit", 71, 11},          {"referencia", 82, 60},
-                                   {"correo", 142, 50}};
+    const Disenio transferencia = {
+        {"tipo de cuenta", 1, 1}, {"banco", 2, 3},        {"cuenta", 5, 10},
+        {"digito", 15, 1},        {"importe", 16, 15},    {"razon social", 31, 40},
+        {"cuit", 71, 11},         {"referencia", 82, 60}, {"correo", 142, 50}};
     const QList<QByteArray> registros = Registros(carpeta + QStringLiteral("TRANSFER.TXT"), "\r");
     ASSERT_EQ(registros.size(), 1);
     const auto r = LeoRegistro(transferencia, registros.first());
@@ -178,6 +194,344 @@ void CierreDelMes::archivoBanco()
     EXPECT_EQ(Columna(QStringLiteral("SELECT CODCOMP AS V FROM MOVFDOSI WHERE CUENTA='1101' AND "
                                      "FECBANCO IS NOT NULL")),
               QStringList{QStringLiteral("CP")});
+}
+
+// The summary's file names and counts, "name records" each.
+QStringList Conteos(const QList<QStringList> &resumen)
+{
+    QStringList l;
+    for (const QStringList &f : resumen)
+        l << f.value(0) + u' ' + f.value(2);
+    return l;
+}
+
+template <class Ventana>
+void CierreDelMes::corroSoporte(const char *menu, const QString &submenu,
+                                const std::function<void(Ventana *)> &preparo)
+{
+    resumen.clear();
+    EXPECT_TRUE(enDialogo<Ventana>(menu, {submenu, QStringLiteral("&Soportes Magnéticos")},
+                                   [&](Ventana *v) {
+                                       v->Campos().setValor(QStringLiteral("TXTDesdeFecha"), desde);
+                                       v->Campos().setValor(QStringLiteral("TXTHastaFecha"), hasta);
+                                       preparo(v);
+                                       v->Campos().setValor(QStringLiteral("TXTPath"), archivos);
+                                       leoResumen();
+                                       v->Acepto();
+                                       v->close();
+                                   }));
+    EXPECT_EQ(mensajes(), QStringList());
+}
+
+void CierreDelMes::citi()
+{
+    const QString ventas = archivos + QStringLiteral("CITIVTA.TXT");
+    resumen.clear();
+    EXPECT_TRUE(enDialogo<FRMCITIVentas>(
+        "MNUCtasCtes", {QStringLiteral("Soportes Magné&ticos"), QStringLiteral("C.I.&T.I. Ventas")},
+        [&](FRMCITIVentas *v) {
+            // The previous month is proposed; the month closed is this one.
+            EXPECT_EQ(v->TXTDesdeFecha()->Valor(), desde.addMonths(-1));
+            v->TXTDesdeFecha()->setValor(desde);
+            v->TXTHastaFecha()->setValor(hasta);
+            v->TXTArchivo()->setText(ventas);
+            captura(v, "30_citi_ventas");
+            leoResumen();
+            v->CMDAceptar()->click();
+            v->close();
+        }));
+    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(Conteos(resumen), QStringList{QStringLiteral("CITIVTA.TXT 1")});
+    // The sales design: one record per rate of each voucher.
+    const Disenio citiVentas = {{"tipo", 1, 1},
+                                {"fecha", 2, 8},
+                                {"comprobante", 10, 2},
+                                {"controlador", 12, 1},
+                                {"punto de venta", 13, 4},
+                                {"numero", 17, 20},
+                                {"hasta", 37, 20},
+                                {"documento", 57, 2},
+                                {"cuit", 59, 11},
+                                {"nombre", 70, 30},
+                                {"total", 100, 15},
+                                {"otros", 115, 15},
+                                {"gravado", 130, 15},
+                                {"alicuota", 145, 4},
+                                {"iva", 149, 15},
+                                {"cero", 164, 15},
+                                {"exento", 179, 15},
+                                {"ceros", 194, 60},
+                                {"moneda", 254, 2},
+                                {"blancos", 256, 3},
+                                {"cambio", 259, 10},
+                                {"alicuotas", 269, 1},
+                                {"blanco", 270, 1},
+                                {"cai", 271, 14},
+                                {"vencimiento", 285, 8},
+                                {"anulacion", 293, 8},
+                                {"resto", 301, 75},
+                                {"fecha retencion", 376, 8},
+                                {"retencion", 384, 15}};
+    const QList<QByteArray> v = Registros(ventas);
+    ASSERT_EQ(v.size(), 1);
+    const auto r = LeoRegistro(citiVentas, v.first());
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_EQ(r["tipo"], QStringLiteral("1"));
+    EXPECT_EQ(r["fecha"], hoy);
+    EXPECT_EQ(r["comprobante"], QStringLiteral("01"));
+    EXPECT_EQ(r["punto de venta"], QStringLiteral("0001"));
+    EXPECT_EQ(r["numero"], QStringLiteral("1").rightJustified(20, u'0'));
+    EXPECT_EQ(r["hasta"], QStringLiteral("1").rightJustified(20, u'0'));
+    EXPECT_EQ(r["documento"], QStringLiteral("80"));
+    EXPECT_EQ(r["cuit"], QStringLiteral("30712345671"));
+    EXPECT_EQ(r["nombre"], QStringLiteral("Ferretería del Centro S.A.").leftJustified(30));
+    EXPECT_EQ(r["total"], QStringLiteral("1014888").rightJustified(15, u'0'));
+    EXPECT_EQ(r["otros"], QString(15, u'0'));
+    EXPECT_EQ(r["gravado"], QStringLiteral("838750").rightJustified(15, u'0'));
+    EXPECT_EQ(r["alicuota"], QStringLiteral("2100"));
+    EXPECT_EQ(r["iva"], QStringLiteral("176138").rightJustified(15, u'0'));
+    EXPECT_EQ(r["exento"], QString(15, u'0'));
+    EXPECT_EQ(r["ceros"], QString(60, u'0'));
+    EXPECT_EQ(r["moneda"], QStringLiteral("00"));
+    EXPECT_EQ(r["alicuotas"], QStringLiteral("1"));
+    EXPECT_EQ(r["resto"], QString(75, u' '));
+    EXPECT_EQ(r["retencion"], QString(15, u'0'));
+
+    // The purchases design of version 3.0: one record per supplier invoice with VAT.
+    const QString compras = archivos + QStringLiteral("CITI.TXT");
+    resumen.clear();
+    EXPECT_TRUE(enDialogo<FRMCITI>(
+        "MNUProveedores",
+        {QStringLiteral("Sopor&tes Magnéticos"), QStringLiteral("&C.I.T.I. - Compras")},
+        [&](FRMCITI *w) {
+            EXPECT_EQ(w->Lado(), QStringLiteral("C"));
+            w->TXTDesdeFecha()->setValor(desde);
+            w->TXTHastaFecha()->setValor(hasta);
+            w->TXTArchivo()->setText(compras);
+            captura(w, "31_citi_compras");
+            leoResumen();
+            w->CMDAceptar()->click();
+            w->close();
+        }));
+    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(Conteos(resumen), QStringList{QStringLiteral("CITI.TXT 2")});
+    const Disenio citiCompras = {
+        {"comprobante", 1, 2}, {"punto de venta", 3, 4},  {"numero", 7, 20}, {"fecha", 27, 8},
+        {"cuit", 35, 11},      {"nombre", 46, 25},        {"iva", 71, 12},   {"ceros", 83, 11},
+        {"blancos", 94, 25},   {"ceros finales", 119, 12}};
+    const QList<QByteArray> c = Registros(compras);
+    ASSERT_EQ(c.size(), 2);
+    const struct
+    {
+        const char *numero, *cuit, *nombre;
+    } proveedores[] = {{"00000123", "30709876542", "Distribuidora Norte S.R.L."},
+                       {"00000124", "30714445517", "Pinturería del Oeste S.A."}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto k = LeoRegistro(citiCompras, c[i]);
+        EXPECT_EQ(k["comprobante"], QStringLiteral("01"));
+        EXPECT_EQ(k["punto de venta"], QStringLiteral("0001"));
+        EXPECT_EQ(k["numero"], QString(12, u'0') + QLatin1String(proveedores[i].numero));
+        EXPECT_EQ(k["fecha"], QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+        EXPECT_EQ(k["cuit"], QLatin1String(proveedores[i].cuit));
+        EXPECT_EQ(k["nombre"],
+                  QString::fromUtf8(proveedores[i].nombre).leftJustified(25, u' ', true));
+        EXPECT_EQ(k["iva"], QStringLiteral("000002100000"));
+        EXPECT_EQ(k["ceros"], QString(11, u'0'));
+        EXPECT_EQ(k["blancos"], QString(25, u' '));
+        EXPECT_EQ(k["ceros finales"], QString(12, u'0'));
+    }
+}
+
+void CierreDelMes::librosIva()
+{
+    // The sales book of the branch 0001, chosen in its picker.
+    alMostrarse<FRMSMSucursal>([](FRMSMSucursal *s) {
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    corroSoporte<FRMSoporteMagneticoClt>(
+        "MNUCtasCtes", QStringLiteral("Soportes Magné&ticos"), [this](FRMSoporteMagneticoClt *v) {
+            v->Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("A"));
+            v->CambioTipo();
+            captura(v, "32_libro_iva_ventas");
+        });
+    EXPECT_EQ(Conteos(resumen), QStringList{QStringLiteral("IVAVTA.DAT 1")});
+    const Disenio cabecera = {{"registro", 1, 3},  {"desde", 4, 4},    {"hasta", 8, 4},
+                              {"cuit", 12, 11},    {"nombre", 23, 30}, {"sucursal", 53, 4},
+                              {"blancos", 57, 164}};
+    const Disenio detalle = {{"registro", 1, 3},      {"fecha", 4, 6},
+                             {"comprobante", 10, 2},  {"numero", 12, 12},
+                             {"constante", 24, 3},    {"nombre", 27, 30},
+                             {"documento", 57, 2},    {"cuit", 59, 11},
+                             {"total", 70, 18},       {"ceros", 88, 18},
+                             {"gravado", 106, 18},    {"alicuota", 124, 4},
+                             {"iva", 128, 18},        {"iva no inscripto", 146, 18},
+                             {"no gravado", 164, 18}, {"percepciones", 182, 18},
+                             {"condicion", 200, 2},   {"moneda", 202, 2},
+                             {"cambio", 204, 10},     {"blanco", 214, 1},
+                             {"operacion", 215, 1},   {"blancos", 216, 5}};
+    const Disenio cierre = {{"registro", 1, 3},
+                            {"desde", 4, 4},
+                            {"hasta", 8, 4},
+                            {"cantidad", 12, 18},
+                            {"blancos", 30, 191}};
+    const QString mes = desde.toString(QStringLiteral("yyMM"));
+    const QList<QByteArray> v = Registros(archivos + QStringLiteral("IVAVTA.DAT"));
+    ASSERT_EQ(v.size(), 3);
+    const auto c = LeoRegistro(cabecera, v[0]);
+    EXPECT_EQ(c["registro"], QStringLiteral("001"));
+    EXPECT_EQ(c["desde"] + c["hasta"], mes + mes);
+    EXPECT_EQ(c["cuit"], QStringLiteral("30712300007"));
+    EXPECT_EQ(c["nombre"], QStringLiteral("Empresa Demo S.A.").leftJustified(30));
+    const auto d = LeoRegistro(detalle, v[1]);
+    EXPECT_EQ(d["registro"], QStringLiteral("002"));
+    EXPECT_EQ(d["fecha"], QDate::currentDate().toString(QStringLiteral("yyMMdd")));
+    EXPECT_EQ(d["comprobante"], QStringLiteral("01"));
+    EXPECT_EQ(d["numero"], QStringLiteral("000100000001"));
+    EXPECT_EQ(d["nombre"], QStringLiteral("Ferretería del Centro S.A.").leftJustified(30));
+    EXPECT_EQ(d["documento"], QStringLiteral("80"));
+    EXPECT_EQ(d["cuit"], QStringLiteral("30712345671"));
+    EXPECT_EQ(d["total"], QStringLiteral("1014888").rightJustified(18, u'0'));
+    EXPECT_EQ(d["gravado"], QStringLiteral("838750").rightJustified(18, u'0'));
+    EXPECT_EQ(d["alicuota"], QStringLiteral("2100"));
+    EXPECT_EQ(d["iva"], QStringLiteral("176138").rightJustified(18, u'0'));
+    EXPECT_EQ(d["moneda"], QStringLiteral("01"));
+    EXPECT_EQ(d["cambio"], QStringLiteral("0010000000"));
+    const auto t = LeoRegistro(cierre, v[2]);
+    EXPECT_EQ(t["registro"], QStringLiteral("003"));
+    EXPECT_EQ(t["cantidad"], QStringLiteral("1").rightJustified(18, u'0'));
+
+    // The purchases book of the branch 0001.
+    corroSoporte<FRMSoporteMagnetico>(
+        "MNUProveedores", QStringLiteral("Sopor&tes Magnéticos"), [this](FRMSoporteMagnetico *w) {
+            w->Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("A"));
+            w->CambioTipo();
+            w->Campos().setValor(QStringLiteral("COMSucursal"), QStringLiteral("0001"));
+            captura(w, "33_libro_iva_compras");
+        });
+    EXPECT_EQ(Conteos(resumen), QStringList{QStringLiteral("IVACPR.DAT 2")});
+    const Disenio cabeceraCompras = {{"registro", 1, 3},  {"desde", 4, 4},    {"hasta", 8, 4},
+                                     {"cuit", 12, 11},    {"nombre", 23, 30}, {"sucursal", 53, 4},
+                                     {"blancos", 57, 164}};
+    const Disenio detalleCompras = {
+        {"registro", 1, 3},        {"fecha", 4, 6},      {"comprobante", 10, 2},
+        {"numero", 12, 12},        {"constante", 24, 3}, {"ceros", 27, 17},
+        {"nombre", 44, 40},        {"documento", 84, 2}, {"cuit", 86, 11},
+        {"total", 97, 18},         {"ceros 2", 115, 18}, {"gravado", 133, 18},
+        {"alicuota", 151, 4},      {"iva", 155, 18},     {"no gravado", 173, 18},
+        {"percepciones", 191, 18}, {"moneda", 209, 2},   {"cambio", 211, 10},
+        {"blanco", 221, 1},        {"exento", 222, 1},   {"blancos", 223, 8}};
+    const Disenio cierreCompras = {{"registro", 1, 3},
+                                   {"desde", 4, 4},
+                                   {"hasta", 8, 4},
+                                   {"cantidad", 12, 8},
+                                   {"blancos", 20, 201}};
+    const QList<QByteArray> k = Registros(archivos + QStringLiteral("IVACPR.DAT"));
+    ASSERT_EQ(k.size(), 4);
+    EXPECT_EQ(LeoRegistro(cabeceraCompras, k[0])["registro"], QStringLiteral("101"));
+    const char *cuits[] = {"30709876542", "30714445517"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto r = LeoRegistro(detalleCompras, k[1 + i]);
+        EXPECT_EQ(r["registro"], QStringLiteral("102"));
+        EXPECT_EQ(r["comprobante"], QStringLiteral("01"));
+        EXPECT_EQ(r["numero"], QStringLiteral("00010000012") + QString::number(3 + i));
+        EXPECT_EQ(r["cuit"], QLatin1String(cuits[i]));
+        EXPECT_EQ(r["total"], QStringLiteral("12100000").rightJustified(18, u'0'));
+        EXPECT_EQ(r["gravado"], QStringLiteral("10000000").rightJustified(18, u'0'));
+        EXPECT_EQ(r["alicuota"], QStringLiteral("2100"));
+        EXPECT_EQ(r["iva"], QStringLiteral("2100000").rightJustified(18, u'0'));
+        EXPECT_EQ(r["exento"], QStringLiteral(" "));
+    }
+    const auto tc = LeoRegistro(cierreCompras, k[3]);
+    EXPECT_EQ(tc["registro"], QStringLiteral("103"));
+    EXPECT_EQ(tc["cantidad"], QStringLiteral("00000002"));
+}
+
+void CierreDelMes::retenciones()
+{
+    // The income tax withheld from both suppliers, by certificate.
+    corroSoporte<FRMSoporteMagnetico>(
+        "MNUProveedores", QStringLiteral("Sopor&tes Magnéticos"), [this](FRMSoporteMagnetico *w) {
+            w->Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("G"));
+            w->CambioTipo();
+            w->Campos().setValor(QStringLiteral("COMDato"), QStringLiteral("C"));
+            captura(w, "34_retenciones_ganancias");
+        });
+    const QString mes = desde.toString(QStringLiteral("MM"));
+    EXPECT_EQ(Conteos(resumen),
+              (QStringList{QStringLiteral("RG41") + mes + QStringLiteral("V71R2.DAT 2"),
+                           QStringLiteral("RG41") + mes + QStringLiteral("DP.DAT 2")}));
+    const Disenio retencion = {{"comprobante", 1, 2},    {"fecha comprobante", 3, 10},
+                               {"numero", 13, 16},       {"importe", 29, 16},
+                               {"impuesto", 45, 3},      {"regimen", 48, 3},
+                               {"operacion", 51, 1},     {"base", 52, 14},
+                               {"fecha", 66, 10},        {"condicion", 76, 2},
+                               {"cero", 78, 1},          {"retencion", 79, 14},
+                               {"ceros", 93, 6},         {"fecha vacia", 99, 10},
+                               {"documento", 109, 2},    {"cuit", 111, 20},
+                               {"certificado", 131, 14}, {"nombre", 145, 30},
+                               {"cero final", 175, 1},   {"pais", 176, 22}};
+    const Disenio sujeto = {{"cuit", 1, 11},       {"nombre", 12, 20},   {"direccion", 32, 20},
+                            {"localidad", 52, 20}, {"provincia", 72, 2}, {"postal", 74, 8},
+                            {"documento", 82, 2}};
+    const QList<QByteArray> r =
+        Registros(archivos + QStringLiteral("RG41") + mes + QStringLiteral("V71R2.DAT"));
+    const QList<QByteArray> s =
+        Registros(archivos + QStringLiteral("RG41") + mes + QStringLiteral("DP.DAT"));
+    ASSERT_EQ(r.size(), 2);
+    ASSERT_EQ(s.size(), 2);
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const char *cuits[] = {"30709876542", "30714445517"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto k = LeoRegistro(retencion, r[i]);
+        EXPECT_EQ(k["comprobante"], QStringLiteral("05"));
+        EXPECT_EQ(k["fecha comprobante"], hoy);
+        EXPECT_EQ(k["impuesto"], QStringLiteral("217"));
+        EXPECT_EQ(k["regimen"], QStringLiteral("078"));
+        EXPECT_EQ(k["operacion"], QStringLiteral("1"));
+        EXPECT_EQ(k["fecha"], hoy);
+        EXPECT_EQ(k["condicion"], QStringLiteral("01"));
+        EXPECT_EQ(k["retencion"], QStringLiteral("00000000656.60"));
+        EXPECT_EQ(k["fecha vacia"], QStringLiteral("  /  /    "));
+        EXPECT_EQ(k["documento"], QStringLiteral("80"));
+        EXPECT_EQ(k["cuit"], QLatin1String(cuits[i]) + QString(9, u' '));
+        EXPECT_EQ(k["certificado"].size(), 14);
+        const auto j = LeoRegistro(sujeto, s[i]);
+        EXPECT_EQ(j["cuit"], QLatin1String(cuits[i]));
+        EXPECT_EQ(j["documento"], QStringLiteral("80"));
+    }
+
+    // The gross income withheld in Buenos Aires.
+    corroSoporte<FRMSoporteMagnetico>(
+        "MNUProveedores", QStringLiteral("Sopor&tes Magnéticos"), [this](FRMSoporteMagnetico *w) {
+            w->Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("B"));
+            w->CambioTipo();
+            w->Campos().setValor(QStringLiteral("COMJurisdiccion"), QStringLiteral("BA"));
+            w->CambioJurisdiccion();
+            captura(w, "35_retenciones_iibb");
+        });
+    EXPECT_EQ(Conteos(resumen), (QStringList{QStringLiteral("ARIBR1R10.TXT 1"),
+                                             QStringLiteral("ARBancosV1R8.TXT 1")}));
+    const Disenio aribr = {
+        {"cuit", 1, 13}, {"fecha", 14, 10}, {"certificado", 24, 12}, {"retencion", 36, 10}};
+    const Disenio bancos = {
+        {"cuit", 1, 13}, {"base", 14, 12}, {"retencion", 26, 10}, {"fecha", 36, 10}};
+    const QList<QByteArray> a = Registros(archivos + QStringLiteral("ARIBR1R10.TXT"));
+    const QList<QByteArray> b = Registros(archivos + QStringLiteral("ARBancosV1R8.TXT"));
+    ASSERT_EQ(a.size(), 1);
+    ASSERT_EQ(b.size(), 1);
+    const auto x = LeoRegistro(aribr, a.first());
+    EXPECT_EQ(x["cuit"], QStringLiteral("30714445517  "));
+    EXPECT_EQ(x["fecha"], hoy);
+    EXPECT_TRUE(x["certificado"].startsWith(QStringLiteral("0001")))
+        << x["certificado"].toStdString();
+    EXPECT_EQ(x["retencion"], QStringLiteral("0003630.00"));
+    const auto y = LeoRegistro(bancos, b.first());
+    EXPECT_EQ(y["base"], QStringLiteral("000121000.00"));
+    EXPECT_EQ(y["retencion"], QStringLiteral("0003630.00"));
+    EXPECT_EQ(y["fecha"], hoy);
 }
 
 void CierreDelMes::pagoPorBanco()
@@ -282,57 +636,30 @@ void CierreDelMes::pagoPorBanco()
         << textos.join(u'|').toStdString();
 }
 
-TEST_P(CierreDelMes, ExploroCITIVentas)
+// The month closed as a firm closes it: its vouchers first, then each file, reconciliation,
+// closing and listing of the month-end, each checked by what it wrote.
+TEST_P(CierreDelMes, ElMesSeCierraConSusArchivosConciliacionesYListados)
 {
     entro();
     if (HasFatalFailure())
         return;
-    vendo();
-    if (HasFatalFailure())
-        return;
-    compro();
-    if (HasFatalFailure())
-        return;
-    pago();
-    if (HasFatalFailure())
-        return;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [this] {
-        QWidget *m = QApplication::activeModalWidget();
-        qDebug() << "VIGIA" << (m ? m->metaObject()->className() : "ninguna") << (m ? m->windowTitle() : QString()) << dialogos.textos();
-        if (m) m->grab().save(capturas + QStringLiteral("vigia.png"));
-    });
-    vigia.start(15000);
-    compro("124", "2");
-    if (HasFatalFailure())
-        return;
-    pagoPorBanco();
-    if (HasFatalFailure())
-        return;
+    // The month: a sale collected, a purchase paid in cash, another paid through the bank.
+    for (const auto &paso : std::initializer_list<std::function<void()>>{
+             [this] { vendo(); }, [this] { cobro(); }, [this] { compro(); }, [this] { pago(); },
+             [this] { compro("124", "2"); }, [this] { pagoPorBanco(); }}) {
+        paso();
+        if (HasFatalFailure())
+            return;
+    }
     archivoBanco();
-    if (HasFatalFailure())
-        return;
-    const QString archivo = dir.filePath(QStringLiteral("CITIVTA.TXT"));
-    EXPECT_TRUE(enDialogo<FRMCITIVentas>(
-        "MNUCtasCtes", {QStringLiteral("Soportes Magné&ticos"), QStringLiteral("C.I.&T.I. Ventas")},
-        [&](FRMCITIVentas *v) {
-            captura(v, "citi_ventas");
-            qDebug() << v->TXTDesdeFecha()->Valor() << v->TXTHastaFecha()->Valor();
-            v->TXTDesdeFecha()->setValor(desde);
-            v->TXTHastaFecha()->setValor(hasta);
-            v->TXTArchivo()->setText(archivo);
-            leoResumen();
-            v->CMDAceptar()->click();
-            v->reject();
-        }));
-    qDebug() << resumen << mensajes();
-    QFile f(archivo);
-    f.open(QIODevice::ReadOnly);
-    qDebug() << f.readAll();
+    archivos = dir.filePath(QStringLiteral("soportes")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(archivos));
+    citi();
+    librosIva();
+    retenciones();
     salgo();
 }
 
 TMOX_MOTORES_DE_PRUEBA(CierreDelMes);
 
 } // namespace
-
