@@ -635,6 +635,40 @@ bool creoIngresosBrutos(clsConexion &cn)
                                {}, QStringLiteral("Empresa Demo"));
 }
 
+// The bank's download file of the bank account "1101" (Datanet code "01101": bank 011, short
+// account 01) and the codes that turn its movements into statement lines: the bank's
+// transaction 001 a transfer sent, 002 an own cheque paid, each the statement code of the
+// account that names the payment order's value code and its number of 8 digits, so that the
+// statement reconciles the payments.
+bool creoExtractos(clsConexion &cn)
+{
+    const QString cuenta = QStringLiteral("1101").leftJustified(12);
+    return RutinasBaseDatos::EjecutoSentencia(
+               QStringLiteral("UPDATE PLANCTAS SET DATANET=? WHERE NROCUENTA=?"),
+               {QStringLiteral("01101"), QStringLiteral("1101")}, cn,
+               QStringLiteral("Empresa Demo")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI791011....."),
+                                      QStringLiteral("Banco de la Nación Argentina")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI791011001"),
+                                      QStringLiteral("T1")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI791011002"),
+                                      QStringLiteral("C1")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                      QStringLiteral("SI711") + cuenta + QStringLiteral("T1"),
+                                      codificada({{1, QStringLiteral("TR")},
+                                                  {4, QStringLiteral("D")},
+                                                  {6, QStringLiteral("8")},
+                                                  {8, QStringLiteral("N")},
+                                                  {70, QStringLiteral("   ")}})) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                      QStringLiteral("SI711") + cuenta + QStringLiteral("C1"),
+                                      codificada({{1, QStringLiteral("CP")},
+                                                  {4, QStringLiteral("D")},
+                                                  {6, QStringLiteral("8")},
+                                                  {8, QStringLiteral("N")},
+                                                  {70, QStringLiteral("   ")}}));
+}
+
 // The price of the demo's other currency, the dollar the receipts and payment orders take as
 // "Otras Monedas": one unit is one dollar of the daily exchange rate, from before any working
 // date on.
@@ -708,7 +742,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
                creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
                creoCodigosStockYCuentaCorriente() && creoPagosPorBanco() &&
-               creoIngresosBrutos(cn) && creoCotizacionOtraMoneda() && marcoLibrosIva();
+               creoIngresosBrutos(cn) && creoExtractos(cn) && creoCotizacionOtraMoneda() &&
+               marcoLibrosIva();
     }
     if (!bien)
         error = cn.ErrDescription();

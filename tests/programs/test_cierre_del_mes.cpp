@@ -7,6 +7,8 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EnvioMailMAPI.h"
+#include "FRMConciliacion.h"
+#include "FRMExtractos.h"
 #include "FRMGenBancos.h"
 #include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
@@ -16,6 +18,7 @@
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "ImpresorasEstacion.h"
+#include "ListaOpciones.h"
 #include "ParametrosBancos.h"
 #include "RecorridoDeLaDemo.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -82,6 +85,9 @@ protected:
     // The income-tax withholdings made in the month, and the gross income withheld in Buenos
     // Aires.
     void retenciones();
+    // The bank's statement of the month imported from its download file, and the payments
+    // through the bank reconciled with it.
+    void concilio();
     // A supplier- or customer-side files window of the menu given, run with the choices
     // `preparo` makes, its summary read.
     template <class Ventana>
@@ -534,6 +540,93 @@ void CierreDelMes::retenciones()
     EXPECT_EQ(y["fecha"], hoy);
 }
 
+// A Datanet record of the firm's account at bank 011: a movement or the balance.
+QByteArray Datanet(std::initializer_list<std::pair<int, QByteArray>> campos, int largo)
+{
+    QByteArray r(largo, ' ');
+    for (const auto &[desde, texto] : campos)
+        r.replace(desde - 1, texto.size(), texto);
+    return r + "\r\n";
+}
+
+void CierreDelMes::concilio()
+{
+    const QByteArray hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    const auto centavos = [](double importe) {
+        return QByteArray::number(qRound64(importe * 100)).rightJustified(17, '0');
+    };
+    // The bank debited the transfer and the cheque; its balance after them.
+    QFile archivo(demo + QStringLiteral("DNCTAS.DAT"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(Datanet({{1, "M"},
+                           {2, "01101"},
+                           {7, hoy},
+                           {23, "D"},
+                           {24, centavos(m_transferencia)},
+                           {45, "00778899"},
+                           {53, "001"}},
+                          55) +
+                  Datanet({{1, "M"},
+                           {2, "01101"},
+                           {7, hoy},
+                           {23, "D"},
+                           {24, centavos(m_cheque)},
+                           {45, "00004501"},
+                           {53, "002"}},
+                          55) +
+                  Datanet({{1, "H"},
+                           {2, "01101"},
+                           {7, hoy},
+                           {15, " "},
+                           {16, centavos(m_transferencia + m_cheque)}},
+                          32));
+    archivo.close();
+
+    auto *v = qobject_cast<FRMExtractos *>(abro("MNUFondos", QStringLiteral("&Extractos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->Procesar(QStringLiteral("N"));
+    v->TXTFecha()->setValor(QDate::currentDate());
+    v->TXTCodigo()->setText(QStringLiteral("1101"));
+    v->Continuar();
+    ASSERT_TRUE(v->Panel2()->isEnabled()) << mensajes().join(u'|').toStdString();
+    QTest::keyClick(v->TablaI()->Vista(), Qt::Key_Insert);
+    ASSERT_EQ(v->TABDatos()->currentIndex(), 2);
+    v->OPTModo()->setListIndex(1);
+    // The account's Datanet code is proposed.
+    EXPECT_EQ(v->TXTDataNet()->text(), QStringLiteral("01101"));
+    v->TXTDatanetD()->setValor(desde);
+    captura(v, "36_extracto_importacion");
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    QTest::mouseClick(v->CMDWCont(), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Proceso Terminado")});
+    EXPECT_EQ(v->Diferencia(), 0);
+    captura(v, "37_extracto_importado");
+    v->Aceptar();
+    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODCONT || ' ' || NROCOMP || ' ' || DH AS V FROM "
+                                     "EXTRACTI ORDER BY RNG")),
+              (QStringList{QStringLiteral("TR 00778899 D"), QStringLiteral("CP 00004501 D")}));
+
+    // The automatic update stamps the payments the statement holds.
+    EXPECT_TRUE(enDialogo<FRMConciliacion>(
+        "MNUFondos", {QStringLiteral("C&onciliación")}, [this](FRMConciliacion *c) {
+            c->findChild<ListaOpciones *>(QStringLiteral("OPTListado"))->setListIndex(3);
+            c->CambioOpcion();
+            c->findChild<QLineEdit *>(QStringLiteral("TXTBanco"))->setText(QStringLiteral("1101"));
+            c->findChild<EditFecha *>(QStringLiteral("TXTFechaD"))->setValor(QDate::currentDate());
+            c->findChild<EditFecha *>(QStringLiteral("TXTFechaH"))->setValor(QDate::currentDate());
+            captura(c, "38_conciliacion");
+            dialogos.respondo(Dialogos::Respuesta::Aceptar);
+            c->Aceptar();
+            c->close();
+        }));
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Proceso Terminado")});
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODCOMP AS V FROM MOVFDOSI WHERE CUENTA='1101' AND "
+                                     "FECCONCIL IS NOT NULL ORDER BY CODCOMP")),
+              (QStringList{QStringLiteral("CP"), QStringLiteral("TR")}));
+}
+
 void CierreDelMes::pagoPorBanco()
 {
     // The payment advice goes to a mail server of this computer; the certificates and the order
@@ -657,6 +750,7 @@ TEST_P(CierreDelMes, ElMesSeCierraConSusArchivosConciliacionesYListados)
     citi();
     librosIva();
     retenciones();
+    concilio();
     salgo();
 }
 
