@@ -4,10 +4,10 @@
 
 #include "../common/EmpresaConImpuestos.h"
 #include "../purchasing/imports/RegistrosDeAsiento.h"
-#include "ConexionQueFalla.h"
 #include "CancelacionDePrueba.h"
 #include "CodePage.h"
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
 #include "ContabilidadDePrueba.h"
 #include "CorridaAsientos.h"
 #include "DialogosDePrueba.h"
@@ -953,11 +953,13 @@ TEST_P(CorridaAsientosTest, ElListadoDeControl)
     const auto renglon = [&](const char *cuenta, const char *nombre, const char *debeML,
                              const char *haberML, const char *debeME,
                              const char *haberME) -> QString {
-        const auto cifra = [](const char *c) -> QString { return QString::fromLatin1(c).rightJustified(16); };
+        const auto cifra = [](const char *c) -> QString {
+            return QString::fromLatin1(c).rightJustified(16);
+        };
         return QString::fromLatin1(cuenta).leftJustified(12) + QLatin1Char(' ') +
-               QString::fromLatin1(nombre).leftJustified(27) + QLatin1Char(' ') + QString(12, u' ') +
-               QLatin1Char(' ') + QString(12, u' ') + QLatin1Char(' ') + cifra(debeML) +
-               cifra(haberML) + cifra(debeME) + cifra(haberME);
+               QString::fromLatin1(nombre).leftJustified(27) + QLatin1Char(' ') +
+               QString(12, u' ') + QLatin1Char(' ') + QString(12, u' ') + QLatin1Char(' ') +
+               cifra(debeML) + cifra(haberML) + cifra(debeME) + cifra(haberME);
     };
     const QString esperadas[] = {
         renglon("1301", "Deudores por Ventas", "121,00", "", "12,10", ""),
@@ -1021,8 +1023,8 @@ TEST_P(CorridaAsientosTest, ElListadoDeUnResumenDeProveedores)
         const auto salida = ListadoDePrueba::EnTexto(
             carpeta.filePath(QStringLiteral("proveedores.txt")),
             [&](RegistroListado &r) {
-                ListadoAsiento listado(
-                    r, CorridaAsientos::FormaListado(p, QStringLiteral("Todos")));
+                ListadoAsiento listado(r,
+                                       CorridaAsientos::FormaListado(p, QStringLiteral("Todos")));
                 resultado = CorridaAsientos::Ejecuto(p, siempre(), &listado, [&] {
                     ++preguntas;
                     return c.sigo;
@@ -1062,7 +1064,11 @@ TEST_P(CorridaAsientosTest, LaVentanaSeCargaPorLado)
         const char *lado, *titulo, *archivo, *formato, *formatoEsperado;
         QStringList codigos;
     } casos[] = {
-        {"C", "Asiento Clientes", "ACVTAS.DAT", "5", "5",
+        {"C",
+         "Asiento Clientes",
+         "ACVTAS.DAT",
+         "5",
+         "5",
          {QStringLiteral("FC"), QStringLiteral("NC")}},
         {"S", "Asiento Stock", "ACSTKS.DAT", "9", "6", {}},
         {"P", "Asiento Proveedores", "ACPROV.DAT", "3", "3", {}},
@@ -1096,6 +1102,34 @@ TEST_P(CorridaAsientosTest, LaVentanaSeCargaPorLado)
     DirectorioEmpresaActual.clear();
 }
 
+// A side with a code that makes its entry opens its window; one without any says what is to be
+// set, and where, instead of opening an empty list.
+TEST_P(CorridaAsientosTest, UnLadoSinCodigosConModeloDiceQueFijar)
+{
+    const struct
+    {
+        const char *lado, *area;
+        bool hay;
+    } casos[] = {{"C", "Clientes", true}, {"S", "Stock", false}, {"P", "Proveedores", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lado);
+        dialogos.olvido();
+        EXPECT_EQ(FRMAsiento::HayCodigos(QLatin1String(c.lado)), c.hay);
+        if (c.hay) {
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QStringLiteral("No hay códigos de comprobante que generen el "
+                                             "asiento de ") +
+                              QLatin1String(c.area) +
+                              QStringLiteral(".\n\nEn Opciones > Comprobantes, indique en sus "
+                                             "códigos la Generación de Asiento y el Código de su "
+                                             "modelo de asiento, que se define en Opciones > "
+                                             "Contabilidad, solapa Asientos.")});
+    }
+}
+
 // "Cond&ición" counts only in detailed direct runs of format 5 or 6; the summarised mode opens
 // its frame, takes the entry date's choice away and renumbering the other way.
 TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)
@@ -1104,8 +1138,11 @@ TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)
     {
         const char *directo, *formato;
         bool resumido, condicion;
-    } casos[] = {{"S", "6", false, true}, {"S", "5", false, true}, {"S", "3", false, false},
-                 {"S", "6", true, false}, {"N", "6", false, false}};
+    } casos[] = {{"S", "6", false, true},
+                 {"S", "5", false, true},
+                 {"S", "3", false, false},
+                 {"S", "6", true, false},
+                 {"N", "6", false, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.directo) + c.formato + (c.resumido ? "R" : "D"));
         DatosGenerales.PeriodoFondos.AsientoDirecto = QLatin1String(c.directo);
@@ -1119,8 +1156,7 @@ TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)
         fecha->setChecked(true);
         if (c.resumido)
             resumido->click();
-        EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("COMCondicion"))->isEnabled(),
-                  c.condicion);
+        EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("COMCondicion"))->isEnabled(), c.condicion);
         QGroupBox *renglones = nullptr;
         for (QGroupBox *g : v.findChildren<QGroupBox *>())
             if (g->title() == QStringLiteral("Renglones"))
@@ -1147,8 +1183,7 @@ TEST_P(CorridaAsientosTest, LosControlesDeLaVentanaEnOrden)
     } casos[] = {
         {"dates the wrong way",
          [](FRMAsiento &v) {
-             v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))
-                 ->setValor(QDate(2026, 2, 1));
+             v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 2, 1));
              v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear();
          },
          "TXTHastaFecha", "La Fecha Hasta es Menor a la Desde."},
@@ -1158,7 +1193,8 @@ TEST_P(CorridaAsientosTest, LosControlesDeLaVentanaEnOrden)
              v.findChild<EditTexto *>(QStringLiteral("TXTNumeroAsiento"))->clear();
          },
          "TXTNumeroAsiento", nullptr},
-        {"no file", [](FRMAsiento &v) { v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear(); },
+        {"no file",
+         [](FRMAsiento &v) { v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear(); },
          "TXTArchivo", nullptr},
         {"a file of the program's own",
          [this](FRMAsiento &v) {
