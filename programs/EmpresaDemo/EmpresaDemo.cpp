@@ -532,7 +532,8 @@ bool creoImportaciones()
 
 // Every sales and purchase voucher code goes to its VAT book ("Incluir en Subdiario de
 // I.V.A."), so that the month's tax files and books carry the month's vouchers: the codes of
-// the kinds the book takes, receipts aside, whoever wrote them before.
+// the kinds the book takes numbered by the first counter, receipts aside, whoever wrote them
+// before.
 bool marcoLibrosIva()
 {
     Recordset rst;
@@ -541,7 +542,10 @@ bool marcoLibrosIva()
     for (; !rst.Eof(); rst.MoveNext()) {
         CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(
             rst.Texto(QStringLiteral("CLAVE")).mid(5), rst.Texto(QStringLiteral("FUNCION")));
+        // The internal notes that settle small balances are numbered apart, by another
+        // counter, and are no fiscal vouchers: they stay out of the book.
         if (!c.subdiarioIva && c.tipo != QLatin1String("RC") && c.tipo != QLatin1String("RR") &&
+            c.numeracion == 1 &&
             CodigosComprobante::MatrizDe(c.tipo, QString(), true).subdiarioIva) {
             c.subdiarioIva = true;
             codigos.push_back(c);
@@ -669,6 +673,84 @@ bool creoExtractos(clsConexion &cn)
                                                   {70, QStringLiteral("   ")}}));
 }
 
+// The accounting entries of the month: the funds closing's common accounting system, the
+// accounting account of every funds account, and the customers' entry of the wholesale invoice
+// (model "01": the customers debited with its total, sales credited with its items' net and the
+// VAT owed with its VAT).
+bool creoAsientos(clsConexion &cn)
+{
+    CodigosComprobante::Codigo factura = CodigosComprobante::LeoFuncion(
+        QStringLiteral("FM"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121FM")));
+    factura.asiento = QStringLiteral("V");
+    factura.codigoAsiento = QStringLiteral("01");
+    const struct
+    {
+        const char *secuencia, *cuenta, *lado, *importe;
+    } lineas[] = {{"01", "1201", "D", "D"}, {"02", "5101", "H", "1"}, {"03", "2301", "H", "3"}};
+    bool bien = CodigosComprobante::Grabo(factura, QString()) &&
+                cambioFila(QStringLiteral("SI00152"), 35, QStringLiteral("C")) &&
+                RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE PLANCTAS SET CTCONTABLE=NROCUENTA WHERE CTCONTABLE IS "
+                                   "NULL OR CTCONTABLE=''"),
+                    cn, QStringLiteral("Empresa Demo"));
+    for (const auto &l : lineas)
+        bien = bien &&
+               RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                          QStringLiteral("SI56101") + QLatin1String(l.secuencia),
+                                          codificada({{1, QLatin1String(l.cuenta)},
+                                                      {16, QLatin1String(l.lado)},
+                                                      {17, QLatin1String(l.importe)}}));
+    return bien;
+}
+
+// What a petty-cash rendering needs: its code (of the payment-order kind, neither numbered by a
+// counter nor printed), the office expenses its lines pay and the VAT credit of their invoices,
+// and a supplier whose invoice carries its authorisation code.
+bool creoRendicion(clsConexion &cn)
+{
+    CodigosComprobante::Codigo rendicion;
+    rendicion.codigo = QStringLiteral("RF");
+    rendicion.tipo = QStringLiteral("OP");
+    rendicion.descripcion = QStringLiteral("Rendición F.F.");
+    bool bien = CodigosComprobante::Grabo(rendicion, QString());
+    for (const auto &[numero, nombre] :
+         {std::pair{"5201", "Gastos de Oficina"}, std::pair{"1301", "IVA Crédito Fiscal"}}) {
+        ClsPlanctas cuenta;
+        bien = bien && graboRegistro(cuenta, cn,
+                                     {{"NROCUENTA", numero},
+                                      {"NOMCUENTA", nombre},
+                                      {"TIPOCUENTA", "W"},
+                                      {"CTCONTABLE", numero},
+                                      {"CODMONEDA", "L"},
+                                      {"IMPUTABLE", "S"},
+                                      {"GENCCOSTO", "N"},
+                                      {"GENANEGOC", "N"},
+                                      {"CTAEFE", "N"}});
+    }
+    QString impuestos;
+    for (int i = 0; i < 6; ++i)
+        impuestos += QStringLiteral("1301").leftJustified(12);
+    ClsProveedo proveedor;
+    return bien &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI581F0000"),
+                                      impuestos) &&
+           graboRegistro(proveedor, cn,
+                         {{"NUMERO", "0000003"},
+                          {"RAZONSOC", "Librería San Martín"},
+                          {"CUIT", "30714445525"},
+                          {"CODIGOCUIT", "80"},
+                          {"IMPUESTO", "RI"},
+                          {"PROVINCIA", "00"},
+                          {"PAIS", "Argentina"},
+                          {"DIRECCION", "San Martín 1150"},
+                          {"IMPUTACML", "2101"},
+                          {"RETIVA", "N"},
+                          {"SERVICIOS", "BC"},
+                          {"CAI", "61234567890123"},
+                          {"VTOCAI", "2030-12-31"},
+                          {"FISCAL", "C"}});
+}
+
 // The price of the demo's other currency, the dollar the receipts and payment orders take as
 // "Otras Monedas": one unit is one dollar of the daily exchange rate, from before any working
 // date on.
@@ -742,8 +824,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
                creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
                creoCodigosStockYCuentaCorriente() && creoPagosPorBanco() &&
-               creoIngresosBrutos(cn) && creoExtractos(cn) && creoCotizacionOtraMoneda() &&
-               marcoLibrosIva();
+               creoIngresosBrutos(cn) && creoExtractos(cn) && creoAsientos(cn) &&
+               creoRendicion(cn) && creoCotizacionOtraMoneda() && marcoLibrosIva();
     }
     if (!bien)
         error = cn.ErrDescription();
