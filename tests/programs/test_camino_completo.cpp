@@ -214,9 +214,10 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     Sistema::reemplazoEditorDeTexto([&editados](const QString &a) { editados << a; });
     for (const auto &[nombre, item] : items) {
         const qsizetype editadosAntes = editados.size();
-        // The demo's voucher codes have no entry model: the entry export says its code list
-        // is empty.
-        const bool sinModelos = item->text() == QLatin1String("&Asiento Contable");
+        // The demo's stock and supplier voucher codes have no entry model: their entry export
+        // says so and where to set one, and does not open; the customers' has its model.
+        const bool sinModelos = item->text() == QLatin1String("&Asiento Contable") &&
+                                !nombre.startsWith(QStringLiteral("&Clientes"));
         if (item->text() == editarConexion || sinModelos)
             dialogos.respondo(Dialogos::Respuesta::Aceptar);
         const int antes = modales;
@@ -241,12 +242,12 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
             EXPECT_EQ(FaltasDeVentana(hija, pantalla), QStringList()) << nombre.toStdString();
         }
         EXPECT_TRUE(modales > antes || suelta || editados.size() > editadosAntes ||
-                    !ventana->Area()->subWindowList().isEmpty())
+                    !ventana->Area()->subWindowList().isEmpty() || sinModelos)
             << nombre.toStdString() << ": no window opened";
         const bool esperado = item->text() == editarConexion || sinModelos;
         if (sinModelos && !dialogos.mostrados().isEmpty())
             EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
-                QStringLiteral("No existen datos para la opción CODIGOS COMPROBANTES.")))
+                QStringLiteral("No hay códigos de comprobante que generen el asiento de ")))
                 << nombre.toStdString();
         EXPECT_EQ(dialogos.mostrados().size(), esperado ? 1 : 0)
             << nombre.toStdString() << ": "

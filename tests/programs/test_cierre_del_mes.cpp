@@ -7,8 +7,11 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EnvioMailMAPI.h"
+#include "FRMAsiento.h"
+#include "FRMCierres.h"
 #include "FRMConciliacion.h"
 #include "FRMExtractos.h"
+#include "FRMFondoFijo.h"
 #include "FRMGenBancos.h"
 #include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
@@ -88,6 +91,12 @@ protected:
     // The bank's statement of the month imported from its download file, and the payments
     // through the bank reconciled with it.
     void concilio();
+    // A petty-cash rendering paid from the cash box: one supplier invoice of office expenses.
+    void rindo();
+    // The funds closing: the month's fund movements as one summarised accounting entry.
+    void cierroFondos();
+    // The customers' accounting entry of the month's sale.
+    void exportoAsiento();
     // A supplier- or customer-side files window of the menu given, run with the choices
     // `preparo` makes, its summary read.
     template <class Ventana>
@@ -627,6 +636,141 @@ void CierreDelMes::concilio()
               (QStringList{QStringLiteral("CP"), QStringLiteral("TR")}));
 }
 
+void CierreDelMes::rindo()
+{
+    auto *v = qobject_cast<FRMFondoFijo *>(abro("MNUFondos", QStringLiteral("&Fondo Fijo")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->Procesar(QStringLiteral("N"));
+    ASSERT_EQ(v->Modo(), QStringLiteral("N")) << mensajes().join(u'|').toStdString();
+    v->COMCodigo()->setValor(QStringLiteral("RF"));
+    v->TXTCasa()->setText(QStringLiteral("1"));
+    v->TXTNumero()->setText(QStringLiteral("1"));
+    v->Continuar();
+    ASSERT_TRUE(v->PanelCabeza()->isEnabled()) << mensajes().join(u'|').toStdString();
+    v->TXTCta()->setText(QStringLiteral("1001"));
+    ASSERT_TRUE(v->DejoCuentaCabeza()) << mensajes().join(u'|').toStdString();
+    v->ProcesarRenglon(QStringLiteral("N"));
+    ASSERT_EQ(v->TABDatos()->currentIndex(), 2);
+    v->TXTWCta()->setText(QStringLiteral("5201"));
+    v->TXTWConcepto()->setText(QStringLiteral("Papelería"));
+    v->CHKWGenera()->setChecked(true);
+    v->TXTWProveedor()->setText(QStringLiteral("0000003"));
+    v->COMWCodigo()->setValor(QStringLiteral("FF"));
+    v->TXTWLetra()->setText(QStringLiteral("A"));
+    v->TXTWCasa()->setText(QStringLiteral("0003"));
+    v->TXTWNumero()->setText(QStringLiteral("00000456"));
+    v->TXTWFecEmision()->setValor(QDate::currentDate());
+    v->COMWTasas()->setValor(QStringLiteral("1"));
+    // The gross in the VAT field, split at 21 % by "I".
+    v->TXTWML(3)->setValor(1210);
+    QTest::keyClick(v->TXTWML(3), Qt::Key_I);
+    captura(v, "40_fondo_fijo_comprobante");
+    v->AceptarRenglon();
+    EXPECT_EQ(mensajes(), QStringList());
+    v->CancelarRenglon();
+    captura(v, "41_fondo_fijo_rendicion");
+    v->Aceptar();
+    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(v->TABDatos()->currentIndex(), 0);
+    // The cash box pays the invoice: the expenses and the VAT credit debited.
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CUENTA || ' ' || DH || ' ' || "
+                                     "CAST(ROUND(IMPLOCAL * 100) AS INTEGER) AS V FROM MOVFDOSI "
+                                     "WHERE CODIGO = 'RF' ORDER BY RNG")),
+              (QStringList{QStringLiteral("5201 D 100000"), QStringLiteral("1301 D 21000"),
+                           QStringLiteral("1001 H 121000")}));
+    // The supplier's invoice stands, settled.
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) AS V "
+                                     "FROM CTAPROCOMP WHERE PROVEEDOR = '0000003'")),
+              QStringList{QStringLiteral("FF 1210")});
+}
+
+void CierreDelMes::cierroFondos()
+{
+    const QString asiento = archivos + QStringLiteral("ACFDOS.DAT");
+    auto *c = qobject_cast<FRMCierres *>(abro("MNUFondos", QStringLiteral("C&ierres")));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    c->findChild<ListaOpciones *>(QStringLiteral("OPTListado"))->setListIndex(1);
+    c->DisposicionOpcion();
+    c->findChild<EditFecha *>(QStringLiteral("TXTFechaD"))->setValor(desde);
+    c->findChild<EditFecha *>(QStringLiteral("TXTFechaH"))->setValor(hasta);
+    c->findChild<QLineEdit *>(QStringLiteral("TXTCtaD"))->setText(QStringLiteral("1"));
+    c->findChild<QLineEdit *>(QStringLiteral("TXTCCCont"))->setText(QStringLiteral("CF"));
+    c->findChild<QLineEdit *>(QStringLiteral("TXTSUCont"))->setText(QStringLiteral("1"));
+    c->findChild<QLineEdit *>(QStringLiteral("TXTNCCont"))->setText(QStringLiteral("1"));
+    c->findChild<QLineEdit *>(QStringLiteral("TXTTexto"))
+        ->setText(QStringLiteral("Cierre de Fondos del mes"));
+    c->findChild<QLineEdit *>(QStringLiteral("TXTArchAsto"))->setText(asiento);
+    captura(c, "42_cierre_fondos");
+    SalidaEnPdf();
+    dialogos.respondo(Dialogos::Respuesta::Si);      // "Está Seguro?"
+    dialogos.respondo(Dialogos::Respuesta::Aceptar); // "Proceso Terminado"
+    c->Aceptar();
+    DescartoRespuestasPendientes();
+    const QStringList dichos = mensajes();
+    EXPECT_EQ(dichos,
+              (QStringList{QStringLiteral("Está Seguro?"), QStringLiteral("Proceso Terminado")}));
+    // The entry of version 6, one record per side and account, balanced.
+    const Disenio v6 = {{"version", 1, 1},       {"cero", 2, 1},        {"fecha", 3, 8},
+                        {"asiento", 11, 6},      {"renglon", 17, 4},    {"cuenta", 21, 12},
+                        {"centro", 33, 12},      {"area", 45, 12},      {"subdiario", 57, 12},
+                        {"codigo", 69, 2},       {"casa", 71, 4},       {"numero", 75, 8},
+                        {"dh", 83, 1},           {"local", 84, 16},     {"extranjero", 100, 16},
+                        {"cotizacion", 116, 16}, {"concepto", 132, 30}, {"resto", 162, 419}};
+    const QList<QByteArray> r = Registros(asiento);
+    ASSERT_GE(r.size(), 4);
+    qint64 saldo = 0;
+    QStringList cuentas;
+    for (const QByteArray &registro : r) {
+        const auto k = LeoRegistro(v6, registro);
+        EXPECT_EQ(k["version"], QStringLiteral("6"));
+        EXPECT_EQ(k["fecha"], hasta.toString(QStringLiteral("yyyyMMdd")));
+        EXPECT_EQ(k["codigo"] + k["casa"] + k["numero"], QStringLiteral("CF000100000001"));
+        const qint64 centavos = k["local"].trimmed().toLongLong();
+        saldo += k["dh"] == u"D" ? centavos : -centavos;
+        cuentas << k["cuenta"].trimmed() + u' ' + k["dh"];
+    }
+    EXPECT_EQ(saldo, 0) << cuentas.join(u'|').toStdString();
+    for (const char *cuenta : {"1001 D", "1001 H", "1101 H", "1201 H", "2101 D", "2203 H"})
+        EXPECT_TRUE(cuentas.contains(QLatin1String(cuenta)))
+            << cuenta << " " << cuentas.join(u'|').toStdString();
+}
+
+void CierreDelMes::exportoAsiento()
+{
+    const QString archivo = archivos + QStringLiteral("ACVTAS.DAT");
+    EXPECT_TRUE(enDialogo<FRMAsiento>(
+        "MNUCtasCtes", {QStringLiteral("&Asiento Contable")}, [&](FRMAsiento *a) {
+            Campos::Tabla &c = a->Campos();
+            // The month's sales code, the one with an entry model, is offered and taken.
+            EXPECT_EQ(a->Pedido().lectura.codigos, QStringList{QStringLiteral("FM")});
+            c.setValor(QStringLiteral("TXTDesdeFecha"), desde);
+            c.setValor(QStringLiteral("TXTHastaFecha"), hasta);
+            c.setValor(QStringLiteral("TXTNumeroAsiento"), QStringLiteral("1"));
+            c.setValor(QStringLiteral("TXTArchivo"), archivo);
+            captura(a, "43_asiento_clientes");
+            a->Aceptar();
+            a->close();
+        }));
+    EXPECT_EQ(mensajes(), QStringList());
+    const Disenio v6 = {{"version", 1, 1},  {"cero", 2, 1},     {"fecha", 3, 8},
+                        {"asiento", 11, 6}, {"renglon", 17, 4}, {"cuenta", 21, 12},
+                        {"codigo", 69, 2},  {"casa", 71, 4},    {"numero", 75, 8},
+                        {"dh", 83, 1},      {"local", 84, 16},  {"resto", 100, 481}};
+    const QList<QByteArray> r = Registros(archivo);
+    QStringList lineas;
+    for (const QByteArray &registro : r) {
+        const auto k = LeoRegistro(v6, registro);
+        EXPECT_EQ(k["codigo"] + k["casa"] + k["numero"], QStringLiteral("FM000100000001"));
+        lineas << k["cuenta"].trimmed() + u' ' + k["dh"] + u' ' +
+                      QString::number(k["local"].trimmed().toLongLong());
+    }
+    EXPECT_EQ(lineas,
+              (QStringList{QStringLiteral("1201 D 1014888"), QStringLiteral("2301 H 176138"),
+                           QStringLiteral("5101 H 838750")}));
+}
+
 void CierreDelMes::pagoPorBanco()
 {
     // The payment advice goes to a mail server of this computer; the certificates and the order
@@ -751,6 +895,9 @@ TEST_P(CierreDelMes, ElMesSeCierraConSusArchivosConciliacionesYListados)
     librosIva();
     retenciones();
     concilio();
+    rindo();
+    cierroFondos();
+    exportoAsiento();
     salgo();
 }
 
