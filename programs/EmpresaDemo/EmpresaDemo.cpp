@@ -19,6 +19,7 @@
 #include "Numeraciones.h"
 #include "Permisos.h"
 #include "Recordset.h"
+#include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
@@ -888,10 +889,21 @@ bool listo(const QString &carpeta, const QString &carpetaLista, QString &error)
     return escribo(ruta, CodePage::lineasWindows(lineas), error);
 }
 
+// The listings' workbook is written by the program itself: a workstation that has not said
+// which spreadsheet program it has is offered it, saved to a file it asks for, as with the
+// "Versión 95" of its general data ("97" would hand it to the desktop's spreadsheet program).
+void OfrezcoPlanilla()
+{
+    const QString varios = QStringLiteral("Varios");
+    if (Registry::LeoRegistro(varios, QStringLiteral("ExcelVersion")).trimmed().isEmpty())
+        Registry::GraboRegistro(varios, QStringLiteral("ExcelVersion"), QStringLiteral("95"));
+}
+
 } // namespace
 
 void HabilitoEstacion(const QString &carpetaPdf)
 {
+    OfrezcoPlanilla();
     const QString actual = EmpresaActual;
     EmpresaActual = kNombre;
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDF"), {});
