@@ -13,6 +13,9 @@
 #include "FRMExtractos.h"
 #include "FRMFondoFijo.h"
 #include "FRMGenBancos.h"
+#include "FRMListFondos.h"
+#include "FRMListadoCtaCte.h"
+#include "FRMListadosArticulos.h"
 #include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
 #include "FRMSMSucursal.h"
@@ -21,18 +24,23 @@
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "ImpresorasEstacion.h"
+#include "LibroDeCalculo.h"
 #include "ListaOpciones.h"
 #include "ParametrosBancos.h"
+#include "ProgramaFalso.h"
 #include "RecorridoDeLaDemo.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionImportes.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TablaDeCampos.h"
 #include "TablasFilas.h"
+#include "TextoDePdf.h"
 #include "VentanasCITI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -41,10 +49,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +109,24 @@ protected:
     void cierroFondos();
     // The customers' accounting entry of the month's sale.
     void exportoAsiento();
+    // The customers' current account, the valued stock and the bank account's ledger, each to
+    // PDF and to a workbook.
+    void listadoCuentas();
+    void listadoStock();
+    void listadoFondos();
+    // A listing of the window a menu item opens, run twice with the choices `preparo` makes: to
+    // the workstation's PDF printer, the file the status bar names read back as its text; and to
+    // the workbook, saved under the name given and read back by the workbook reader.
+    struct Listado
+    {
+        QString texto;
+        LibroDeCalculo::Celdas celdas;
+        QStringList mensajes;
+    };
+    template <class Ventana>
+    Listado listo(const char *menu, const QStringList &camino, const char *nombre,
+                  const std::function<void(Ventana *)> &preparo,
+                  const QList<Dialogos::Respuesta> &respuestas = {});
     // A supplier- or customer-side files window of the menu given, run with the choices
     // `preparo` makes, its summary read.
     template <class Ventana>
@@ -147,15 +177,190 @@ QList<QByteArray> Registros(const QString &ruta, const QByteArray &fin = "\r\n")
     return registros;
 }
 
-// The output options answered with the workstation's PDF printer.
-void SalidaEnPdf()
+// The output options answered with the destination given: "IPD" the workstation's PDF printer,
+// "EE" the workbook.
+void Salida(const QString &destino)
 {
-    alMostrarse<FRMSalida>([](FRMSalida *s) {
+    alMostrarse<FRMSalida>([destino](FRMSalida *s) {
         auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
-        impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("IPD")));
-        EXPECT_GE(impresoras->currentIndex(), 0);
+        impresoras->setCurrentIndex(impresoras->findData(destino));
+        EXPECT_GE(impresoras->currentIndex(), 0) << destino.toStdString();
         s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
     });
+}
+
+void SalidaEnPdf()
+{
+    Salida(QStringLiteral("IPD"));
+}
+
+// The row of the cells whose column `columna` (from 0) holds `texto`; none when no row does.
+const QList<QVariant> *Fila(const LibroDeCalculo::Celdas &celdas, int columna, const QString &texto)
+{
+    for (const QList<QVariant> &f : celdas)
+        if (f.value(columna).toString().trimmed() == texto)
+            return &f;
+    return nullptr;
+}
+
+template <class Ventana>
+CierreDelMes::Listado CierreDelMes::listo(const char *menu, const QStringList &camino,
+                                          const char *nombre,
+                                          const std::function<void(Ventana *)> &preparo,
+                                          const QList<Dialogos::Respuesta> &respuestas)
+{
+    Listado l;
+    const QString libro = archivos + QLatin1String(nombre) + QStringLiteral(".xlsx");
+    const bool mostrada = enDialogo<Ventana>(menu, camino, [&](Ventana *v) {
+        preparo(v);
+        captura(v, nombre);
+        {
+            // The desktop's opener, a stand-in that notes the file it was handed.
+            ProgramaFalso abridor(QStringLiteral("xdg-open"));
+            SalidaEnPdf();
+            for (const Dialogos::Respuesta r : respuestas)
+                dialogos.respondo(r);
+            v->Aceptar();
+            DescartoRespuestasPendientes();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
+            const QString archivo = abridor.argumentos().value(0);
+            // The user is told where it went, under a name of its own in the printer's folder.
+            EXPECT_EQ(ventana->statusBar()->currentMessage(),
+                      QStringLiteral("Se generó el archivo PDF ") +
+                          QDir::toNativeSeparators(archivo));
+            EXPECT_EQ(QFileInfo(archivo).absolutePath() + u'/', pdf);
+            l.texto = TextoDePdf(archivo);
+            QFile::remove(capturas + QLatin1String(nombre) + QStringLiteral(".pdf"));
+            QFile::copy(archivo, capturas + QLatin1String(nombre) + QStringLiteral(".pdf"));
+        }
+        l.mensajes = mensajes();
+        Salida(QStringLiteral("EE"));
+        for (const Dialogos::Respuesta r : respuestas)
+            dialogos.respondo(r);
+        dialogos.respondoArchivo(libro);
+        v->Aceptar();
+        DescartoRespuestasPendientes();
+        dialogos.sinRespuestas();
+        l.mensajes += mensajes();
+        v->close();
+    });
+    EXPECT_TRUE(mostrada) << nombre;
+    LibroDeCalculo lector;
+    EXPECT_TRUE(lector.abro(libro)) << lector.error().toStdString();
+    if (!lector.hojas().isEmpty())
+        EXPECT_TRUE(lector.leoHoja(lector.hojas().first(), l.celdas))
+            << lector.error().toStdString();
+    return l;
+}
+
+void CierreDelMes::listadoCuentas()
+{
+    const Listado l =
+        listo<FRMListadoCtaCte>("MNUCtasCtes", {QStringLiteral("&Composición y Resúmen")},
+                                "50_cuentas_clientes", [](FRMListadoCtaCte *v) {
+                                    // Every voucher, the settled ones too, in both its currencies
+                                    // as stored.
+                                    v->Condicion()->setListIndex(0);
+                                    v->Moneda()->setListIndex(1);
+                                });
+    EXPECT_EQ(l.mensajes, QStringList());
+    // The invoice at the day's rate, whose column shows it whole; the receipt that paid it.
+    const QStringList factura = Columna(QStringLiteral(
+        "SELECT CAST(ROUND(TOTALML * 100) AS INTEGER) || ' ' || "
+        "CAST(ROUND(TOTALME * 100) AS INTEGER) AS V FROM CTACLI WHERE CODAPLICAD = 'FM'"));
+    ASSERT_EQ(factura.size(), 1);
+    const qint64 local = factura[0].section(u' ', 0, 0).toLongLong();
+    const qint64 extranjero = factura[0].section(u' ', 1, 1).toLongLong();
+    EXPECT_GT(extranjero, 0);
+    EXPECT_TRUE(l.texto.contains(QStringLiteral("Listado de Cuentas Corrientes")))
+        << l.texto.toStdString();
+    EXPECT_TRUE(l.texto.contains(QStringLiteral("0001-00000001 FM"))) << l.texto.toStdString();
+    // The rate of 1.000 in its column of six, not stars.
+    EXPECT_TRUE(l.texto.contains(QRegularExpression(QStringLiteral(" 001 L +1\\.000 "))))
+        << l.texto.toStdString();
+    EXPECT_FALSE(l.texto.contains(u'*')) << l.texto.toStdString();
+    EXPECT_TRUE(
+        l.texto.contains(RutinasImpresion::FormateoImporte(2, extranjero / 100.0).trimmed()))
+        << l.texto.toStdString();
+    // The workbook: the titles once, then the voucher's row with its rate and amounts as numbers.
+    const QList<QVariant> *titulos = Fila(l.celdas, 0, QStringLiteral("Cliente"));
+    ASSERT_NE(titulos, nullptr);
+    const auto columna = [&](const char *titulo) {
+        return int(titulos->indexOf(QVariant(QString::fromUtf8(titulo))));
+    };
+    const QList<QVariant> *fila = Fila(l.celdas, columna("CM"), QStringLiteral("FM"));
+    ASSERT_NE(fila, nullptr);
+    EXPECT_EQ(fila->value(columna("Cambio")).toDouble(), 1000);
+    EXPECT_EQ(qRound64(fila->value(columna("Importe M.L.")).toDouble() * 100), local);
+    EXPECT_EQ(qRound64(fila->value(columna("Importe M.E.")).toDouble() * 100), extranjero);
+}
+
+void CierreDelMes::listadoStock()
+{
+    const Listado l = listo<FRMListadosArticulos>(
+        "MNUStock", {QStringLiteral("&Artículos"), QStringLiteral("&Listados de Artículos")},
+        "51_stock_valorizado", [](FRMListadosArticulos *v) {
+            v->findChild<QTabWidget *>(QStringLiteral("SSTabDatos"))->setCurrentIndex(2);
+        });
+    EXPECT_EQ(l.mensajes, QStringList());
+    EXPECT_TRUE(l.texto.contains(QStringLiteral("Stock Valorizado"))) << l.texto.toStdString();
+    // Every article was asked for: no range is named.
+    EXPECT_FALSE(l.texto.contains(QStringLiteral("Desde-Hasta"))) << l.texto.toStdString();
+    EXPECT_TRUE(l.texto.contains(QStringLiteral("Tornillo 6 x 40"))) << l.texto.toStdString();
+    // The articles sold below the stock they had, by the units sold, in the column of the stock.
+    const QList<QVariant> *titulos = Fila(l.celdas, 0, QStringLiteral("Articulo"));
+    ASSERT_NE(titulos, nullptr);
+    const auto stock = int(titulos->indexOf(QVariant(QStringLiteral("Stock"))));
+    ASSERT_GT(stock, 0);
+    for (const auto &[articulo, unidades] :
+         {std::pair{"000000001", -3.0}, std::pair{"000000002", -1.0}}) {
+        SCOPED_TRACE(articulo);
+        EXPECT_TRUE(l.texto.contains(QLatin1String(articulo))) << l.texto.toStdString();
+        const QList<QVariant> *fila = Fila(l.celdas, 0, QLatin1String(articulo));
+        ASSERT_NE(fila, nullptr);
+        EXPECT_EQ(fila->value(stock).toDouble(), unidades);
+    }
+}
+
+void CierreDelMes::listadoFondos()
+{
+    const Listado l = listo<FRMListFondos>(
+        "MNUFondos", {QStringLiteral("&Listados de Movimientos")}, "52_mayor_banco",
+        [this](FRMListFondos *v) {
+            v->OPTListado->setListIndex(1); // "Mayor de Cuentas"
+            v->TXTFechaD->setValor(desde);
+            v->TXTFechaH->setValor(hasta);
+            v->TXTCtaD->setText(QStringLiteral("1101"));
+            v->TXTCtaH->setText(QStringLiteral("1101"));
+        },
+        {Dialogos::Respuesta::Aceptar});
+    EXPECT_EQ(l.mensajes, (QStringList{QStringLiteral("Proceso Terminado"),
+                                       QStringLiteral("Proceso Terminado")}));
+    EXPECT_TRUE(l.texto.contains(QStringLiteral("Mayor de Cuentas al ") +
+                                 hasta.toString(QStringLiteral("dd/MM/yyyy"))))
+        << l.texto.toStdString();
+    EXPECT_TRUE(l.texto.contains(QStringLiteral("Banco de la Nación Cta. Cte.")))
+        << l.texto.toStdString();
+    // The transfer and the cheque of the payment through the bank, each a credit of the account
+    // with its value code and number.
+    const QList<QVariant> *titulos = Fila(l.celdas, 0, QStringLiteral("FECHA"));
+    ASSERT_NE(titulos, nullptr);
+    const auto columna = [&](const char *titulo) {
+        return int(titulos->indexOf(QVariant(QString::fromUtf8(titulo))));
+    };
+    for (const auto &[codigo, numero, importe] :
+         {std::tuple{"TR", "00778899", m_transferencia}, std::tuple{"CP", "00004501", m_cheque}}) {
+        SCOPED_TRACE(codigo);
+        const QString texto = RutinasImpresion::FormateoImporte(2, importe).trimmed();
+        EXPECT_TRUE(l.texto.contains(QLatin1String(codigo) + u' ' + QLatin1String(numero)))
+            << l.texto.toStdString();
+        EXPECT_TRUE(l.texto.contains(texto)) << texto.toStdString() << l.texto.toStdString();
+        const QList<QVariant> *fila = Fila(l.celdas, columna("CC."), QLatin1String(codigo));
+        ASSERT_NE(fila, nullptr);
+        EXPECT_EQ(fila->value(columna("N.COMP.")).toString(), QLatin1String(numero));
+        EXPECT_EQ(qRound64(fila->value(columna("CREDITOS")).toDouble() * 100),
+                  qRound64(importe * 100));
+    }
 }
 
 void CierreDelMes::archivoBanco()
@@ -898,6 +1103,9 @@ TEST_P(CierreDelMes, ElMesSeCierraConSusArchivosConciliacionesYListados)
     rindo();
     cierroFondos();
     exportoAsiento();
+    listadoCuentas();
+    listadoStock();
+    listadoFondos();
     salgo();
 }
 
