@@ -199,32 +199,50 @@ void RecorridoDeLaDemo::compro(const char *numero, const char *deQuien)
         << textos.join(u'|').toStdString();
 }
 
-void RecorridoDeLaDemo::pago()
+void RecorridoDeLaDemo::correoPor(const ServidorSmtp &servidor, bool pdfPorCorreo)
 {
-    // The company's mail server as the user sets it: the tests' own on this computer. The
-    // workstation's PDF printer mails what it writes to the party.
-    ServidorSmtp servidor({});
     ASSERT_TRUE(servidor.listo());
     ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI1710000000"),
                                            QStringLiteral("127.0.0.1:") +
                                                QString::number(servidor.puerto())));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("EnviarMail"),
-                                             QStringLiteral("S"));
+                                             pdfPorCorreo ? QStringLiteral("S")
+                                                          : QStringLiteral("N"));
     CorreoUsuario::InstaloCorreo();
-    const double cajaAntes = SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+}
 
+FRMOrdenPago *RecorridoDeLaDemo::ordenDePago(const char *deQuien)
+{
     auto *v =
         qobject_cast<FRMOrdenPago *>(abro("MNUProveedores", QStringLiteral("&Ordenes de Pago")));
-    ASSERT_NE(v, nullptr);
-    ASSERT_EQ(mensajes(), QStringList());
+    EXPECT_NE(v, nullptr);
+    if (v == nullptr)
+        return nullptr;
+    EXPECT_EQ(mensajes(), QStringList());
     v->Procesar(QStringLiteral("15"));
     Campos::Tabla &c = v->Cabecera();
     auto *proveedor = c.Control<QLineEdit>(QStringLiteral("TXTProveedor"));
     proveedor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClicks(proveedor, QLatin1String(deQuien));
     QTest::keyClick(proveedor, Qt::Key_Return);
-    ASSERT_EQ(proveedor->text(), QStringLiteral("0000001"));
+    EXPECT_EQ(proveedor->text(), QString::fromLatin1(deQuien).rightJustified(7, u'0'));
     c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+    return v;
+}
+
+void RecorridoDeLaDemo::pago()
+{
+    // The company's mail server as the user sets it: the tests' own on this computer. The
+    // workstation's PDF printer mails what it writes to the party.
+    ServidorSmtp servidor({});
+    correoPor(servidor, true);
+    if (HasFatalFailure())
+        return;
+    const double cajaAntes = SaldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+
+    FRMOrdenPago *v = ordenDePago("1");
+    ASSERT_NE(v, nullptr);
+    Campos::Tabla &c = v->Cabecera();
     // The code's funds account for the supplier's side, and its cash-flow concept.
     EXPECT_EQ(c.Valor(QStringLiteral("TXTImputacion")).toString().trimmed(),
               QStringLiteral("2101"));

@@ -20,8 +20,10 @@
 #include <functional>
 #include <optional>
 
+class FRMOrdenPago;
 class QAction;
 class QWidget;
+class ServidorSmtp;
 
 // What of a window a user cannot reach: the window itself where the view it lies in cuts it;
 // each frame of it given less room than its own layout needs, whose content is then cut at
@@ -107,6 +109,11 @@ protected:
     void compro(const char *numero = "123", const char *deQuien = "1");
     // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
     void pago();
+    // The company's mail server set to `servidor`, the tests' own on this computer, and the
+    // workstation's PDF printer mailing what it writes to the party, or not.
+    void correoPor(const ServidorSmtp &servidor, bool pdfPorCorreo);
+    // A definitive payment order opened from its menu, for the supplier `deQuien` and code "OP".
+    FRMOrdenPago *ordenDePago(const char *deQuien);
 
     QPointer<MDIMenuPrincipal> ventana;
     QString pdf, capturas;

@@ -981,24 +981,11 @@ void CierreDelMes::pagoPorBanco()
     // The payment advice goes to a mail server of this computer; the certificates and the order
     // to PDF only.
     ServidorSmtp servidor({});
-    ASSERT_TRUE(servidor.listo());
-    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI1710000000"),
-                                           QStringLiteral("127.0.0.1:") +
-                                               QString::number(servidor.puerto())));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("EnviarMail"),
-                                             QStringLiteral("N"));
-    CorreoUsuario::InstaloCorreo();
-    auto *v =
-        qobject_cast<FRMOrdenPago *>(abro("MNUProveedores", QStringLiteral("&Ordenes de Pago")));
+    correoPor(servidor, false);
+    if (HasFatalFailure())
+        return;
+    FRMOrdenPago *v = ordenDePago("2");
     ASSERT_NE(v, nullptr);
-    ASSERT_EQ(mensajes(), QStringList());
-    v->Procesar(QStringLiteral("15"));
-    Campos::Tabla &c = v->Cabecera();
-    auto *proveedor = c.Control<QLineEdit>(QStringLiteral("TXTProveedor"));
-    proveedor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(proveedor, QStringLiteral("2"));
-    QTest::keyClick(proveedor, Qt::Key_Return);
-    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
     {
         // The supplier's jurisdiction and regime, shown in the deductions dialog, as they stand.
         Modales modales;
