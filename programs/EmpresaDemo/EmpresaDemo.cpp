@@ -23,6 +23,8 @@
 #include "Numeraciones.h"
 #include "OtrasTablas.h"
 #include "Permisos.h"
+#include "Recordset.h"
+#include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
@@ -36,6 +38,7 @@
 #include <QFile>
 
 #include <utility>
+#include <vector>
 
 namespace EmpresaDemo {
 
@@ -809,6 +812,236 @@ bool creoImportaciones()
                codificada({{1, QStringLiteral("/")}, {16, QStringLiteral("H1")}}));
 }
 
+// Every sales and purchase voucher code goes to its VAT book ("Incluir en Subdiario de
+// I.V.A."), so that the month's tax files and books carry the month's vouchers: the codes of
+// the kinds the book takes numbered by the first counter, receipts aside, whoever wrote them
+// before.
+bool marcoLibrosIva()
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI121"));
+    std::vector<CodigosComprobante::Codigo> codigos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(
+            rst.Texto(QStringLiteral("CLAVE")).mid(5), rst.Texto(QStringLiteral("FUNCION")));
+        // The internal notes that settle small balances are numbered apart, by another
+        // counter, and are no fiscal vouchers: they stay out of the book.
+        if (!c.subdiarioIva && c.tipo != QLatin1String("RC") && c.tipo != QLatin1String("RR") &&
+            c.numeracion == 1 &&
+            CodigosComprobante::MatrizDe(c.tipo, QString(), true).subdiarioIva) {
+            c.subdiarioIva = true;
+            codigos.push_back(c);
+        }
+    }
+    rst.Close();
+    for (const CodigosComprobante::Codigo &c : codigos)
+        if (!CodigosComprobante::Grabo(c, QString()))
+            return false;
+    return true;
+}
+
+// What paying through the bank needs: a value code for transfers (own, of cheques, voucher kind
+// "BD", means of payment 2: bank transfers), which the payment order's transfer offers; the own
+// cheques of voucher kind "CH" and means 3 (cheques), which the payment order's means and the
+// bank files offer; and the Credicoop file's tab set to the bank's funds account "1101" and the
+// own cheques.
+bool creoPagosPorBanco()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI341TR"),
+                                      codificada({{1, QStringLiteral("Transferencia")},
+                                                  {16, QStringLiteral("P")},
+                                                  {17, QStringLiteral("8")},
+                                                  {18, QStringLiteral("C")},
+                                                  {46, QStringLiteral("BD")},
+                                                  {49, QStringLiteral("1")},
+                                                  {51, QStringLiteral("2")}})) &&
+           cambioFila(QStringLiteral("SI341CP"), 46, QStringLiteral("CH")) &&
+           cambioFila(QStringLiteral("SI341CP"), 51, QStringLiteral("3")) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("TCRE101"),
+               codificada({{35, QStringLiteral("CP")}, {41, QStringLiteral("1101")}}));
+}
+
+// The gross income the firm withholds in Buenos Aires, for the province's withholding files: a
+// supplier registered there and paid through the bank, its rate from the province's registry
+// (3 %), paid by a credit to its account at the firm's bank (type 1, branch 012, number 076543
+// and its check digit); the province's regime "1" withholding per payment on the amount paid,
+// the certificates' numbering at the payment orders' point of sale, and the funds account the
+// withholdings owed go to.
+bool creoIngresosBrutos(clsConexion &cn)
+{
+    ClsProveedo proveedor;
+    ClsEmailsprov correo;
+    ClsPlanctas cuenta;
+    return graboRegistro(proveedor, cn,
+                         {{"NUMERO", "0000002"},
+                          {"RAZONSOC", "Pinturería del Oeste S.A."},
+                          {"CUIT", "30714445517"},
+                          {"CODIGOCUIT", "80"},
+                          {"IMPUESTO", "RI"},
+                          {"PROVINCIA", "01"},
+                          {"PAIS", "Argentina"},
+                          {"DIRECCION", "Av. Rivadavia 15200"},
+                          {"LOCALIDAD", "Ramos Mejía"},
+                          {"CODPOSTAL", "1704"},
+                          {"IMPUTACML", "2101"},
+                          {"RETGAN", "1"},
+                          {"RETIVA", "N"},
+                          {"SERVICIOS", "BC"},
+                          {"IGRBRT", "9021234567"},
+                          {"JURISDICCION1", "BA"},
+                          {"CODIGOIB1", "1"},
+                          {"RETIIBBBA", "3"},
+                          {"FORMAPAGO", "AC"},
+                          {"CUENTA", "10120765436"}}) &&
+           graboRegistro(correo, cn,
+                         {{"PROVEEDOR", "0000002"},
+                          {"TIPO", "AP"},
+                          {"EMAIL", "pagos@pintureriadeloeste.com.ar"}}) &&
+           graboRegistro(cuenta, cn,
+                         {{"NROCUENTA", "2203"},
+                          {"NOMCUENTA", "Retenciones IIBB a Pagar"},
+                          {"TIPOCUENTA", "R"},
+                          {"CTCONTABLE", "2203"},
+                          {"CODMONEDA", "L"},
+                          {"IMPUTABLE", "S"},
+                          {"GENCCOSTO", "N"},
+                          {"GENANEGOC", "N"},
+                          {"CTAEFE", "S"}}) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI531BA1"),
+                                      codificada({{1, QStringLiteral("IIBB Bs.As.")},
+                                                  {16, cifra(0, 10)},
+                                                  {26, cifra(3, 5)},
+                                                  {31, cifra(0, 10)},
+                                                  {60, QStringLiteral("T")},
+                                                  {62, QStringLiteral("P")}})) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI531BA12"),
+                                      codificada({{51, QStringLiteral("2203")}})) &&
+           Numeraciones::Grabo(QStringLiteral("CB"), QStringLiteral("1"), QStringLiteral("BA"), {},
+                               {}, QStringLiteral("Empresa Demo"));
+}
+
+// The bank's download file of the bank account "1101" (Datanet code "01101": bank 011, short
+// account 01) and the codes that turn its movements into statement lines: the bank's
+// transaction 001 a transfer sent, 002 an own cheque paid, each the statement code of the
+// account that names the payment order's value code and its number of 8 digits, so that the
+// statement reconciles the payments.
+bool creoExtractos(clsConexion &cn)
+{
+    const QString cuenta = QStringLiteral("1101").leftJustified(12);
+    return RutinasBaseDatos::EjecutoSentencia(
+               QStringLiteral("UPDATE PLANCTAS SET DATANET=? WHERE NROCUENTA=?"),
+               {QStringLiteral("01101"), QStringLiteral("1101")}, cn,
+               QStringLiteral("Empresa Demo")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI791011....."),
+                                      QStringLiteral("Banco de la Nación Argentina")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI791011001"),
+                                      QStringLiteral("T1")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI791011002"),
+                                      QStringLiteral("C1")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                      QStringLiteral("SI711") + cuenta + QStringLiteral("T1"),
+                                      codificada({{1, QStringLiteral("TR")},
+                                                  {4, QStringLiteral("D")},
+                                                  {6, QStringLiteral("8")},
+                                                  {8, QStringLiteral("N")},
+                                                  {70, QStringLiteral("   ")}})) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                      QStringLiteral("SI711") + cuenta + QStringLiteral("C1"),
+                                      codificada({{1, QStringLiteral("CP")},
+                                                  {4, QStringLiteral("D")},
+                                                  {6, QStringLiteral("8")},
+                                                  {8, QStringLiteral("N")},
+                                                  {70, QStringLiteral("   ")}}));
+}
+
+// The accounting entries of the month: the funds closing's common accounting system, the
+// accounting account of every funds account, and the customers' entry of the wholesale invoice
+// (model "01": the customers debited with its total, sales credited with its items' net and the
+// VAT owed with its VAT).
+bool creoAsientos(clsConexion &cn)
+{
+    CodigosComprobante::Codigo factura = CodigosComprobante::LeoFuncion(
+        QStringLiteral("FM"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121FM")));
+    factura.asiento = QStringLiteral("V");
+    factura.codigoAsiento = QStringLiteral("01");
+    const struct
+    {
+        const char *secuencia, *cuenta, *lado, *importe;
+    } lineas[] = {{"01", "1201", "D", "D"}, {"02", "5101", "H", "1"}, {"03", "2301", "H", "3"}};
+    bool bien = CodigosComprobante::Grabo(factura, QString()) &&
+                cambioFila(QStringLiteral("SI00152"), 35, QStringLiteral("C")) &&
+                RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE PLANCTAS SET CTCONTABLE=NROCUENTA WHERE CTCONTABLE IS "
+                                   "NULL OR CTCONTABLE=''"),
+                    cn, QStringLiteral("Empresa Demo"));
+    for (const auto &l : lineas)
+        bien = bien &&
+               RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                          QStringLiteral("SI56101") + QLatin1String(l.secuencia),
+                                          codificada({{1, QLatin1String(l.cuenta)},
+                                                      {16, QLatin1String(l.lado)},
+                                                      {17, QLatin1String(l.importe)}}));
+    return bien;
+}
+
+// What a petty-cash rendering needs: its code (of the payment-order kind, neither numbered by a
+// counter nor printed), the office expenses its lines pay and the VAT credit of their invoices,
+// and a supplier whose invoice carries its authorisation code.
+bool creoRendicion(clsConexion &cn)
+{
+    CodigosComprobante::Codigo rendicion;
+    rendicion.codigo = QStringLiteral("RF");
+    rendicion.tipo = QStringLiteral("OP");
+    rendicion.descripcion = QStringLiteral("Rendición F.F.");
+    bool bien = CodigosComprobante::Grabo(rendicion, QString());
+    for (const auto &[numero, nombre] :
+         {std::pair{"5201", "Gastos de Oficina"}, std::pair{"1301", "IVA Crédito Fiscal"}}) {
+        ClsPlanctas cuenta;
+        bien = bien && graboRegistro(cuenta, cn,
+                                     {{"NROCUENTA", numero},
+                                      {"NOMCUENTA", nombre},
+                                      {"TIPOCUENTA", "W"},
+                                      {"CTCONTABLE", numero},
+                                      {"CODMONEDA", "L"},
+                                      {"IMPUTABLE", "S"},
+                                      {"GENCCOSTO", "N"},
+                                      {"GENANEGOC", "N"},
+                                      {"CTAEFE", "N"}});
+    }
+    QString impuestos;
+    for (int i = 0; i < 6; ++i)
+        impuestos += QStringLiteral("1301").leftJustified(12);
+    ClsProveedo proveedor;
+    return bien &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI581F0000"),
+                                      impuestos) &&
+           graboRegistro(proveedor, cn,
+                         {{"NUMERO", "0000003"},
+                          {"RAZONSOC", "Librería San Martín"},
+                          {"CUIT", "30714445525"},
+                          {"CODIGOCUIT", "80"},
+                          {"IMPUESTO", "RI"},
+                          {"PROVINCIA", "00"},
+                          {"PAIS", "Argentina"},
+                          {"DIRECCION", "San Martín 1150"},
+                          {"IMPUTACML", "2101"},
+                          {"RETIVA", "N"},
+                          {"SERVICIOS", "BC"},
+                          {"CAI", "61234567890123"},
+                          {"VTOCAI", "2030-12-31"},
+                          {"FISCAL", "C"}});
+}
+
+// The price of the demo's other currency, the dollar the receipts and payment orders take as
+// "Otras Monedas": one unit is one dollar of the daily exchange rate, from before any working
+// date on.
+bool creoCotizacionOtraMoneda()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI841D20000101"),
+                                      cifra(1, 10) + QLatin1Char(' ') + cifra(1, 10));
+}
+
 // The program numbers the company's vouchers (position 55 of the options row): each invoice
 // takes its number before it prints, and its page shows it.
 bool numeraElPrograma()
@@ -872,7 +1105,9 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoMostrador() && creoPagos() &&
                creoFondoFijo() && creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
-               creoCodigosStockYCuentaCorriente() && creoMesDeCompras(cn);
+               creoCodigosStockYCuentaCorriente() && creoMesDeCompras(cn) && creoPagosPorBanco() &&
+               creoIngresosBrutos(cn) && creoExtractos(cn) && creoAsientos(cn) &&
+               creoRendicion(cn) && creoCotizacionOtraMoneda() && marcoLibrosIva();
     }
     if (!bien)
         error = cn.ErrDescription();
@@ -935,10 +1170,21 @@ bool listo(const QString &carpeta, const QString &carpetaLista, QString &error)
     return escribo(ruta, CodePage::lineasWindows(lineas), error);
 }
 
+// The listings' workbook is written by the program itself: a workstation that has not said
+// which spreadsheet program it has is offered it, saved to a file it asks for, as with the
+// "Versión 95" of its general data ("97" would hand it to the desktop's spreadsheet program).
+void OfrezcoPlanilla()
+{
+    const QString varios = QStringLiteral("Varios");
+    if (Registry::LeoRegistro(varios, QStringLiteral("ExcelVersion")).trimmed().isEmpty())
+        Registry::GraboRegistro(varios, QStringLiteral("ExcelVersion"), QStringLiteral("95"));
+}
+
 } // namespace
 
 void HabilitoEstacion(const QString &carpetaPdf)
 {
+    OfrezcoPlanilla();
     const QString actual = EmpresaActual;
     EmpresaActual = kNombre;
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDF"), {});

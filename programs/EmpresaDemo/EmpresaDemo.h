@@ -32,7 +32,8 @@ bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error,
           const std::optional<Servidor> &servidor = std::nullopt);
 
 // Enables the demo's PDF printer "PD" on this workstation (its settings file), writing each
-// voucher to the folder given (ending in "/").
+// voucher to the folder given (ending in "/"); a workstation that does not say which spreadsheet
+// program it has is offered the listings' workbook, saved to a file it asks for.
 void HabilitoEstacion(const QString &carpetaPdf);
 
 } // namespace EmpresaDemo

@@ -385,8 +385,11 @@ bool abroVentana(const Apertura &apertura, QMdiArea *area, QWidget *padre)
         return false;
     if (apertura.parametro != nullptr)
         ParametroFormulario = parametro;
-    if (apertura.accion == Accion::Dialogo)
-        return Ventanas::AbroDialogo(padre, formulario);
+    // A registered window that declines to open has told the user why: the item is there.
+    if (apertura.accion == Accion::Dialogo) {
+        Ventanas::AbroDialogo(padre, formulario);
+        return true;
+    }
     Ventanas::ComoHija como;
     como.variante = parametro;
     como.relojDeArena = apertura.accion == Accion::Hija;

@@ -307,6 +307,19 @@ void CargoComboTablas(ControlDeLista &control, const QString &familia, int largo
     Dialogos::MsgBox(texto, Dialogos::Icono::Critico, QStringLiteral("Carga de Combos"));
 }
 
+bool HayFilasTablas(const QString &familia, int largoCodigo, const QString &modo)
+{
+    Recordset rst;
+    abroFamilia(rst, familia);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const Fila r{rst.Texto(QStringLiteral("CLAVE")) + QString(largoCodigo, QLatin1Char(' ')),
+                     rst.Texto(QStringLiteral("FUNCION"))};
+        if (!saltaPorFamilia(familia, r) && guarda(modo, r, {}))
+            return true;
+    }
+    return false;
+}
+
 } // namespace RutinasDorsel
 
 namespace RutinasSarvel {

@@ -18,6 +18,9 @@ namespace RutinasDorsel {
 // Fills a drop-down or a list box with the rows of a coded-table family that the mode keeps.
 void CargoComboTablas(ControlDeLista &control, const QString &familia, int largoCodigo,
                       int largoDescripcion, const QString &modo);
+// Whether the filler would add any row of the family by the mode (one that keeps rows one by
+// one, not a grouping one), telling nothing when it would not.
+bool HayFilasTablas(const QString &familia, int largoCodigo, const QString &modo);
 
 } // namespace RutinasDorsel
 

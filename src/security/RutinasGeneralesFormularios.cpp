@@ -64,9 +64,14 @@ void centro(QWidget *ventana)
     QWidget *w = ventana->window();
     ajustoTamanio(w);
     QWidget *padre = w->parentWidget();
-    const QRect area =
-        padre != nullptr ? padre->window()->geometry() : w->screen()->availableGeometry();
-    w->move(centrado(area, w->size()));
+    const QRect pantalla = w->screen()->availableGeometry();
+    const QRect area = padre != nullptr ? padre->window()->geometry() : pantalla;
+    // Over a smaller window it still lies on the screen where the screen can hold it.
+    QPoint esquina = centrado(area, w->size());
+    esquina.setX(std::max(pantalla.x(), std::min(esquina.x(), pantalla.right() + 1 - w->width())));
+    esquina.setY(
+        std::max(pantalla.y(), std::min(esquina.y(), pantalla.bottom() + 1 - w->height())));
+    w->move(esquina);
 }
 
 std::function<void(QWidget *)> &preparacion()

@@ -13,6 +13,7 @@
 #include "FRMSoporteMagneticoResumen.h"
 #include "FRMSoporteRetenciones.h"
 #include "FRMSoporteSociedades.h"
+#include "NumerosYParametros.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
@@ -48,8 +49,15 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMListadosLibroVentasCompras(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
-    Ventanas::Registro(QStringLiteral("FRMAsiento"),
-                       [](QWidget *padre) -> QWidget * { return new FRMAsiento(padre); });
+    // A side without a code that makes its entry has nothing to export: the user is told what
+    // to set instead of being shown an empty list.
+    Ventanas::Registro(QStringLiteral("FRMAsiento"), [](QWidget *padre) -> QWidget * {
+        if (!FRMAsiento::HayCodigos(ParametroFormulario)) {
+            ParametroFormulario.clear();
+            return nullptr;
+        }
+        return new FRMAsiento(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaCtaCC(padre); });
     Ventanas::Registro(

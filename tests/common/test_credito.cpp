@@ -502,6 +502,13 @@ TEST_P(Credito, CuotasMonedasDeLosValoresYCombos)
     EXPECT_EQ(combo.ColWidths(), QStringLiteral("15;1"));
     EXPECT_EQ(combo.itemText(0), QStringLiteral("DOLAR  (852,0000 - 1704,0000)  D"));
     EXPECT_EQ(combo.Valor(), QStringLiteral("D"));
+    // A currency with no rate by the date says so rather than show a rate of zero.
+    fila(QStringLiteral("SI771R"), QStringLiteral("REAL"));
+    CargoComboMonedas(combo, QStringLiteral("20240315"), 2, 2);
+    ASSERT_EQ(combo.ListCount(), 2);
+    EXPECT_EQ(combo.List(1), QStringLiteral("REAL  (sin cotización al 15/03/2024);R"));
+    CargoComboMonedas(combo, QStringLiteral("20240229"), 2, 2);
+    EXPECT_EQ(combo.List(0), QStringLiteral("DOLAR  (sin cotización al 29/02/2024);D"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Credito);

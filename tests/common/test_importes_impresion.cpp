@@ -99,6 +99,35 @@ TEST(FormateoImporte, CualquierImporteSaleComoArmadoPorPartes)
     }
 }
 
+// An exchange rate in a narrow column: the decimals it has room for, the whole part always, and
+// "*" only when the whole part alone does not fit.
+TEST(FormateoCotizacion, PierdeDecimalesAntesQueSuParteEntera)
+{
+    struct Caso
+    {
+        const char *caso;
+        qint16 decimales;
+        double cotizacion;
+        qint16 ancho;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"fits with its decimals", 4, 1.5, 6, "1,5000"},
+        {"three decimals of four", 4, 39.72, 6, "39,720"},
+        {"two decimals", 4, 999.95, 6, "999,95"},
+        {"none, the thousands marked", 4, 1000, 6, " 1.000"},
+        {"rounded to what it shows", 4, 1234.56, 6, " 1.235"},
+        {"the whole part does not fit", 4, 1234567, 6, "******"},
+        {"no rate, blanks", 4, 0, 6, "      "},
+        {"wide enough, as FormateoImporte", 2, 1000, 10, "  1.000,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(RutinasImpresion::FormateoCotizacion(c.decimales, c.cotizacion, c.ancho),
+                  QString::fromUtf8(c.esperado));
+    }
+}
+
 TEST(QuitoAcentos, SoloLasVocalesMinusculasConTilde)
 {
     EXPECT_EQ(RutinasImpresion::QuitoAcentos(QStringLiteral("Árbol pingüino año ácido éxito íntimo "

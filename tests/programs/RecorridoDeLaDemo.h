@@ -9,17 +9,23 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDemo.h"
 #include "MDIMenuPrincipal.h"
+#include "VentanasDePrueba.h"
 
 #include <QPointer>
+#include <QMdiArea>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
+class FRMOrdenPago;
 class PestaniaItems;
+class QAction;
 class QWidget;
+class ServidorSmtp;
 
 // What of a window a user cannot reach: the window itself where the view it lies in cuts it;
 // each frame of it given less room than its own layout needs, whose content is then cut at
@@ -74,6 +80,29 @@ protected:
     // The item of the context menu that shows next chosen as a user would, by its caption; the
     // menu is closed and the test fails when it has no such item shown and enabled.
     static void eligoEnElMenu(const QString &texto);
+    // A menu item whose window waits modally: `accion` runs on it as soon as it shows and must
+    // close it. False when the item was not there or its window did not show.
+    template <class Ventana>
+    bool enDialogo(const char *menu, const QStringList &camino,
+                   const std::function<void(Ventana *)> &accion)
+    {
+        ventana->Area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QAction *a = itemDelMenu(menu, camino);
+        if (a == nullptr)
+            return false;
+        EXPECT_TRUE(a->isEnabled()) << camino.join(QStringLiteral(" > ")).toStdString();
+        bool mostrada = false;
+        alMostrarse<Ventana>([&mostrada, &accion](Ventana *v) {
+            mostrada = true;
+            accion(v);
+        });
+        dialogos.olvido();
+        a->trigger();
+        QCoreApplication::processEvents();
+        DescartoRespuestasPendientes();
+        return mostrada;
+    }
     // The screen of a step, kept under the road's folder of the engine.
     void captura(QWidget *w, const char *nombre);
     // The day's sale as a new user makes it, through the windows: the wholesale invoice opened
@@ -93,6 +122,22 @@ protected:
     };
     QStringList cargoLineas(PestaniaItems *items, std::initializer_list<Linea> lineas,
                             std::initializer_list<const char *> capturas = {});
+
+    // The steps of the demo's month, each from its menu to its stored rows.
+    // The sale of the road: the wholesale invoice of two articles to the first customer.
+    void vendo();
+    // The invoice collected in cash through the receipt window.
+    void cobro();
+    // A supplier invoice in pesos of the supplier `deQuien` typed through the supplier vouchers
+    // window, under the supplier's number 0001-`numero`.
+    void compro(const char *numero = "123", const char *deQuien = "1");
+    // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
+    void pago();
+    // The company's mail server set to `servidor`, the tests' own on this computer, and the
+    // workstation's PDF printer mailing what it writes to the party, or not.
+    void correoPor(const ServidorSmtp &servidor, bool pdfPorCorreo);
+    // A definitive payment order opened from its menu, for the supplier `deQuien` and code "OP".
+    FRMOrdenPago *ordenDePago(const char *deQuien);
 
     QPointer<MDIMenuPrincipal> ventana;
     QString pdf, capturas;

@@ -7,6 +7,7 @@
 #include "ImpresorasEstacion.h"
 #include "NombresDePrueba.h"
 #include "Recordset.h"
+#include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "TablasBusquedas.h"
 #include "clsConexion.h"
@@ -153,5 +154,35 @@ TEST_P(EmpresaDemoCreada, CadaCopiaImprimeParaTodaLetra)
 }
 
 TMOX_MOTORES_DE_PRUEBA(EmpresaDemoCreada);
+
+// The workstation the demo is enabled on is offered the listings' workbook unless it said which
+// spreadsheet program it has, none included.
+TEST(EstacionDeLaDemo, OfreceLaPlanillaSalvoQueElPuestoDigaOtraCosa)
+{
+    struct Caso
+    {
+        const char *caso;
+        const char *anterior; // nullptr: not set
+        const char *despues;
+    };
+    const Caso casos[] = {
+        {"not said", nullptr, "95"},
+        {"none installed", "0", "0"},
+        {"the desktop's spreadsheet", "97", "97"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir estacion;
+        ASSERT_TRUE(estacion.isValid());
+        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+        if (c.anterior)
+            Registry::GraboRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion"),
+                                    QLatin1String(c.anterior));
+        EmpresaDemo::HabilitoEstacion(estacion.path() + QStringLiteral("/PDF/"));
+        EXPECT_EQ(Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion")),
+                  QLatin1String(c.despues));
+        qunsetenv("TMOX_REGISTRO");
+    }
+}
 
 } // namespace

@@ -266,6 +266,29 @@ TEST_P(ListadoCtaCte, MovementsByDatePrintEachGroupWithItsBalanceFromZero)
                                           "Saldo M.Local Saldo M.Extr."));
 }
 
+// The rate's column is six characters wide: a rate that does not fit with its four decimals
+// shows fewer, never stars for a figure its whole part fits.
+TEST_P(ListadoCtaCte, ARateWiderThanItsColumnLosesDecimalsNotItsFigure)
+{
+    struct Caso
+    {
+        double cotizacion;
+        const char *columna;
+    };
+    const Caso casos[] = {{1000, " 1.000"}, {39.72, "39,720"}, {1.5, "1,5000"}};
+    cliente("0000002", "Cliente Dos");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cotizacion);
+        ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM CTACLI")));
+        cli({"0000002", "000100000030", "FA", "", "", QDate(2026, 3, 12), 1000, 1000, "L", 1, 1,
+             c.cotizacion});
+        const QStringList d = Detalles(lineas(m_pedido));
+        ASSERT_EQ(d.size(), 1);
+        EXPECT_EQ(d[0].mid(59, 16), QStringLiteral(" 01 007 L ") + QLatin1String(c.columna))
+            << d[0].toStdString();
+    }
+}
+
 TEST_P(ListadoCtaCte, TheConditionLeavesOutTheGroupsAndHeadsThatFailIt)
 {
     // A head with a local balance of 0 and a foreign one of 5.

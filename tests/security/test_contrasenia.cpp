@@ -621,6 +621,19 @@ TEST(InicializoFormulario, CentraLaVentanaHijaEnElAreaYLasOtrasSobreSuPadreOLaPa
     const QRect pantalla = suelta.screen()->availableGeometry();
     EXPECT_EQ(suelta.pos(), QPoint(pantalla.x() + (pantalla.width() - 240) / 2,
                                    pantalla.y() + (pantalla.height() - 120) / 2));
+
+    // Wider than the small window it is opened over, near the screen's right edge: it is moved
+    // left so that the screen shows it whole, and no further than the screen's left edge.
+    QWidget padre;
+    padre.setGeometry(pantalla.right() - 300, pantalla.y() + 100, 260, 150);
+    for (const int ancho : {700, pantalla.width() + 200}) {
+        SCOPED_TRACE(ancho);
+        QWidget ancha(&padre, Qt::Dialog);
+        ancha.resize(ancho, 120);
+        RutinasGenerales::InicializoFormulario(&ancha);
+        EXPECT_EQ(ancha.x(), std::max(pantalla.x(), pantalla.right() + 1 - ancho));
+        EXPECT_EQ(ancha.y(), padre.y() + (150 - 120) / 2);
+    }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "ArchivoEmpresas.h"
 #include "CodePage.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "PerfilUsuario.h"
@@ -59,6 +60,9 @@ protected:
         PerfilUsuario.clear();
         EmpresaActual.clear();
         DirectorioEmpresaActual.clear();
+        // The images folder, loaded with the general data of the last company opened, which goes
+        // with the test's folder.
+        RutaImagenes.clear();
         DirectorioEmpresas.clear();
         DirectorioModelo.clear();
         ModoOperacion.clear();

@@ -1,5 +1,6 @@
 #include "EstacionDePrueba.h"
 
+#include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "ImpresorasEstacion.h"
 #include "ParametrosConsulta.h"
@@ -15,6 +16,9 @@ void EstacionDePrueba::SetUp()
     qputenv("TMPDIR", m_dir.path().toLocal8Bit());
     EmpresaActual = QStringLiteral("Ferreteria");
     DirectorioEmpresaActual = base->carpeta();
+    // The images folder, where a PDF printer without a folder of its own writes, is the
+    // company's until the test names one: not that of a company an earlier test opened.
+    RutaImagenes.clear();
 }
 
 void EstacionDePrueba::TearDown()
@@ -26,6 +30,7 @@ void EstacionDePrueba::TearDown()
         qputenv("TMPDIR", m_tmpdir.toLocal8Bit());
     EmpresaActual.clear();
     DirectorioEmpresaActual.clear();
+    RutaImagenes.clear();
     CodigoConsulta.clear();
     EmpresaDePrueba::TearDown();
 }

@@ -1194,6 +1194,34 @@ TEST_P(CorridaAsientosTest, LaVentanaSeCargaPorLado)
     DirectorioEmpresaActual.clear();
 }
 
+// A side with a code that makes its entry opens its window; one without any says what is to be
+// set, and where, instead of opening an empty list.
+TEST_P(CorridaAsientosTest, UnLadoSinCodigosConModeloDiceQueFijar)
+{
+    const struct
+    {
+        const char *lado, *area;
+        bool hay;
+    } casos[] = {{"C", "Clientes", true}, {"S", "Stock", false}, {"P", "Proveedores", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lado);
+        dialogos.olvido();
+        EXPECT_EQ(FRMAsiento::HayCodigos(QLatin1String(c.lado)), c.hay);
+        if (c.hay) {
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QStringLiteral("No hay códigos de comprobante que generen el "
+                                             "asiento de ") +
+                              QLatin1String(c.area) +
+                              QStringLiteral(".\n\nEn Opciones > Comprobantes, indique en sus "
+                                             "códigos la Generación de Asiento y el Código de su "
+                                             "modelo de asiento, que se define en Opciones > "
+                                             "Contabilidad, solapa Asientos.")});
+    }
+}
+
 // "Cond&ición" counts only in detailed direct runs of format 5 or 6; the summarised mode opens
 // its frame, takes the entry date's choice away and renumbering the other way.
 TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)

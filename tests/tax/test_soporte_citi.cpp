@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "FueraDelLibroIva.h"
 #include "NumerosYParametros.h"
 #include "RellenoDePrueba.h"
 #include "SoporteCITI.h"
@@ -27,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using SoporteCITI::Version;
 
@@ -270,7 +275,55 @@ TEST_P(SoporteCITIEnBase, VentasUnRegistroPorTasaConLosTotalesEnElUltimo)
     EXPECT_EQ(r.resumen.Archivos()[0].descripcion,
               QStringLiteral("C.I.T.I. Ventas (C.I.T.I. Ventas V1.0 R2)"));
     EXPECT_EQ(r.resumen.Archivos()[0].registros, 7);
+    // The voucher of the code outside the sub-journal is told beside the count.
+    EXPECT_EQ(r.resumen.Archivos()[0].omitidos, 1);
     EXPECT_TRUE(dialogos.mostrados().empty());
+}
+
+// What a VAT file leaves out for its code not being in the VAT book is counted by the run's
+// own selection: its period, its letters and kinds, annulled vouchers or not.
+TEST_P(SoporteCITIEnBase, LoQueElLibroDejaFueraSeCuentaPorLaSeleccionDeLaCorrida)
+{
+    // Outside the sub-journal ("XX", of kind FC and sign "+"): two of the period, one annulled,
+    // one of point of sale 8888, one of letter B, one without amounts, one of another month;
+    // and one inside it.
+    venta("1", "XX", "000100000001", "0000001", abril, 121, {100});
+    venta("2", "XX", "000100000002", "0000001", abril.addDays(5), 121, {100});
+    venta("3", "XX", "000100000003", "0000001", abril, 121, {100}, "A", "", "", "", true);
+    venta("4", "XX", "888800000001", "0000001", abril, 121, {100});
+    venta("5", "XX", "000100000004", "0000001", abril, 121, {100}, "B");
+    venta("6", "XX", "000100000005", "0000001", abril, 0, {});
+    venta("7", "XX", "000100000006", "0000001", QDate(2024, 5, 2), 121, {100});
+    venta("8", "FC", "000100000007", "0000001", abril, 121, {100});
+    FueraDelLibroIva::Seleccion s;
+    s.desde = QDate(2024, 4, 1);
+    s.hasta = QDate(2024, 4, 30);
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(FueraDelLibroIva::Seleccion &)> cambio;
+        qint32 omitidos;
+    };
+    const Caso casos[] = {
+        {"the period's, not annulled", [](FueraDelLibroIva::Seleccion &) {}, 3},
+        {"annulled too", [](FueraDelLibroIva::Seleccion &x) { x.anulados = true; }, 4},
+        {"letter A only", [](FueraDelLibroIva::Seleccion &x) { x.letras = {u"A"_s}; }, 2},
+        {"credit notes only", [](FueraDelLibroIva::Seleccion &x) { x.clases = {u"NC"_s}; }, 0},
+        {"branch 0002 only", [](FueraDelLibroIva::Seleccion &x) { x.sucursales = {u"0002"_s}; }, 0},
+        {"May", [](FueraDelLibroIva::Seleccion &x) { x.desde = x.hasta = QDate(2024, 5, 2); }, 1}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        FueraDelLibroIva::Seleccion x = s;
+        k.cambio(x);
+        EXPECT_EQ(FueraDelLibroIva::Cuento(x), k.omitidos);
+    }
+    // The supplier side has none.
+    s.lado = FueraDelLibroIva::Lado::Proveedores;
+    EXPECT_EQ(FueraDelLibroIva::Cuento(s), 0);
+    EXPECT_EQ(FueraDelLibroIva::Observacion(0), QString());
+    EXPECT_EQ(FueraDelLibroIva::Observacion(3),
+              u"3 comprobantes del período no incluidos: su código no está en el Subdiario de "
+              u"I.V.A."_s);
 }
 
 TEST_P(SoporteCITIEnBase, VentasSinAlicuotasSeInformanYUnPeriodoVacioDaUnArchivoVacio)

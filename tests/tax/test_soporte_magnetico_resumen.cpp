@@ -5,6 +5,7 @@
 #include "FRMSoporteMagneticoResumen.h"
 #include "NumerosYParametros.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -45,6 +46,72 @@ TEST(SoporteMagneticoResumen, ListaLosArchivosDeLasCasillas)
             EXPECT_GT(d.Tabla()->columnWidth(columna),
                       letras.horizontalAdvance(d.Tabla()->item(fila, columna)->text()))
                 << fila << " " << columna;
+}
+
+// Beside each count the vouchers the run left out and why; the files written empty, and what to
+// set for the vouchers left out, under the list with a warning.
+TEST(SoporteMagneticoResumen, DiceLosComprobantesDejadosFueraYAdvierteDeLosArchivosVacios)
+{
+    DialogosDePrueba dialogos;
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    struct Caso
+    {
+        const char *nombre;
+        qint32 registros, omitidos;
+        bool columna;
+        QString observacion, aviso;
+    };
+    const QString remedio = QStringLiteral(
+        "Para incluirlos, marque \"Incluir en Subdiario de I.V.A.\" en sus códigos (Opciones > "
+        "Comprobantes) y genere el archivo de nuevo.");
+    const Caso casos[] = {
+        {"written, none left out", 4, 0, false, {}, {}},
+        {"empty, none left out",
+         0,
+         0,
+         false,
+         {},
+         QStringLiteral("Atención: el archivo CITIVTA.TXT quedó vacío, sin ningún registro.")},
+        {"empty, one left out", 0, 1, true,
+         QStringLiteral("1 comprobante del período no incluido: su código no está en el "
+                        "Subdiario de I.V.A."),
+         QStringLiteral("Atención: el archivo CITIVTA.TXT quedó vacío, sin ningún registro. ") +
+             remedio},
+        {"written, three left out", 2, 3, true,
+         QStringLiteral("3 comprobantes del período no incluidos: su código no está en el "
+                        "Subdiario de I.V.A."),
+         remedio}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("CITIVTA.TXT");
+        ParametrosTexto[51] = QStringLiteral("C.I.T.I. Ventas (C.I.T.I. Ventas V1.0 R2)");
+        ParametrosEntero[1] = k.registros;
+        ParametrosEntero[51] = k.omitidos;
+        FRMSoporteMagneticoResumen d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_EQ(d.Tabla()->rowCount(), 1);
+        EXPECT_EQ(d.Tabla()->isColumnHidden(3), !k.columna);
+        EXPECT_EQ(d.Tabla()->item(0, 3)->text(), k.observacion);
+        EXPECT_EQ(d.LBLAviso()->isVisible(), !k.aviso.isEmpty());
+        EXPECT_EQ(d.LBLAviso()->text(), k.aviso);
+        if (k.columna)
+            EXPECT_GT(d.Tabla()->columnWidth(3),
+                      d.Tabla()->fontMetrics().horizontalAdvance(k.observacion));
+        d.accept();
+    }
+    // The files written empty are named together.
+    RutinasGenerales::LimpioParametros();
+    ParametrosTexto[1] = QStringLiteral("RG4112V5.DAT");
+    ParametrosTexto[2] = QStringLiteral("RG4112DC.DAT");
+    FRMSoporteMagneticoResumen d;
+    EXPECT_EQ(d.LBLAviso()->text(), QStringLiteral("Atención: los archivos RG4112V5.DAT, "
+                                                   "RG4112DC.DAT quedaron vacíos, sin ningún "
+                                                   "registro."));
+    d.accept();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST(SoporteMagneticoResumen, ShowsTheEntriesTrimmedAndClearsTheSlotsWhenClosed)

@@ -24,10 +24,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -370,10 +373,21 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
     const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
                                              QStringLiteral("N"));
+    // The permissions the workstation gives a file its user writes in that folder.
+    QFile referencia(carpeta + QStringLiteral("referencia.txt"));
+    ASSERT_TRUE(referencia.open(QIODevice::WriteOnly));
+    referencia.close();
+    const QFileDevice::Permissions permisos = referencia.permissions();
+    ASSERT_TRUE(permisos.testFlag(QFileDevice::ReadOther) ||
+                permisos.testFlag(QFileDevice::ReadGroup))
+        << "a workstation whose files nobody else can read tells nothing apart";
+    QMainWindow principal;
+    principal.statusBar();
     for (const QString &nombre : {QStringLiteral("CC0000001-000100000001-FM"), QString()}) {
         SCOPED_TRACE(nombre.toStdString());
         for (const QString &viejo : QDir(carpeta).entryList({QStringLiteral("*.pdf")}))
             QFile::remove(carpeta + viejo);
+        principal.statusBar()->clearMessage();
         // The desktop's opener, a stand-in that notes what it was given.
         ProgramaFalso abridor(QStringLiteral("xdg-open"));
         RegistroListado r;
@@ -393,6 +407,9 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
             EXPECT_EQ(escritos[0], nombre + QStringLiteral(".pdf"));
         const QString pdf = carpeta + escritos[0];
         EXPECT_TRUE(TextoDePdf(pdf).contains(QStringLiteral("Renglón 3")));
+        EXPECT_EQ(QFileInfo(pdf).permissions(), permisos);
+        EXPECT_EQ(principal.statusBar()->currentMessage(),
+                  QStringLiteral("Se generó el archivo PDF ") + QDir::toNativeSeparators(pdf));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
         EXPECT_EQ(abridor.argumentos().first(), pdf);
         EXPECT_TRUE(dialogos.mostrados().isEmpty());
@@ -448,6 +465,62 @@ TEST_P(ImpresorasDeLaEmpresa, UnListadoDescartadoOSinNadaImpresoNoDejaPdfNiLoEnv
                 EXPECT_TRUE(dialogos.mostrados().isEmpty());
             }
     EXPECT_TRUE(correo.enviados.isEmpty());
+}
+
+// A desktop that cannot show the file does not leave the user waiting for nothing: he is told
+// why, and where the file stays.
+TEST_P(ImpresorasDeLaEmpresa, SiElEscritorioNoMuestraElPdfSeDiceDondeQuedo)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("N"));
+    struct Caso
+    {
+        const char *caso;
+        const char *salida; // nullptr: no opener on the workstation
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"nothing to open it with", "3", "El escritorio no tiene un programa que lo muestre."},
+        {"the program it started failed", "4",
+         "El programa del escritorio que lo abre terminó con un error (código 4)."},
+        {"no opener", nullptr,
+         "No se encontró el programa del escritorio que abre los archivos (xdg-open)."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &viejo : QDir(carpeta).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(carpeta + viejo);
+        dialogos.olvido();
+        ProgramaFalso abridor(QStringLiteral("xdg-open"));
+        const QByteArray camino = qgetenv("PATH");
+        if (c.salida)
+            qputenv("XDG_SALIDA", c.salida);
+        else
+            qputenv("PATH", m_dir.filePath(QStringLiteral("sin-programas")).toLocal8Bit());
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        ImprimoRenglones(r, 3, 10);
+        EXPECT_FALSE(r.Cancelado);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.mostrados().isEmpty(); }, 30000));
+        qunsetenv("XDG_SALIDA");
+        qputenv("PATH", camino);
+        const QStringList escritos = QDir(carpeta).entryList({QStringLiteral("*.pdf")});
+        ASSERT_EQ(escritos.size(), 1);
+        const QString pdf = QDir::toNativeSeparators(carpeta + escritos[0]);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const auto &aviso = dialogos.mostrados()[0];
+        EXPECT_EQ(aviso.titulo, QStringLiteral("Abrir Archivo"));
+        EXPECT_TRUE(aviso.texto.startsWith(QStringLiteral("No se pudo mostrar el archivo\n") + pdf +
+                                           QStringLiteral("\n\n") + QString::fromUtf8(c.motivo)))
+            << aviso.texto.toStdString();
+        EXPECT_TRUE(aviso.texto.contains(QStringLiteral("programa para archivos PDF")))
+            << aviso.texto.toStdString();
+        EXPECT_TRUE(QFile::exists(carpeta + escritos[0])) << "the file stays where it was said";
+    }
 }
 
 // A page feed on the direct printer is that many empty lines in the job; none for no lines,

@@ -15,6 +15,7 @@
 #include "VentanaDePrueba.h"
 #include "Ventanas.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,37 @@ TEST_F(Teclado, ADialogOpenedOverTheWindowKeepsItsOwnKeyboard)
     QTest::keyClicks(numero, QStringLiteral("1"));
     tecla(numero, Qt::Key_Period);
     EXPECT_EQ(numero->text(), QStringLiteral("1,"));
+}
+
+// Escape on an open list closes the list and nothing else. Where the window system delivers the
+// key to the window that had the focus (as X does when the list has not taken it), the list sees
+// the key first, closes, and the same key then reaches the combo and its window: that key is
+// the list's, and the window stays. A later Escape closes the window as always.
+TEST_F(Teclado, EscapeOnAnOpenListClosesTheListNotTheWindow)
+{
+    QDialog dialogo;
+    auto *combo = new ComboMultiColumna(&dialogo);
+    combo->AddItem(QStringLiteral("01;Uno"));
+    combo->AddItem(QStringLiteral("02;Dos"));
+    (new QVBoxLayout(&dialogo))->addWidget(combo);
+    RutinasGenerales::PreparoTeclado(&dialogo);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    combo->setFocus();
+    // To the window that had the focus, as X delivers it; and to the list itself.
+    for (QWindow *destino : {dialogo.windowHandle(), static_cast<QWindow *>(nullptr)}) {
+        SCOPED_TRACE(destino != nullptr ? "delivered to the window" : "delivered to the list");
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+        QTest::keyClick(destino != nullptr ? destino : combo->view()->window()->windowHandle(),
+                        Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_TRUE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.focusWidget(), combo);
+    }
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_FALSE(dialogo.isVisible());
 }
 
 TEST_F(Teclado, EnterInsideTheGridIsTheGrids)

@@ -133,9 +133,11 @@ bool AsientoFondos::Escribo(RenglonMovfdosi l, ClsPlanctas *cuenta, ClsMovfdosi 
         l.anegocio = CasillasFondos::Cuenta(m_cuentas, 51);
     l.concepto =
         l.ordenCheque.trimmed().isEmpty() ? l.concepto.left(30) : l.ordenCheque.left(30).trimmed();
-    if (m_reglas.cotizacion)
+    // The rate the line was converted at: its own, else the movement's; only a line whose two
+    // amounts were typed apart takes the rate of the two.
+    if (l.cotizacion == 0 && m_reglas.cotizacion)
         l.cotizacion = *m_reglas.cotizacion;
-    else if (l.local != 0 && l.extranjero != 0)
+    else if (l.cotizacion == 0 && l.local != 0 && l.extranjero != 0)
         l.cotizacion = RutinasGenerales::RedondeoDecimales(l.local / l.extranjero, 4);
     ClsPlanctas propia;
     ClsMovfdosi propio;

@@ -47,8 +47,8 @@ public:
         // The vouchers' side, whose largest line absorbs the rounding: "H" for a receipt,
         // which credits what it collects, "D" for a payment order, which debits what it pays.
         QString ladoComprobantes;
-        // The rate every line takes; without it each line takes the rate of its own two
-        // amounts.
+        // The rate every line takes that carries none of its own; without it such a line takes
+        // the rate of its own two amounts.
         std::optional<double> cotizacion;
         // Whether a foreign balance beyond the conversions' cents stays where it is, as the
         // vouchers' own rates left it, instead of being absorbed.

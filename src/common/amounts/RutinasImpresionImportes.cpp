@@ -58,6 +58,17 @@ QString FormateoImporte(qint16 decimales, double importe, qint16 ancho, qint16 g
     return texto;
 }
 
+QString FormateoCotizacion(qint16 decimales, double cotizacion, qint16 ancho)
+{
+    bool excedido = false;
+    for (qint16 d = decimales; d >= 0; --d) {
+        QString texto = FormateoImporte(d, cotizacion, ancho, 0, false, &excedido);
+        if (!excedido)
+            return texto;
+    }
+    return FormateoImporte(0, cotizacion, ancho);
+}
+
 QString QuitoAcentos(const QString &texto)
 {
     QString limpio = texto;

@@ -14,6 +14,10 @@ namespace RutinasImpresion {
 QString FormateoImporte(qint16 decimales, double importe, qint16 ancho = 0, qint16 grupos = 0,
                         bool forzar = false, bool *excedido = nullptr);
 
+// An exchange rate as FormateoImporte writes it, but one that does not fit its width with
+// `decimales` decimals loses decimals, down to none, before its whole part is lost to "*".
+QString FormateoCotizacion(qint16 decimales, double cotizacion, qint16 ancho);
+
 // The text with the acute accents of the five lower-case Spanish vowels removed; capitals,
 // "ñ" and "ü" stay.
 QString QuitoAcentos(const QString &texto);

@@ -4,11 +4,12 @@
 
 #include <QFileInfo>
 
-bool ResumenArchivos::Agrego(const QString &ruta, const QString &descripcion, qint32 registros)
+bool ResumenArchivos::Agrego(const QString &ruta, const QString &descripcion, qint32 registros,
+                             qint32 omitidos)
 {
     if (m_archivos.size() >= kMaximo)
         return false;
-    m_archivos.push_back({QFileInfo(ruta).fileName(), descripcion, registros});
+    m_archivos.push_back({QFileInfo(ruta).fileName(), descripcion, registros, omitidos});
     return true;
 }
 
@@ -22,6 +23,7 @@ void ResumenArchivos::LlenoParametros() const
         ParametrosTexto[k] = a.nombre;
         ParametrosTexto[k + kMaximo] = a.descripcion;
         ParametrosEntero[k] = a.registros;
+        ParametrosEntero[k + kMaximo] = a.omitidos;
         ++k;
     }
 }

@@ -15,6 +15,8 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
+#include <QDate>
+
 #include <cmath>
 #include <utility>
 
@@ -385,8 +387,17 @@ void CargoComboMonedas(ControlDeLista &combo, const QString &fecha, double facto
         if (segunda == 0)
             segunda = primera;
         const double valor = cotizacion == 2 ? segunda : primera;
+        const QString nombre = rst.Texto(QStringLiteral("FUNCION")).left(15).trimmed();
+        // A currency with no rate by the date says so: a rate of zero would read as a price.
+        if (funcion.trimmed().isEmpty()) {
+            combo.AddItem(nombre + QStringLiteral("  (sin cotización al ") +
+                          QDate::fromString(fecha, QStringLiteral("yyyyMMdd"))
+                              .toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral(");") + moneda);
+            continue;
+        }
         combo.AddItem(
-            rst.Texto(QStringLiteral("FUNCION")).left(15).trimmed() + QStringLiteral("  (") +
+            nombre + QStringLiteral("  (") +
             RutinasGenerales::FormateoPatron(valor, QStringLiteral("#########0.0000")) +
             QStringLiteral(" - ") +
             RutinasGenerales::FormateoPatron(valor * factor, QStringLiteral("#########0.0000")) +

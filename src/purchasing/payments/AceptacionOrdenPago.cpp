@@ -529,6 +529,15 @@ bool Aceptacion::asientoCheck(const EstadoOrdenPago &e, const QString &titulo)
     return RutinasDorsel::ControloImputaciones(tabla, e.TotalComprobantesML, e.TotalComprobantesME);
 }
 
+QString FaltaValorTransferencia()
+{
+    return QStringLiteral(
+        "Falta elegir el Código de Valor de la transferencia.\n\nLa lista ofrece los códigos de "
+        "valor propios de cheques con Comprobante \"BD\" o \"CH\" y Medio de Pago 1 (Depósitos) "
+        "o 2 (Giros o transferencias bancarias); si no ofrece ninguno, defínalo en Opciones > "
+        "Fondos, solapa Valores.");
+}
+
 bool Aceptacion::Controlo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                           const QString &titulo)
 {
@@ -537,11 +546,17 @@ bool Aceptacion::Controlo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoO
         avisoAceptacion(QStringLiteral("La Orden de pago NO Balancea."), titulo);
         return detengo(1, "Tabla2");
     }
+    // A transfer names its bank and its value code; the user is told which is missing, and
+    // where the value codes a transfer takes are defined when the list offers none.
     if (o.transfML != 0) {
-        if (o.banco.trimmed().isEmpty())
+        if (o.banco.trimmed().isEmpty()) {
+            avisoAceptacion(QStringLiteral("Falta elegir el Banco de la transferencia."), titulo);
             return detengo(2, "COMBanco");
-        if (o.valorTransferencia.trimmed().isEmpty())
+        }
+        if (o.valorTransferencia.trimmed().isEmpty()) {
+            avisoAceptacion(FaltaValorTransferencia(), titulo);
             return detengo(2, "COMValor");
+        }
     }
     if (e.RetieneIVA != u"N") {
         for (int i = 0; i < e.Comprobantes.Filas() && !e.Comprobantes.Vacia(i); ++i) {

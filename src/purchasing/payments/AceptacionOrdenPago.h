@@ -80,6 +80,9 @@ enum class Fin {
                 // user asked to read it again: nothing was written, what was typed is dropped
 };
 
+// What a transfer without its value code is refused with, and where such codes are defined.
+QString FaltaValorTransferencia();
+
 class Aceptacion final
 {
 public:

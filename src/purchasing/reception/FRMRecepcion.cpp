@@ -1,6 +1,7 @@
 #include "FRMRecepcion.h"
 
 #include "AsientoRecepcion.h"
+#include "CabeceraProveedor.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -445,6 +446,8 @@ void FRMRecepcion::limpioPantalla()
     c.contable =
         DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo : QDate::currentDate();
     c.emision = c.vencimiento = c.fechaDespacho = QDate::currentDate();
+    // The rate of the issue date, the one the header takes when it is accepted.
+    c.cotizacion = CtaCteProveedores::CotizacionDelDia(c.emision);
     c.anioDespacho = QString::number(QDate::currentDate().year());
     m_itemsCargados = m_factoresPendientes = false;
     for (const char *nombre :

@@ -725,7 +725,8 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
         texto += QLatin1Char(' ') + CompletoEspacios(m.xfiller.left(12), 12) + local.right(13);
     else
         texto += (cliente() ? QString() : QStringLiteral("    ")) + CompletoEspacios(m.moneda, 1) +
-                 QLatin1Char(' ') + FormateoImporte(qint16(decimalesCambio), m.cotizacion, 6) +
+                 QLatin1Char(' ') +
+                 RutinasImpresion::FormateoCotizacion(qint16(decimalesCambio), m.cotizacion, 6) +
                  local;
     texto += (cliente() && instalacion("KURV") ? m.kurvelcomen.right(14).rightJustified(14)
                                                : FormateoImporte(2, importes.me * signo, 14)) +

@@ -408,10 +408,14 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            LineasRangos(m_pag, {{"Desde-Hasta Articulo   : ", m_p.desdeArticulo.trimmed(),
-                                  HastaCompleto(m_p.hastaArticulo, m_largo)},
-                                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(),
-                                  HastaCompleto(m_p.hastaDescripcion, 20)}});
+            // A range only when it was narrowed: one left open, both bounds blank, says nothing.
+            const auto rango = [this](const char *rotulo, const QString &desde,
+                                      const QString &hasta, int ancho) {
+                if (!desde.trimmed().isEmpty() || !hasta.trimmed().isEmpty())
+                    LineasRangos(m_pag, {{rotulo, desde.trimmed(), HastaCompleto(hasta, ancho)}});
+            };
+            rango("Desde-Hasta Articulo   : ", m_p.desdeArticulo, m_p.hastaArticulo, m_largo);
+            rango("Desde-Hasta Descripcion: ", m_p.desdeDescripcion, m_p.hastaDescripcion, 20);
             if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
                 m_pag.linea(QStringLiteral("Hasta Fecha: ") + FechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))

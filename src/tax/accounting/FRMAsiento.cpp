@@ -19,6 +19,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
+#include "TablasCombos.h"
 #include "TablasFilas.h"
 
 #include <QCheckBox>
@@ -70,6 +71,25 @@ QString ceros(const QString &texto, int ancho)
 }
 
 } // namespace
+
+bool FRMAsiento::HayCodigos(const QString &letra)
+{
+    const Lado lado = ladoDe(letra.trimmed());
+    if (RutinasDorsel::HayFilasTablas(QStringLiteral("12"), 2,
+                                      QString::fromLatin1(lados(lado).modo)))
+        return true;
+    const char *area = lado == Lado::Stock         ? "Stock"
+                       : lado == Lado::Proveedores ? "Proveedores"
+                                                   : "Clientes";
+    Dialogos::MsgBox(QStringLiteral("No hay códigos de comprobante que generen el asiento de ") +
+                         QLatin1String(area) +
+                         QStringLiteral(".\n\nEn Opciones > Comprobantes, indique en sus códigos "
+                                        "la Generación de Asiento y el Código de su modelo de "
+                                        "asiento, que se define en Opciones > Contabilidad, "
+                                        "solapa Asientos."),
+                     Dialogos::Icono::Informacion, QString::fromUtf8(lados(lado).titulo));
+    return false;
+}
 
 FRMAsiento::FRMAsiento(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMAsiento"), {}),

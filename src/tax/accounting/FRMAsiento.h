@@ -12,6 +12,9 @@ class FRMAsiento final : public VentanaListado
     Q_OBJECT
 public:
     explicit FRMAsiento(QWidget *padre = nullptr);
+    // Whether the side of the letter ("S", "C" or "P") has a voucher code that makes its entry;
+    // when it has none the user is told where such a code and its model are set.
+    static bool HayCodigos(const QString &letra);
     ~FRMAsiento() override;
 
     void Aceptar();

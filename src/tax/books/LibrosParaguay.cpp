@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace LibrosParaguay {
@@ -200,10 +201,12 @@ QString consulta(bool deProveedor)
                "CTAPROCOMP.CODIGO,CTAPROCOMP.NROREAL,CTAPROCOMP.LETRA");
 }
 
-// The vouchers of one query that the book takes, classified, into `tomados`; false when the
-// user confirmed a cancel.
+// The vouchers of one query that the book takes, classified, into `tomados`, and in `fuera` those
+// it would take but for their code not being in the VAT book; false when the user confirmed a
+// cancel.
 bool selecciono(Libro libro, bool deProveedor, const QDate &desde, const QDate &hasta,
-                const std::function<bool()> &cancelo, std::vector<Comprobante> &tomados)
+                const std::function<bool()> &cancelo, std::vector<Comprobante> &tomados,
+                qint32 &fuera)
 {
     // Sales take the customers' vouchers that add and the suppliers' that subtract; purchases
     // the other way round.
@@ -220,9 +223,12 @@ bool selecciono(Libro libro, bool deProveedor, const QDate &desde, const QDate &
         c.numero = rst.Texto(QStringLiteral("NROREAL")).trimmed();
         if (ventas)
             c.numero = c.numero.rightJustified(12, u'0');
-        if (Mid(c.funcion, 26, 1).trimmed() != QLatin1String("S") ||
-            Mid(c.funcion, 60, 1).trimmed() != signo || c.numero.left(4) == QLatin1String("8888"))
+        if (Mid(c.funcion, 60, 1).trimmed() != signo || c.numero.left(4) == QLatin1String("8888"))
             continue;
+        if (Mid(c.funcion, 26, 1).trimmed() != QLatin1String("S")) {
+            ++fuera;
+            continue;
+        }
         c.deProveedor = deProveedor;
         c.parte = rst.Texto(QStringLiteral("PARTE")).trimmed();
         c.parteListado = rst.Texto(QStringLiteral("LISTADO")).trimmed();
@@ -368,8 +374,10 @@ public:
         // Each book reads its own side's vouchers first.
         const bool primeroProveedores = m_libro == Libro::Compras;
         std::vector<Comprobante> comprobantes;
-        if (!selecciono(m_libro, primeroProveedores, desde, hasta, m_cancelo, comprobantes) ||
-            !selecciono(m_libro, !primeroProveedores, desde, hasta, m_cancelo, comprobantes))
+        if (!selecciono(m_libro, primeroProveedores, desde, hasta, m_cancelo, comprobantes,
+                        m_fuera) ||
+            !selecciono(m_libro, !primeroProveedores, desde, hasta, m_cancelo, comprobantes,
+                        m_fuera))
             return Paso::Cancelado;
         std::stable_sort(
             comprobantes.begin(), comprobantes.end(),
@@ -584,10 +592,11 @@ private:
         if (!ApoyoLibros::Escribo(*archivo, cabecera, motivo, kTitulo) ||
             archivo->write(m_detalles) != m_detalles.size())
             return false;
+        // The vouchers the book left out are told once, on its first file.
         m_resumen.Agrego(nombre,
                          m_libro == Libro::Ventas ? QStringLiteral("Libro de Ventas")
                                                   : QStringLiteral("Libro de Compras"),
-                         m_registros);
+                         m_registros, std::exchange(m_fuera, 0));
         m_detalles.clear();
         m_registros = 0;
         m_total = 0;
@@ -605,6 +614,7 @@ private:
     std::array<Acumulado, kGrupos.size()> m_grupos;
     QByteArray m_detalles;
     qint32 m_registros = 0;
+    qint32 m_fuera = 0; // the vouchers left out for their code not being in the VAT book
     double m_total = 0;
     int m_archivo = 0;
 };

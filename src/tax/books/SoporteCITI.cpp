@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FueraDelLibroIva.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCodigosAfip.h"
@@ -291,8 +292,11 @@ bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
     }
     if (!archivos.Confirmo())
         return false;
+    FueraDelLibroIva::Seleccion fuera;
+    fuera.desde = desde;
+    fuera.hasta = hasta;
     resultado.resumen.Agrego(ruta, QStringLiteral("C.I.T.I. Ventas (C.I.T.I. Ventas V1.0 R2)"),
-                             resultado.registros);
+                             resultado.registros, FueraDelLibroIva::Cuento(fuera));
     if (!resultado.sinAlicuotas.isEmpty())
         Dialogos::MsgBox(QStringLiteral("Comprobantes sin alícuotas no informados: ") +
                              resultado.sinAlicuotas.join(QStringLiteral(", ")),
@@ -462,8 +466,32 @@ bool GeneroCompras(const QString &ruta, const QDate &desde, const QDate &hasta,
     }
     if (!archivos.Confirmo())
         return false;
+    // What each side would have written had its codes been in the VAT book.
+    qint32 omitidos = 0;
+    for (const bool compras : {false, true}) {
+        if (!(compras ? opciones.proveedores : opciones.clientes))
+            continue;
+        FueraDelLibroIva::Seleccion fuera;
+        fuera.desde = desde;
+        fuera.hasta = hasta;
+        fuera.importes = opciones.ivaCero ? QStringLiteral("TOTALML<>0")
+                                          : QStringLiteral("TOTALML<>0 AND IVAT1ML<>0");
+        if (compras) {
+            fuera.lado = FueraDelLibroIva::Lado::Proveedores;
+            fuera.columnaFecha = QStringLiteral("FECCONTAB");
+            fuera.letras = {QStringLiteral("A"), QStringLiteral("M")};
+            fuera.clases = {QStringLiteral("NC"), QStringLiteral("FP"), QStringLiteral("DP"),
+                            QStringLiteral("RF"), QStringLiteral("FF")};
+            if (opciones.notasProveedores)
+                fuera.clases << QStringLiteral("CP") << QStringLiteral("FN");
+        } else {
+            fuera.letras = {QStringLiteral("A"), QStringLiteral("B")};
+            fuera.clases = {QStringLiteral("NC")};
+        }
+        omitidos += FueraDelLibroIva::Cuento(fuera);
+    }
     resultado.resumen.Agrego(ruta, QStringLiteral("C.I.T.I. Compras (C.I.T.I. Compras V3.0)"),
-                             resultado.registros);
+                             resultado.registros, omitidos);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ApoyoLibros.h"
 #include "ArchivosDeSalida.h"
 #include "DatosGenerales.h"
+#include "FueraDelLibroIva.h"
 #include "LibroComprasRG1361.h"
 #include "PaginasListado.h"
 #include "RegistroListado.h"
@@ -141,11 +142,19 @@ bool corro(const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen
         if ((resultado.cancelado = ventas.cancelado))
             return true;
         totalesVentas = ventas.totales;
-        // The summary names the five files, also the two a month without sales leaves out.
+        // The summary names the five files, also the two a month without sales leaves out; the
+        // vouchers' file tells those the VAT book left out.
+        FueraDelLibroIva::Seleccion fuera;
+        fuera.desde = QDate(p.anio, p.mes, 1);
+        fuera.hasta = fuera.desde.addMonths(1).addDays(-1);
+        fuera.anulados = true;
+        if (!p.sucursal.isEmpty())
+            fuera.sucursales = {p.sucursal};
+        const qint32 omitidos = FueraDelLibroIva::Cuento(fuera);
         for (int a = 0; a < VentasRG1361::kArchivos; ++a)
             resumen.Agrego(Nombre(p, QLatin1String(kVentas[std::size_t(a)].prefijo)),
                            QString::fromUtf8(kVentas[std::size_t(a)].descripcion),
-                           ventas.registros[a]);
+                           ventas.registros[a], a == 0 ? omitidos : 0);
     }
     if (p.compras) {
         informo(QStringLiteral("Generando Soportes de Compras"));
@@ -160,7 +169,13 @@ bool corro(const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen
         if ((resultado.cancelado = compras.cancelado))
             return true;
         totalesCompras = compras.totales;
-        resumen.Agrego(nombre, QStringLiteral("Registro o Libro de Compras"), compras.registros);
+        FueraDelLibroIva::Seleccion fuera;
+        fuera.lado = FueraDelLibroIva::Lado::Proveedores;
+        fuera.columnaFecha = QStringLiteral("FECCONTAB");
+        fuera.desde = QDate(p.anio, p.mes, 1);
+        fuera.hasta = fuera.desde.addMonths(1).addDays(-1);
+        resumen.Agrego(nombre, QStringLiteral("Registro o Libro de Compras"), compras.registros,
+                       FueraDelLibroIva::Cuento(fuera));
     }
     return true;
 }
@@ -193,8 +208,9 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
     LibroComprasRG1361::Totales totalesCompras;
     bool bien = corro(p, archivos, resumen, linea, cancelo, informo, avance, resultado,
                       totalesVentas, totalesCompras);
-    return ApoyoLibros::TerminoCorrida(bien, resultado, control, p.listado, archivos, resumen,
-                                       [&](Control &c) { c.Totales(totalesVentas, totalesCompras); });
+    return ApoyoLibros::TerminoCorrida(
+        bien, resultado, control, p.listado, archivos, resumen,
+        [&](Control &c) { c.Totales(totalesVentas, totalesCompras); });
 }
 
 } // namespace SoporteRG1361

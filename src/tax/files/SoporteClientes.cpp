@@ -280,10 +280,32 @@ Fila PreparoFila(const Comprobante &c)
     return f;
 }
 
+namespace {
+
+// What the VAT files take of a voucher besides its code's mark for the VAT book.
+bool deLosLibros(const Fila &f)
+{
+    return f.sucursal != kSinSucursal && f.clase != QLatin1String("RC") &&
+           f.signo != QLatin1String(" ");
+}
+
+} // namespace
+
 bool Incluido(const Fila &f)
 {
-    return f.sucursal != kSinSucursal && f.libros == QLatin1String("S") &&
-           f.clase != QLatin1String("RC") && f.signo != QLatin1String(" ");
+    return f.libros == QLatin1String("S") && deLosLibros(f);
+}
+
+qint32 FueraDelLibro(const std::vector<Comprobante> &comprobantes, const QStringList &sucursales)
+{
+    qint32 omitidos = 0;
+    for (const Comprobante &c : comprobantes) {
+        const Fila f = PreparoFila(c);
+        if (deLosLibros(f) && f.libros != QLatin1String("S") &&
+            (sucursales.isEmpty() || sucursales.contains(f.sucursal)))
+            ++omitidos;
+    }
+    return omitidos;
 }
 
 const RF::Tabla &TablaCabeceraIvaVentas()
@@ -794,8 +816,8 @@ struct Salida
 // with the records each received when the run is done.
 template <typename Escritor, typename Recorrido, typename... Datos>
 Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                    const Salida &primera, const Salida &segunda, Recorrido recorrido,
-                    const Datos &...datos)
+                    qint32 omitidos, const Salida &primera, const Salida &segunda,
+                    Recorrido recorrido, const Datos &...datos)
 {
     QIODevice *uno = nullptr;
     QIODevice *otro = nullptr;
@@ -805,8 +827,8 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
     Escritor escritor(*uno, *otro, pedido, datos...);
     const Resultado r = recorrido(escritor);
     if (r == Resultado::Hecho) {
-        resumen.Agrego(primera.nombre, primera.descripcion, escritor.Registros());
-        resumen.Agrego(segunda.nombre, segunda.descripcion, escritor.RegistrosSegundo());
+        resumen.Agrego(primera.nombre, primera.descripcion, escritor.Registros(), omitidos);
+        resumen.Agrego(segunda.nombre, segunda.descripcion, escritor.RegistrosSegundo(), omitidos);
     }
     return r;
 }
@@ -818,8 +840,8 @@ generoDosPorComprobante(const Pedido &pedido, const std::vector<Comprobante> &co
                         ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance,
                         const Salida &primera, const Salida &segunda)
 {
-    return generoDos<Escritor>(pedido, archivos, resumen, primera, segunda,
-                               [&](Escritor &escritor) {
+    return generoDos<Escritor>(pedido, archivos, resumen, FueraDelLibro(comprobantes), primera,
+                               segunda, [&](Escritor &escritor) {
                                    return corro(pedido, comprobantes, archivos, avance,
                                                 porComprobante(escritor), cierre(escritor));
                                });
@@ -839,7 +861,8 @@ Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
     const Resultado r =
         corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(nombre, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
+        resumen.Agrego(nombre, QStringLiteral("I.V.A. Ventas"), escritor.Registros(),
+                       FueraDelLibro(comprobantes, pedido.sucursales));
     return r;
 }
 
@@ -869,7 +892,7 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
         });
     if (r == Resultado::Hecho) {
         resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
-                       escritor.Registros());
+                       escritor.Registros(), FueraDelLibro(comprobantes));
         resumen.Agrego(nombreTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
                        static_cast<qint32>(lineas.size()));
     }
@@ -1177,7 +1200,8 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
     const Resultado r =
         corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros());
+        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros(),
+                       FueraDelLibro(comprobantes));
     return r;
 }
 
@@ -1745,7 +1769,7 @@ Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron j
             : Salida{QStringLiteral("DATOS.TXT"),
                      QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")};
     return generoDos<PercepcionesConPadron>(
-        pedido, archivos, resumen, registro, mensual,
+        pedido, archivos, resumen, FueraDelLibro(comprobantes), registro, mensual,
         [&](PercepcionesConPadron &escritor) {
             const Resultado r = recorro(pedido, padron, archivos, avance,
                                         [&escritor](const Percibido &p, QString *motivo) {

@@ -112,6 +112,10 @@ Fila PreparoFila(const Comprobante &c);
 // Whether the voucher goes to the IVA and perception files: not of branch 8888, in the books,
 // not a receipt and with a sign.
 bool Incluido(const Fila &f);
+// The vouchers of the list (of the branches given; none: every branch) that the VAT files leave
+// out only for their code not being marked for the VAT book.
+qint32 FueraDelLibro(const std::vector<Comprobante> &comprobantes,
+                     const QStringList &sucursales = {});
 
 // The record layouts.
 const RegistroFijo::Tabla &TablaCabeceraIvaVentas();

@@ -126,6 +126,11 @@ struct Comprobante
     bool cuenta() const { return !funcion.mid(59, 1).trimmed().isEmpty(); }
     // Only what an account voucher of the VAT book reports, payment orders left out.
     bool deLibroIva() const { return enLibroIva() && clase() != QLatin1String("OP") && cuenta(); }
+    // One the VAT book would report but for its code's mark.
+    bool fueraDelLibro() const
+    {
+        return !enLibroIva() && clase() != QLatin1String("OP") && cuenta();
+    }
     // A negative VAT of non-registered buyers reduces the VAT and then counts as none.
     double ivaAjustado() const
     {
@@ -413,10 +418,15 @@ bool Corrida::ivacpr()
                                "     Gravado     Liquidado        Exento  Percepciones CM Cambio "
                                "CO"));
     qint32 registros = 0;
+    qint32 fuera = 0;
     const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
-        if (c.sucursal().trimmed() != sucursal || !c.deLibroIva())
+        if (c.sucursal().trimmed() != sucursal)
             return true;
+        if (!c.deLibroIva()) {
+            fuera += c.fueraDelLibro() ? 1 : 0;
+            return true;
+        }
         if (registros == 0 && !grabo(*archivo, nombre, EncabezadoIvacpr(),
                                      {{},
                                       m_pedido.desde,
@@ -473,7 +483,7 @@ bool Corrida::ivacpr()
     if (registros != 0 && !grabo(*archivo, nombre, CierreIvacpr(),
                                  {{}, m_pedido.desde, m_pedido.hasta, qint64(registros), {}}))
         return false;
-    m_resumen.Agrego(nombre, QStringLiteral("I.V.A. Compras"), registros);
+    m_resumen.Agrego(nombre, QStringLiteral("I.V.A. Compras"), registros, fuera);
     return true;
 }
 
@@ -541,10 +551,15 @@ bool Corrida::ivacpr340()
                                "      Gravado    No Gravado  Liquidado R.I. O.P.Exentas   "
                                "Percepcion"));
     qint32 registros = 0;
+    qint32 fuera = 0;
     const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
-        if (c.sucursal() == QLatin1String("8888") || !c.deLibroIva())
+        if (c.sucursal() == QLatin1String("8888"))
             return true;
+        if (!c.deLibroIva()) {
+            fuera += c.fueraDelLibro() ? 1 : 0;
+            return true;
+        }
         // An exempt supplier's non-taxed amount is reported as exempt.
         const bool exento = condicionIvaDe(c) == QLatin1String("04");
         const double noGravado = exento ? 0.0 : std::abs(c.noGravado);
@@ -584,7 +599,7 @@ bool Corrida::ivacpr340()
     const QByteArray texto = especificaciones(m_pedido.momento, registros);
     if (especificacion->write(texto) != texto.size())
         return false;
-    m_resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"), registros);
+    m_resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"), registros, fuera);
     m_resumen.Agrego(descripcion, QStringLiteral("Especificaciones del archivo IVACPR.340"), 45);
     return true;
 }
@@ -645,6 +660,7 @@ bool Corrida::percepcionesIIBB()
     ControlSoporteProveedores &control =
         listado(capital ? columnas + QStringLiteral("  Base de Calculo") : columnas);
     qint32 registros = 0;
+    qint32 fuera = 0;
     double percibido = 0;
     double bases = 0;
     const bool leido = recorro(
@@ -652,9 +668,12 @@ bool Corrida::percepcionesIIBB()
         [&](const Recordset &rst) {
             const Comprobante c = leo(rst);
             // The Santa Fe file takes invoices and debit notes only.
-            if (!c.enLibroIva() || !c.cuenta() ||
-                (jurisdiccion == QLatin1String("SF") && c.signo != 1))
+            if (!c.cuenta() || (jurisdiccion == QLatin1String("SF") && c.signo != 1))
                 return true;
+            if (!c.enLibroIva()) {
+                ++fuera;
+                return true;
+            }
             const QString tipo = c.clase() == QLatin1String("DP")   ? QStringLiteral("D")
                                  : c.clase() == QLatin1String("CP") ? QStringLiteral("C")
                                                                     : QStringLiteral("F");
@@ -705,7 +724,7 @@ bool Corrida::percepcionesIIBB()
                                            : std::vector<double>{percibido},
                                    DatosGenerales.DecimalImporte))
         return false;
-    m_resumen.Agrego(nombre, kPercepciones.value(jurisdiccion).second, registros);
+    m_resumen.Agrego(nombre, kPercepciones.value(jurisdiccion).second, registros, fuera);
     return true;
 }
 

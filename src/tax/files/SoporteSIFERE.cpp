@@ -114,6 +114,7 @@ private:
     QIODevice *m_aduana = nullptr;
     qint32 m_lineas = 0;
     qint32 m_lineasAduana = 0;
+    qint32 m_fuera = 0; // perceptions of vouchers whose code is not in the VAT book
     ControlJurisdicciones m_listado;
     QString m_jurisdiccion; // of the last row listed
     double m_sumaJurisdiccion = 0;
@@ -172,10 +173,13 @@ bool Corrida::fila(const Recordset &rst)
     const QString signo = funcion.mid(59, 1);
     // The perceptions of the VAT book's vouchers with a sign; the withholdings of the vouchers
     // that lower the customer's balance.
-    if (funcion.isEmpty() ||
-        (percepcion && (funcion.mid(25, 1) != u"S" || signo.trimmed().isEmpty())) ||
+    if (funcion.isEmpty() || (percepcion && signo.trimmed().isEmpty()) ||
         (!percepcion && signo != u"-"))
         return true;
+    if (percepcion && funcion.mid(25, 1) != u"S") {
+        ++m_fuera;
+        return true;
+    }
     const QString numero = rst.Texto(QStringLiteral("NUMERO")).trimmed();
     const bool ocasional = numero.startsWith(QStringLiteral("99"));
     const QString cuit = CuitConGuiones(SoporteProveedores::Cuit11(
@@ -276,7 +280,7 @@ Resultado Corrida::Genero()
     if (m_principal != nullptr && percepcion) {
         r.resumen.Agrego(kPercepciones,
                          QStringLiteral("Percepciones de Ingresos Brutos (Si.Fe.Re. V2.0.0)"),
-                         m_lineas);
+                         m_lineas, m_fuera);
         r.resumen.Agrego(
             kAduana, QStringLiteral("Percepciones de Ingresos Brutos de Aduana (Si.Fe.Re. V2.0.0)"),
             m_lineasAduana);

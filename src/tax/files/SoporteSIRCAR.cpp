@@ -147,6 +147,8 @@ private:
     QIODevice *m_archivo = nullptr;
     QString m_jurisdiccionArchivo;
     qint32 m_registros = 0;
+    // Per jurisdiction, the perceptions of vouchers whose code is not in the VAT book.
+    mutable QHash<QString, qint32> m_fuera;
     Fila m_grupo;
     QStringList m_escritos;
     ControlJurisdicciones m_listado;
@@ -222,8 +224,12 @@ bool Corrida::leo(const Recordset &rst, Fila &f) const
         return false;
     f.clase = ClaseDeVenta(funcion.mid(15, 2).trimmed());
     f.signo = funcion.mid(59, 1);
-    if (f.signo.trimmed().isEmpty() || (!retencion && funcion.mid(25, 1) != u"S"))
+    if (f.signo.trimmed().isEmpty())
         return false;
+    if (!retencion && funcion.mid(25, 1) != u"S") {
+        ++m_fuera[f.jurisdiccion];
+        return false;
+    }
     if (!retencion && f.signo == u"-") {
         f.base = -f.base;
         f.importe = -f.importe;
@@ -236,7 +242,7 @@ bool Corrida::grabo()
     if (m_archivo == nullptr || m_jurisdiccionArchivo != m_grupo.jurisdiccion) {
         if (m_archivo != nullptr)
             m_resumen.Agrego(m_escritos.last(), descripcionDe(m_p.tipo) + m_jurisdiccionArchivo,
-                             m_registros);
+                             m_registros, m_fuera.value(m_jurisdiccionArchivo));
         m_jurisdiccionArchivo = m_grupo.jurisdiccion;
         m_escritos << m_base + u'.' + m_grupo.jurisdiccion.toUpper();
         m_archivo = m_archivos.Abro(m_escritos.last());
@@ -358,7 +364,7 @@ Resultado Corrida::Genero()
         return termino({});
     if (m_archivo != nullptr)
         m_resumen.Agrego(m_escritos.last(), descripcionDe(m_p.tipo) + m_jurisdiccionArchivo,
-                         m_registros);
+                         m_registros, m_fuera.value(m_jurisdiccionArchivo));
     if (!m_archivos.Confirmo())
         return termino({});
     borroAnteriores(m_escritos);

@@ -529,8 +529,14 @@ bool FRMGenBancos::ValidoCuenta(int i)
     }
     LBLCuenta[n]->setText(cuenta.NOMCUENTA().trimmed());
     if (cuenta.TIPOCUENTA().trimmed() != QLatin1String("B")) {
-        Dialogos::MsgBox(QStringLiteral("El Tipo de Cuenta no es B"), Dialogos::Icono::Informacion,
-                         windowTitle());
+        // The user is told which account the file needs, and where it is seen.
+        Dialogos::MsgBox(QStringLiteral("El Tipo de Cuenta no es B") +
+                             QStringLiteral("\n\nLa cuenta ") + numero + QStringLiteral(" (") +
+                             cuenta.NOMCUENTA().trimmed() +
+                             QStringLiteral(") no es de un banco: ingrese la cuenta de Fondos "
+                                            "del banco que pagó, de tipo B (Fondos > Cuentas; "
+                                            "el botón derecho del campo las lista)."),
+                         Dialogos::Icono::Informacion, windowTitle());
         return false;
     }
     return true;
@@ -541,12 +547,25 @@ bool FRMGenBancos::Controles(int normal, int diferido, int cuenta)
     const auto sinElegir = [this](int i) {
         return i >= 0 && COMValor[std::size_t(i)]->Valor().trimmed().isEmpty();
     };
+    // What the user is to do: choose a code of the list, or define one where the list offers
+    // none.
+    const auto comoElegir = [this](int i) {
+        return COMValor[std::size_t(i)]->count() > 0
+                   ? QStringLiteral("\n\nElija en la lista el código de valor de los pagos a "
+                                    "enviar al banco.")
+                   : QStringLiteral("\n\nNo hay códigos de valor para pagar por el banco: "
+                                    "defina en Opciones > Fondos, solapa Valores, uno de "
+                                    "Procedencia Propios, Tipo de Valor Cheques, Comprobante "
+                                    "\"BD\" o \"CH\" y un Medio de Pago que no sea 2 (Giros o "
+                                    "transferencias bancarias).");
+    };
     if (sinElegir(normal)) {
-        rechazo(QStringLiteral("Código de valor Normal Erróneo."), COMValor[std::size_t(normal)]);
+        rechazo(QStringLiteral("Código de valor Normal Erróneo.") + comoElegir(normal),
+                COMValor[std::size_t(normal)]);
         return false;
     }
     if (sinElegir(diferido)) {
-        rechazo(QStringLiteral("Código de valor Diferido Erróneo."),
+        rechazo(QStringLiteral("Código de valor Diferido Erróneo.") + comoElegir(diferido),
                 COMValor[std::size_t(diferido)]);
         return false;
     }
@@ -834,12 +853,11 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
                            r, cancelacion);
         break;
     case Mariva:
-        SoporteMariva::Genero(pedido,
-                              {valor(QStringLiteral("TXTTipoCta1")),
-                               valor(QStringLiteral("TXTSucursal4")),
-                               valor(QStringLiteral("TXTNroCliente11")),
-                               valor(QStringLiteral("TXTDigitoCta1"))},
-                              r, cancelacion, resumen);
+        SoporteMariva::Genero(
+            pedido,
+            {valor(QStringLiteral("TXTTipoCta1")), valor(QStringLiteral("TXTSucursal4")),
+             valor(QStringLiteral("TXTNroCliente11")), valor(QStringLiteral("TXTDigitoCta1"))},
+            r, cancelacion, resumen);
         break;
     case Credicoop:
         SoporteCredicoop::Genero(pedido, r, cancelacion, resumen);

@@ -786,6 +786,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
                 l.local = RedondeoImportes(importe);
                 l.extranjero = aExtranjera(l.local, r);
             }
+            l.cotizacion = r;
             if (comision > 0) {
                 if (comision < l.local) {
                     l.local = RedondeoImportes(l.local - comision);
@@ -893,8 +894,9 @@ bool PosteoRecibo::GraboFondos()
                                   QStringLiteral("ALTA POR RECIBOS"),
                                   QStringLiteral("C"),
                                   s.ClienteCuenta};
+    // Every line at the receipt's rate, which converted it, but a voucher's at the voucher's.
     AsientoFondos asiento(Gestion(), recibo, s.CuentasCodigo,
-                          {QStringLiteral("H"), std::nullopt, true});
+                          {QStringLiteral("H"), s.Cotizacion, true});
     const bool escrito = grabo(asiento);
     m_avisos << asiento.Avisos();
     return escrito && RutinasDorsel::GraboMonedasCodigo(QStringLiteral("V") + k.codigo,

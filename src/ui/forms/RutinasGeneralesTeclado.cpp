@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace RutinasGenerales {
 
@@ -149,6 +150,56 @@ private:
     QWidget *m_ventana;
 };
 
+// Escape on an open list is the list's. Where the window system hands the key to the window
+// that had the focus rather than to the list (X does, when the list did not take the focus), the
+// list sees it first through the window and closes, and the same key then goes on to the combo
+// and up to its window, which would close as for any Escape. One watcher for the program marks
+// the key a list saw and drops it when it reaches a control that is not in a list.
+class EscapeDeLista final : public QObject
+{
+public:
+    static void Instalo()
+    {
+        static EscapeDeLista *instalado = nullptr;
+        if (instalado == nullptr) {
+            instalado = new EscapeDeLista(qApp);
+            qApp->installEventFilter(instalado);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if ((tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress) ||
+            !objeto->isWidgetType())
+            return false;
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() != Qt::Key_Escape)
+            return false;
+        auto *control = static_cast<QWidget *>(objeto);
+        if (control->window()->windowType() == Qt::Popup) {
+            if (!m_visto) {
+                m_visto = true;
+                m_momento = tecla->timestamp();
+                // The key is the list's only while it is being delivered.
+                QTimer::singleShot(0, this, [this] { m_visto = false; });
+            }
+            return false;
+        }
+        if (tipo != QEvent::KeyPress || !m_visto || tecla->timestamp() != m_momento)
+            return false;
+        m_visto = false;
+        evento->accept();
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+    bool m_visto = false;
+    quint64 m_momento = 0;
+};
+
 } // namespace
 
 QWidget *FormularioDe(QWidget *control)
@@ -173,6 +224,7 @@ void PreparoTeclado(QWidget *ventana)
     if (ventana == nullptr || ventana->findChild<QObject *>(QStringLiteral("TecladoDeVentana"),
                                                             Qt::FindDirectChildrenOnly) != nullptr)
         return;
+    EscapeDeLista::Instalo();
     new TecladoDeVentana(ventana);
 }
 

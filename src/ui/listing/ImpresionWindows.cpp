@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTemporaryFile>
 
@@ -51,6 +52,24 @@ QString nombreLibre(const QString &carpeta)
     for (int otro = 2; QFileInfo::exists(carpeta + nombre + QStringLiteral(".pdf")); ++otro)
         nombre = base + QLatin1Char('-') + QString::number(otro);
     return nombre;
+}
+
+// The document written aside takes its place in the printer's folder, whole or not at all, in
+// place of a file of the same name, whose permissions it keeps. A new one is a file of the folder
+// like any other, with the permissions the workstation gives what its user writes, not those of
+// the file aside, which only its user could read.
+bool guardoComoArchivo(const QString &aparte, const QString &archivo)
+{
+    QFile origen(aparte);
+    QSaveFile destino(archivo);
+    if (!origen.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly))
+        return false;
+    while (!origen.atEnd()) {
+        const QByteArray trozo = origen.read(64 * 1024);
+        if (trozo.isEmpty() || destino.write(trozo) != trozo.size())
+            return false;
+    }
+    return destino.commit();
 }
 
 // Retry repeats the step; Cancel gives up.
@@ -473,12 +492,9 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
     }
     const QString nombre = r.PDFArchivo.isEmpty() ? nombreLibre(r.PDFCarpeta) : r.PDFArchivo;
     const QString archivo = r.PDFCarpeta + nombre + QStringLiteral(".pdf");
-    if (terminado) {
-        QFile::remove(archivo);
-        QFile::rename(documento->Ruta(), archivo);
-    }
+    const bool guardado = terminado && guardoComoArchivo(documento->Ruta(), archivo);
     QFile::remove(documento->Ruta());
-    if (!QFileInfo::exists(archivo)) {
+    if (!guardado) {
         Dialogos::MsgBox(QStringLiteral("No se pudo generar el archivo ") + nombre +
                              QStringLiteral(".pdf\nen: ") + r.PDFCarpeta +
                              QStringLiteral("\n\nSi esta emitiendo un comprobante seleccione 'No' "
@@ -489,18 +505,18 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
         r.Cancelado = true;
         return;
     }
-    if (!sinPreguntar) {
-        // The user sees the file where it was kept, opened from there by the desktop.
-        AbroConEscritorio(archivo);
-        return;
-    }
-    // Written without a word to the user: the main window's status bar says where it went, for
-    // a while, then gives its panels back.
+    // The main window's status bar says where the file went, for a while, then gives its panels
+    // back.
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *barra = qobject_cast<QMainWindow *>(w) ? w->findChild<QStatusBar *>() : nullptr)
             barra->showMessage(QStringLiteral("Se generó el archivo PDF ") +
                                    QDir::toNativeSeparators(archivo),
                                30000);
+    if (!sinPreguntar) {
+        // The user sees the file where it was kept, opened from there by the desktop.
+        AbroConEscritorio(archivo);
+        return;
+    }
     EnvioMailPDF(r);
 }
 

@@ -1,6 +1,7 @@
 // The screen pages and the text and delimited files of a listing.
 
 #include "CodePage.h"
+#include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesTextos.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -187,5 +189,56 @@ QString ConExtension(const QString &ruta, const QString &extension)
 
 void AbroConEscritorio(const QString &archivo)
 {
-    QProcess::startDetached(QStringLiteral("xdg-open"), {archivo});
+    // What the desktop's opener says goes to a file, not to a pipe: the program it starts may
+    // outlive it and keep writing there.
+    auto *dicho = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("Tmox7-abrir-XXXXXX")));
+    auto *abridor = new QProcess;
+    dicho->setParent(abridor);
+    abridor->setProgram(QStringLiteral("xdg-open"));
+    abridor->setArguments({archivo});
+    abridor->setStandardInputFile(QProcess::nullDevice());
+    abridor->setStandardOutputFile(QProcess::nullDevice());
+    if (dicho->open())
+        abridor->setStandardErrorFile(dicho->fileName());
+    const auto aviso = [archivo](const QString &motivo) {
+        const QString extension = QFileInfo(archivo).suffix().toUpper();
+        Dialogos::MsgBox(
+            QStringLiteral("No se pudo mostrar el archivo\n") + QDir::toNativeSeparators(archivo) +
+                QStringLiteral("\n\n") + motivo +
+                QStringLiteral("\n\nEl archivo quedó guardado en esa carpeta: ábralo desde allí "
+                               "con un programa para archivos ") +
+                extension +
+                QStringLiteral(
+                    ", o instale uno y asócielo a ese tipo de archivo en el escritorio."),
+            Dialogos::Icono::Exclamacion, QStringLiteral("Abrir Archivo"));
+    };
+    QObject::connect(abridor, &QProcess::errorOccurred, abridor,
+                     [abridor, aviso](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         abridor->deleteLater();
+                         aviso(QStringLiteral("No se encontró el programa del escritorio que abre "
+                                              "los archivos (xdg-open)."));
+                     });
+    // The opener of a desktop without its own may wait for the program it started to end.
+    QObject::connect(
+        abridor, &QProcess::finished, abridor,
+        [abridor, dicho, aviso](int codigo, QProcess::ExitStatus estado) {
+            abridor->deleteLater();
+            if (estado != QProcess::NormalExit || codigo == 0)
+                return;
+            dicho->seek(0);
+            const QStringList lineas =
+                QString::fromLocal8Bit(dicho->readAll()).split(u'\n', Qt::SkipEmptyParts);
+            // xdg-open ends with 3 when it found nothing to open the file with.
+            QString motivo =
+                codigo == 3 ? QStringLiteral("El escritorio no tiene un programa que lo muestre.")
+                            : QStringLiteral("El programa del escritorio que lo abre "
+                                             "terminó con un error (código ") +
+                                  QString::number(codigo) + QStringLiteral(").");
+            if (!lineas.isEmpty())
+                motivo += QStringLiteral("\nRespuesta del escritorio: ") + lineas.last().trimmed();
+            aviso(motivo);
+        });
+    abridor->start();
 }

@@ -90,5 +90,6 @@ QString TextoError(int numero, const QString &descripcion);
 // point); dots in the folders are left alone.
 QString ConExtension(const QString &ruta, const QString &extension);
 
-// Opens the file with the desktop's program for it (xdg-open) and does not wait.
+// Opens the file with the desktop's program for it (xdg-open) and does not wait; when the desktop
+// has none, or says it could not open it, the user is told, with the file's place.
 void AbroConEscritorio(const QString &archivo);

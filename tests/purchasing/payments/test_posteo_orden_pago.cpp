@@ -976,7 +976,7 @@ TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorr
          {},
          false,
          {2, QStringLiteral("COMBanco"), -1},
-         {}},
+         {QStringLiteral("Falta elegir el Banco de la transferencia.")}},
         {"a transfer without its value code",
          [](OrdenAceptada &o, EstadoOrdenPago &) {
              o.transfML = 10;
@@ -985,7 +985,7 @@ TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorr
          {},
          false,
          {2, QStringLiteral("COMValor"), -1},
-         {}},
+         {AceptacionOrdenPago::FaltaValorTransferencia()}},
         {"a VAT withheld without its regime",
          [](OrdenAceptada &, EstadoOrdenPago &e) { e.DatosComprobantes(1, 12).clear(); },
          {},

@@ -175,6 +175,20 @@ TEST_P(VentanaRecepcion, UnaOrdenBorradaEnOtroPuestoDejaLaRecepcionRetenidaConSu
 
 // The header refuses an unknown supplier and a missing movement code on their fields, and an
 // order of another supplier with its message, leaving the tabs closed.
+// The window opens with the exchange rate of its issue date, the one its header keeps once
+// accepted, not with a rate of one.
+TEST_P(VentanaRecepcion, AbreConLaCotizacionDelDiaQueConservaLaCabecera)
+{
+    filaTablas(QStringLiteral("SI37120260201"), QStringLiteral(" 1000.0000"));
+    auto w = ventana();
+    auto *cotizacion = w->findChild<EditNumero *>(QStringLiteral("TXTCotizacion"));
+    ASSERT_NE(cotizacion, nullptr);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 1000);
+    ASSERT_TRUE(cabecera(*w));
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 1000);
+    EXPECT_DOUBLE_EQ(w->Sesion().cabecera.cotizacion, 1000);
+}
+
 TEST_P(VentanaRecepcion, LaCabeceraRechazaEnSuCampo)
 {
     auto w = ventana();

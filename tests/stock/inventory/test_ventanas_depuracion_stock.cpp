@@ -211,6 +211,8 @@ TEST_P(VentanasDepuracionStock, ElRangoYLasFechasDeLasCorridasDeTomasTienenSuCon
     Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos](QWidget *padre) -> QWidget * {
         pedidos << CodigoConsulta + u'/' + SubtipoConsulta;
         CodigoConsulta = QStringLiteral("A7");
+        // As the lookup window does when it closes: the context it was asked in goes with it.
+        SubtipoConsulta.clear();
         auto *d = new QDialog(padre);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;

@@ -165,8 +165,6 @@ TEST_P(ListadosDeArticulos, ElMaestroConSuEncabezadoYSuLineaDispuestosPorColumna
         QStringLiteral("Fecha : 17/12/2026") + QString(98, u' ') + QStringLiteral("Hoja Nro:    1"),
         // "Listado Maestro " centred in 132.
         QString(58, u' ') + QStringLiteral("Listado Maestro"),
-        QStringLiteral("Desde-Hasta Articulo   :  - zzzzzzz"),
-        QStringLiteral("Desde-Hasta Descripcion:  - zzzzzzzzzzzzzzzzzzzz"),
         raya,
         QStringLiteral("Articulo") + QString(0, u' ') + QStringLiteral("Equivale. ") +
             QStringLiteral("Descripcion") + QString(44, u' ') +
@@ -190,6 +188,53 @@ TEST_P(ListadosDeArticulos, ElMaestroConSuEncabezadoYSuLineaDispuestosPorColumna
     ASSERT_TRUE(suld);
     EXPECT_EQ(detalle(*suld), (QStringList{esperadas.back(), QStringLiteral("   Acero templado"),
                                            QStringLiteral("   Zincado")}));
+}
+
+// The first page names the ranges the listing was narrowed to, the upper bound padded with "z";
+// a range left open, both bounds blank, is not named.
+TEST_P(ListadosDeArticulos, ElEncabezadoNombraLosRangosAcotados)
+{
+    articulo("0101001", "Bulones");
+    struct Caso
+    {
+        const char *caso;
+        const char *desdeArticulo, *hastaArticulo, *desdeDescripcion, *hastaDescripcion;
+        QStringList rangos;
+    };
+    const Caso casos[] = {
+        {"nothing narrowed", "", "", "", "", {}},
+        {"the articles from one on",
+         "0101",
+         "",
+         "",
+         "",
+         {QStringLiteral("Desde-Hasta Articulo   : 0101 - zzzzzzz")}},
+        {"the articles up to one",
+         "",
+         "0102",
+         "",
+         "",
+         {QStringLiteral("Desde-Hasta Articulo   :  - 0102zzz")}},
+        {"both ranges",
+         "0101",
+         "0199",
+         " B",
+         "Bz",
+         {QStringLiteral("Desde-Hasta Articulo   : 0101 - 0199zzz"),
+          QStringLiteral("Desde-Hasta Descripcion: B - Bzzzzzzzzzzzzzzzzzzz")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PedidoArticulos p = pedido(PestaniaArticulos::Maestro);
+        p.desdeArticulo = QLatin1String(c.desdeArticulo);
+        p.hastaArticulo = QLatin1String(c.hastaArticulo);
+        p.desdeDescripcion = QLatin1String(c.desdeDescripcion);
+        p.hastaDescripcion = QLatin1String(c.hastaDescripcion);
+        const std::optional<QStringList> lineas = listo(p);
+        ASSERT_TRUE(lineas);
+        // Between the title and the first dash line.
+        EXPECT_EQ(lineas->mid(3, lineas->indexOf(QString(131, u'-')) - 3), c.rangos);
+    }
 }
 
 TEST_P(ListadosDeArticulos, BajoMinimoDelEjemploYSusCondiciones)

@@ -268,9 +268,13 @@ TEST_P(VentanaBancos, LosControlesRechazanAntesDeGuardar)
         const char *foco;
     } casos[] = {
         {"sin valor normal", 0, [](const FRMGenBancos &v) { elijo(v, 1, "BD"); },
-         "Código de valor Normal Erróneo.", "COMValor0"},
+         "Código de valor Normal Erróneo.\n\nElija en la lista el código de valor de los pagos a "
+         "enviar al banco.",
+         "COMValor0"},
         {"sin valor diferido", 0, [](const FRMGenBancos &v) { elijo(v, 0, "CH"); },
-         "Código de valor Diferido Erróneo.", "COMValor1"},
+         "Código de valor Diferido Erróneo.\n\nElija en la lista el código de valor de los pagos "
+         "a enviar al banco.",
+         "COMValor1"},
         {"valores iguales", 0,
          [](const FRMGenBancos &v) {
              elijo(v, 0, "CH");
@@ -295,7 +299,10 @@ TEST_P(VentanaBancos, LosControlesRechazanAntesDeGuardar)
              listo(v);
              escribo(v, "TXTCuenta0", "CAJA");
          },
-         "El Tipo de Cuenta no es B", "TXTCuenta0"},
+         "El Tipo de Cuenta no es B\n\nLa cuenta CAJA (Caja Chica) no es de un banco: ingrese la "
+         "cuenta de Fondos del banco que pagó, de tipo B (Fondos > Cuentas; el botón derecho del "
+         "campo las lista).",
+         "TXTCuenta0"},
         {"sin lista", 0,
          [&](const FRMGenBancos &v) {
              listo(v);
@@ -334,6 +341,30 @@ TEST_P(VentanaBancos, LosControlesRechazanAntesDeGuardar)
     escribo(v, "TXTCuenta0", "CAJA");
     EXPECT_FALSE(v.ValidoCuenta(0));
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLCuenta0"))->text(), "Caja Chica");
+}
+
+// A company whose value codes can pay no supplier through the bank: the refusal says which code
+// the list needs and where it is defined.
+TEST_P(VentanaBancos, SinCodigosDeValorParaElBancoDiceCualDefinir)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE "
+                                                        "'SI341%'")));
+    FRMGenBancos v;
+    v.show();
+    v.TABDatos()->setCurrentIndex(ParametrosBancos::Credicoop);
+    EXPECT_EQ(control<ComboMultiColumna>(v, "COMValor23")->count(), 0);
+    escribo(v, "TXTCuenta13", "BCO1");
+    dialogos.olvido();
+    const auto mostrada = salidaRechazada();
+    v.Continuar();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral(
+                  "Código de valor Normal Erróneo.\n\nNo hay códigos de valor para pagar por el "
+                  "banco: defina en Opciones > Fondos, solapa Valores, uno de Procedencia Propios, "
+                  "Tipo de Valor Cheques, Comprobante \"BD\" o \"CH\" y un Medio de Pago que no "
+                  "sea 2 (Giros o transferencias bancarias).")});
+    EXPECT_FALSE(*mostrada);
+    DescartoRespuestasPendientes();
 }
 
 // A run whose checks pass stores the tab, normalised, over its row: the positions the tab does
@@ -799,9 +830,11 @@ TEST_P(VentanaBancos, CredicoopMuestraElResumenDeSusArchivos)
         extremo.recibido();
     }
     Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
-    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados().value(0).texto.toStdString();
-    EXPECT_EQ(resumen, QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
-                                    "INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2", "||0"}));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty())
+        << dialogos.mostrados().value(0).texto.toStdString();
+    EXPECT_EQ(resumen,
+              QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
+                           "INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2", "||0"}));
     EXPECT_TRUE(RutinasGenerales::ParametrosTexto[1].isEmpty());
     EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("INTERDEP.TXT"))).size(), 2 * 220);
 }

@@ -515,6 +515,36 @@ TEST_P(ConfirmacionDeRecibos, CadaReciboDejaSuCuentaSusFondosYSusNotas)
                                     QStringLiteral("0002 H 1.1.3.01 10 3.33 "),
                                     QStringLiteral("0003 H 1.1.3.01 10 3.34 ")}));
          }},
+        // The rate each line was converted at: the receipt's for the cash, however its
+        // foreign amount rounds, and the voucher's own for the voucher it collects.
+        {"cada linea lleva la cotizacion a la que se convirtio",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000031"), 39718.13, 0, 39718.13, QStringLiteral("L"),
+                     1000);
+             factura(QStringLiteral("000100000032"), 10, 0, 10, QStringLiteral("E"), 950);
+             r.sesion.Cotizacion = 1000;
+             r.sesion.CuentasCodigo[2] = QStringLiteral("1.1.3.01");
+             aplico(r, 0, QStringLiteral("000100000031"), "39718,13", QStringLiteral("L"), 1000);
+             aplico(r, 1, QStringLiteral("000100000032"), "10,00", QStringLiteral("E"), 950);
+             r.efectivo.localML = 49218.13;
+         },
+         [&](const QString &interno) {
+             QStringList cotizaciones;
+             Recordset l = LecturaDe(
+                 Gestion(),
+                 QStringLiteral("SELECT RNG, CUENTA, IMPLOCAL, IMPEXTR, COTIZACION FROM MOVFDOSI "
+                                "WHERE NUMERO=? ORDER BY RNG"),
+                 {interno.right(8)});
+             for (l.MoveFirst(); !l.Eof(); l.MoveNext())
+                 cotizaciones << QStringLiteral("%1 %2 %3 %4")
+                                     .arg(l.Texto(QStringLiteral("CUENTA")).trimmed())
+                                     .arg(l.Fields(QStringLiteral("IMPLOCAL")).toDouble())
+                                     .arg(l.Fields(QStringLiteral("IMPEXTR")).toDouble())
+                                     .arg(l.Fields(QStringLiteral("COTIZACION")).toDouble());
+             EXPECT_EQ(cotizaciones, (QStringList{QStringLiteral("1.1.1.01 49218.1 49.22 1000"),
+                                                  QStringLiteral("1.1.3.01 39718.1 39.72 1000"),
+                                                  QStringLiteral("1.1.3.01 9500 10 950")}));
+         }},
         {"una cotizacion cero deja el importe extranjero en cero",
          [this](ReciboAceptado &r) {
              factura(QStringLiteral("000100000019"), 100, 0, 100);
