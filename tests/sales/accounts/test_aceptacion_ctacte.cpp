@@ -1142,7 +1142,7 @@ TEST_P(AceptacionCtaCtePrueba, ACodeWhoseFormatHasNoCopiesIsRefusedBeforeItsNumb
     {
         SCOPED_TRACE("its copies defined");
         filaTablas(QStringLiteral("SI141FCA1"),
-                   filaCodificada({{1, "Original"}, {16, "S"}, {19, "05"}}));
+                   filaCodificada({{1, "Original"}, {16, "S"}, {19, "05"}, {23, "1"}, {71, "S"}}));
         SesionCtaCteClientes s;
         Cabecera c;
         preparo(s, c, "FP");

@@ -341,7 +341,7 @@ TEST_P(VentanaCtaCte, AVoucherTypedFromItsCustomerIsPostedByAceptarAndThePanelCl
     filaTablas(QStringLiteral("SI121FP"),
                filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
     filaTablas(QStringLiteral("SI141FCA1"),
-               filaCodificada({{1, "Original"}, {16, "N"}, {71, "S"}}));
+               filaCodificada({{1, "Original"}, {16, "N"}, {23, "1"}, {71, "S"}}));
     filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
     FRMCtaCteClientes v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
@@ -423,7 +423,7 @@ TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
                filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
     // Its one copy an unvalued one by mail: nothing reaches a printer.
     filaTablas(QStringLiteral("SI141FCA1"),
-               filaCodificada({{1, "Original"}, {16, "N"}, {71, "S"}}));
+               filaCodificada({{1, "Original"}, {16, "N"}, {23, "1"}, {71, "S"}}));
     filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
     // The voucher's write refused: the posting fails after the number was taken.
     DatosGenerales.Audit = true;
