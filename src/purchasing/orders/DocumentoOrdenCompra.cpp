@@ -7,6 +7,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ImpresionOrdenCompra.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselPercepciones.h"
@@ -297,9 +298,12 @@ DocumentoOrdenCompra::Grabo(const PidoNumero &pido,
                                  Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                                  Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return Fin::Detenida;
+    const bool temporal = cabecera.sucursal == kSucursalTransitoria;
+    // A code whose print letter has no copy rows would be numbered and stored unprinted.
+    if (temporal && !NumeraConCopias(*this))
+        return Fin::SinCopias;
     if (comento)
         cabecera.comentario = comento(cabecera.comentario);
-    const bool temporal = cabecera.sucursal == kSucursalTransitoria;
     if (!GraboCabecera(Gestion(), registro, QStringLiteral("M"), cabecera, temporal))
         return Fin::Detenida;
     if (temporal) {

@@ -93,12 +93,13 @@ public:
     // The items renumbered by article (refused with anything received), read again.
     bool Ordeno();
 
-    enum class Fin { Grabada, Sigue, Detenida };
+    enum class Fin { Grabada, Sigue, Detenida, SinCopias };
     // "&Aceptar": the header written with its audit row ("No se ha ingresado ningún Item Desea
     // continuar ?" first when it has none, then the order's comment as `comento` gives it back
     // edited), then for a new order its definitive number through `pido`; the notice of the
     // order after it. Sigue: the order stays temporary (a cancelled numbering). Detenida:
-    // nothing was written.
+    // nothing was written. SinCopias: nothing was written either, a new order whose movement code
+    // prints with a letter without copy rows refused (told) before its number is asked.
     Fin Grabo(const PidoNumero &pido, const std::function<QString(const QString &)> &comento = {});
 
     // The row put into the totals or taken out; what the pass worked out for it stays in

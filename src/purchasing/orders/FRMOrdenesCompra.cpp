@@ -933,7 +933,9 @@ void FRMOrdenesCompra::GraboOrden()
         });
     };
     const DocumentoOrdenCompra::Fin fin = d.Grabo(pido, comento);
-    if (fin == DocumentoOrdenCompra::Fin::Detenida)
+    if (fin == DocumentoOrdenCompra::Fin::SinCopias)
+        VuelvoACabecera(QStringLiteral("COMCodMov"));
+    if (fin == DocumentoOrdenCompra::Fin::Detenida || fin == DocumentoOrdenCompra::Fin::SinCopias)
         return;
     if (fin == DocumentoOrdenCompra::Fin::Grabada) {
         d.accion = d.primeraAccion;

@@ -31,6 +31,12 @@ namespace OrdenesCompra {
 
 namespace {
 
+// The copy rows the order prints on: "OC" and its print letter.
+CorridaComprobante::CopiasDocumento copiasOrden(const DocumentoOrdenCompra &d)
+{
+    return {QStringLiteral("OC"), LetraCopias(d), QStringLiteral("A"), {}, d.codigo.nombre};
+}
+
 using CorridaComprobante::FilaCopia;
 
 // The copy rows of an order's legend.
@@ -149,7 +155,6 @@ public:
     DocumentoImpreso(DocumentoOrdenCompra &d, QStringList comentarioExtra)
         : m_d(d), m_o(d), m_impresion(m_o.impresion), m_comentarioExtra(std::move(comentarioExtra))
     {
-        m_letra = LetraCopias(d);
         m_email = d.emails.trimmed();
         m_comentario = d.cabecera.comentario.split(QStringLiteral("\r\n"));
         m_hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
@@ -158,10 +163,7 @@ public:
         cargoItems();
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {QStringLiteral("OC"), m_letra, QStringLiteral("A"), {}, m_d.codigo.nombre};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return copiasOrden(m_d); }
     QString Titulo() const override { return kTitulo; }
     CorridaComprobante::Paginacion Hojas() const override
     {
@@ -433,7 +435,7 @@ private:
     DocumentoOrdenCompra &m_d;
     const DatosOrden m_o;
     const QString &m_impresion;
-    QString m_letra, m_email;
+    QString m_email;
     QStringList m_comentario;
     const QStringList m_comentarioExtra; // installation SULD
     QString m_hora, m_fecha;
@@ -525,6 +527,11 @@ QString LetraCopias(const DocumentoOrdenCompra &d)
 {
     return RutinasDorsel::LetraDeCopias(d.codigo.formatoMoneda, d.cabecera.monedaOrigen,
                                         d.cabecera.monedaImpresion);
+}
+
+bool NumeraConCopias(const DocumentoOrdenCompra &d)
+{
+    return CorridaComprobante::NumeraConCopias(copiasOrden(d), d.cabecera.codigo, kTitulo);
 }
 
 void ImprimoOrden(DocumentoOrdenCompra &d, const PidoComentario &comentario)

@@ -19,6 +19,10 @@ class DocumentoOrdenCompra;
 // the print currency.
 QString LetraCopias(const DocumentoOrdenCompra &d);
 
+// Whether a new order about to take its number may take it: false, told, when its movement code
+// prints with a letter that has no copy rows, so that it would be numbered with nothing printed.
+bool NumeraConCopias(const DocumentoOrdenCompra &d);
+
 // Installation SULD's comment of the print's foot: shows the comment dialog once on the comment
 // buffer, which it finds empty, and leaves its four lines there.
 using PidoComentario = std::function<void()>;

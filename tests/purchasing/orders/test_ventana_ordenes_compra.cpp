@@ -333,6 +333,40 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuIt
               QStringList{QStringLiteral("Entregar a la mañana")});
 }
 
+// A movement code that prints with a letter without copy rows would leave the order numbered with
+// nothing printed: the save is refused on the code's box before the comment and the number are
+// asked, and the order stays under its temporary number.
+TEST_P(VentanaOrdenesCompra, UnCodigoSinCopiasSeRechazaAntesDelNumero)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI12101'"));
+    filaTablas(QStringLiteral("SI12101"),
+               funcionTablas({{1, "Orden Compra"}, {16, "FP"}, {19, "1"}, {21, "1"}, {22, "E"}}));
+    auto v = abro();
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    cabecera(*v);
+    alMostrarse<FRMComentario>(
+        [](FRMComentario *c) { control<QPushButton>(*c, "CMDAceptar")->click(); });
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    // An order without items, saved all the same.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    control<QPushButton>(*v, "CMDAceptar2")->click();
+    ASSERT_EQ(dialogos.mostrados().size(), 2) << mensajes().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.mostrados()[1].texto.startsWith(
+        QStringLiteral("El código 01 se imprime con el formato 1, que no tiene copias")))
+        << dialogos.mostrados()[1].texto.toStdString();
+    EXPECT_EQ(DescartoRespuestasPendientes(), 2) << "neither the comment nor the number asked";
+    EXPECT_EQ(control<QTabWidget>(*v, "TabDatos")->currentIndex(), 0);
+    auto *codigo = control<ComboMultiColumna>(*v, "COMCodMov");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return v->focusWidget() == codigo || codigo->isAncestorOf(v->focusWidget()); }));
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
+              QStringList{QStringLiteral("888800000001")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SI091OC%'")),
+              QStringList{});
+}
+
 // Installation SULD: the item dialog's own form edits the row's texts in the shared lines, the
 // window writes them with the item and hands them over again when the item is opened anew.
 TEST_P(VentanaOrdenesCompra, EnSuldElFormularioDelItemEditaSusTextosYLaVentanaLosGuarda)
