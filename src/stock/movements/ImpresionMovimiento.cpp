@@ -840,6 +840,25 @@ QString Corrida::Corro()
 
 } // namespace
 
+namespace {
+
+// The slip as the movement print takes it: its code, date, number and order, letter "X".
+GrabacionMovimiento::Movimiento movimientoDeVale(const ValesProduccion::Vale &v)
+{
+    GrabacionMovimiento::Movimiento m;
+    m.codigoMovimiento = v.codigo.codigo;
+    m.codigo = MovimientosStock::LeoCodigoMovimiento(v.codigo.codigo);
+    m.emision = v.emision;
+    m.letra = QStringLiteral("X");
+    m.sucursalNumero = v.numero.left(4);
+    m.numero = v.numero.mid(4);
+    m.ordenProduccion = v.orden.NUMERO();
+    m.comentario = v.comentario;
+    return m;
+}
+
+} // namespace
+
 QString SinCopias(const GrabacionMovimiento::Movimiento &m)
 {
     if (!m.Nuevo())
@@ -860,17 +879,14 @@ QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
     return Corrida(m, items, motivo, preguntas).Corro();
 }
 
+QString SinCopiasVale(const ValesProduccion::Vale &v)
+{
+    return SinCopias(movimientoDeVale(v));
+}
+
 void ImprimoVale(ValesProduccion::Vale &v, const Preguntas &preguntas, const QString &titulo)
 {
-    GrabacionMovimiento::Movimiento m;
-    m.codigoMovimiento = v.codigo.codigo;
-    m.codigo = MovimientosStock::LeoCodigoMovimiento(v.codigo.codigo);
-    m.emision = v.emision;
-    m.letra = QStringLiteral("X");
-    m.sucursalNumero = v.numero.left(4);
-    m.numero = v.numero.mid(4);
-    m.ordenProduccion = v.orden.NUMERO();
-    m.comentario = v.comentario;
+    GrabacionMovimiento::Movimiento m = movimientoDeVale(v);
     const MovimientosStock::ItemsMovimiento sinItems;
     v.control = Corrida(m, sinItems, v, preguntas, titulo).Corro();
     v.comentario = m.comentario;

@@ -45,14 +45,16 @@ QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
                           const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
                           const Preguntas &preguntas);
 
-// Prints a production slip or transfer numbered and not yet posted through the copies of kind
-// "VP" of its code's print letter: nothing, and no comment asked, when the code has none. Its
-// comment ends in `v.comentario` and the control row it registered in `v.control`.
 // What refuses a new movement whose code prints with a format that has no copy rows of its
 // kind: it would be numbered and posted with nothing printed. Empty when it has copies or its
 // code prints nothing.
 QString SinCopias(const GrabacionMovimiento::Movimiento &m);
+// The same for a production slip or transfer about to take its number.
+QString SinCopiasVale(const ValesProduccion::Vale &v);
 
+// Prints a production slip or transfer numbered and not yet posted through the copies of kind
+// "VP" of its code's print letter: nothing, and no comment asked, when the code has none. Its
+// comment ends in `v.comentario` and the control row it registered in `v.control`.
 void ImprimoVale(ValesProduccion::Vale &v, const Preguntas &preguntas, const QString &titulo);
 
 } // namespace ImpresionMovimiento

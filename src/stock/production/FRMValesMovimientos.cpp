@@ -198,6 +198,8 @@ ValesProduccion::Servicios FRMValesMovimientos::completo(ValesProduccion::Servic
             };
             ImpresionMovimiento::ImprimoVale(v, p, windowTitle());
         };
+    if (!servicios.SinCopias)
+        servicios.SinCopias = ImpresionMovimiento::SinCopiasVale;
     if (!servicios.PidoNumero)
         servicios.PidoNumero = [this](const ValesProduccion::Vale &v) -> std::optional<QString> {
             using RutinasGenerales::ParametrosEntero;
@@ -465,6 +467,10 @@ void FRMValesMovimientos::Acepto()
     }
     // Stopped, or held under its number for another press.
     m_aceptar->setEnabled(true);
+    if (!m_grabacion->Foco().isEmpty()) {
+        m_tabs->setCurrentIndex(0);
+        RutinasGenerales::DoyFoco(Control(m_grabacion->Foco()));
+    }
     if (m_grabacion->FilaFoco() >= 0) {
         m_tabs->setCurrentIndex(1);
         m_grilla->Vista()->selectRow(m_grabacion->FilaFoco());

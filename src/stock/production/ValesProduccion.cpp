@@ -669,6 +669,7 @@ Fin Grabacion::posteo(Vale &v, const QString &titulo)
 Fin Grabacion::Acepto(Vale &v, const QString &titulo)
 {
     m_filaFoco = -1;
+    m_foco.clear();
     if (m_reservado) {
         // The slip held is posted as it was numbered and printed.
         v = m_retenido;
@@ -687,6 +688,14 @@ Fin Grabacion::Acepto(Vale &v, const QString &titulo)
                   titulo);
         m_filaFoco = r->fila;
         return Fin::Detenida;
+    }
+    // A code whose print letter has no copies would be numbered and posted unprinted.
+    if (m_servicios.SinCopias) {
+        if (const QString sinCopias = m_servicios.SinCopias(v); !sinCopias.isEmpty()) {
+            Dialogos::MsgBox(sinCopias, Dialogos::Icono::Critico, titulo);
+            m_foco = QStringLiteral("COMCodigo");
+            return Fin::Detenida;
+        }
     }
     const std::optional<QString> numero =
         m_servicios.PidoNumero ? m_servicios.PidoNumero(v) : std::nullopt;

@@ -132,6 +132,9 @@ struct Servicios
     std::function<std::optional<QString>(const Vale &)> PidoNumero;
     // The print, before the posting; its comment into `v.comentario`.
     std::function<void(Vale &)> Imprimo;
+    // Why the print would leave nothing of a slip whose code prints (its print letter has no
+    // copy rows), told before it takes a number; empty when it prints. Unset, none is refused.
+    std::function<QString(const Vale &)> SinCopias;
 };
 
 enum class Fin {
@@ -155,6 +158,8 @@ public:
     bool Retenida() const { return m_reservado; }
     // The row the grid goes to after a repeated serial; -1 otherwise.
     int FilaFoco() const { return m_filaFoco; }
+    // The heading's field a stop points at ("COMCodigo"); empty when none.
+    const QString &Foco() const { return m_foco; }
 
     // The slips this computer left numbered and not posted whose owner is gone, each posted as
     // it was left (printed first when it had not been). How many were posted.
@@ -173,6 +178,7 @@ private:
     bool m_reservado = false;
     bool m_impreso = false;
     int m_filaFoco = -1;
+    QString m_foco;
     std::unique_ptr<ComprobantePendiente> m_pendiente;
 };
 

@@ -21,6 +21,7 @@
 #include "FRMConsultaOrdProd.h"
 #include "FRMValesMovimientos.h"
 #include "GrillaArreglo.h"
+#include "ImpresionMovimiento.h"
 #include "MDIMenuPrincipal.h"
 #include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
@@ -609,6 +610,39 @@ TEST_P(ValesProduccionPrueba, UnaSerieRepetidaEnDosFilasDelArticuloSeRechazaSinN
               QStringLiteral("El numero de serie N-2 del item 0005\nse repite en el item 0004"));
     EXPECT_EQ(m_numerosPedidos, 0);
     EXPECT_FALSE(g.Retenida());
+}
+
+// A slip whose code prints with a letter that has no copy rows would be numbered and posted with
+// nothing printed: it is refused on the code's box before its number is asked; its copies
+// defined, it is numbered, printed and posted.
+TEST_P(ValesProduccionPrueba, UnCodigoSinCopiasSeRechazaAntesDelNumero)
+{
+    // The exit code prints with letter 1.
+    QString codigo = funcionTablas(QStringLiteral("SI121VS"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121VS'"));
+    filaTablas(QStringLiteral("SI121VS"), codigo.replace(20, 1, u'1'));
+    Vale v = cargado(QStringLiteral("VS"), 25);
+    fila(v, QStringLiteral("S1")).series = {QStringLiteral("N-1")};
+    VP::Servicios s = servicios();
+    s.SinCopias = ImpresionMovimiento::SinCopiasVale;
+    VP::Grabacion g(s);
+    EXPECT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Detenida);
+    EXPECT_EQ(g.Foco(), QStringLiteral("COMCodigo"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("El código VS se imprime con el formato 1, que no tiene copias")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(m_numerosPedidos, 0);
+    EXPECT_EQ(m_impresiones, 0);
+    EXPECT_FALSE(g.Retenida());
+    EXPECT_TRUE(v.numero.isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), QStringList{"0"});
+
+    filaTablas(QStringLiteral("SI141VP101"), QStringLiteral("Original"));
+    EXPECT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Grabada);
+    EXPECT_TRUE(g.Foco().isEmpty());
+    EXPECT_EQ(v.numero, QStringLiteral("000100000001"));
+    EXPECT_EQ(m_impresiones, 1);
 }
 
 // A failure at each write of the posting leaves no item, stock, serial or order change, only the
