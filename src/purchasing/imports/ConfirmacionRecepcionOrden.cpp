@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "GrabacionRecepcionOrden.h"
+#include "ImpresionRecepcionOrden.h"
 #include "PosteoDocumento.h"
 
 namespace RecepcionImportacion {
@@ -37,6 +38,9 @@ ConfirmacionRecepcionOrden::Fin ConfirmacionRecepcionOrden::Acepto(SesionRecepci
     m_retenida.Empiezo();
     if (const std::optional<FocoRecepcion> f = ControloAceptar(s))
         return m_retenida.Detengo(f->pestania, f->control);
+    // A code whose copies selector has no copies would be numbered and posted unprinted.
+    if (!m_retenida.Pendiente() && !NumeraConCopias(c))
+        return m_retenida.Detengo(0, QStringLiteral("COMCodMovimiento"));
     if (!m_retenida.Numerada(
             ComprobantePendiente::RecepcionImportacion,
             m_servicios.PidoNumero ? std::function([this, &s] { return m_servicios.PidoNumero(s); })

@@ -41,15 +41,7 @@ public:
         leoDatos();
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {m_c.movimiento.TipoNumeracion(),
-                m_c.movimiento.copias,
-                m_c.letra,
-                {},
-                m_c.movimiento.nombre,
-                false};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return CopiasDe(m_c); }
     QString Titulo() const override { return kTitulo; }
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
     {
@@ -287,6 +279,21 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
 
 } // namespace
 
+CorridaComprobante::CopiasDocumento CopiasDe(const Cabecera &c)
+{
+    return {c.movimiento.TipoNumeracion(),
+            c.movimiento.copias,
+            c.letra,
+            {},
+            c.movimiento.nombre,
+            false};
+}
+
+bool NumeraConCopias(const Cabecera &c)
+{
+    return CorridaComprobante::NumeraConCopias(CopiasDe(c), c.movimiento.codigo, kTitulo);
+}
+
 QString NombreDocumentoOrden(const Cabecera &c)
 {
     return RutinasDorsel::NombreDocumentoStock(c.contable, c.movimiento.codigo, c.numero, c.letra);
@@ -295,9 +302,9 @@ QString NombreDocumentoOrden(const Cabecera &c)
 void ImprimoRecepcion(SesionRecepcionOrden &s, const std::function<void()> &pidoComentario)
 {
     Cabecera &c = s.cabecera;
-    DocumentoRecepcionOrden documento(s);
-    if (c.movimiento.copias.isEmpty() || !CorridaComprobante::HayCopias(documento.Copias()))
+    if (c.movimiento.copias.isEmpty() || !CorridaComprobante::HayCopias(CopiasDe(c)))
         return;
+    DocumentoRecepcionOrden documento(s);
     c.comentario = RutinasDorsel::PidoComentario(c.comentario, pidoComentario);
     const QStringList lineas = c.comentario.split(QStringLiteral("\r\n"));
     for (int i = 0; i < 4; ++i)

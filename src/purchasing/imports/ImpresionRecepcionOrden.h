@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorridaComprobante.h"
 #include "SesionRecepcionOrden.h"
 
 #include <QString>
@@ -12,6 +13,14 @@
 // carried between sheets, and everything again after "Impresión Correcta ?" answered No, with
 // the same comment.
 namespace RecepcionImportacion {
+
+// The copy rows the reception prints on: its kind's and the code's copies selector, its letter.
+CorridaComprobante::CopiasDocumento CopiasDe(const Cabecera &c);
+
+// Whether a reception about to take its number may take it: false, told, when its code prints
+// with a copies selector that has no copy rows, so that it would be numbered and posted with
+// nothing printed.
+bool NumeraConCopias(const Cabecera &c);
 
 // The PDF name of a copy: "ST", the accounting date, the code, the number and the letter.
 QString NombreDocumentoOrden(const Cabecera &c);

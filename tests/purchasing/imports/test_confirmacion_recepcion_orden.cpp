@@ -22,6 +22,15 @@ using FinAceptar = RI::ConfirmacionRecepcionOrden::Fin;
 class ConfirmacionRecepcionOrdenPrueba : public EmpresaRecepcionOrden
 {
 protected:
+    // The receptions print: the code's copies selector has its copy row (the print itself is
+    // the service's).
+    void SetUp() override
+    {
+        EmpresaRecepcionOrden::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI141IR11"), QStringLiteral("Original"));
+    }
     RI::ServiciosRecepcion servicios()
     {
         RI::ServiciosRecepcion s;
@@ -89,6 +98,14 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
          },
          QStringLiteral("El numero de serie X2 del item 002\nse repite en el item 001"), 1,
          "Tabla"},
+        // A copies selector without copy rows would leave it numbered with nothing printed.
+        {"un código que se imprime con un formato sin copias",
+         [](RI::SesionRecepcionOrden &s) { s.cabecera.movimiento.copias = QStringLiteral("2"); },
+         QStringLiteral("El código IM se imprime con el formato 2, que no tiene copias "
+                        "definidas: el comprobante se numeraría y registraría sin imprimirse.\n\n"
+                        "Defina sus copias en Opciones > Comprobantes, pestaña Copias de "
+                        "Comprobantes, o deje el código sin formato de impresión."),
+         0, "COMCodMovimiento"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);

@@ -47,6 +47,10 @@ protected:
         filaTablas(QStringLiteral("SI10102"), QStringLiteral("China"));
         filaTablas(QStringLiteral("SI06101"), QStringLiteral("Buenos Aires"));
         filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central"));
+        // The code prints nothing: these cases are the window's and the posting's, not a print's.
+        QString codigo = funcionTablas(QStringLiteral("SI121IM"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121IM'"));
+        filaTablas(QStringLiteral("SI121IM"), codigo.replace(20, 1, u' '));
         ASSERT_TRUE(GraboOrdenImportacion(kOrden));
         ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 4, 4, 5, 20));
         ASSERT_TRUE(GraboItemOrden(kOrden, "002", "D1", 1, 1, 5, 5));
