@@ -29,7 +29,8 @@ protected:
         EmpresaRecepcionOrden::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        filaTablas(QStringLiteral("SI141IR11"), QStringLiteral("Original"));
+        filaTablas(QStringLiteral("SI141IR11"),
+                   funcionTablas({{1, "Original"}, {23, "1"}, {71, "S"}}));
     }
     RI::ServiciosRecepcion servicios()
     {

@@ -638,7 +638,8 @@ TEST_P(ValesProduccionPrueba, UnCodigoSinCopiasSeRechazaAntesDelNumero)
     EXPECT_TRUE(v.numero.isEmpty());
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), QStringList{"0"});
 
-    filaTablas(QStringLiteral("SI141VP101"), QStringLiteral("Original"));
+    filaTablas(QStringLiteral("SI141VP101"),
+               funcionTablas({{1, "Original"}, {23, "1"}, {71, "S"}}));
     EXPECT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Grabada);
     EXPECT_TRUE(g.Foco().isEmpty());
     EXPECT_EQ(v.numero, QStringLiteral("000100000001"));
