@@ -14,12 +14,14 @@
 #include "RutinasImpresionListado.h"
 #include "SalidaListado.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -545,6 +547,18 @@ TEST(ListadoAlEscritorio, DosSalidasDelMismoSegundoTienenCadaUnaSuArchivo)
     EXPECT_EQ(archivos.filter(QStringLiteral(".odt")).size(), 2)
         << archivos.join(' ').toStdString();
     EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no name is asked for";
+    // The openers end within the case, with the fake opener still there: what an opener says
+    // as it ends belongs to this case, not to the next one.
+    const QString hijos =
+        QStringLiteral("/proc/self/task/%1/children").arg(QCoreApplication::applicationPid());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&hijos] {
+            QFile f(hijos);
+            return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().isEmpty();
+        },
+        30000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 } // namespace
