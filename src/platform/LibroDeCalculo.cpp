@@ -1094,6 +1094,11 @@ bool LibroDeCalculo::abroXls()
     if (salida.conClave())
         return fallo(Fallo::FormatoInvalido, QStringLiteral("El libro '") + m_ruta +
                                                  QStringLiteral("' está protegido con clave."));
+    // A legacy workbook holds one sheet at least; the library lists none only when it could
+    // not read the file's directory of sheets (on some damaged files it reads memory it never
+    // wrote, so that its answer varies from one read to the next).
+    if (salida.hojas().isEmpty())
+        return noEsLibro();
     m_hojas = salida.hojas();
     return true;
 }

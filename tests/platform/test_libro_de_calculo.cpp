@@ -283,12 +283,20 @@ TEST(LibroHostil, UnaHojaDeCeldasMuyDispersasSeRechazaConElLimite)
 
 // A legacy workbook of 5 KB whose first sheet the .xls library answers with billions of rows
 // and no column: refused at once, no legacy sheet holding more than 65,536 rows, instead of
-// walked row by row for seconds and read as an empty sheet.
+// walked row by row for seconds and read as an empty sheet. On this file the library reads
+// memory it never wrote, and now and then lists no sheet at all: then the file is refused as
+// no workbook, never taken for one without sheets.
 TEST(LibroHostil, UnaHojaAntiguaDeMasFilasQueLasQueCabenSeRechaza)
 {
     LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(kDanados + QStringLiteral("xls_filas_sin_fin.xls")))
-        << libro.error().toStdString();
+    const QString archivo = kDanados + QStringLiteral("xls_filas_sin_fin.xls");
+    if (!libro.abro(archivo)) {
+        EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::FormatoInvalido);
+        EXPECT_EQ(libro.error(), QStringLiteral("El archivo '") + archivo +
+                                     QStringLiteral("' no es un libro de cálculo."));
+        EXPECT_TRUE(libro.hojas().isEmpty());
+        return;
+    }
     ASSERT_FALSE(libro.hojas().isEmpty());
     Celdas c;
     EXPECT_FALSE(libro.leoHoja(libro.hojas().first(), c));
