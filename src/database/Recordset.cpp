@@ -183,6 +183,7 @@ QVariant Recordset::Fields(int indice) const
 void Recordset::fijoEstructura(QSqlRecord estructura)
 {
     m_estructura = std::move(estructura);
+    m_tablasPorNombrar.clear();
     m_nombres.clear();
     m_conNombres = false;
     m_pocos.clear();
@@ -204,8 +205,11 @@ const QStringList &Recordset::nombres() const
 int Recordset::indiceDe(const QString &nombre) const
 {
     // A name with a table before it is matched by the record itself, against its tables too.
-    if (nombre.contains(QLatin1Char('.')))
+    if (nombre.contains(QLatin1Char('.'))) {
+        if (!m_tablasPorNombrar.empty() && !m_vidaOrigen.expired())
+            m_origen->nombroTablas(m_estructura, std::exchange(m_tablasPorNombrar, {}));
         return m_estructura.indexOf(nombre);
+    }
     if (m_indices.isEmpty()) {
         for (const auto &[pedido, indice] : m_pocos)
             if (pedido == nombre)

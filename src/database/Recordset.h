@@ -128,7 +128,14 @@ private:
     // The first field of the name, as QSqlRecord::indexOf finds it.
     int indiceDe(const QString &nombre) const;
 
-    QSqlRecord m_estructura;
+    mutable QSqlRecord m_estructura;
+    // On PostgreSQL, the catalogue number of the table each column of a whole read comes from,
+    // named only when a field is asked with its table: the driver would name them all at the
+    // open, with statements of its own sent even on a session the server has just cut. Empty
+    // once named, and for every other read.
+    mutable std::vector<quint32> m_tablasPorNombrar;
+    clsConexion *m_origen = nullptr;        // the connection that read the rows
+    std::weak_ptr<const char> m_vidaOrigen; // expires when that connection object is gone
     mutable QStringList m_nombres;
     mutable bool m_conNombres = false;
     // Each name asked and the field it found: rows are read name by name, and a wide row's

@@ -8,6 +8,7 @@
 #include "FuncionesJet.h"
 #include "ManejadorSqlite.h"
 #include "Recordset.h"
+#include "ResultadoPostgres.h"
 #include "RutinasBaseDatos.h"
 #include "Secretos.h"
 #include "Transaccion.h"
@@ -794,6 +795,7 @@ void clsConexion::CloseDB()
     m_versionEsquema = -1;
     m_preparadas.clear();
     m_controles.clear();
+    m_tablasPorOid.clear();
     m_contadorPreparadas = 0;
     m_claves.clear();
     m_retenidas.reset();
@@ -1540,7 +1542,13 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
             informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
-    rst.fijoEstructura(columnasDe(pedido, *consulta));
+    Columnas columnas = columnasDe(pedido, *consulta);
+    rst.fijoEstructura(std::move(columnas.campos));
+    if (!columnas.tablas.empty()) {
+        rst.m_tablasPorNombrar = std::move(columnas.tablas);
+        rst.m_origen = this;
+        rst.m_vidaOrigen = m_vida;
+    }
     rst.m_abierto = true;
     // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
     // opens every other cursor read-only.
@@ -1640,19 +1648,64 @@ void clsConexion::olvidoRetenidasPor(const QString &escritura)
     m_retenidas.reset();
 }
 
-QSqlRecord clsConexion::columnasDe(const Pedido &pedido, const QSqlQuery &consulta)
+clsConexion::Columnas clsConexion::columnasDe(const Pedido &pedido, const QSqlQuery &consulta)
 {
-    if (pedido.valores == nullptr || !esPostgres())
-        return consulta.record();
-    const auto preparada = m_preparadas.find(pedido.sql);
-    if (preparada == m_preparadas.end())
-        return consulta.record();
+    if (!esPostgres())
+        return {consulta.record(), {}};
     const bool adelante = consulta.isForwardOnly();
+    const auto describo = [&]() -> Columnas {
+        // A forward-only query's rows are still coming: the driver names no tables for them.
+        // A whole read's are named when asked (the driver would name them now, with
+        // statements of its own).
+        const std::optional<std::vector<ColumnaPostgres>> leidas =
+            adelante ? std::nullopt : ColumnasPostgres(consulta);
+        if (!leidas)
+            return {consulta.record(), {}};
+        Columnas c;
+        c.tablas.reserve(leidas->size());
+        for (const ColumnaPostgres &columna : *leidas) {
+            c.campos.append(QSqlField(columna.nombre));
+            c.tablas.push_back(columna.tabla);
+        }
+        return c;
+    };
+    const auto preparada =
+        pedido.valores == nullptr ? m_preparadas.end() : m_preparadas.find(pedido.sql);
+    if (preparada == m_preparadas.end())
+        return describo();
     if (!preparada->columnas || preparada->columnasAdelante != adelante) {
-        preparada->columnas = consulta.record();
+        preparada->columnas = describo();
         preparada->columnasAdelante = adelante;
     }
     return *preparada->columnas;
+}
+
+void clsConexion::nombroTablas(QSqlRecord &campos, const std::vector<quint32> &tablas)
+{
+    QStringList desconocidas;
+    for (const quint32 tabla : tablas)
+        if (tabla != 0 && !m_tablasPorOid.contains(tabla)) {
+            const QString numero = QString::number(tabla);
+            if (!desconocidas.contains(numero))
+                desconocidas << numero;
+        }
+    if (!desconocidas.isEmpty()) {
+        // Read as every other statement is, so that a session the server has cut is told as
+        // such; a table left unnamed matches no name asked with its table.
+        Recordset rst;
+        OpenRecordset(QStringLiteral("SELECT oid, relname FROM pg_class WHERE oid IN (") +
+                          desconocidas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                      rst, 3, 2, QStringLiteral("Nombres de Tablas"));
+        for (; !rst.Eof(); rst.MoveNext())
+            m_tablasPorOid.insert(rst.Fields(0).toUInt(), rst.Fields(1).toString());
+    }
+    for (int i = 0; i < campos.count() && std::size_t(i) < tablas.size(); ++i)
+        if (const QString nombre = m_tablasPorOid.value(tablas[std::size_t(i)]);
+            !nombre.isEmpty()) {
+            QSqlField campo = campos.field(i);
+            campo.setTableName(nombre);
+            campos.replace(i, campo);
+        }
 }
 
 bool clsConexion::Execute(const QString &sentencia, const QString &titulo,

@@ -303,6 +303,7 @@ public:
 private:
     friend class Transaccion;
     friend struct Recordset::Lectura;
+    friend class Recordset;
     enum class Clase { Lectura, Escritura };
 
     // One statement as it reaches the database.
@@ -444,6 +445,13 @@ private:
     Sistema::Aplicacion m_app;
     Interceptor m_interceptor;
 
+    // The columns of the rows a read's query answered, and on PostgreSQL for a whole read the
+    // catalogue number of each one's table (see Recordset::m_tablasPorNombrar).
+    struct Columnas
+    {
+        QSqlRecord campos;
+        std::vector<quint32> tablas;
+    };
     // Prepared statements, by their text for the engine: the query itself, or on PostgreSQL
     // the name of the statement the server keeps for the session.
     struct Preparada
@@ -458,11 +466,14 @@ private:
         // read answers the same columns on every run: a table changed under it (another
         // workstation adds or renames a column) has the server refuse it, and it is prepared
         // again as a new entry; the connection closed, or the statements let go, drop them.
-        std::optional<QSqlRecord> columnas;
+        std::optional<Columnas> columnas;
         bool columnasAdelante = false; // whether described for a forward-only query
     };
-    // The columns of the rows a read's query answered.
-    QSqlRecord columnasDe(const Pedido &pedido, const QSqlQuery &consulta);
+    Columnas columnasDe(const Pedido &pedido, const QSqlQuery &consulta);
+    // Gives the fields of a whole PostgreSQL read the names of their tables; read from the
+    // catalogue once a session.
+    void nombroTablas(QSqlRecord &campos, const std::vector<quint32> &tablas);
+    QHash<quint32, QString> m_tablasPorOid;
     QHash<QString, Preparada> m_preparadas;
     // On SQLite, the transaction's own statements (begin, commit, savepoints), kept compiled.
     QHash<QString, std::shared_ptr<QSqlQuery>> m_controles;

@@ -6,6 +6,7 @@
 #include "Dialecto.h"
 #include "DialogosDePrueba.h"
 #include "Recordset.h"
+#include "ResultadoPostgres.h"
 #include "Secretos.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
@@ -658,6 +659,41 @@ TEST_P(Conexion, CadaCampoSeHallaPorSuNombreEnLaConsultaAbiertaAhora)
     }
 }
 
+TEST_P(Conexion, UnCampoNombradoConSuTablaSeHallaEnLaTablaDeDondeViene)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    ASSERT_TRUE(cn.Execute(QStringLiteral(
+        "CREATE TABLE VENDEDORES (NUMERO VARCHAR(10) PRIMARY KEY, ZONA VARCHAR(4))")));
+    ASSERT_TRUE(
+        cn.Execute(QStringLiteral("INSERT INTO VENDEDORES (NUMERO,ZONA) VALUES ('V1','N')")));
+    // Two columns of one name from two tables, read whole, with and without values bound: each
+    // is found by its table's name, the first by its own.
+    const QString consulta =
+        QStringLiteral("SELECT V.NUMERO, C.NUMERO, C.RAZONSOC FROM CLIENTES C, "
+                       "VENDEDORES V WHERE C.NUMERO <> ?");
+    for (const bool enlazada : {false, true}) {
+        SCOPED_TRACE(enlazada);
+        for (int vez = 0; vez < 2; ++vez) {
+            Recordset rst;
+            ASSERT_TRUE(enlazada ? cn.OpenRecordset(consulta, {QStringLiteral("X")}, rst, 3, 2)
+                                 : cn.OpenRecordset(QString(consulta).replace(
+                                                        QLatin1Char('?'), QStringLiteral("'X'")),
+                                                    rst, 3, 2));
+            EXPECT_EQ(rst.Fields(QStringLiteral("CLIENTES.NUMERO")).toString(),
+                      QStringLiteral("C1"));
+            EXPECT_EQ(rst.Fields(QStringLiteral("vendedores.numero")).toString(),
+                      QStringLiteral("V1"));
+            EXPECT_EQ(rst.Fields(QStringLiteral("NUMERO")).toString(), QStringLiteral("V1"));
+            EXPECT_FALSE(rst.TieneCampo(QStringLiteral("VENDEDORES.RAZONSOC")));
+        }
+    }
+    // On PostgreSQL the tables come from the result itself, never from the driver's catalogue
+    // reads: the result is reached.
+    QSqlQuery q(cn.ConexionActiva());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NUMERO FROM CLIENTES")));
+    EXPECT_EQ(ColumnasPostgres(q).has_value(), GetParam() == MotorDePrueba::Postgres);
+}
+
 TEST_P(Conexion, CadaCampoDeUnaConsultaAnchaSeHallaPorSuNombrePreguntadoMuchasVeces)
 {
     inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
@@ -1049,9 +1085,9 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
     struct Caso
     {
         const char *nombre;
-        int antes;   // writes not waited for ahead of the failing one
-        Luego luego; // what meets the failure first after it
-        int despues; // writes after that
+        int antes;            // writes not waited for ahead of the failing one
+        Luego luego;          // what meets the failure first after it
+        int despues;          // writes after that
         bool contada = false; // the failing write's caller asks for its rows: it is waited for
     };
     const Caso casos[] = {
