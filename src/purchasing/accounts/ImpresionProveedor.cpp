@@ -618,7 +618,11 @@ bool NumeraConCopias(const ComprobanteProveedor &c, const QString &titulo)
     if (c.tipo.opcionAsiento == QLatin1String("P") &&
         RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("IM"), c.tipo.formato.trimmed()))
         return true;
-    return CorridaComprobante::NumeraConCopias(copiasDe(c), c.codigo, titulo);
+    // Only the valued copies of a voucher print.
+    return CorridaComprobante::NumeraConCopias(copiasDe(c), c.codigo, titulo,
+                                               [](const RutinasSarvel::CopiaComprobante &copia) {
+                                                   return copia.valorizada == QLatin1String("S");
+                                               });
 }
 
 void ImprimoComprobante(const ComprobanteProveedor &c, const ImportesProveedor &importes,

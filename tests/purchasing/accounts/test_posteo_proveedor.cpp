@@ -502,10 +502,32 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          [this](auto &c, auto &) {
              c.tipo.formato = QStringLiteral("3");
              filaTablas(QStringLiteral("SI141FP31"),
-                        funcionTablas({{1, "Original"}, {23, "1"}, {71, "S"}}));
+                        funcionTablas({{1, "Original"}, {16, "S"}, {23, "1"}, {24, "1"}}));
          },
          std::nullopt, ""},
+        // A supplier voucher mails nothing and prints only its valued copies: a copy marked for
+        // mail, or one that prints no amounts, leaves it with nothing printed.
+        {"a print format whose only copy goes by mail",
+         [this](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             filaTablas(QStringLiteral("SI141FP31"),
+                        funcionTablas({{1, "Original"}, {16, "S"}, {23, "1"}, {71, "S"}}));
+         },
+         ParadaProveedor{-1, QStringLiteral("COMCodMov")},
+         "El código FA se imprime con el formato 3, cuyas copias no tienen cantidad de copias ni "
+         "formato para la letra A"},
+        {"a print format whose only copy prints no amounts",
+         [this](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             filaTablas(QStringLiteral("SI141FP31"),
+                        funcionTablas({{1, "Original"}, {16, "N"}, {23, "1"}, {24, "1"}}));
+         },
+         ParadaProveedor{-1, QStringLiteral("COMCodMov")},
+         "El código FA se imprime con el formato 3, cuyas copias no tienen cantidad de copias ni "
+         "formato para la letra A"},
     };
+    // The format the copies print through holds an entry.
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1513  "));
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         ComprobanteProveedor c = factura();
