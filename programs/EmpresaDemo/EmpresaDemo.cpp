@@ -312,12 +312,49 @@ bool creoFormatoRemito()
            graboSeccion(u'7', u'P', {campo(1, 1, "A17", 60), campo(2, 1, "A18", 60)});
 }
 
+// Print format "8" of orders and quotations on plain paper: the company, the copy's name (which
+// says whether the paper is an order or a quotation), the document's number and date; the
+// customer with its tax id and address, and the sale condition; one line per item under its
+// captions; the comment typed at the confirmation beside the totals.
+bool creoFormatoPedido()
+{
+    return graboSeccion(
+               u'8', u'C',
+               {campo(1, 1, "A00", 40), campo(1, 50, "A14", 15), campo(1, 66, "A15", 13),
+                literal(2, 60, "Fecha:"), campo(2, 67, "A17", 8), literal(4, 1, "Cliente:"),
+                campo(4, 10, "A01", 7), campo(4, 18, "A02", 40), literal(5, 1, "C.U.I.T.:"),
+                campo(5, 11, "A07", 13), literal(5, 26, "Domicilio:"), campo(5, 37, "A03", 36),
+                literal(6, 1, "Condición de Venta:"), campo(6, 21, "A16", 20),
+                literal(8, 1, "Código"), literal(8, 12, "Descripción"), literal(8, 45, "Cantidad"),
+                literal(8, 56, "Precio"), literal(8, 69, "Importe")}) &&
+           graboSeccion(u'8', u'I',
+                        {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30),
+                         campo(1, 43, "N02", 10, u'2'), campo(1, 54, "N06", 12, u'I'),
+                         campo(1, 67, "N10", 12, u'I')}) &&
+           graboSeccion(u'8', u'P',
+                        {campo(1, 1, "A17", 42), literal(1, 45, "Subtotal:"),
+                         campo(1, 67, "N01", 12, u'I'), campo(2, 1, "A18", 42),
+                         literal(2, 45, "I.V.A.:"), campo(2, 67, "N06", 12, u'I'),
+                         literal(3, 45, "TOTAL:"), campo(3, 67, "N10", 12, u'I')});
+}
+
+// The copy row of orders or quotations of the invoice code's copies, named as the paper says
+// what it is.
+QString copiaPedido(const char *nombre)
+{
+    QString copia = copiaOriginal(u'8', QStringLiteral("20"));
+    copia.replace(0, 15, QString::fromLatin1(nombre).leftJustified(15));
+    return copia;
+}
+
 // What the orders, quotations and delivery notes window offers as it opens, and what takes an
 // order through its month: a new order waits as "Pendiente" until the user approves it,
 // changing its state to "Aprobado", the state that lets it be delivered and invoiced; the
 // delivery of an order ("RP") takes the goods out of stock and prints its note through format
 // "7", which then stands approved to be invoiced (the invoice from the note moves no stock
-// again); a delivery-note code of its own ("RM") too.
+// again); a delivery-note code of its own ("RM") too. An order or a quotation under the
+// customer's invoice code ("FM") prints, as the invoice does, one original on the PDF printer,
+// through format "8".
 bool creoPedidos()
 {
     OtrasTablas::EstadoPedido pendiente;
@@ -351,7 +388,12 @@ bool creoPedidos()
            Numeraciones::Grabo(QStringLiteral("RE"), QStringLiteral("0001"), QStringLiteral("R"),
                                {}, {}, titulo) &&
            creoFormatoRemito() &&
-           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141RE701"), copia);
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141RE701"), copia) &&
+           creoFormatoPedido() &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141PD101"),
+                                      copiaPedido("PEDIDO")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141PS101"),
+                                      copiaPedido("PRESUPUESTO"));
 }
 
 bool creoImputacionesFondos(const QString &lado, const QString &codigo, bool retenciones);

@@ -79,21 +79,27 @@ TEST_P(EmpresaDemoCreada, LosDatosGeneralesNombranLasDosMonedas)
     EXPECT_EQ(monedas[0].mid(20, 10).trimmed(), QStringLiteral("Dólares"));
 }
 
-// The invoice code of the road prints: its format letter has its sections and the copy rows
-// of its kind, each on the PDF printer.
+// The invoice code of the road prints, and so do the orders and quotations that take it: its
+// format letter has, for the invoice and for each of those documents, the copy rows of their
+// kind, each on the PDF printer through a format that has its sections.
 TEST_P(EmpresaDemoCreada, ElCodigoDeLaFacturaTieneFormatoCopiasEImpresora)
 {
     const QStringList codigo = filas(QStringLiteral("SI121FM"));
     ASSERT_EQ(codigo.size(), 1);
-    const QStringList copias = filas(QStringLiteral("SI141FC1"));
-    ASSERT_FALSE(copias.isEmpty());
-    for (const QString &c : copias) {
-        const QString formato = c.mid(23, 1);
-        EXPECT_EQ(c.mid(24, 1) + c.mid(71, 1), QStringLiteral("PD"));
-        for (const char *seccion : {"C", "I", "P"})
-            EXPECT_FALSE(
-                filas(QStringLiteral("SI641") + formato + QLatin1String(seccion)).isEmpty())
-                << seccion;
+    const QString letra = codigo[0].mid(20, 1);
+    EXPECT_EQ(letra, QStringLiteral("1"));
+    for (const char *tipo : {"FC", "PD", "PS"}) {
+        SCOPED_TRACE(tipo);
+        const QStringList copias = filas(QStringLiteral("SI141") + QLatin1String(tipo) + letra);
+        ASSERT_FALSE(copias.isEmpty());
+        for (const QString &c : copias) {
+            const QString formato = c.mid(23, 1);
+            EXPECT_EQ(c.mid(24, 1) + c.mid(71, 1), QStringLiteral("PD"));
+            for (const char *seccion : {"C", "I", "P"})
+                EXPECT_FALSE(
+                    filas(QStringLiteral("SI641") + formato + QLatin1String(seccion)).isEmpty())
+                    << seccion;
+        }
     }
 }
 

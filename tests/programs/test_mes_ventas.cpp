@@ -117,8 +117,8 @@ protected:
         captura(v, (QLatin1String(pantalla) + QStringLiteral("_items")).toLatin1().constData());
     }
     // The document in hand accepted with no comment and the number the program proposes: that
-    // number.
-    QString confirmoDocumento(FRMPedidos *v, const char *pantalla)
+    // number. Printed unless it is a quotation turned into an order: the print said right.
+    QString confirmoDocumento(FRMPedidos *v, const char *pantalla, bool imprime = true)
     {
         QString numero;
         comentoAlConfirmar({});
@@ -127,10 +127,27 @@ protected:
             captura(n, pantalla);
             n->CMDAceptar()->click();
         });
+        if (imprime)
+            dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
         QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
                           Qt::LeftButton);
-        EXPECT_EQ(mensajes(), QStringList());
+        EXPECT_EQ(mensajes(),
+                  imprime ? QStringList{QStringLiteral("Impresión Correcta ?")} : QStringList());
         return numero;
+    }
+    // The text of the PDF the document printed of the first customer, numbered 0001-00000001,
+    // of the kind given ("PD" an order, "PS" a quotation): the paper says what it is, its
+    // number, the customer, the article and its quantity.
+    void leoImpreso(const char *tipo, const char *titulo, const char *articulo)
+    {
+        const QString archivo =
+            pdf + QLatin1String(tipo) + QStringLiteral("0000001-000100000001.pdf");
+        ASSERT_TRUE(QFile::exists(archivo)) << QDir(pdf).entryList().join(u' ').toStdString();
+        const QString texto = TextoDePdf(archivo);
+        for (const char *esperado : {titulo, "0001-00000001", "Ferretería del Centro S.A.",
+                                     "Condición de Venta:", articulo, "TOTAL:"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                                     << texto.toStdString();
     }
     // The wholesale invoice window on the first customer's voucher of the code given, which
     // follows the document numbered 0001-00000001 in the box given ("TXTNumero" an order,
@@ -322,6 +339,9 @@ TEST_P(MesDeVentas, UnPedidoAprobadoSeRemiteYSeFacturaMoviendoElStockUnaVez)
     EXPECT_EQ(confirmoDocumento(v, "13_pedido_numero"), QStringLiteral("00000001"));
     EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO || NROPED || ' ' || ESTADO AS V FROM PDCABEZA")),
               QStringList{QStringLiteral("P000100000001 01")});
+    leoImpreso("PD", "PEDIDO", "Tornillo 6 x 40");
+    if (HasFatalFailure())
+        return;
 
     // Pending, it is not delivered: the window says where it is approved.
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
@@ -348,8 +368,10 @@ TEST_P(MesDeVentas, UnPedidoAprobadoSeRemiteYSeFacturaMoviendoElStockUnaVez)
     v->findChild<ComboMultiColumna *>(QStringLiteral("COMEstado"))->setValor(QStringLiteral("02"));
     captura(v, "14_pedido_aprobado");
     comentoAlConfirmar({});
+    // Printed already when it was numbered, it is printed again only if the user wants it.
+    dialogos.respondo(Dialogos::Respuesta::No);
     QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")), Qt::LeftButton);
-    ASSERT_EQ(mensajes(), QStringList());
+    ASSERT_EQ(mensajes(), QStringList{QStringLiteral("Desea Reimprimir el Comprobante.")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO || NROPED || ' ' || ESTADO AS V FROM PDCABEZA")),
               QStringList{QStringLiteral("P000100000001 02")});
 
@@ -413,6 +435,9 @@ TEST_P(MesDeVentas, UnPresupuestoSeConvierteEnPedido)
     EXPECT_EQ(confirmoDocumento(v, "31_presupuesto_numero"), QStringLiteral("00000001"));
     EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO || NROPED AS V FROM PDCABEZA")),
               QStringList{QStringLiteral("E000100000001")});
+    leoImpreso("PS", "PRESUPUESTO", "Martillo de carpintero");
+    if (HasFatalFailure())
+        return;
 
     QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")), Qt::LeftButton);
     auto *browse = v->findChild<BrowseGrid *>(QStringLiteral("TablaC"));
@@ -423,7 +448,8 @@ TEST_P(MesDeVentas, UnPresupuestoSeConvierteEnPedido)
     QTest::mouseClick(browse->Vista()->viewport(), Qt::RightButton, {},
                       browse->Vista()->visualRect(browse->Vista()->model()->index(0, 0)).center());
     ASSERT_TRUE(v->findChild<QWidget *>(QStringLiteral("Panel_1"))->isVisible());
-    EXPECT_EQ(confirmoDocumento(v, "33_presupuesto_convertido"), QStringLiteral("00000001"));
+    // Turned into an order, it is not printed at that moment.
+    EXPECT_EQ(confirmoDocumento(v, "33_presupuesto_convertido", false), QStringLiteral("00000001"));
     EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO || NROPED AS V FROM PDCABEZA")),
               QStringList{QStringLiteral("P000100000001")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT TIPO || ' ' || ARTICULO || ' ' || "

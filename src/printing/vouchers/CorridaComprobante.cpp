@@ -291,7 +291,8 @@ bool HayCopias(const CopiasDocumento &copias)
     return !rst.Eof();
 }
 
-QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo)
+QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo,
+                       const ImprimeCopia &imprime)
 {
     if (copias.formato.trimmed().isEmpty())
         return {};
@@ -303,7 +304,7 @@ QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo)
                               "registraría sin imprimirse.\n\nDefina sus copias en Opciones > "
                               "Comprobantes, pestaña Copias de Comprobantes, o deje el código sin "
                               "formato de impresión.");
-    if (ImprimeLaLetra(copias))
+    if (ImprimeLaLetra(copias, imprime))
         return {};
     return inicio +
            QStringLiteral(", cuyas copias no tienen cantidad de copias ni formato para "
@@ -316,18 +317,22 @@ QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo)
                           "Comprobantes, pestaña Copias de Comprobantes.");
 }
 
-bool ImprimeLaLetra(const CopiasDocumento &copias)
+bool ImprimeLaLetra(const CopiasDocumento &copias, const ImprimeCopia &imprime)
 {
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"), claveCopias(copias));
     for (; !rst.Eof(); rst.MoveNext()) {
         const RutinasSarvel::CopiaComprobante copia = RutinasSarvel::DesarmoCopiaComprobante(
             rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), copias.letra);
-        if (copia.copias <= 0)
+        if (copia.copias <= 0 || (imprime && !imprime(copia)))
             continue;
-        // A copy that goes by mail is the voucher's, whatever it prints.
-        if (copia.mail == QLatin1String("S"))
-            return true;
+        // A copy that goes by mail is the voucher's, whatever it prints; a document that mails
+        // nothing leaves it off paper too.
+        if (copia.mail == QLatin1String("S")) {
+            if (copias.mail)
+                return true;
+            continue;
+        }
         if (copia.formato.mid(5).trimmed().isEmpty())
             continue;
         Recordset formato;
@@ -338,9 +343,10 @@ bool ImprimeLaLetra(const CopiasDocumento &copias)
     return false;
 }
 
-bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo)
+bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo,
+                     const ImprimeCopia &imprime)
 {
-    const QString aviso = AvisoSinCopias(copias, codigo);
+    const QString aviso = AvisoSinCopias(copias, codigo, imprime);
     if (aviso.isEmpty())
         return true;
     Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, titulo);

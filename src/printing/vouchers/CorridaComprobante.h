@@ -250,18 +250,25 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
 // Whether the copies' key of a document holds any row, on paper or by mail.
 bool HayCopias(const CopiasDocumento &copias);
 
+// Which copy rows a document prints at all, as its `Documento::Imprime` chooses them; none
+// given: every row.
+using ImprimeCopia = std::function<bool(const RutinasSarvel::CopiaComprobante &copia)>;
+
 // What refuses, before it takes a number, a voucher of the code whose print format has no copy
 // rows, or whose rows print nothing for the voucher's letter (no copies or no format in the
 // half of the rows that letter reads): it would be numbered and stored with nothing printed.
 // Empty when the code has copies that print, or no format at all (a code that prints nothing
 // by design).
-QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo);
+QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo,
+                       const ImprimeCopia &imprime = {});
 // That rule kept by a document about to take a number: the refusal told under `titulo`
 // (critical icon); false when the document must stop there.
-bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo);
-// Whether a copy row of the document prints for its letter: some copies by mail, or some copies
-// of a format that holds entries.
-bool ImprimeLaLetra(const CopiasDocumento &copias);
+bool NumeraConCopias(const CopiasDocumento &copias, const QString &codigo, const QString &titulo,
+                     const ImprimeCopia &imprime = {});
+// Whether a copy row of the document that it prints prints for its letter: some copies by mail
+// (for a document that mails its copies: one that mails nothing neither mails nor prints a row
+// marked for mail), or some copies of a format that holds entries.
+bool ImprimeLaLetra(const CopiasDocumento &copias, const ImprimeCopia &imprime = {});
 
 // The lines of one copy of a row, as a direct printer takes them.
 std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);

@@ -283,6 +283,12 @@ void textosPieProveedor(const ComprobanteProveedor &c, const ProveedorImpreso &p
         total, QString(), QString(), copia.copia.formato + QLatin1Char('P'), "262728", t, 26, 3);
 }
 
+// The copy rows the voucher prints on: its kind and print format, its letter.
+CorridaComprobante::CopiasDocumento copiasDe(const ComprobanteProveedor &c)
+{
+    return {c.tipo.tipo, c.tipo.formato.trimmed(), c.letra, c.tipo.tipo, c.tipo.descripcion, false};
+}
+
 // The voucher as the one print run sees it: the valued copy rows of its kind and format (those
 // marked for mail too: nothing is mailed), its header, the legend lines (the amounts on the
 // first only) and its foot.
@@ -297,11 +303,7 @@ public:
     {
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {m_c.tipo.tipo, m_c.tipo.formato.trimmed(), m_c.letra,
-                m_c.tipo.tipo, m_c.tipo.descripcion,       false};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return copiasDe(m_c); }
     bool Imprime(const CopiaProveedor &fila) const override { return fila.Valorizada(); }
     QString Titulo() const override { return m_titulo; }
     void PreparoSalida(const CopiaProveedor &fila, RegistroListado &r) override
@@ -608,6 +610,19 @@ bool SeImprime(const TipoComprobante &tipo)
            (RutinasDorsel::ExistenCopiasComprobante(tipo.tipo, formato) ||
             (tipo.opcionAsiento == QLatin1String("P") &&
              RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("IM"), formato)));
+}
+
+bool NumeraConCopias(const ComprobanteProveedor &c, const QString &titulo)
+{
+    // The entry sheet printed is paper enough for the voucher's number.
+    if (c.tipo.opcionAsiento == QLatin1String("P") &&
+        RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("IM"), c.tipo.formato.trimmed()))
+        return true;
+    // Only the valued copies of a voucher print.
+    return CorridaComprobante::NumeraConCopias(copiasDe(c), c.codigo, titulo,
+                                               [](const RutinasSarvel::CopiaComprobante &copia) {
+                                                   return copia.valorizada == QLatin1String("S");
+                                               });
 }
 
 void ImprimoComprobante(const ComprobanteProveedor &c, const ImportesProveedor &importes,

@@ -47,6 +47,11 @@ void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &impo
 // or for its entry sheet when its type posts the entry.
 bool SeImprime(const TipoComprobante &tipo);
 
+// Whether a new voucher about to take its number may take it: false, told, when its type prints
+// with a format that has no copy rows for the voucher (nor for an entry sheet its type posts),
+// so that it would be numbered with nothing printed.
+bool NumeraConCopias(const ComprobanteProveedor &c, const QString &titulo);
+
 // What a voucher saved or reprinted prints: its entry sheet first when its type posts the entry
 // ("P"), then the voucher.
 void ImprimoComprobante(const ComprobanteProveedor &c, const ImportesProveedor &importes,

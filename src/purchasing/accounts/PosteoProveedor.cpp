@@ -11,6 +11,7 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "ErrorBaseDatos.h"
+#include "ImpresionProveedor.h"
 #include "ModificacionesControles.h"
 #include "NumeracionSugerida.h"
 #include "PosteoDocumento.h"
@@ -599,6 +600,9 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, c.NroReal(),
                                                                 c.tipo.tipoOriginal, c.letra, true))
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
+    // A code whose print format has no copies would be numbered and stored unprinted.
+    if (c.Nuevo() && c.Interno().trimmed().isEmpty() && !NumeraConCopias(c, titulo))
+        return ParadaProveedor{-1, QStringLiteral("COMCodMov")};
     if (!ControloPelicula(c.obra, titulo))
         return ParadaProveedor{};
     if (DatosGenerales.NMOD == QLatin1String("ZALK"))

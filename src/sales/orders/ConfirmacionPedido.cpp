@@ -6,6 +6,7 @@
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ImpresionPedido.h"
 #include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -178,6 +179,9 @@ Confirmacion Confirmo(DocumentoPedido &d, const ServiciosConfirmacion &servicios
                          Dialogos::Icono::Pregunta, modo.titulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {FinConfirmacion::Reparo, 1, QStringLiteral("Tabla")};
+    // A code whose copies code has no copy rows would be numbered and stored unprinted.
+    if (d.cabecera.sucursal == kSucursalTransitoria && !NumeraConCopias(d))
+        return {FinConfirmacion::Reparo, 0, QStringLiteral("COMCodMov")};
     if (d.cabecera.cliente.startsWith(QLatin1String("99")) && servicios.ocasional) {
         // The delivery address goes with the document when the company keeps it so.
         const bool conEntrega = DatosGenerales.DomEntrega == QLatin1String("S") ||

@@ -69,11 +69,7 @@ public:
         cargoItems();
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {
-            m_d.modo.menuAuditoria, m_copias, QStringLiteral("X"), {}, m_d.codigoMovimiento.nombre};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return CopiasDe(m_d); }
     QString Titulo() const override { return m_d.modo.titulo; }
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
     {
@@ -319,6 +315,18 @@ QString CodigoCopias(const DocumentoPedido &d)
 {
     return RutinasDorsel::LetraDeCopias(d.codigoMovimiento.formato, d.cabecera.monedaOrigen,
                                         d.cabecera.monedaImpresion);
+}
+
+CorridaComprobante::CopiasDocumento CopiasDe(const DocumentoPedido &d)
+{
+    return {
+        d.modo.menuAuditoria, CodigoCopias(d), QStringLiteral("X"), {}, d.codigoMovimiento.nombre};
+}
+
+bool NumeraConCopias(const DocumentoPedido &d)
+{
+    return d.modo.letra == QLatin1String("R") || d.convirtiendo ||
+           CorridaComprobante::NumeraConCopias(CopiasDe(d), d.cabecera.codigo, d.modo.titulo);
 }
 
 void Impresion(DocumentoPedido &d)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorridaComprobante.h"
 #include "DocumentoPedido.h"
 
 #include <QString>
@@ -15,6 +16,14 @@ namespace SesionPedidos {
 // The copies code of the document: the movement code's, "O" its own currency, "I" the printing
 // currency.
 QString CodigoCopias(const DocumentoPedido &d);
+
+// The copy rows the document prints on: those of its kind and copies code.
+CorridaComprobante::CopiasDocumento CopiasDe(const DocumentoPedido &d);
+
+// Whether a document about to take its number may take it: false, told, when its code prints
+// with a copies code that has no copy rows, so that it would be numbered with nothing printed.
+// A delivery note and a quotation being converted are not printed then, and always may.
+bool NumeraConCopias(const DocumentoPedido &d);
 
 // Prints the document; a document opened again to modify ("M") is printed only when the user
 // asks ("Desea Reimprimir el Comprobante."), one reprinted from the menu at once; both carry

@@ -479,7 +479,55 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          ficha0("TXTNroReal"), "El Número de Comprobante es erroneo."},
         {"a short number is zero-filled", [](auto &c, auto &) { c.nroReal = QStringLiteral("5"); },
          std::nullopt, ""},
+        // A format without copy rows would leave the voucher numbered with nothing printed.
+        {"a print format without copy rows",
+         [](auto &c, auto &) { c.tipo.formato = QStringLiteral("3"); },
+         ParadaProveedor{-1, QStringLiteral("COMCodMov")},
+         "El código FA se imprime con el formato 3, que no tiene copias"},
+        {"a print format without copy rows whose entry sheet prints",
+         [this](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             c.tipo.opcionAsiento = QStringLiteral("P");
+             filaTablas(QStringLiteral("SI141IM31"), QStringLiteral("Asiento"));
+         },
+         std::nullopt, ""},
+        {"a print format without copy rows, the voucher numbered already",
+         [](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             c.numeroS = QStringLiteral("0001");
+             c.numero = QStringLiteral("00000007");
+         },
+         std::nullopt, ""},
+        {"a print format with its copy rows",
+         [this](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             filaTablas(QStringLiteral("SI141FP31"),
+                        funcionTablas({{1, "Original"}, {16, "S"}, {23, "1"}, {24, "1"}}));
+         },
+         std::nullopt, ""},
+        // A supplier voucher mails nothing and prints only its valued copies: a copy marked for
+        // mail, or one that prints no amounts, leaves it with nothing printed.
+        {"a print format whose only copy goes by mail",
+         [this](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             filaTablas(QStringLiteral("SI141FP31"),
+                        funcionTablas({{1, "Original"}, {16, "S"}, {23, "1"}, {71, "S"}}));
+         },
+         ParadaProveedor{-1, QStringLiteral("COMCodMov")},
+         "El código FA se imprime con el formato 3, cuyas copias no tienen cantidad de copias ni "
+         "formato para la letra A"},
+        {"a print format whose only copy prints no amounts",
+         [this](auto &c, auto &) {
+             c.tipo.formato = QStringLiteral("3");
+             filaTablas(QStringLiteral("SI141FP31"),
+                        funcionTablas({{1, "Original"}, {16, "N"}, {23, "1"}, {24, "1"}}));
+         },
+         ParadaProveedor{-1, QStringLiteral("COMCodMov")},
+         "El código FA se imprime con el formato 3, cuyas copias no tienen cantidad de copias ni "
+         "formato para la letra A"},
     };
+    // The format the copies print through holds an entry.
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1513  "));
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         ComprobanteProveedor c = factura();
@@ -497,6 +545,7 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
         DatosGenerales.PAIS.clear();
         DatosGenerales.NMOD.clear();
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00151'"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
     }
 
     // A duplicate of the supplier's own number is refused on its branch box.

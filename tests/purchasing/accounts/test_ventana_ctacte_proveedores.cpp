@@ -174,11 +174,17 @@ protected:
         fila("/", "H", "D");
     }
     // What posting an invoice of 21 % reads: the tax codes, the entry model with its VAT, the
-    // voucher kinds of the codes.
+    // voucher kinds of the codes; the invoice's one valued copy, which the PDF printer writes
+    // into `m_pdf` (a voucher whose format prints nothing is not numbered).
     void preparoPosteo()
     {
         impuestos("21.00");
         modelo(true);
+        m_pdf = definoPdfAutomatico(QStringLiteral("PDF Compras"));
+        filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1513  "));
+        filaTablas(QStringLiteral("SI141FPA9"),
+                   CopiaDePrueba(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 1,
+                                 QStringLiteral("02")));
         ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
                                "'SI121%'"));
     }
@@ -269,6 +275,9 @@ protected:
         siguiente->setFocus();
         FocoDePrueba::CorroPendientes();
     }
+
+    // Where the PDF printer of a posting writes.
+    QString m_pdf;
 
 private:
     std::array<QString, 6> m_guardados;
@@ -405,6 +414,9 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
               QStringList{QStringLiteral("000100000007|000000000055")});
     EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTAPRO")),
               QStringList{QStringLiteral("121")});
+    // The voucher numbered is the one printed.
+    EXPECT_TRUE(TextoDePdf(m_pdf + QStringLiteral("CP0000010-000100000007-FA.pdf"))
+                    .contains(QStringLiteral("0001-00000007")));
     EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty()) << "cleared for the next";
     EXPECT_TRUE(v.PanelCabeza()->isEnabled());
 }
@@ -737,8 +749,10 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
 {
     DatosGenerales.PAIS.clear();
     preparoPosteo();
-    // The invoice's print format has a copy that prints a legend of two lines.
-    filaTablas(QStringLiteral("SI141FPA1"), funcionVentana({{16, "S"}, {19, "02"}}));
+    // The invoice's print format has a copy that prints a legend of two lines, on the PDF
+    // printer.
+    filaTablas(QStringLiteral("SI141FPA1"),
+               funcionVentana({{16, "S"}, {19, "02"}, {23, "1"}, {24, "1"}, {25, "0"}, {72, "2"}}));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     // From the number on, the connection refuses the posting's first write when asked to.
@@ -1686,7 +1700,9 @@ TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndG
     v.control<EditFecha>("TXTHasta")->setValor(QDate(2099, 12, 31));
     QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
     ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
-    // With no copy row for its format yet, a reprint says there is nothing to print.
+    // With no copy row for its format left (the invoice's copy taken away once it was posted), a
+    // reprint says there is nothing to print.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141FPA%'"));
     dialogos.olvido();
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     v.GrillaVisible()->setFilaActual(0);
@@ -1696,7 +1712,7 @@ TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndG
                                          "Comprobantes."));
     EXPECT_TRUE(v.PanelLista()->isVisible());
     // The sheet's copy on the PDF printer, defined once the voucher was posted.
-    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Compras"));
+    const QString carpeta = m_pdf;
     filaTablas(QStringLiteral("SI141IMA1"),
                CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("S"), 0, 22, 1, 1,
                              QStringLiteral("02")));

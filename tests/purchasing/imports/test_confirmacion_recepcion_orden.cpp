@@ -22,15 +22,17 @@ using FinAceptar = RI::ConfirmacionRecepcionOrden::Fin;
 class ConfirmacionRecepcionOrdenPrueba : public EmpresaRecepcionOrden
 {
 protected:
-    // The receptions print: the code's copies selector has its copy row (the print itself is
-    // the service's).
+    // The receptions print: the code's copies selector has its copy row, one copy on paper
+    // through a format that holds an entry (the print itself is the service's). A reception
+    // mails nothing: a copy marked for mail would print nothing.
     void SetUp() override
     {
         EmpresaRecepcionOrden::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        filaTablas(QStringLiteral("SI6419C001"), QStringLiteral("1001A1513  "));
         filaTablas(QStringLiteral("SI141IR11"),
-                   funcionTablas({{1, "Original"}, {23, "1"}, {71, "S"}}));
+                   funcionTablas({{1, "Original"}, {23, "1"}, {24, "9"}}));
     }
     RI::ServiciosRecepcion servicios()
     {

@@ -320,6 +320,67 @@ TEST_P(ConfirmacionPedidos, LosControlesDevuelvenAlCampoYNadaSeNumera)
     }
 }
 
+// A code that prints with a copies code without copy rows would leave a document numbered with
+// nothing printed: an order or a quotation about to take its number is refused on the code's box
+// before the number is asked. A delivery note and a quotation being converted, not printed then,
+// and a code whose copies are defined take it.
+TEST_P(ConfirmacionPedidos, UnCodigoSinCopiasSeRechazaAntesDelNumero)
+{
+    const struct
+    {
+        const char *nombre, *modo;
+        bool convierte, copias;
+        FinConfirmacion fin;
+    } casos[] = {
+        {"pedido", "P", false, false, FinConfirmacion::Reparo},
+        {"presupuesto", "E", false, false, FinConfirmacion::Reparo},
+        {"remito", "R", false, false, FinConfirmacion::Confirmada},
+        {"presupuesto convertido", "E", true, false, FinConfirmacion::Confirmada},
+        {"pedido con sus copias", "P", false, true, FinConfirmacion::Confirmada},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"PDITEMS", "PDCABEZA", "TABLAS WHERE CLAVE LIKE 'SI091%'",
+                                  "TABLAS WHERE CLAVE LIKE 'SI141%'"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        if (k.copias)
+            filaTablas(QStringLiteral("SI141PD101"),
+                       funcionTablas({{1, "Original"}, {23, "1"}, {71, "S"}}));
+        // A delivery note without items: its own items take stock this company has not.
+        const bool remito = k.modo[0] == 'R';
+        auto d = remito ? nuevo(QStringLiteral("R")) : pedido(QLatin1String(k.modo));
+        if (remito) {
+            completo(*d);
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        }
+        d->codigoMovimiento.formato = QStringLiteral("1");
+        d->convirtiendo = k.convierte;
+        dialogos.olvido();
+        pedidos.clear();
+        impresos.clear();
+        const Confirmacion c = Confirmo(*d, servicios({12}));
+        EXPECT_EQ(c.fin, k.fin);
+        if (k.fin == FinConfirmacion::Reparo) {
+            EXPECT_EQ(c.pestania, 0);
+            EXPECT_EQ(c.foco, QStringLiteral("COMCodMov"));
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+                QStringLiteral("El código PE se imprime con el formato 1, que no tiene copias")))
+                << dialogos.mostrados()[0].texto.toStdString();
+            EXPECT_TRUE(pedidos.isEmpty()) << "no number asked";
+            EXPECT_EQ(comentarios, 0) << "nothing asked before the refusal";
+            EXPECT_TRUE(impresos.isEmpty());
+            EXPECT_EQ(d->cabecera.NroPed(), QStringLiteral("888800000001"));
+            EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"))
+                            .isEmpty());
+        } else {
+            EXPECT_EQ(d->cabecera.NroPed(), QStringLiteral("000100000012"));
+        }
+        comentarios = 0;
+        dialogos.sinRespuestas();
+    }
+}
+
 // Installation PELN confirms a document only under a reference that is one of its contracts.
 TEST_P(ConfirmacionPedidos, EnPelnLaReferenciaDebeSerUnContrato)
 {

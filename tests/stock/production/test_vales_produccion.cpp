@@ -638,8 +638,25 @@ TEST_P(ValesProduccionPrueba, UnCodigoSinCopiasSeRechazaAntesDelNumero)
     EXPECT_TRUE(v.numero.isEmpty());
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), QStringList{"0"});
 
+    // A copy marked for mail: a slip mails nothing, and leaves it off paper too.
     filaTablas(QStringLiteral("SI141VP101"),
                funcionTablas({{1, "Original"}, {23, "1"}, {71, "S"}}));
+    dialogos.olvido();
+    EXPECT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Detenida);
+    EXPECT_EQ(g.Foco(), QStringLiteral("COMCodigo"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("El código VS se imprime con el formato 1, cuyas copias no tienen cantidad "
+                       "de copias ni formato para la letra A")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(m_numerosPedidos, 0);
+    EXPECT_TRUE(v.numero.isEmpty());
+
+    // One copy on paper through a format that holds an entry.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI141VP101'"));
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0313  "));
+    filaTablas(QStringLiteral("SI141VP101"),
+               funcionTablas({{1, "Original"}, {23, "1"}, {24, "1"}}));
     EXPECT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Grabada);
     EXPECT_TRUE(g.Foco().isEmpty());
     EXPECT_EQ(v.numero, QStringLiteral("000100000001"));
