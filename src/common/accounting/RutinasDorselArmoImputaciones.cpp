@@ -235,15 +235,13 @@ CuentasTercero CuentasDeProveedor(const QString &proveedor)
 namespace {
 
 // What a stored customer voucher's entry is built from besides its code: its row with the
-// customer's accounts, its rate lines, retentions and perceptions, and its goods items with
-// their articles' accounts (asked for only when the code moves goods).
+// customer's accounts, its amounts by slot (from that row, its rate lines, retentions and
+// perceptions), and its goods items with their articles' accounts (asked for only when the code
+// moves goods).
 struct LecturasCliente
 {
     const Recordset &comp;
-    const ArregloLineas &tasasLocal;
-    const ArregloLineas &tasasExtranjera;
-    TramoRecordset retenciones;
-    std::function<TramoRecordset()> percepciones;
+    std::function<void(ModelosAsiento::Importes &)> importes;
     std::function<TramoRecordset()> items;
 };
 
@@ -317,8 +315,7 @@ void armoCliente(const QString &codigo, const QString &tipo, const QStringList &
     comprobante.cotizacion = comp.Fields(QStringLiteral("COTIZACION")).toDouble();
     armoFase(comprobante, resultado, resultado, resultado);
     Importes &s = comprobante.importes;
-    ModelosAsiento::ImportesComprobante(comp, leido.tasasLocal, leido.tasasExtranjera,
-                                        leido.retenciones, leido.percepciones, s);
+    leido.importes(s);
 
     double netoComprobante = 0;
     double netoComprobanteME = 0;
@@ -549,20 +546,21 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
             if (filas == modelos.end())
                 filas = modelos.insert(modelo, ModelosAsiento::FilasModelo(modelo));
             comprobantes.de(n);
-            ArregloLineas local = TablaTasasVacia();
-            ArregloLineas extranjera = TablaTasasVacia();
-            LeoTasasComprobante(tasas.de(n), local, extranjera);
             const std::size_t m = lugarItems[i];
             Recordset sinItems;
-            const LecturasCliente leido{comprobantes.rst,
-                                        local,
-                                        extranjera,
-                                        retenciones.de(n),
-                                        [&] { return percepciones.de(n); },
-                                        [&]() -> TramoRecordset {
-                                            return m == std::size_t(-1) ? TramoRecordset{sinItems}
-                                                                        : items.de(m);
-                                        }};
+            const LecturasCliente leido{
+                comprobantes.rst,
+                [&](ModelosAsiento::Importes &s) {
+                    ArregloLineas local = TablaTasasVacia();
+                    ArregloLineas extranjera = TablaTasasVacia();
+                    LeoTasasComprobante(tasas.de(n), local, extranjera);
+                    ModelosAsiento::ImportesComprobante(
+                        comprobantes.rst, local, extranjera, retenciones.de(n),
+                        [&] { return percepciones.de(n); }, s);
+                },
+                [&]() -> TramoRecordset {
+                    return m == std::size_t(-1) ? TramoRecordset{sinItems} : items.de(m);
+                }};
             armoCliente(clave.codigo, tipo, *filas, leido, *tabla);
         }
         if (!porComprobante(primero + i, *tabla))
@@ -609,29 +607,11 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
                                "C.NROREALCLI = L.NUMERO"),
             {cliente, nroInterno, codigo}, 3, 3, Gestion()) == 0)
         return;
-    ArregloLineas local = TablaTasasVacia();
-    ArregloLineas extranjera = TablaTasasVacia();
-    LeoTasasComprobante(QStringLiteral("C"), cliente, nroInterno, codigo, local, extranjera);
-    Recordset ret;
-    RutinasBaseDatos::AbroRecordset(
-        ret,
-        QStringLiteral("SELECT TIPO, JURISDICCION, IMPRETEN FROM CTACLIRETEN WHERE CLIENTE = ? AND "
-                       "NROINTERNO = ? AND CODIGO = ? ORDER BY TIPO"),
-        {cliente, nroInterno, codigo}, 3, 3, Gestion());
-    Recordset per;
     Recordset it;
     const LecturasCliente leido{
         comp,
-        local,
-        extranjera,
-        {ret},
-        [&]() -> TramoRecordset {
-            RutinasBaseDatos::AbroRecordset(
-                per,
-                QStringLiteral("SELECT IMPORTEML, IMPORTEME FROM CTACLIPERCEP WHERE CLIENTE = ? "
-                               "AND NROINTERNO = ? AND CODIGO = ? ORDER BY JURISDICCION"),
-                {cliente, nroInterno, codigo}, 3, 3, Gestion());
-            return {per};
+        [&](ModelosAsiento::Importes &s) {
+            ModelosAsiento::ImportesComprobante(comp, cliente, nroInterno, codigo, s);
         },
         [&]() -> TramoRecordset {
             RutinasBaseDatos::AbroRecordset(
