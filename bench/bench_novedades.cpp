@@ -3,6 +3,16 @@
 // the sales account so that every voucher keeps one line; beside it, in the same run, the same
 // vouchers and items read by plain QSqlQuery. Each case reports both times and their ratio. Each
 // engine runs in a process of its own, which creates its rows once.
+//
+// What the plain side leaves out, measured on one loaded machine (Release, this size): the
+// listing builds each voucher's suggested entry from its code's model, which needs besides the
+// two plain readings the voucher's customer accounts, rate lines, retentions and perceptions.
+// The program reads them a batch of 400 vouchers at a time, five statements a batch: 0.97 s on
+// SQLite (the plain side's two statements 0.50 s) and 5.6 s on PostgreSQL (1.9 s); building
+// the 20,000 entries (the model's lines, their accounts and amounts) takes 1.0 s of CPU on
+// SQLite and 0.9 s on PostgreSQL, none of which the plain side does. The listing ran at 4.9 x
+// on SQLite and 3.8 x on PostgreSQL (12.5 x and 8.5 x when it read each voucher's rows one
+// statement after another).
 
 #include "EmpresaPorMotor.h"
 #include "ListadoDesnudo.h"

@@ -7,6 +7,7 @@
 #include "RutinasDorselArmoImputaciones.h"
 #include "RutinasGeneralesNumeros.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,7 +333,25 @@ protected:
         TablaImputaciones t;
         t[5][Cuenta] = QStringLiteral("left from before");
         RutinasDorsel::ArmoImputacionesCliente(QStringLiteral("C1"), nro, codigo, t);
+        EXPECT_TRUE(enLote({{QStringLiteral("C1"), nro, codigo}}).front() == t)
+            << "the entry read with others is the one read alone: " << codigo.toStdString() << " "
+            << nro.toStdString();
         return t;
+    }
+
+    // The entries of the vouchers read together, in their order.
+    static std::vector<TablaImputaciones>
+    enLote(const std::vector<RutinasDorsel::ComprobanteCliente> &claves)
+    {
+        std::vector<TablaImputaciones> tablas;
+        EXPECT_TRUE(RutinasDorsel::ArmoImputacionesClientes(
+            claves, [&](std::size_t i, TablaImputaciones &t) {
+                EXPECT_EQ(i, tablas.size());
+                tablas.push_back(t);
+                return true;
+            }));
+        EXPECT_EQ(tablas.size(), claves.size());
+        return tablas;
     }
 };
 
@@ -455,6 +474,83 @@ TEST_P(ArmoImputacionesCliente, ItemsDeLaMercaderiaYElRedondeoDeLaVenta)
     EXPECT_TRUE(t[2][MarcaCuenta].isEmpty());
     EXPECT_EQ(t[3][MarcaCuenta], QStringLiteral("CI"));
     EXPECT_EQ(t[4][MarcaCuenta], QStringLiteral("CI"));
+}
+
+TEST_P(ArmoImputacionesCliente, MuchosComprobantesLeidosJuntosCadaUnoConSuAsiento)
+{
+    modelo(QStringLiteral("01"),
+           {{"/", "D", "D"}, {"@", "H", "1"}, {"2105", "H", "3"}, {"1401", "D", "H"}});
+    modelo(QStringLiteral("02"), {{"/", "D", "D"}, {"@", "H", "1"}, {"&", "D", "K"}});
+    codigo(QStringLiteral("FC"), QStringLiteral("FC"), QString(), QStringLiteral("01"));
+    codigo(QStringLiteral("NC"), QStringLiteral("NC"), QString(), QStringLiteral("01"),
+           QStringLiteral("-"));
+    codigo(QStringLiteral("FM"), QStringLiteral("FM"), QStringLiteral("S"), QStringLiteral("02"));
+    fila(QStringLiteral("SI121FP"),
+         funcion({{50, QStringLiteral("P")}, {51, QStringLiteral("01")}}));
+    articulo("ART1", "4110");
+    articulo("ART2", "");
+    // More vouchers than one reading takes, of every kind: with and without goods, retentions,
+    // annulled, of a code without a customer entry.
+    std::vector<RutinasDorsel::ComprobanteCliente> claves;
+    for (int n = 1; n <= 900; ++n) {
+        const QString nro = QString::number(n).rightJustified(12, QLatin1Char('0'));
+        const double importe = 10 + n % 37;
+        QString codigo;
+        switch (n % 5) {
+        case 0:
+            codigo = QStringLiteral("FM");
+            comprobante(codigo, nro,
+                        {{"GRAVT1ML", importe}, {"GRAVT1ME", importe / 10}, {"TOTALML", importe}});
+            cabeza(codigo, nro);
+            item(codigo, nro, "0001", n % 2 ? "ART1" : "ART2", importe / 3);
+            item(codigo, nro, "0002", "ART1", importe - importe / 3);
+            break;
+        case 1:
+            codigo = QStringLiteral("NC");
+            comprobante(codigo, nro, {{"GRAVT1ML", importe}, {"IVAT1ML", 2}, {"TOTALML", 12}});
+            break;
+        case 2:
+            codigo = QStringLiteral("FP");
+            comprobante(codigo, nro, {{"TOTALML", importe}});
+            break;
+        default:
+            codigo = QStringLiteral("FC");
+            comprobante(codigo, nro, {{"GRAVT1ML", importe}, {"TOTALML", importe + 1}},
+                        n % 7 == 0 ? QVariant(QDate(2026, 3, 11))
+                                   : QVariant(QMetaType(QMetaType::QDate)));
+            if (n % 3 == 0)
+                inserto(QStringLiteral("CTACLIRETEN"),
+                        {QStringLiteral("CLIENTE"), QStringLiteral("NROINTERNO"),
+                         QStringLiteral("CODIGO"), QStringLiteral("TIPO"),
+                         QStringLiteral("JURISDICCION"), QStringLiteral("IMPRETEN")},
+                        {QStringLiteral("C1"), nro, codigo, QStringLiteral("I"),
+                         QStringLiteral("02"), 1.0});
+        }
+        claves.push_back({QStringLiteral("C1"), nro, codigo});
+    }
+    // A voucher that is not there, one asked twice, and the keys out of their order.
+    claves.push_back({QStringLiteral("C1"), QStringLiteral("999999999999"), QStringLiteral("FC")});
+    claves.push_back(claves[4]);
+    std::reverse(claves.begin() + 300, claves.begin() + 600);
+    const std::vector<TablaImputaciones> tablas = enLote(claves);
+    ASSERT_EQ(tablas.size(), claves.size());
+    int conLineas = 0;
+    for (std::size_t i = 0; i < claves.size(); ++i) {
+        TablaImputaciones solo;
+        RutinasDorsel::ArmoImputacionesCliente(claves[i].cliente, claves[i].nroInterno,
+                                               claves[i].codigo, solo);
+        EXPECT_TRUE(tablas[i] == solo)
+            << claves[i].codigo.toStdString() << " " << claves[i].nroInterno.toStdString();
+        conLineas += lineas(solo).isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(conLineas, 500) << "most vouchers have an entry";
+    EXPECT_TRUE(lineas(tablas[claves.size() - 2]).isEmpty());
+
+    // Told to stop, the run stops at once.
+    std::size_t vistos = 0;
+    EXPECT_FALSE(RutinasDorsel::ArmoImputacionesClientes(
+        claves, [&](std::size_t, TablaImputaciones &) { return ++vistos < 450; }));
+    EXPECT_EQ(vistos, 450U);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ArmoImputaciones);

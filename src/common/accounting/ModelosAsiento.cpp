@@ -23,6 +23,7 @@ namespace {
 using RutinasDorsel::LeoTasasComprobante;
 using RutinasDorsel::SumoTasa;
 using RutinasDorsel::TablaTasasVacia;
+using RutinasDorsel::TramoRecordset;
 using RutinasGenerales::RedondeoDosDecimales;
 
 constexpr int kLargoCuenta = 12;
@@ -191,8 +192,7 @@ QString ConMascaras(QString clave, int desde, const Documento &f)
     const QString &codigo = f.codigo;
     for (int i = 0; i < kLargoCuenta && desde + i < clave.size(); ++i)
         for (const auto &s : sustituciones)
-            if (clave[desde + i] == s.marca &&
-                (s.marca != QLatin1Char('#') || f.propiaExtranjera))
+            if (clave[desde + i] == s.marca && (s.marca != QLatin1Char('#') || f.propiaExtranjera))
                 clave[desde + i] = s.cuenta.leftJustified(kLargoCuenta)[i];
     const qsizetype doble = clave.indexOf(QStringLiteral("&&"));
     if (doble >= 0)
@@ -206,11 +206,37 @@ QString ConMascaras(QString clave, int desde, const Documento &f)
 void ImportesComprobante(const Recordset &comp, const QString &cliente, const QString &nroInterno,
                          const QString &codigo, Importes &s)
 {
-    leoColumnas(comp, s);
-
     ArregloLineas local = TablaTasasVacia();
     ArregloLineas extranjera = TablaTasasVacia();
     LeoTasasComprobante(QStringLiteral("C"), cliente, nroInterno, codigo, local, extranjera);
+    Recordset ret;
+    RutinasBaseDatos::AbroRecordset(
+        ret,
+        QStringLiteral("SELECT TIPO, JURISDICCION, IMPRETEN FROM CTACLIRETEN WHERE CLIENTE = ? AND "
+                       "NROINTERNO = ? AND CODIGO = ? ORDER BY TIPO"),
+        {cliente, nroInterno, codigo}, 3, 3, Gestion());
+    Recordset per;
+    ImportesComprobante(
+        comp, local, extranjera, {ret},
+        [&]() -> TramoRecordset {
+            RutinasBaseDatos::AbroRecordset(
+                per,
+                QStringLiteral(
+                    "SELECT IMPORTEML, IMPORTEME FROM CTACLIPERCEP WHERE CLIENTE = ? AND "
+                    "NROINTERNO = ? AND CODIGO = ? ORDER BY JURISDICCION"),
+                {cliente, nroInterno, codigo}, 3, 3, Gestion());
+            return {per};
+        },
+        s);
+}
+
+void ImportesComprobante(const Recordset &comp, const ArregloLineas &local,
+                         const ArregloLineas &extranjera, TramoRecordset retenciones,
+                         const std::function<TramoRecordset()> &percepciones, Importes &s)
+{
+    Recordset &ret = retenciones.rst;
+    leoColumnas(comp, s);
+
     for (qint16 tasa = 1; tasa <= 4; ++tasa) {
         const struct
         {
@@ -225,13 +251,7 @@ void ImportesComprobante(const Recordset &comp, const QString &cliente, const QS
     }
 
     // Retentions by type; the gross-income ones of the capital apart from the provinces'.
-    Recordset ret;
-    RutinasBaseDatos::AbroRecordset(
-        ret,
-        QStringLiteral("SELECT TIPO, JURISDICCION, IMPRETEN FROM CTACLIRETEN WHERE CLIENTE = ? AND "
-                       "NROINTERNO = ? AND CODIGO = ? ORDER BY TIPO"),
-        {cliente, nroInterno, codigo}, 3, 3, Gestion());
-    for (; ret.Abierto() && !ret.Eof(); ret.MoveNext()) {
+    for (; retenciones.Hay(); ret.MoveNext()) {
         const QString tipo = ret.Texto(QStringLiteral("TIPO")).trimmed();
         int casilla = 25;
         if (tipo == QLatin1String("B"))
@@ -249,13 +269,9 @@ void ImportesComprobante(const Recordset &comp, const QString &cliente, const QS
     }
 
     if (s[12] != 0 || s[12 + kME] != 0) {
-        Recordset per;
-        RutinasBaseDatos::AbroRecordset(
-            per,
-            QStringLiteral("SELECT IMPORTEML, IMPORTEME FROM CTACLIPERCEP WHERE CLIENTE = ? AND "
-                           "NROINTERNO = ? AND CODIGO = ? ORDER BY JURISDICCION"),
-            {cliente, nroInterno, codigo}, 3, 3, Gestion());
-        for (int casilla = 46; casilla <= 50 && per.Abierto() && !per.Eof();
+        const TramoRecordset deLasPercepciones = percepciones();
+        Recordset &per = deLasPercepciones.rst;
+        for (int casilla = 46; casilla <= 50 && deLasPercepciones.Hay();
              ++casilla, per.MoveNext()) {
             s[std::size_t(casilla)] = numeroColumna(per, QStringLiteral("IMPORTEML"));
             s[std::size_t(casilla + kME)] = numeroColumna(per, QStringLiteral("IMPORTEME"));
@@ -263,11 +279,11 @@ void ImportesComprobante(const Recordset &comp, const QString &cliente, const QS
     }
 
     // The total net of retentions, and the retentions in foreign currency at the voucher's rate.
-    static constexpr int retenciones[] = {17, 18, 19, 22, 23, 24, 25, 34, 35, 36};
+    static constexpr int deRetenciones[] = {17, 18, 19, 22, 23, 24, 25, 34, 35, 36};
     const double cotizacion = numeroColumna(comp, QStringLiteral("COTIZACION"));
     double neto = s[13];
     double netoME = s[13 + kME];
-    for (int r : retenciones) {
+    for (int r : deRetenciones) {
         neto -= s[std::size_t(r)];
         s[std::size_t(r + kME)] =
             cotizacion == 0 ? 0 : RedondeoDosDecimales(s[std::size_t(r)] / cotizacion);

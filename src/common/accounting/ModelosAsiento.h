@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "RutinasDorselArmoImputaciones.h"
+#include "RutinasDorselTasas.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -87,6 +90,13 @@ QString ConMascaras(QString clave, int desde, const Documento &d);
 // retentions and perceptions, with the installation variants.
 void ImportesComprobante(const Recordset &comp, const QString &cliente, const QString &nroInterno,
                          const QString &codigo, Importes &s);
+// The same from the voucher's rows read beforehand: its rate lines, its retentions (TIPO,
+// JURISDICCION and IMPRETEN, by type, walked from the current row to the end) and the reading of
+// its perceptions (IMPORTEML and IMPORTEME by jurisdiction), asked for only when it has any.
+void ImportesComprobante(const Recordset &comp, const ArregloLineas &local,
+                         const ArregloLineas &extranjera, RutinasDorsel::TramoRecordset retenciones,
+                         const std::function<RutinasDorsel::TramoRecordset()> &percepciones,
+                         Importes &s);
 
 // The slots of one goods item (every ITITEMS column, and CONDVENTA), its rate slot t from TASA;
 // also the sale condition's account of installation GOPV.

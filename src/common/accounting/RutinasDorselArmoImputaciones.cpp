@@ -17,7 +17,12 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -227,26 +232,45 @@ CuentasTercero CuentasDeProveedor(const QString &proveedor)
     return LeoCuentasTercero(rst);
 }
 
-void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
-                             const QString &codigo, TablaImputaciones &tabla)
+namespace {
+
+// What a stored customer voucher's entry is built from besides its code: its row with the
+// customer's accounts, its amounts by slot (from that row, its rate lines, retentions and
+// perceptions), and its goods items with their articles' accounts (asked for only when the code
+// moves goods).
+struct LecturasCliente
+{
+    const Recordset &comp;
+    std::function<void(ModelosAsiento::Importes &)> importes;
+    std::function<TramoRecordset()> items;
+};
+
+// The voucher code's row when it has a customer-side entry.
+bool codigoConAsiento(const QString &tipo)
+{
+    return !tipo.isEmpty() && (tipo[49] == QLatin1Char('V') || tipo[49] == QLatin1Char('Q'));
+}
+
+// The goods items of a voucher code that moves goods.
+bool codigoPorItems(const QString &tipo)
+{
+    return !tipo.mid(21, 1).trimmed().isEmpty();
+}
+
+const QString kColumnasCuentasCliente = QStringLiteral(
+    "L.IMPUTACML, L.CCOSTOSML, L.ANEGOCIOML, L.IMPUTACME, L.CCOSTOSME, L.ANEGOCIOME, "
+    "L.IMPUTACRML, L.CCOSTOSRML, L.ANEGOCIORML, L.IMPUTACRME, L.CCOSTOSRME, L.ANEGOCIORME");
+
+const QString kColumnasItems = QStringLiteral(
+    "I.*, H.MONEDAORIG AS MONEDA_CABEZA, H.COTIZACION AS COTIZACION_CABEZA, A.IMPCOMPRA, "
+    "A.CCCOMPRA, A.ANCOMPRA, A.IMPVENTA, A.CCVENTAS, A.ANVENTAS, A.IMPCOSTVTA, A.COSCOSTVTA, "
+    "A.ANCOSTVTA");
+
+void armoCliente(const QString &codigo, const QString &tipo, const QStringList &modelo,
+                 const LecturasCliente &leido, TablaImputaciones &tabla)
 {
     Cliente c{Asiento(tabla, 1), codigo};
-    const QString tipo = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo);
-    if (tipo.isEmpty() || (tipo[49] != QLatin1Char('V') && tipo[49] != QLatin1Char('Q')))
-        return;
-
-    Recordset comp;
-    if (RutinasBaseDatos::AbroRecordset(
-            comp,
-            QStringLiteral("SELECT C.*, L.IMPUTACML, L.CCOSTOSML, L.ANEGOCIOML, L.IMPUTACME, "
-                           "L.CCOSTOSME, L.ANEGOCIOME, L.IMPUTACRML, L.CCOSTOSRML, "
-                           "L.ANEGOCIORML, L.IMPUTACRME, L.CCOSTOSRME, L.ANEGOCIORME "
-                           "FROM CTACLICOMP C, CLIENTES L WHERE C.CLIENTE = ? AND "
-                           "C.NROINTERNO = ? AND C.CODIGO = ? AND C.FECANULACION IS NULL AND "
-                           "C.NROREALCLI = L.NUMERO"),
-            {cliente, nroInterno, codigo}, 3, 3, Gestion()) == 0)
-        return;
-
+    const Recordset &comp = leido.comp;
     const CuentasTercero delCliente = LeoCuentasTercero(comp);
     const CuentaImputacion propias[] = {delCliente.propia[0], delCliente.propia[1]};
     const auto propio = [&](const char *columna) {
@@ -283,7 +307,6 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     // net still goes in with its total.
     const bool porItems = !movimiento.trimmed().isEmpty();
     const bool netoPorItems = porItems && tipo.mid(15, 2) != QLatin1String("RC");
-    const QStringList modelo = ModelosAsiento::FilasModelo(tipo.mid(50, 2));
 
     Documento comprobante;
     comprobante.codigo = codigo;
@@ -292,7 +315,7 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     comprobante.cotizacion = comp.Fields(QStringLiteral("COTIZACION")).toDouble();
     armoFase(comprobante, resultado, resultado, resultado);
     Importes &s = comprobante.importes;
-    ModelosAsiento::ImportesComprobante(comp, cliente, nroInterno, codigo, s);
+    leido.importes(s);
 
     double netoComprobante = 0;
     double netoComprobanteME = 0;
@@ -312,23 +335,11 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     if (porItems) {
         c.lineaVenta = -1;
         c.mayorVenta = 0;
-        Recordset it;
-        RutinasBaseDatos::AbroRecordset(
-            it,
-            QStringLiteral(
-                "SELECT I.*, H.MONEDAORIG AS MONEDA_CABEZA, H.COTIZACION AS COTIZACION_CABEZA, "
-                "A.IMPCOMPRA, A.CCCOMPRA, A.ANCOMPRA, A.IMPVENTA, A.CCVENTAS, A.ANVENTAS, "
-                "A.IMPCOSTVTA, A.COSCOSTVTA, A.ANCOSTVTA FROM ITCABEZA H, ITITEMS I, ARTICULO A, "
-                "CLIENTES L WHERE H.FECEMISION = ? AND H.CODMOV = ? AND H.NROCOMP = ? AND "
-                "H.LETRA = ? AND H.FECANULACION IS NULL AND I.FECEMISION = H.FECEMISION AND "
-                "I.CODMOV = H.CODMOV AND I.NROCOMP = H.NROCOMP AND I.LETRA = H.LETRA AND "
-                "H.CLIENTE = L.NUMERO AND I.ARTICULO = A.NUMERO ORDER BY I.ITEM"),
-            {comp.Fields(QStringLiteral("FECEMISION")), codigo, nroInterno,
-             comp.Texto(QStringLiteral("LETRA"))},
-            3, 3, Gestion());
+        const TramoRecordset deLosItems = leido.items();
+        Recordset &it = deLosItems.rst;
         double netoItems = 0;
         double netoItemsME = 0;
-        for (; it.Abierto() && !it.Eof(); it.MoveNext()) {
+        for (; deLosItems.Hay(); it.MoveNext()) {
             Documento item;
             item.codigo = codigo;
             item.signo = c.signo;
@@ -379,6 +390,245 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     }
     pasoLados(tabla, c.asiento.primera(), c.asiento.siguiente());
     AjustoRedondeoImputaciones(tabla);
+}
+
+} // namespace
+
+namespace {
+
+// The vouchers whose rows one batch reads: a statement names each voucher's key in a part of its
+// own (below), and SQLite takes up to 500 such parts.
+constexpr std::size_t kLote = 400;
+
+// The rows of one reading of a batch, each voucher's together (the statement's first column is
+// the voucher's place in the batch, and orders it), with the bookmarks where they begin and end.
+struct FilasDelLote
+{
+    Recordset rst;
+    std::vector<std::pair<qint32, qint32>> tramos;
+
+    bool tiene(std::size_t i) const { return tramos[i].first < tramos[i].second; }
+    TramoRecordset de(std::size_t i)
+    {
+        rst.setBookmark(tramos[i].first);
+        return {rst, tramos[i].second};
+    }
+};
+
+void leoLote(FilasDelLote &leido, const QString &sentencia, const QVariantList &valores,
+             std::size_t cuantos)
+{
+    leido.tramos.assign(cuantos, {0, 0});
+    RutinasBaseDatos::AbroRecordset(leido.rst, sentencia, valores, 3, 3, Gestion());
+    Recordset &rst = leido.rst;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        const qlonglong i = rst.Fields(0).toLongLong();
+        if (i < 0 || std::size_t(i) >= cuantos)
+            continue;
+        auto &tramo = leido.tramos[std::size_t(i)];
+        if (tramo.first == tramo.second)
+            tramo.first = rst.Bookmark();
+        tramo.second = rst.Bookmark() + 1;
+    }
+}
+
+// The batch's keys as a table K of the statement: N, the voucher's place, then CLIENTE,
+// NROINTERNO and CODIGO, bound in that order, each value as `valor` gives it. Its first, empty
+// part takes the columns' types from the vouchers' table and the parts after it take those types,
+// so that each engine compares the keys as it compares the columns, by their indexes.
+QString tablaDeClaves(const std::vector<const ComprobanteCliente *> &lote, QVariantList &valores,
+                      const std::function<QVariant(const QString &)> &valor)
+{
+    QString k = QStringLiteral("(SELECT 0 AS N, K0.CLIENTE, K0.NROINTERNO, K0.CODIGO FROM "
+                               "CTACLICOMP K0 WHERE 1 = 0");
+    for (std::size_t i = 0; i < lote.size(); ++i) {
+        k +=
+            QStringLiteral(" UNION ALL SELECT ") + QString::number(i) + QStringLiteral(", ?, ?, ?");
+        valores << valor(lote[i]->cliente) << valor(lote[i]->nroInterno) << valor(lote[i]->codigo);
+    }
+    return k + QStringLiteral(") K");
+}
+
+bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t primero,
+              QHash<QString, QString> &tipos, QHash<QString, QStringList> &modelos,
+              const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante)
+{
+    const auto tipoDe = [&tipos](const QString &codigo) -> const QString & {
+        auto hallado = tipos.find(codigo);
+        if (hallado == tipos.end())
+            hallado = tipos.insert(
+                codigo, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo));
+        return *hallado;
+    };
+    // Only the vouchers whose code has an entry are read.
+    std::vector<const ComprobanteCliente *> leidos;
+    std::vector<std::size_t> lugar(lote.size(), std::size_t(-1));
+    std::vector<const ComprobanteCliente *> conItems;
+    std::vector<std::size_t> lugarItems(lote.size(), std::size_t(-1));
+    for (std::size_t i = 0; i < lote.size(); ++i) {
+        const QString &tipo = tipoDe(lote[i]->codigo);
+        if (!codigoConAsiento(tipo))
+            continue;
+        lugar[i] = leidos.size();
+        leidos.push_back(lote[i]);
+        if (codigoPorItems(tipo)) {
+            lugarItems[i] = conItems.size();
+            conItems.push_back(lote[i]);
+        }
+    }
+    FilasDelLote comprobantes, tasas, retenciones, percepciones, items;
+    if (!leidos.empty()) {
+        const auto tal = [](const QString &t) { return QVariant(t); };
+        const auto porClave = [](const char *tabla, const char *tercero) -> QString {
+            return QStringLiteral(" WHERE ") + QLatin1String(tabla) + QLatin1Char('.') +
+                   QLatin1String(tercero) + QStringLiteral(" = K.CLIENTE AND ") +
+                   QLatin1String(tabla) + QStringLiteral(".NROINTERNO = K.NROINTERNO AND ") +
+                   QLatin1String(tabla) + QStringLiteral(".CODIGO = K.CODIGO");
+        };
+        QVariantList v;
+        QString k = tablaDeClaves(leidos, v, tal);
+        leoLote(comprobantes,
+                QStringLiteral("SELECT K.N, C.*, ") + kColumnasCuentasCliente +
+                    QStringLiteral(" FROM ") + k +
+                    QStringLiteral(" CROSS JOIN CTACLICOMP C CROSS JOIN CLIENTES L") +
+                    porClave("C", "CLIENTE") +
+                    QStringLiteral(" AND C.FECANULACION IS NULL AND "
+                                   "C.NROREALCLI = L.NUMERO"),
+                v, leidos.size());
+        v.clear();
+        k = tablaDeClaves(leidos, v, &RutinasBaseDatos::ValorTexto);
+        leoLote(tasas,
+                QStringLiteral("SELECT K.N, ") + ColumnasTasasComprobante() +
+                    QStringLiteral(" FROM ") + k + QStringLiteral(" CROSS JOIN CTACLITASAS T") +
+                    porClave("T", "CLIENTE") + QStringLiteral(" ORDER BY K.N, T.TASA"),
+                v, leidos.size());
+        v.clear();
+        k = tablaDeClaves(leidos, v, tal);
+        leoLote(retenciones,
+                QStringLiteral("SELECT K.N, R.TIPO, R.JURISDICCION, "
+                               "R.IMPRETEN FROM ") +
+                    k + QStringLiteral(" CROSS JOIN CTACLIRETEN R") + porClave("R", "CLIENTE") +
+                    QStringLiteral(" ORDER BY K.N, R.TIPO"),
+                v, leidos.size());
+        leoLote(percepciones,
+                QStringLiteral("SELECT K.N, P.IMPORTEML, P.IMPORTEME FROM ") + k +
+                    QStringLiteral(" CROSS JOIN CTACLIPERCEP P") + porClave("P", "CLIENTE") +
+                    QStringLiteral(" ORDER BY K.N, P.JURISDICCION"),
+                v, leidos.size());
+    }
+    if (!conItems.empty()) {
+        QVariantList v;
+        const QString k = tablaDeClaves(conItems, v, [](const QString &t) { return QVariant(t); });
+        leoLote(
+            items,
+            QStringLiteral("SELECT K.N, ") + kColumnasItems + QStringLiteral(" FROM ") + k +
+                QStringLiteral(
+                    " CROSS JOIN CTACLICOMP C CROSS JOIN ITCABEZA H CROSS JOIN ITITEMS I "
+                    "CROSS JOIN ARTICULO A CROSS JOIN CLIENTES L WHERE "
+                    "C.CLIENTE = K.CLIENTE AND C.NROINTERNO = K.NROINTERNO AND C.CODIGO = K.CODIGO "
+                    "AND H.FECEMISION = C.FECEMISION AND H.CODMOV = K.CODIGO AND "
+                    "H.NROCOMP = K.NROINTERNO AND H.LETRA = C.LETRA AND H.FECANULACION IS NULL AND "
+                    "I.FECEMISION = H.FECEMISION AND I.CODMOV = H.CODMOV AND "
+                    "I.NROCOMP = H.NROCOMP AND I.LETRA = H.LETRA AND H.CLIENTE = L.NUMERO AND "
+                    "I.ARTICULO = A.NUMERO ORDER BY K.N, I.ITEM"),
+            v, conItems.size());
+    }
+    auto tabla = std::make_unique<TablaImputaciones>();
+    for (std::size_t i = 0; i < lote.size(); ++i) {
+        const std::size_t n = lugar[i];
+        if (n == std::size_t(-1) || !comprobantes.tiene(n)) {
+            *tabla = {};
+        } else {
+            const ComprobanteCliente &clave = *lote[i];
+            const QString &tipo = tipoDe(clave.codigo);
+            const QString modelo = tipo.mid(50, 2);
+            auto filas = modelos.find(modelo);
+            if (filas == modelos.end())
+                filas = modelos.insert(modelo, ModelosAsiento::FilasModelo(modelo));
+            comprobantes.de(n);
+            const std::size_t m = lugarItems[i];
+            Recordset sinItems;
+            const LecturasCliente leido{
+                comprobantes.rst,
+                [&](ModelosAsiento::Importes &s) {
+                    ArregloLineas local = TablaTasasVacia();
+                    ArregloLineas extranjera = TablaTasasVacia();
+                    LeoTasasComprobante(tasas.de(n), local, extranjera);
+                    ModelosAsiento::ImportesComprobante(
+                        comprobantes.rst, local, extranjera, retenciones.de(n),
+                        [&] { return percepciones.de(n); }, s);
+                },
+                [&]() -> TramoRecordset {
+                    return m == std::size_t(-1) ? TramoRecordset{sinItems} : items.de(m);
+                }};
+            armoCliente(clave.codigo, tipo, *filas, leido, *tabla);
+        }
+        if (!porComprobante(primero + i, *tabla))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ArmoImputacionesClientes(
+    const std::vector<ComprobanteCliente> &comprobantes,
+    const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante)
+{
+    // The codes' rows and models, the accounts, centres and areas that the lines name: each
+    // read once for the whole run.
+    RutinasPemrin::FilasTablasRetenidas retenidas(
+        {QStringLiteral("SI121"), QStringLiteral("SI431"), QStringLiteral("SI441")});
+    QHash<QString, QString> tipos;
+    QHash<QString, QStringList> modelos;
+    for (std::size_t desde = 0; desde < comprobantes.size(); desde += kLote) {
+        std::vector<const ComprobanteCliente *> lote;
+        for (std::size_t i = desde; i < std::min(comprobantes.size(), desde + kLote); ++i)
+            lote.push_back(&comprobantes[i]);
+        if (!armoLote(lote, desde, tipos, modelos, porComprobante))
+            return false;
+    }
+    return true;
+}
+
+void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
+                             const QString &codigo, TablaImputaciones &tabla)
+{
+    tabla = {};
+    const QString tipo = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo);
+    if (!codigoConAsiento(tipo))
+        return;
+    Recordset comp;
+    if (RutinasBaseDatos::AbroRecordset(
+            comp,
+            QStringLiteral("SELECT C.*, ") + kColumnasCuentasCliente +
+                QStringLiteral(" FROM CTACLICOMP C, CLIENTES L WHERE C.CLIENTE = ? AND "
+                               "C.NROINTERNO = ? AND C.CODIGO = ? AND C.FECANULACION IS NULL AND "
+                               "C.NROREALCLI = L.NUMERO"),
+            {cliente, nroInterno, codigo}, 3, 3, Gestion()) == 0)
+        return;
+    Recordset it;
+    const LecturasCliente leido{
+        comp,
+        [&](ModelosAsiento::Importes &s) {
+            ModelosAsiento::ImportesComprobante(comp, cliente, nroInterno, codigo, s);
+        },
+        [&]() -> TramoRecordset {
+            RutinasBaseDatos::AbroRecordset(
+                it,
+                QStringLiteral("SELECT ") + kColumnasItems +
+                    QStringLiteral(
+                        " FROM ITCABEZA H, ITITEMS I, ARTICULO A, CLIENTES L WHERE "
+                        "H.FECEMISION = ? AND H.CODMOV = ? AND H.NROCOMP = ? AND H.LETRA = ? AND "
+                        "H.FECANULACION IS NULL AND I.FECEMISION = H.FECEMISION AND "
+                        "I.CODMOV = H.CODMOV AND I.NROCOMP = H.NROCOMP AND I.LETRA = H.LETRA AND "
+                        "H.CLIENTE = L.NUMERO AND I.ARTICULO = A.NUMERO ORDER BY I.ITEM"),
+                {comp.Fields(QStringLiteral("FECEMISION")), codigo, nroInterno,
+                 comp.Texto(QStringLiteral("LETRA"))},
+                3, 3, Gestion());
+            return {it};
+        }};
+    armoCliente(codigo, tipo, ModelosAsiento::FilasModelo(tipo.mid(50, 2)), leido, tabla);
 }
 
 namespace {

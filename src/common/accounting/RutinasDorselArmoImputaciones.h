@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 class Recordset;
@@ -46,6 +48,21 @@ using CasillasModelo = std::array<std::array<double, kCasillasModelo>, 2>;
 // code has no customer-side entry or the voucher is missing or annulled.
 void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
                              const QString &codigo, TablaImputaciones &tabla);
+
+// A stored customer voucher by its key.
+struct ComprobanteCliente
+{
+    QString cliente;
+    QString nroInterno;
+    QString codigo;
+};
+// The entries of many such vouchers, each as ArmoImputacionesCliente builds it, handed to
+// `porComprobante` with its place among them, in their order; their rows are read by a few
+// statements for hundreds of vouchers at a time instead of several for each. False when
+// porComprobante answered false, which stops the run.
+bool ArmoImputacionesClientes(
+    const std::vector<ComprobanteCliente> &comprobantes,
+    const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante);
 
 // Applies the model to amounts the caller has put into the slots (rounded here in place), with
 // the supplier's accounts (rows from 0). A "-" sign swaps every side; a default account replaces

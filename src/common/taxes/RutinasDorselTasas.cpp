@@ -84,8 +84,7 @@ void abroTasasComprobante(Recordset &rst, const QString &lado, const QString &te
     clsConexion &cn = *ConexionGestion;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT TASA,ALICUOTA,") + kColumnasML.join(QLatin1Char(',')) +
-            QLatin1Char(',') + kColumnasME.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+        QStringLiteral("SELECT ") + ColumnasTasasComprobante() + QStringLiteral(" FROM ") +
             t.tabla + QStringLiteral(" WHERE ") + t.tercero +
             QStringLiteral("=? AND NROINTERNO=? AND CODIGO=? ORDER BY TASA"),
         {RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
@@ -114,22 +113,32 @@ int filaPara(ArregloLineas &local, ArregloLineas &extranjera, const QString &tas
     return fila;
 }
 
+void cargoFilas(TramoRecordset filas, ArregloLineas &local, ArregloLineas &extranjera,
+                const double *factorML, const double *factorME);
+
 void cargoFilas(const QString &lado, const QString &tercero, const QString &nroInterno,
                 const QString &codigo, ArregloLineas &local, ArregloLineas &extranjera,
                 const double *factorML, const double *factorME)
 {
-    vacio(local);
-    vacio(extranjera);
     Recordset rst;
     abroTasasComprobante(rst, lado, tercero, nroInterno, codigo);
+    cargoFilas({rst}, local, extranjera, factorML, factorME);
+}
+
+void cargoFilas(TramoRecordset filas, ArregloLineas &local, ArregloLineas &extranjera,
+                const double *factorML, const double *factorME)
+{
+    vacio(local);
+    vacio(extranjera);
+    Recordset &rst = filas.rst;
     const bool conFactor = factorML != nullptr;
-    if (conFactor && rst.Eof()) {
+    if (conFactor && !filas.Hay()) {
         ArmoTablaTasas(local);
         ArmoTablaTasas(extranjera);
         return;
     }
     int nuevas = 0;
-    for (; !rst.Eof(); rst.MoveNext()) {
+    for (; filas.Hay(); rst.MoveNext()) {
         const QString tasa = rst.Texto(QStringLiteral("TASA")).trimmed();
         const int fila = filaPara(local, extranjera, tasa, nuevas, conFactor);
         for (ArregloLineas *tabla : {&local, &extranjera}) {
@@ -527,6 +536,22 @@ void LeoTasasComprobante(const QString &lado, const QString &tercero, const QStr
                          const QString &codigo, ArregloLineas &local, ArregloLineas &extranjera)
 {
     cargoFilas(lado, tercero, nroInterno, codigo, local, extranjera, nullptr, nullptr);
+}
+
+bool TramoRecordset::Hay() const
+{
+    return rst.Abierto() && !rst.Eof() && (hasta < 0 || rst.Bookmark() < hasta);
+}
+
+void LeoTasasComprobante(TramoRecordset filas, ArregloLineas &local, ArregloLineas &extranjera)
+{
+    cargoFilas(filas, local, extranjera, nullptr, nullptr);
+}
+
+QString ColumnasTasasComprobante()
+{
+    return QStringLiteral("TASA,ALICUOTA,") + kColumnasML.join(QLatin1Char(',')) +
+           QLatin1Char(',') + kColumnasME.join(QLatin1Char(','));
 }
 
 void CargoTasasConFactor(const QString &lado, const QString &tercero, const QString &nroInterno,

@@ -5,6 +5,7 @@
 #include <QString>
 
 class ControlDeLista;
+class Recordset;
 
 // The rate table of a voucher: its amounts broken down by tax rate, built in memory while the
 // items are entered or typed line by line, and stored per voucher in CTACLITASAS (customers)
@@ -118,6 +119,19 @@ bool GraboTasasComprobante(const QString &lado, const QString &tercero, const QS
 // Loads the voucher's stored rows; the tables grow to hold them all.
 void LeoTasasComprobante(const QString &lado, const QString &tercero, const QString &nroInterno,
                          const QString &codigo, ArregloLineas &local, ArregloLineas &extranjera);
+// The rows of one voucher among those of many read together: from the recordset's current row up
+// to the row whose bookmark is `hasta` (left out), or to the end when it is negative.
+struct TramoRecordset
+{
+    Recordset &rst;
+    qint32 hasta = -1;
+    bool Hay() const;
+};
+// The same from the voucher's rows read beforehand (the columns ColumnasTasasComprobante names,
+// in rate order).
+void LeoTasasComprobante(TramoRecordset filas, ArregloLineas &local, ArregloLineas &extranjera);
+// The columns of the stored rate rows that LeoTasasComprobante reads, joined by commas.
+QString ColumnasTasasComprobante();
 // The same with every amount multiplied by the factor of its currency; a voucher without
 // stored rows gives the rate list of the tax codes with empty amounts.
 void CargoTasasConFactor(const QString &lado, const QString &tercero, const QString &nroInterno,

@@ -123,6 +123,8 @@ private:
     Pagina m_pagina;
     QHash<QString, CodigoNovedad> m_codigos;
     QString m_cliente, m_nombreCliente;
+    // The customers' names as the listing's rows read them, by number.
+    QHash<QString, QString> m_nombresClientes;
 };
 
 QString Novedades::sentencia(QVariantList &valores) const
@@ -570,15 +572,11 @@ bool Novedades::porImputacion(Recordset &rst, const std::function<bool()> &cance
 {
     using namespace RutinasDorsel::Imputacion;
     ModelosAsiento::RenglonesAsiento renglones(kMaximoImputaciones, kSinLugar, kTitulo);
-    auto tabla = std::make_unique<RutinasDorsel::TablaImputaciones>();
     const auto dentro = [](const QString &codigo, const QString &desde, const QString &hasta) {
         return codigo >= desde && codigo <= hasta;
     };
-    const bool recorrido = recorro(rst, cancelo, [&](const FilaCliente &f, const CodigoNovedad &c) {
-        if (!c.modelo)
-            return true;
-        RutinasDorsel::ArmoImputacionesCliente(f.cliente, f.interno, f.codigo, *tabla);
-        for (const auto &fila : *tabla) {
+    const auto agrego = [&](const FilaCliente &f, const RutinasDorsel::TablaImputaciones &tabla) {
+        for (const auto &fila : tabla) {
             const QString cuenta = fila[Cuenta].trimmed();
             const QString centro = fila[porArea() ? ANegocio : CCosto].trimmed();
             if (cuenta.isEmpty() || !dentro(cuenta, m_p.desdeCuenta, m_p.hastaCuenta) ||
@@ -598,8 +596,33 @@ bool Novedades::porImputacion(Recordset &rst, const std::function<bool()> &cance
                 return false;
         }
         return true;
+    };
+    // The vouchers' entries are built a batch at a time, their rows read together.
+    constexpr std::size_t kPorLectura = 400;
+    std::vector<FilaCliente> pendientes;
+    std::vector<RutinasDorsel::ComprobanteCliente> claves;
+    const auto armo = [&] {
+        const bool bien = RutinasDorsel::ArmoImputacionesClientes(
+            claves, [&](std::size_t i, RutinasDorsel::TablaImputaciones &tabla) {
+                return agrego(pendientes[i], tabla);
+            });
+        pendientes.clear();
+        claves.clear();
+        return bien;
+    };
+    const bool recorrido = recorro(rst, cancelo, [&](const FilaCliente &f, const CodigoNovedad &c) {
+        if (!c.modelo)
+            return true;
+        // The row's customer is the one of its number, read with it: its name needs no reading
+        // of its own when its line is printed.
+        const QString numero = rst.Texto(QStringLiteral("NROREALCLI"));
+        if (!m_nombresClientes.contains(numero))
+            m_nombresClientes.insert(numero, rst.Texto(QStringLiteral("RAZONSOC")).trimmed());
+        pendientes.push_back(f);
+        claves.push_back({f.cliente, f.interno, f.codigo});
+        return pendientes.size() < kPorLectura || armo();
     });
-    if (!recorrido || renglones.Lineas().empty())
+    if (!recorrido || !armo() || renglones.Lineas().empty())
         return false;
     std::vector<ModelosAsiento::Renglon> lista;
     lista.reserve(renglones.Lineas().size());
@@ -612,6 +635,9 @@ QString Novedades::nombreCliente(const QString &numero)
 {
     if (numero == m_cliente && !m_nombreCliente.isEmpty())
         return m_nombreCliente;
+    const auto leido = m_nombresClientes.constFind(numero);
+    if (leido != m_nombresClientes.cend())
+        return *leido;
     m_cliente = numero;
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst,
