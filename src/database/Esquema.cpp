@@ -4,7 +4,10 @@
 #include "Recordset.h"
 #include "clsConexion.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <optional>
 
 namespace Esquema {
 
@@ -84,10 +87,76 @@ std::vector<Tabla> propias()
     return tablas;
 }
 
+// A name as the description compares it, without regard to case, for a hash: folding each
+// name into a copy took as long as the comparisons it saved. Equal names hash alike: the hash
+// takes the ASCII characters of the folded name, and a character that folds into one (the
+// Kelvin sign into "k") is a character of the BMP.
+struct SinCaso
+{
+    QString texto;
+    friend bool operator==(const SinCaso &a, const SinCaso &b)
+    {
+        return a.texto.compare(b.texto, Qt::CaseInsensitive) == 0;
+    }
+    friend std::size_t qHash(const SinCaso &n, std::size_t semilla = 0)
+    {
+        std::size_t h = semilla;
+        for (const QChar c : n.texto)
+            if (const char32_t f = QChar::toCaseFolded(char32_t(c.unicode())); f < 0x80)
+                h = h * 31 + f;
+        return h;
+    }
+};
+
 std::vector<Tabla> &descripcion()
 {
     static std::vector<Tabla> tablas = propias();
     return tablas;
+}
+
+// Where each described table stands, by its name without regard to case: every folder
+// registers its tables at the program's start, and a search through the list for each one grew
+// with the square of the tables (a fifth of the start's work). The index is built again when
+// the list no longer has the tables it was built for (the tests put back a copy they took).
+struct Indice
+{
+    QHash<SinCaso, std::size_t> posiciones;
+    std::size_t largo = 0; // tables of the list the index was built for
+};
+
+Indice &indiceDeTablas()
+{
+    static Indice i;
+    return i;
+}
+
+void reindexo()
+{
+    Indice &i = indiceDeTablas();
+    const std::vector<Tabla> &tablas = descripcion();
+    i.posiciones.clear();
+    // The first of a name is the one found, as a search through the list would.
+    for (std::size_t n = 0; n < tablas.size(); ++n)
+        if (const SinCaso clave{tablas[n].nombre}; !i.posiciones.contains(clave))
+            i.posiciones.insert(clave, n);
+    i.largo = tablas.size();
+}
+
+// The place in the list of the table of that name; nothing when it is not described.
+std::optional<std::size_t> posicion(const QString &nombre)
+{
+    const std::vector<Tabla> &tablas = descripcion();
+    for (bool deNuevo : {false, true}) {
+        if (deNuevo || indiceDeTablas().largo != tablas.size())
+            reindexo();
+        const auto hallada = indiceDeTablas().posiciones.constFind(SinCaso{nombre});
+        if (hallada == indiceDeTablas().posiciones.constEnd())
+            return std::nullopt;
+        if (*hallada < tablas.size() &&
+            tablas[*hallada].nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            return *hallada;
+    }
+    return std::nullopt;
 }
 
 bool esSqlite(const QString &motor)
@@ -179,13 +248,18 @@ QString definicion(const Tabla &tabla, const Columna &c, const QString &motor)
 
 void agregoFaltantes(Tabla &descrita, const Tabla &nueva)
 {
+    // Folders describe again the columns they read of a table of many: the names it has are
+    // looked up in a set rather than compared one by one.
+    QSet<SinCaso> tiene;
+    tiene.reserve(descrita.columnas.size() + nueva.columnas.size());
+    for (const Columna &d : descrita.columnas)
+        tiene.insert(SinCaso{d.nombre});
     for (const Columna &c : nueva.columnas) {
-        const bool tiene =
-            std::any_of(descrita.columnas.begin(), descrita.columnas.end(), [&](const Columna &d) {
-                return d.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0;
-            });
-        if (!tiene)
+        const SinCaso clave{c.nombre};
+        if (!tiene.contains(clave)) {
+            tiene.insert(clave);
             descrita.columnas.push_back(c);
+        }
     }
     for (const QStringList &indice : nueva.indices)
         if (std::find(descrita.indices.begin(), descrita.indices.end(), indice) ==
@@ -231,13 +305,13 @@ void Registro(const std::vector<Tabla> &tablas)
 {
     std::vector<Tabla> &descritas = descripcion();
     for (const Tabla &t : tablas) {
-        const auto hallada = std::find_if(descritas.begin(), descritas.end(), [&](const Tabla &d) {
-            return d.nombre.compare(t.nombre, Qt::CaseInsensitive) == 0;
-        });
-        if (hallada == descritas.end())
+        if (const std::optional<std::size_t> hallada = posicion(t.nombre)) {
+            agregoFaltantes(descritas[*hallada], t);
+        } else {
             descritas.push_back(t);
-        else
-            agregoFaltantes(*hallada, t);
+            indiceDeTablas().posiciones.insert(SinCaso{t.nombre}, descritas.size() - 1);
+            indiceDeTablas().largo = descritas.size();
+        }
     }
 }
 
@@ -248,10 +322,8 @@ const std::vector<Tabla> &Tablas()
 
 const Tabla *Busco(const QString &nombre)
 {
-    for (const Tabla &t : Tablas())
-        if (t.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    const std::optional<std::size_t> hallada = posicion(nombre);
+    return hallada ? &descripcion()[*hallada] : nullptr;
 }
 
 int LargoDe(const QString &tabla, const QString &columna)
