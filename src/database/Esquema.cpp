@@ -101,22 +101,26 @@ struct SinCaso
     friend std::size_t qHash(const SinCaso &n, std::size_t semilla = 0)
     {
         std::size_t h = semilla;
-        for (const QChar c : n.texto)
-            if (const char32_t f = QChar::toCaseFolded(char32_t(c.unicode())); f < 0x80)
+        for (const QChar c : n.texto) {
+            const char32_t u = c.unicode();
+            const char32_t f =
+                u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
+            if (f < 0x80)
                 h = h * 31 + f;
+        }
         return h;
     }
 };
 
-std::vector<Tabla> &descripcion()
+// The tables as merged so far (descripcion() merges what is pending first).
+std::vector<Tabla> &lista()
 {
     static std::vector<Tabla> tablas = propias();
     return tablas;
 }
 
-// Where each described table stands, by its name without regard to case: every folder
-// registers its tables at the program's start, and a search through the list for each one grew
-// with the square of the tables (a fifth of the start's work). The index is built again when
+// Where each described table stands, by its name without regard to case: a search through the
+// list for each table registered grew with the square of the tables. The index is built again when
 // the list no longer has the tables it was built for (the tests put back a copy they took).
 struct Indice
 {
@@ -133,7 +137,7 @@ Indice &indiceDeTablas()
 void reindexo()
 {
     Indice &i = indiceDeTablas();
-    const std::vector<Tabla> &tablas = descripcion();
+    const std::vector<Tabla> &tablas = lista();
     i.posiciones.clear();
     // The first of a name is the one found, as a search through the list would.
     for (std::size_t n = 0; n < tablas.size(); ++n)
@@ -145,7 +149,7 @@ void reindexo()
 // The place in the list of the table of that name; nothing when it is not described.
 std::optional<std::size_t> posicion(const QString &nombre)
 {
-    const std::vector<Tabla> &tablas = descripcion();
+    const std::vector<Tabla> &tablas = lista();
     for (bool deNuevo : {false, true}) {
         if (deNuevo || indiceDeTablas().largo != tablas.size())
             reindexo();
@@ -299,11 +303,18 @@ bool preparoTextos(clsConexion &cn)
                       QStringLiteral("Completando la base de datos"));
 }
 
-} // namespace
-
-void Registro(const std::vector<Tabla> &tablas)
+// The tables registered and not merged yet: every folder registers its tables at the program's
+// start, where nothing reads them, and merging them there took a tenth of the time to the main
+// window. They are merged in the order they were registered when the description is next read.
+std::vector<std::vector<Tabla>> &pendientes()
 {
-    std::vector<Tabla> &descritas = descripcion();
+    static std::vector<std::vector<Tabla>> tablas;
+    return tablas;
+}
+
+void agrego(const std::vector<Tabla> &tablas)
+{
+    std::vector<Tabla> &descritas = lista();
     for (const Tabla &t : tablas) {
         if (const std::optional<std::size_t> hallada = posicion(t.nombre)) {
             agregoFaltantes(descritas[*hallada], t);
@@ -315,6 +326,24 @@ void Registro(const std::vector<Tabla> &tablas)
     }
 }
 
+std::vector<Tabla> &descripcion()
+{
+    if (!pendientes().empty()) {
+        const std::vector<std::vector<Tabla>> porAgregar = std::move(pendientes());
+        pendientes().clear();
+        for (const std::vector<Tabla> &tablas : porAgregar)
+            agrego(tablas);
+    }
+    return lista();
+}
+
+} // namespace
+
+void Registro(const std::vector<Tabla> &tablas)
+{
+    pendientes().push_back(tablas);
+}
+
 const std::vector<Tabla> &Tablas()
 {
     return descripcion();
@@ -322,8 +351,9 @@ const std::vector<Tabla> &Tablas()
 
 const Tabla *Busco(const QString &nombre)
 {
+    std::vector<Tabla> &tablas = descripcion();
     const std::optional<std::size_t> hallada = posicion(nombre);
-    return hallada ? &descripcion()[*hallada] : nullptr;
+    return hallada ? &tablas[*hallada] : nullptr;
 }
 
 int LargoDe(const QString &tabla, const QString &columna)
