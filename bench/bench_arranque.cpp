@@ -8,12 +8,16 @@
 //
 // Two plain sides: the bare window (a main window with nothing in it) and the same window with
 // what the programs' main windows show before a company is open, ten menus and six status
-// panels. A window without text never loads the fonts; one with menus does: on a loaded
-// machine the font database and the menu bar took 7 of the bare window's 17 ms (10 of its
-// 18 million instructions to 56 million), a cost no program that shows its menus can leave
-// out. The dynamic loader's own work is measured apart, in a second start of each program
-// with its statistics asked for: its time at start (in cycles), its symbol relocations and the
-// shared objects it maps before control reaches the program.
+// panels. A window without text never loads the fonts; one with menus does: measured side by
+// side, the menus and panels took the bare window from 16 ms to 24 (from 18 to 56 million
+// instructions, 30 million of them the font database's), a cost no program that shows its menus
+// leaves out, so that against the bare window neither program comes near 1.5 times. What they
+// map besides counts too: the bare window made to map one library more took 0.7 ms more with Qt
+// Sql, 0.7 with Qt Print Support, 0.5 with SQLite and minizip together, 1.9 with Qt Network and
+// the libraries under it and 1.1 with Qt Serial Port and libudev (these two the programs no
+// longer map at start). The dynamic loader's own work is measured apart, in a second start of
+// each program with its statistics asked for: its time at start (in cycles), its symbol
+// relocations and the shared objects it maps before control reaches the program.
 
 #include "InformeDeMedianas.h"
 
