@@ -76,6 +76,8 @@ InstanciaUnica::~InstanciaUnica()
 {
     // The socket goes before the lock, so that a copy that takes the lock next finds no
     // listener of ours to replace.
+    // The event loop stops watching the sockets before they close.
+    qDeleteAll(findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly));
     if (m_servidor >= 0) {
         ::close(m_servidor);
         QFile::remove(m_socket);
