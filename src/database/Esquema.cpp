@@ -4,7 +4,10 @@
 #include "Recordset.h"
 #include "clsConexion.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <optional>
 
 namespace Esquema {
 
@@ -84,10 +87,80 @@ std::vector<Tabla> propias()
     return tablas;
 }
 
-std::vector<Tabla> &descripcion()
+// A name as the description compares it, without regard to case, for a hash: folding each
+// name into a copy took as long as the comparisons it saved. Equal names hash alike: the hash
+// takes the ASCII characters of the folded name, and a character that folds into one (the
+// Kelvin sign into "k") is a character of the BMP.
+struct SinCaso
+{
+    QString texto;
+    friend bool operator==(const SinCaso &a, const SinCaso &b)
+    {
+        return a.texto.compare(b.texto, Qt::CaseInsensitive) == 0;
+    }
+    friend std::size_t qHash(const SinCaso &n, std::size_t semilla = 0)
+    {
+        std::size_t h = semilla;
+        for (const QChar c : n.texto) {
+            const char32_t u = c.unicode();
+            const char32_t f =
+                u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
+            if (f < 0x80)
+                h = h * 31 + f;
+        }
+        return h;
+    }
+};
+
+// The tables as merged so far (descripcion() merges what is pending first).
+std::vector<Tabla> &lista()
 {
     static std::vector<Tabla> tablas = propias();
     return tablas;
+}
+
+// Where each described table stands, by its name without regard to case: a search through the
+// list for each table registered grew with the square of the tables. The index is built again when
+// the list no longer has the tables it was built for (the tests put back a copy they took).
+struct Indice
+{
+    QHash<SinCaso, std::size_t> posiciones;
+    std::size_t largo = 0; // tables of the list the index was built for
+};
+
+Indice &indiceDeTablas()
+{
+    static Indice i;
+    return i;
+}
+
+void reindexo()
+{
+    Indice &i = indiceDeTablas();
+    const std::vector<Tabla> &tablas = lista();
+    i.posiciones.clear();
+    // The first of a name is the one found, as a search through the list would.
+    for (std::size_t n = 0; n < tablas.size(); ++n)
+        if (const SinCaso clave{tablas[n].nombre}; !i.posiciones.contains(clave))
+            i.posiciones.insert(clave, n);
+    i.largo = tablas.size();
+}
+
+// The place in the list of the table of that name; nothing when it is not described.
+std::optional<std::size_t> posicion(const QString &nombre)
+{
+    const std::vector<Tabla> &tablas = lista();
+    for (bool deNuevo : {false, true}) {
+        if (deNuevo || indiceDeTablas().largo != tablas.size())
+            reindexo();
+        const auto hallada = indiceDeTablas().posiciones.constFind(SinCaso{nombre});
+        if (hallada == indiceDeTablas().posiciones.constEnd())
+            return std::nullopt;
+        if (*hallada < tablas.size() &&
+            tablas[*hallada].nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            return *hallada;
+    }
+    return std::nullopt;
 }
 
 bool esSqlite(const QString &motor)
@@ -179,13 +252,18 @@ QString definicion(const Tabla &tabla, const Columna &c, const QString &motor)
 
 void agregoFaltantes(Tabla &descrita, const Tabla &nueva)
 {
+    // Folders describe again the columns they read of a table of many: the names it has are
+    // looked up in a set rather than compared one by one.
+    QSet<SinCaso> tiene;
+    tiene.reserve(descrita.columnas.size() + nueva.columnas.size());
+    for (const Columna &d : descrita.columnas)
+        tiene.insert(SinCaso{d.nombre});
     for (const Columna &c : nueva.columnas) {
-        const bool tiene =
-            std::any_of(descrita.columnas.begin(), descrita.columnas.end(), [&](const Columna &d) {
-                return d.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0;
-            });
-        if (!tiene)
+        const SinCaso clave{c.nombre};
+        if (!tiene.contains(clave)) {
+            tiene.insert(clave);
             descrita.columnas.push_back(c);
+        }
     }
     for (const QStringList &indice : nueva.indices)
         if (std::find(descrita.indices.begin(), descrita.indices.end(), indice) ==
@@ -225,20 +303,45 @@ bool preparoTextos(clsConexion &cn)
                       QStringLiteral("Completando la base de datos"));
 }
 
+// The tables registered and not merged yet: every folder registers its tables at the program's
+// start, where nothing reads them, and merging them there took a tenth of the time to the main
+// window. They are merged in the order they were registered when the description is next read.
+std::vector<std::vector<Tabla>> &pendientes()
+{
+    static std::vector<std::vector<Tabla>> tablas;
+    return tablas;
+}
+
+void agrego(const std::vector<Tabla> &tablas)
+{
+    std::vector<Tabla> &descritas = lista();
+    for (const Tabla &t : tablas) {
+        if (const std::optional<std::size_t> hallada = posicion(t.nombre)) {
+            agregoFaltantes(descritas[*hallada], t);
+        } else {
+            descritas.push_back(t);
+            indiceDeTablas().posiciones.insert(SinCaso{t.nombre}, descritas.size() - 1);
+            indiceDeTablas().largo = descritas.size();
+        }
+    }
+}
+
+std::vector<Tabla> &descripcion()
+{
+    if (!pendientes().empty()) {
+        const std::vector<std::vector<Tabla>> porAgregar = std::move(pendientes());
+        pendientes().clear();
+        for (const std::vector<Tabla> &tablas : porAgregar)
+            agrego(tablas);
+    }
+    return lista();
+}
+
 } // namespace
 
 void Registro(const std::vector<Tabla> &tablas)
 {
-    std::vector<Tabla> &descritas = descripcion();
-    for (const Tabla &t : tablas) {
-        const auto hallada = std::find_if(descritas.begin(), descritas.end(), [&](const Tabla &d) {
-            return d.nombre.compare(t.nombre, Qt::CaseInsensitive) == 0;
-        });
-        if (hallada == descritas.end())
-            descritas.push_back(t);
-        else
-            agregoFaltantes(*hallada, t);
-    }
+    pendientes().push_back(tablas);
 }
 
 const std::vector<Tabla> &Tablas()
@@ -248,10 +351,9 @@ const std::vector<Tabla> &Tablas()
 
 const Tabla *Busco(const QString &nombre)
 {
-    for (const Tabla &t : Tablas())
-        if (t.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    std::vector<Tabla> &tablas = descripcion();
+    const std::optional<std::size_t> hallada = posicion(nombre);
+    return hallada ? &tablas[*hallada] : nullptr;
 }
 
 int LargoDe(const QString &tabla, const QString &columna)

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <iomanip>
@@ -747,6 +748,42 @@ TEST_P(Tablas, UnaInsercionRechazadaNoPasaPorLeida)
     EXPECT_FALSE(t.Grabar(QStringLiteral("U")));
     EXPECT_EQ(columna(QStringLiteral("SI401AC"), QStringLiteral("FUNCION")).toString(),
               QStringLiteral("PREVIA"));
+}
+
+// The description finds a table and its columns by name whatever the case each folder wrote
+// them in: a folder that names another's table in other letters completes it, never adds a
+// second one, and the first description of a column holds.
+TEST(DescripcionDeTablas, NombresDeTablasYColumnasSinMirarMayusculas)
+{
+    using Esquema::Tipo;
+    Esquema::Registro({{QStringLiteral("Prueba_Mayusculas"),
+                        {Esquema::Texto("Codigo", 10), Esquema::De("Importe", Tipo::Doble)},
+                        {QStringLiteral("Codigo")},
+                        {}}});
+    Esquema::Registro({{QStringLiteral("PRUEBA_MAYUSCULAS"),
+                        {Esquema::Texto("CODIGO", 30), Esquema::Texto("Detalle", 40)},
+                        {},
+                        {}}});
+    Esquema::Registro(
+        {{QStringLiteral("prueba_mayusculas"), {Esquema::Texto("detalle", 50)}, {}, {}}});
+
+    const Esquema::Tabla *t = Esquema::Busco(QStringLiteral("pRUEBA_mAYUSCULAS"));
+    ASSERT_NE(t, nullptr);
+    QStringList columnas;
+    for (const Esquema::Columna &c : t->columnas)
+        columnas << c.nombre;
+    EXPECT_EQ(columnas, (QStringList{QStringLiteral("Codigo"), QStringLiteral("Importe"),
+                                     QStringLiteral("Detalle")}));
+    EXPECT_EQ(t->clave, QStringList{QStringLiteral("Codigo")});
+    EXPECT_EQ(std::count_if(Esquema::Tablas().begin(), Esquema::Tablas().end(),
+                            [](const Esquema::Tabla &d) {
+                                return d.nombre.compare(QStringLiteral("prueba_mayusculas"),
+                                                        Qt::CaseInsensitive) == 0;
+                            }),
+              1);
+    EXPECT_EQ(Esquema::LargoDe(QStringLiteral("PRUEBA_MAYUSCULAS"), QStringLiteral("codigo")), 10);
+    EXPECT_EQ(Esquema::LargoDe(QStringLiteral("Prueba_Mayusculas"), QStringLiteral("DETALLE")), 40);
+    EXPECT_EQ(Esquema::Busco(QStringLiteral("PRUEBA_MAYUSCULA")), nullptr);
 }
 
 TEST_P(Tablas, LaBaseSeCompletaConLasTablasYColumnasQueLeFaltan)

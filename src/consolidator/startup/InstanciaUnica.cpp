@@ -3,12 +3,22 @@
 #include "CerrojoDeArchivo.h"
 
 #include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace Consolidador {
 
@@ -24,14 +34,54 @@ QString enCarpetaDeEjecucion(const QString &archivo)
            archivo;
 }
 
+// The socket's address; false when the path does not fit in one.
+bool direccion(const QString &ruta, sockaddr_un *d)
+{
+    const QByteArray nativa = QFile::encodeName(ruta);
+    std::memset(d, 0, sizeof(*d));
+    d->sun_family = AF_UNIX;
+    if (nativa.isEmpty() || std::size_t(nativa.size()) >= sizeof(d->sun_path))
+        return false;
+    std::memcpy(d->sun_path, nativa.constData(), std::size_t(nativa.size()));
+    return true;
+}
+
+// A local stream socket that is not inherited by the programs this one starts.
+int nuevoSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+bool escribo(int fd, const char *texto)
+{
+    const std::size_t largo = std::strlen(texto);
+    std::size_t hecho = 0;
+    while (hecho < largo) {
+        const ssize_t n = ::send(fd, texto + hecho, largo - hecho, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        hecho += std::size_t(n);
+    }
+    return true;
+}
+
+// The request or answer is one short line: longer is not one of ours.
+constexpr qsizetype kLineaMaxima = 64;
+
 } // namespace
 
 InstanciaUnica::~InstanciaUnica()
 {
     // The socket goes before the lock, so that a copy that takes the lock next finds no
     // listener of ours to replace.
-    if (m_servidor != nullptr)
-        m_servidor->close();
+    // The event loop stops watching the sockets before they close.
+    qDeleteAll(findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly));
+    if (m_servidor >= 0) {
+        ::close(m_servidor);
+        QFile::remove(m_socket);
+    }
 }
 
 QString InstanciaUnica::ArchivoCerrojo(const QString &nombre)
@@ -55,56 +105,116 @@ std::unique_ptr<InstanciaUnica> InstanciaUnica::Reservo(const QString &nombre)
     instancia->m_cerrojo = std::move(cerrojo);
     // Holding the lock, any socket of that name is a dead copy's.
     const QString socket = ArchivoSocket(nombre);
-    QLocalServer::removeServer(socket);
-    instancia->m_servidor = new QLocalServer(instancia.get());
-    instancia->m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
+    QFile::remove(socket);
     // Without its socket (a runtime folder that cannot be written) the copy still runs alone;
     // a later copy then finds nobody to ask and ends as well.
-    if (instancia->m_servidor->listen(socket))
-        connect(instancia->m_servidor, &QLocalServer::newConnection, instancia.get(),
-                &InstanciaUnica::Atiendo);
+    sockaddr_un d;
+    const int fd = direccion(socket, &d) ? nuevoSocket() : -1;
+    if (fd < 0)
+        return instancia;
+    // Only the user reaches the socket: it is made with no rights for anyone else.
+    const mode_t mascara = ::umask(0177);
+    const bool atado = ::bind(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) == 0;
+    ::umask(mascara);
+    if (!atado || ::listen(fd, 8) != 0 || ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
+        ::close(fd);
+        if (atado)
+            QFile::remove(socket);
+        return instancia;
+    }
+    instancia->m_servidor = fd;
+    instancia->m_socket = socket;
+    auto *aviso = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, instancia.get());
+    connect(aviso, &QSocketNotifier::activated, instancia.get(), &InstanciaUnica::Atiendo);
     return instancia;
 }
 
 void InstanciaUnica::Atiendo()
 {
-    while (QLocalSocket *otra = m_servidor->nextPendingConnection()) {
-        connect(otra, &QLocalSocket::disconnected, otra, &QObject::deleteLater);
-        connect(otra, &QLocalSocket::readyRead, this, [this, otra] {
-            if (!otra->canReadLine())
-                return;
-            // Only the one request is known; anything else is dropped with its sender.
-            if (otra->readLine() == kPedido) {
-                Q_EMIT Pedida();
-                otra->write(kRespuesta);
-                otra->flush();
-            }
-            otra->disconnectFromServer();
-        });
+    for (;;) {
+        const int otra = ::accept4(m_servidor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (otra < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        auto *aviso = new QSocketNotifier(qintptr(otra), QSocketNotifier::Read, this);
+        auto leido = std::make_shared<QByteArray>();
+        connect(aviso, &QSocketNotifier::activated, this,
+                [this, otra, aviso, leido] { Leo(otra, aviso, *leido); });
     }
+}
+
+void InstanciaUnica::Leo(int otra, QSocketNotifier *aviso, QByteArray &leido)
+{
+    char bloque[kLineaMaxima];
+    bool cerrada = false;
+    for (;;) {
+        const ssize_t n = ::recv(otra, bloque, sizeof(bloque), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            cerrada = true;
+        if (n <= 0)
+            break;
+        leido.append(bloque, n);
+    }
+    const qsizetype fin = leido.indexOf('\n');
+    if (fin < 0 && !cerrada && leido.size() <= kLineaMaxima)
+        return;
+    // Only the one request is known; anything else is dropped with its sender.
+    if (fin >= 0 && leido.left(fin + 1) == kPedido) {
+        Q_EMIT Pedida();
+        escribo(otra, kRespuesta);
+    }
+    aviso->setEnabled(false);
+    aviso->deleteLater();
+    ::close(otra);
 }
 
 bool InstanciaUnica::AvisoALaPrimera(const QString &nombre, int esperaMs)
 {
     const QDeadlineTimer plazo(esperaMs);
     const auto resta = [&plazo] { return int(std::max<qint64>(plazo.remainingTime(), 0)); };
-    QLocalSocket socket;
+    sockaddr_un d;
+    if (!direccion(ArchivoSocket(nombre), &d))
+        return false;
+    int fd = -1;
     // The first copy may hold its lock and not be listening yet.
     for (;;) {
-        socket.connectToServer(ArchivoSocket(nombre));
-        if (socket.waitForConnected(resta()))
+        fd = nuevoSocket();
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) == 0)
             break;
+        ::close(fd);
         if (plazo.hasExpired())
             return false;
-        QThread::msleep(50);
+        QThread::msleep(std::min(50, std::max(resta(), 1)));
     }
-    socket.write(kPedido);
-    if (!socket.waitForBytesWritten(resta()))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(resta()))
-            return false;
-    return socket.readLine() == kRespuesta;
+    QByteArray leido;
+    bool respondio = false;
+    if (escribo(fd, kPedido)) {
+        while (!leido.contains('\n') && leido.size() <= kLineaMaxima) {
+            pollfd espera{fd, POLLIN, 0};
+            const int listo = ::poll(&espera, 1, resta());
+            if (listo < 0 && errno == EINTR)
+                continue;
+            if (listo <= 0)
+                break;
+            char bloque[kLineaMaxima];
+            const ssize_t n = ::recv(fd, bloque, sizeof(bloque), 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            leido.append(bloque, n);
+        }
+        const qsizetype fin = leido.indexOf('\n');
+        respondio = fin >= 0 && leido.left(fin + 1) == kRespuesta;
+    }
+    ::close(fd);
+    return respondio;
 }
 
 } // namespace Consolidador

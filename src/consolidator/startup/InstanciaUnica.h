@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
 class CerrojoDeArchivo;
-class QLocalServer;
+class QSocketNotifier;
 
 namespace Consolidador {
 
 // One running copy of the program per user. The first copy holds a lock in the user's runtime
 // folder and listens beside it on a local socket that only the user can reach; a later copy
-// finds the lock taken, asks the first through the socket to come forward, and ends.
+// finds the lock taken, asks the first through the socket to come forward, and ends. The
+// socket is the system's own, watched by the event loop: Qt's local sockets would make every
+// start load Qt Network and the libraries under it, a tenth of the time to the main window.
 class InstanciaUnica final : public QObject
 {
     Q_OBJECT
@@ -39,9 +42,12 @@ Q_SIGNALS:
 private:
     InstanciaUnica() = default;
     void Atiendo();
+    // Reads what the other copy sent on `otra` into `leido`; answers and closes once a line came.
+    void Leo(int otra, QSocketNotifier *aviso, QByteArray &leido);
 
     std::unique_ptr<CerrojoDeArchivo> m_cerrojo;
-    QLocalServer *m_servidor = nullptr;
+    int m_servidor = -1;
+    QString m_socket;
 };
 
 } // namespace Consolidador

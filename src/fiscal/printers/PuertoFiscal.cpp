@@ -1,85 +1,82 @@
 #include "PuertoFiscal.h"
 
+#include "CargaDiferida.h"
+#include "Dialogos.h"
 #include "ImpresorasEstacion.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QSerialPort>
+#include <QLibrary>
+
+// Where the build wrote the serial port's module (generated with the build).
+extern const char kSerieConstruida[];
 
 namespace {
 
-class PuertoSerie final : public PuertoFiscal
+// The serial line, made by the module that holds it (PuertoSerie.cpp), loaded once: a module
+// missing or not the module is so for the whole run, and said where a line is opened.
+using CreoPuertoSerieFuncion = PuertoFiscal *();
+
+struct ModuloSerie
+{
+    CreoPuertoSerieFuncion *crea = nullptr;
+    QString motivo;
+};
+
+const ModuloSerie &moduloSerie()
+{
+    static const ModuloSerie m = [] {
+        QLibrary biblioteca(CargaDiferida::RutaDelModulo(kSerieConstruida));
+        ModuloSerie cargado;
+        if (!biblioteca.load() ||
+            !CargaDiferida::Resuelvo(biblioteca, "tmox_PuertoSerie", cargado.crea))
+            cargado.motivo = biblioteca.errorString();
+        return cargado;
+    }();
+    return m;
+}
+
+// A line by its port name ("COM1" ...), opened on the device the workstation maps it to.
+class PuertoPorNombre final : public PuertoFiscal
 {
 public:
     bool abro(const QString &puerto) override
     {
-        m_puerto.close();
+        cierro();
         const QString dispositivo = RutinasImpresion::DispositivoDePuerto(puerto);
         if (dispositivo.isEmpty())
             return false;
-        m_puerto.setPortName(dispositivo);
-        if (!m_puerto.open(QIODevice::ReadWrite))
-            return false;
-        // The printers speak 9600 bauds, eight bits, no parity, one stop bit, no flow control.
-        m_puerto.setBaudRate(QSerialPort::Baud9600);
-        m_puerto.setDataBits(QSerialPort::Data8);
-        m_puerto.setParity(QSerialPort::NoParity);
-        m_puerto.setStopBits(QSerialPort::OneStop);
-        m_puerto.setFlowControl(QSerialPort::NoFlowControl);
-        m_puerto.clear();
-        return true;
-    }
-    void cierro() override { m_puerto.close(); }
-    bool abierto() const override { return m_puerto.isOpen(); }
-    bool escribo(const QByteArray &bytes) override
-    {
-        if (!m_puerto.isOpen() || m_puerto.write(bytes) != bytes.size())
-            return false;
-        const QDeadlineTimer limite(2000);
-        while (m_puerto.bytesToWrite() > 0 && !limite.hasExpired())
-            if (!m_puerto.waitForBytesWritten(
-                    static_cast<int>(qMin<qint64>(50, qMax<qint64>(1, limite.remainingTime())))) &&
-                perdido())
+        if (!m_linea) {
+            const ModuloSerie &modulo = moduloSerie();
+            if (modulo.crea == nullptr) {
+                Dialogos::MsgBox(QStringLiteral("No se pudo cargar el módulo del puerto serie: ") +
+                                     modulo.motivo,
+                                 Dialogos::Icono::Critico, QStringLiteral("Impresora Fiscal"));
                 return false;
-        return m_puerto.bytesToWrite() == 0;
+            }
+            m_linea.reset(modulo.crea());
+        }
+        return m_linea->abro(dispositivo);
     }
+    void cierro() override
+    {
+        if (m_linea)
+            m_linea->cierro();
+    }
+    bool abierto() const override { return m_linea && m_linea->abierto(); }
+    bool escribo(const QByteArray &bytes) override { return m_linea && m_linea->escribo(bytes); }
     std::optional<QByteArray> leo(int ms) override
     {
-        if (!m_puerto.isOpen())
+        if (!m_linea)
             return std::nullopt;
-        const QDeadlineTimer limite(qMax(0, ms));
-        for (;;) {
-            if (m_puerto.bytesAvailable() > 0)
-                return m_puerto.readAll();
-            if (perdido())
-                return std::nullopt;
-            if (limite.hasExpired())
-                return QByteArray();
-            // Short slices, so that the window repaints and its timers fire while the
-            // printer works.
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (m_puerto.bytesAvailable() == 0)
-                m_puerto.waitForReadyRead(
-                    static_cast<int>(qMin<qint64>(10, qMax<qint64>(0, limite.remainingTime()))));
-        }
+        return m_linea->leo(ms);
     }
     void descarto() override
     {
-        if (m_puerto.isOpen()) {
-            m_puerto.readAll();
-            m_puerto.clear(QSerialPort::Input);
-        }
+        if (m_linea)
+            m_linea->descarto();
     }
 
 private:
-    bool perdido() const
-    {
-        const QSerialPort::SerialPortError e = m_puerto.error();
-        return e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
-               e == QSerialPort::WriteError || e == QSerialPort::DeviceNotFoundError;
-    }
-
-    QSerialPort m_puerto;
+    std::unique_ptr<PuertoFiscal> m_linea;
 };
 
 FISCAL::FabricaPuertos &fabrica()
@@ -94,7 +91,7 @@ namespace FISCAL {
 
 std::unique_ptr<PuertoFiscal> CreoPuertoSerie()
 {
-    return std::make_unique<PuertoSerie>();
+    return std::make_unique<PuertoPorNombre>();
 }
 
 void InstaloFabricaPuertos(FabricaPuertos f)

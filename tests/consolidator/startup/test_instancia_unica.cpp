@@ -129,6 +129,11 @@ TEST_F(InstanciaDelConsolidador, SinPrimeraCopiaElAvisoNoEsRespondido)
     std::unique_ptr<InstanciaUnica> primera =
         InstanciaUnica::Reservo(QString::fromLatin1(Consolidador::kNombreInstancia));
     ASSERT_TRUE(primera);
+    // Only the user reaches the socket.
+    const QFileDevice::Permissions ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(socket()).permissions() & ajenos, QFileDevice::Permissions());
     QSignalSpy pedidas(primera.get(), &InstanciaUnica::Pedida);
     QLocalSocket extrania;
     extrania.connectToServer(socket());
