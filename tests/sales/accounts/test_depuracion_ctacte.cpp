@@ -20,6 +20,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -380,6 +383,56 @@ TEST_P(Depuracion, AnotherWorkstationsRowsUnderAPurgedHeadAreRefusedWholeAndItsN
                                                 "000100000008", "000100000009", "000100000070"}));
     EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE CABEZA='000100000070'")),
               QStringList{"100"});
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each delete a transaction id of its own, and a transaction of more than 64 of them
+// makes every other session of the server look each recent transaction up in the
+// subtransactions' log while the purge goes. Another session sees, on each row the purge has
+// deleted and not committed yet, the id of the transaction that deleted it.
+TEST_P(Depuracion, ALongPurgeDeletesUnderOneTransactionId)
+{
+    constexpr int kCabezas = 80;
+    for (int i = 1; i <= kCabezas; ++i) {
+        const QByteArray numero = QByteArray("0001") + QByteArray::number(i).rightJustified(8, '0');
+        fila(false, "0000001", numero.constData(), "000000000000", "FC", "2026-01-10");
+        comprobante(false, "0000001", numero.constData(), "FC", "2026-01-10");
+    }
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QString otra = QStringLiteral("otra_sesion_depuracion");
+    int cabezasVistas = 0;
+    int borradas = -1, ids = -1;
+    {
+        QSqlDatabase sesion;
+        if (postgres) {
+            sesion = QSqlDatabase::cloneDatabase(ConexionGestion->ConexionActiva(), otra);
+            ASSERT_TRUE(sesion.open()) << sesion.lastError().text().toStdString();
+        }
+        DepuracionCtaCte::Avance avance;
+        avance.cabeza = [&](const QString &, const QString &) {
+            // At the last head the deletes of all but the last two heads are on the server.
+            if (++cabezasVistas != kCabezas || !postgres)
+                return;
+            QSqlQuery q(sesion);
+            ASSERT_TRUE(q.exec(QStringLiteral(
+                            "SELECT COUNT(*), COUNT(DISTINCT CAST(xmax AS TEXT)) FROM CTACLI "
+                            "WHERE CAST(xmax AS TEXT) <> '0'")) &&
+                        q.next())
+                << q.lastError().text().toStdString();
+            borradas = q.value(0).toInt();
+            ids = q.value(1).toInt();
+        };
+        ASSERT_TRUE(DepuracionCtaCte::Proceso(
+            {false, kHastaDepuracion, DepuracionCtaCte::Control::MonedaOrigen}, avance));
+    }
+    QSqlDatabase::removeDatabase(otra);
+    EXPECT_EQ(cabezasVistas, kCabezas);
+    EXPECT_EQ(cabezas(false), QStringList{});
+    EXPECT_EQ(comprobantes(false), QStringList{});
+    if (postgres) {
+        EXPECT_GE(borradas, kCabezas - 2);
+        EXPECT_EQ(ids, 1);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(Depuracion);
