@@ -4,6 +4,7 @@
 // mail only after the commit, and the window's checks.
 
 #include "AvisosDePrueba.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -20,9 +21,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -399,39 +397,23 @@ TEST_P(Depuracion, ALongPurgeDeletesUnderOneTransactionId)
         comprobante(false, "0000001", numero.constData(), "FC", "2026-01-10");
     }
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
-    const QString otra = QStringLiteral("otra_sesion_depuracion");
     int cabezasVistas = 0;
-    int borradas = -1, ids = -1;
-    {
-        QSqlDatabase sesion;
-        if (postgres) {
-            sesion = QSqlDatabase::cloneDatabase(ConexionGestion->ConexionActiva(), otra);
-            ASSERT_TRUE(sesion.open()) << sesion.lastError().text().toStdString();
-        }
-        DepuracionCtaCte::Avance avance;
-        avance.cabeza = [&](const QString &, const QString &) {
-            // At the last head the deletes of all but the last two heads are on the server.
-            if (++cabezasVistas != kCabezas || !postgres)
-                return;
-            QSqlQuery q(sesion);
-            ASSERT_TRUE(q.exec(QStringLiteral(
-                            "SELECT COUNT(*), COUNT(DISTINCT CAST(xmax AS TEXT)) FROM CTACLI "
-                            "WHERE CAST(xmax AS TEXT) <> '0'")) &&
-                        q.next())
-                << q.lastError().text().toStdString();
-            borradas = q.value(0).toInt();
-            ids = q.value(1).toInt();
-        };
-        ASSERT_TRUE(DepuracionCtaCte::Proceso(
-            {false, kHastaDepuracion, DepuracionCtaCte::Control::MonedaOrigen}, avance));
-    }
-    QSqlDatabase::removeDatabase(otra);
+    BorradasSinConfirmar borradas;
+    DepuracionCtaCte::Avance avance;
+    avance.cabeza = [&](const QString &, const QString &) {
+        // At the last head the deletes of all but the last two heads are on the server.
+        if (++cabezasVistas == kCabezas && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("CTACLI"));
+    };
+    ASSERT_TRUE(DepuracionCtaCte::Proceso(
+        {false, kHastaDepuracion, DepuracionCtaCte::Control::MonedaOrigen}, avance));
     EXPECT_EQ(cabezasVistas, kCabezas);
     EXPECT_EQ(cabezas(false), QStringList{});
     EXPECT_EQ(comprobantes(false), QStringList{});
     if (postgres) {
-        EXPECT_GE(borradas, kCabezas - 2);
-        EXPECT_EQ(ids, 1);
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_GE(borradas.filas, kCabezas - 2);
+        EXPECT_EQ(borradas.ids, 1);
     }
 }
 
