@@ -14,9 +14,16 @@
 // subtransactions' log. A transaction of more than 64 subtransactions makes every snapshot of
 // the server look each recent transaction up in that log; the neighbour's stock rows, written
 // again by each invoice, keep every version while the long transaction goes (the versions a run
-// still may see are never pruned), so each of its reads meets hundreds of them. On SQLite a
-// transaction that writes holds every other workstation's commit till it ends: there the
-// neighbour has no rate to measure.
+// still may see are never pruned), so each of its reads meets many of them, each looked up in
+// that log while the snapshot overflows. Measured on a loaded machine against a server of its
+// own (fsync on, six rounds): during the program's purge, now without a savepoint per delete,
+// the neighbour posts 1.4 times slower (median; 0.85-2.7), never seen waiting on that log, on
+// the processor in 30-36 % of the samples and on the disk (WALSync) in about as many: what is
+// left is the long transaction holding back the pruning of its rows and the disk they share.
+// While the purge still sent each delete under a savepoint, it posted 2.2 times slower (median;
+// 1.95-3.4), seen on that log in 4-8 samples a round and on the processor in 56-75 % of them.
+// On SQLite a transaction that writes holds every other workstation's commit till it ends:
+// there the neighbour has no rate to measure.
 
 #include "DatosGenerales.h"
 #include "DepuracionCtaCte.h"
