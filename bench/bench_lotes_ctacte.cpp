@@ -22,6 +22,10 @@
 // left is the long transaction holding back the pruning of its rows and the disk they share.
 // While the purge still sent each delete under a savepoint, it posted 2.2 times slower (median;
 // 1.95-3.4), seen on that log in 4-8 samples a round and on the processor in 56-75 % of them.
+// On a server busy with many other sessions (three rounds) the neighbour posted 4.8 times slower
+// during the purge sent with a savepoint per delete, waiting on that log in 11-31 % of the
+// samples, and 2.6 times slower (1.5-3.8) during the whole purge, in 1-2 % of them (what other
+// sessions' transactions made overflow).
 // On SQLite a transaction that writes holds every other workstation's commit till it ends:
 // there the neighbour has no rate to measure.
 
