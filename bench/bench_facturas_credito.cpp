@@ -7,6 +7,17 @@
 // prepared once by QSqlQuery and bound by position, one commit per voucher. Vouchers per second
 // of each, from the medians of nine interleaved runs, and their ratio are printed. Each engine
 // runs in a process of its own.
+//
+// The plain side prints nothing, and the printing is most of the program's work: measured with
+// callgrind on SQLite (200 vouchers), the run takes 7.5 M instructions a voucher, 6.5 M of them
+// (86 %) printing its three credit invoices: 3.3 M opening the printer (the workstation's printer
+// settings read again for every voucher, each key a new parse of the settings file and a table
+// read), 1.3 M reading the code's copy rows again, 0.9 M reading and interpreting the format
+// again, 0.9 M the customer's fields of the print; the remaining 1.1 M (the selection, state,
+// customer, condition and advances read, three numbers, three rows and the mark) against the
+// plain side's 0.5 M. The ratio thus measures mostly the printing, which the plain side leaves
+// out, and within it what the print run reads again for each voucher though it is the same for
+// the whole run.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"

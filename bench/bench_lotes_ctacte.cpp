@@ -5,6 +5,29 @@
 //   invoice's voucher and rate row), one transaction that holds the heads it reads;
 // - the documentation of 1,000 invoices in two installments with the account, each invoice its
 //   numbers, cancellation voucher and two installment vouchers in one transaction.
+// And, on PostgreSQL only, what the purge costs another workstation of the same server: a second
+// session of its own posts invoices by plain statements (its counter raised, the head, five items
+// each taking its article's stock read under lock, one commit an invoice) without pause; its
+// rate alone for a few seconds is printed beside its rate while the program's purge goes, and
+// beside its rate while the same deletes go with a savepoint each (as a transaction whose
+// statements each may fail alone is sent), with how often it was found waiting on the server's
+// subtransactions' log. A transaction of more than 64 subtransactions makes every snapshot of
+// the server look each recent transaction up in that log; the neighbour's stock rows, written
+// again by each invoice, keep every version while the long transaction goes (the versions a run
+// still may see are never pruned), so each of its reads meets many of them, each looked up in
+// that log while the snapshot overflows. Measured on a loaded machine against a server of its
+// own (fsync on, six rounds): during the program's purge, now without a savepoint per delete,
+// the neighbour posts 1.4 times slower (median; 0.85-2.7), never seen waiting on that log, on
+// the processor in 30-36 % of the samples and on the disk (WALSync) in about as many: what is
+// left is the long transaction holding back the pruning of its rows and the disk they share.
+// While the purge still sent each delete under a savepoint, it posted 2.2 times slower (median;
+// 1.95-3.4), seen on that log in 4-8 samples a round and on the processor in 56-75 % of them.
+// On a server busy with many other sessions (three rounds) the neighbour posted 4.8 times slower
+// during the purge sent with a savepoint per delete, waiting on that log in 11-31 % of the
+// samples, and 2.6 times slower (1.5-3.8) during the whole purge, in 1-2 % of them (what other
+// sessions' transactions made overflow).
+// On SQLite a transaction that writes holds every other workstation's commit till it ends:
+// there the neighbour has no rate to measure.
 
 #include "DatosGenerales.h"
 #include "DepuracionCtaCte.h"
@@ -23,7 +46,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -281,8 +311,8 @@ void DocumentacionDeFacturas(benchmark::State &state)
 }
 
 // The same deletes by prepared statements: each head with its rows, then the vouchers and rate
-// rows left without them.
-bool depuroConQSqlQuery()
+// rows left without them; each head's delete under a savepoint of its own when asked.
+bool depuroConQSqlQuery(bool resguardoPorFila = false)
 {
     QSqlDatabase db = ConexionGestion->ConexionActiva();
     QSqlQuery cabezas(db);
@@ -298,10 +328,15 @@ bool depuroConQSqlQuery()
     while (cabezas.next())
         claves.push_back({cabezas.value(0).toString(), cabezas.value(1).toString(),
                           cabezas.value(2).toString()});
+    QSqlQuery resguardo(db);
     for (const auto &k : claves) {
         for (int i = 0; i < 3; ++i)
             borro.bindValue(i, k[std::size_t(i)]);
+        if (resguardoPorFila && !resguardo.exec(QStringLiteral("SAVEPOINT fila")))
+            return false;
         if (!borro.exec())
+            return false;
+        if (resguardoPorFila && !resguardo.exec(QStringLiteral("RELEASE SAVEPOINT fila")))
             return false;
     }
     QSqlQuery huerfanos(db);
@@ -359,6 +394,318 @@ void DepuracionDeCabezasSaldadas(benchmark::State &state)
                 kCabezasDepuradas / programa, kCabezasDepuradas / base, programa / base);
 }
 
+// Another workstation on the same PostgreSQL server: a connection of its own, in a thread of its
+// own, posting invoices by plain statements until it is told to stop, each invoice counted as it
+// commits; beside it another connection notes, every few milliseconds, what the posting session
+// waits for on the server.
+class SesionVecina
+{
+public:
+    static constexpr int kArticulos = 5;
+
+    // The neighbour's tables, empty, and its articles' stock, on the program's connection.
+    static bool preparo(QString &error)
+    {
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        for (const char *s :
+             {"DROP TABLE IF EXISTS VECINAITEMS", "DROP TABLE IF EXISTS VECINACABEZA",
+              "DROP TABLE IF EXISTS VECINASTOCK", "DROP TABLE IF EXISTS VECINACONTADOR",
+              "CREATE TABLE VECINACONTADOR (CLAVE VARCHAR(4) PRIMARY KEY, NUMERO INTEGER)",
+              "CREATE TABLE VECINASTOCK (ARTICULO VARCHAR(10) PRIMARY KEY, UNIDADES NUMERIC)",
+              "CREATE TABLE VECINACABEZA (NUMERO INTEGER PRIMARY KEY, CLIENTE VARCHAR(7), "
+              "FECHA DATE, TOTAL NUMERIC)",
+              "CREATE TABLE VECINAITEMS (NUMERO INTEGER, ITEM INTEGER, ARTICULO VARCHAR(10), "
+              "CANTIDAD NUMERIC, PRECIO NUMERIC, PRIMARY KEY (NUMERO, ITEM))",
+              "INSERT INTO VECINACONTADOR VALUES ('FA', 0)",
+              "INSERT INTO VECINASTOCK SELECT 'A' || CAST(I AS TEXT), 1000000 FROM "
+              "generate_series(1, 5) AS N(I)"})
+            if (!q.exec(QLatin1String(s))) {
+                error = q.lastError().text();
+                return false;
+            }
+        return true;
+    }
+
+    // The versions of its rows that no transaction sees any longer cleared, so that each
+    // measure starts from the same tables.
+    static bool barro(QString &error)
+    {
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        for (const char *s : {"VACUUM VECINASTOCK", "VACUUM VECINACONTADOR"})
+            if (!q.exec(QLatin1String(s))) {
+                error = q.lastError().text();
+                return false;
+            }
+        return true;
+    }
+
+    explicit SesionVecina(const QSqlDatabase &modelo)
+        : m_servidor(modelo.hostName()), m_base(modelo.databaseName()),
+          m_usuario(modelo.userName()), m_clave(modelo.password()),
+          m_opciones(modelo.connectOptions()), m_puerto(modelo.port())
+    {
+        m_posteo = std::thread([this] { posteo(); });
+        m_muestras = std::thread([this] { muestreo(); });
+    }
+    ~SesionVecina() { paro(); }
+
+    // Till the posting session has its connection and the first invoice committed.
+    bool espero()
+    {
+        while (m_facturas.load() == 0 && !m_termino.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !m_termino.load();
+    }
+    void paro()
+    {
+        m_parar = true;
+        if (m_posteo.joinable())
+            m_posteo.join();
+        if (m_muestras.joinable())
+            m_muestras.join();
+    }
+
+    // What the session did since the mark was taken.
+    struct Marca
+    {
+        long facturas;
+        std::map<QString, long> esperas; // samples by what the session waited for
+        std::chrono::steady_clock::time_point cuando;
+    };
+    Marca marca() const
+    {
+        const std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+        return {m_facturas.load(), m_esperas, std::chrono::steady_clock::now()};
+    }
+    struct Tramo
+    {
+        double facturasPorSegundo;
+        long muestras = 0;
+        std::map<QString, long> esperas;
+        long de(const QString &espera) const
+        {
+            const auto it = esperas.find(espera);
+            return it == esperas.end() ? 0 : it->second;
+        }
+        // The three waits most sampled, with their share of the samples.
+        QString principales() const
+        {
+            std::vector<std::pair<long, QString>> orden;
+            for (const auto &[espera, veces] : esperas)
+                orden.emplace_back(veces, espera);
+            std::sort(orden.rbegin(), orden.rend());
+            QStringList texto;
+            for (std::size_t i = 0; i < orden.size() && i < 3; ++i)
+                texto << QStringLiteral("%1 %2 %")
+                             .arg(orden[i].second)
+                             .arg(100.0 * double(orden[i].first) / double(std::max(1L, muestras)),
+                                  0, 'f', 0);
+            return texto.join(QStringLiteral(", "));
+        }
+    };
+    Tramo desde(const Marca &m) const
+    {
+        const Marca ahora = marca();
+        const double segundos = std::chrono::duration<double>(ahora.cuando - m.cuando).count();
+        Tramo t{double(ahora.facturas - m.facturas) / segundos, 0, {}};
+        for (const auto &[espera, veces] : ahora.esperas) {
+            const auto antes = m.esperas.find(espera);
+            const long aqui = veces - (antes == m.esperas.end() ? 0 : antes->second);
+            if (aqui > 0)
+                t.esperas[espera] = aqui;
+            t.muestras += aqui;
+        }
+        return t;
+    }
+    QString error() const { return m_error; }
+
+private:
+    // The connection opened; its error kept when asked.
+    QSqlDatabase abro(const QString &nombre, QString *error)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+        db.setHostName(m_servidor);
+        db.setDatabaseName(m_base);
+        db.setUserName(m_usuario);
+        db.setPassword(m_clave);
+        db.setConnectOptions(m_opciones);
+        db.setPort(m_puerto);
+        if (!db.open() && error != nullptr)
+            *error = db.lastError().text();
+        return db;
+    }
+
+    // One invoice a transaction: the counter raised, its head, and five items, each reading its
+    // article's stock under lock and writing it lowered.
+    void posteo()
+    {
+        const QString nombre = QStringLiteral("vecina_posteo");
+        {
+            QSqlDatabase db = abro(nombre, &m_error);
+            QSqlQuery pid(db), contador(db), cabeza(db), stock(db), baja(db), item(db);
+            bool bien =
+                db.isOpen() && pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next() &&
+                contador.prepare(QStringLiteral("UPDATE VECINACONTADOR SET NUMERO = NUMERO + 1 "
+                                                "WHERE CLAVE = 'FA' RETURNING NUMERO")) &&
+                cabeza.prepare(QStringLiteral("INSERT INTO VECINACABEZA (NUMERO,CLIENTE,FECHA,"
+                                              "TOTAL) VALUES (?,?,?,?)")) &&
+                stock.prepare(QStringLiteral(
+                    "SELECT UNIDADES FROM VECINASTOCK WHERE ARTICULO = ? FOR UPDATE")) &&
+                baja.prepare(
+                    QStringLiteral("UPDATE VECINASTOCK SET UNIDADES = ? WHERE ARTICULO = ?")) &&
+                item.prepare(QStringLiteral("INSERT INTO VECINAITEMS (NUMERO,ITEM,ARTICULO,"
+                                            "CANTIDAD,PRECIO) VALUES (?,?,?,?,?)"));
+            if (bien)
+                m_pid = pid.value(0).toInt();
+            const QDate fecha(2026, 3, 10);
+            while (bien && !m_parar.load()) {
+                bien = db.transaction() && contador.exec() && contador.next();
+                const int numero = bien ? contador.value(0).toInt() : 0;
+                contador.finish();
+                cabeza.bindValue(0, numero);
+                cabeza.bindValue(1, QStringLiteral("C1"));
+                cabeza.bindValue(2, fecha);
+                cabeza.bindValue(3, 500);
+                bien = bien && cabeza.exec();
+                for (int k = 1; bien && k <= kArticulos; ++k) {
+                    const QString articulo = QLatin1Char('A') + QString::number(k);
+                    stock.bindValue(0, articulo);
+                    bien = stock.exec() && stock.next();
+                    const double unidades = bien ? stock.value(0).toDouble() : 0;
+                    stock.finish();
+                    baja.bindValue(0, unidades - 1);
+                    baja.bindValue(1, articulo);
+                    item.bindValue(0, numero);
+                    item.bindValue(1, k);
+                    item.bindValue(2, articulo);
+                    item.bindValue(3, 1);
+                    item.bindValue(4, 100);
+                    bien = bien && baja.exec() && item.exec();
+                }
+                bien = bien && db.commit();
+                if (bien)
+                    ++m_facturas;
+            }
+            if (!bien && !m_parar.load()) {
+                if (m_error.isEmpty())
+                    m_error = db.lastError().text();
+                db.rollback();
+            }
+        }
+        QSqlDatabase::removeDatabase(nombre);
+        m_termino = true;
+    }
+
+    // What the posting session waits for, every 5 ms.
+    void muestreo()
+    {
+        const QString nombre = QStringLiteral("vecina_muestras");
+        {
+            QSqlDatabase db = abro(nombre, nullptr);
+            QSqlQuery q(db);
+            const bool bien =
+                db.isOpen() &&
+                q.prepare(QStringLiteral("SELECT wait_event FROM pg_stat_activity WHERE pid = ?"));
+            while (bien && !m_parar.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                const int pid = m_pid.load();
+                if (pid == 0)
+                    continue;
+                q.bindValue(0, pid);
+                if (!q.exec() || !q.next())
+                    continue;
+                // A session that waits for nothing is running on the processor.
+                const QString espera =
+                    q.value(0).isNull() ? QStringLiteral("CPU") : q.value(0).toString();
+                const std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+                ++m_esperas[espera];
+                q.finish();
+            }
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+
+    const QString m_servidor, m_base, m_usuario, m_clave, m_opciones;
+    const int m_puerto;
+    std::atomic<bool> m_parar{false}, m_termino{false};
+    std::atomic<long> m_facturas{0};
+    mutable std::mutex m_cerrojo; // over m_esperas
+    std::map<QString, long> m_esperas;
+    std::atomic<int> m_pid{0};
+    QString m_error; // written by the posting thread before it ends
+    std::thread m_posteo, m_muestras;
+};
+
+// The rate of the neighbour's posting alone, then while a long run goes; the run answers false
+// when it failed.
+bool midoVecina(benchmark::State &state, EmpresaDeLotes &e, SesionVecina &vecina, const char *que,
+                const std::function<bool()> &corrida)
+{
+    constexpr int kSegundosSola = 3;
+    if (!e.cargo() || !SesionVecina::barro(e.error)) {
+        state.SkipWithError(e.error.toUtf8().constData());
+        return false;
+    }
+    const SesionVecina::Marca sola = vecina.marca();
+    std::this_thread::sleep_for(std::chrono::seconds(kSegundosSola));
+    const SesionVecina::Tramo aislada = vecina.desde(sola);
+    if (!SesionVecina::barro(e.error)) {
+        state.SkipWithError(e.error.toUtf8().constData());
+        return false;
+    }
+    const SesionVecina::Marca durante = vecina.marca();
+    if (!corrida()) {
+        ConexionGestion->ConexionActiva().rollback();
+        state.SkipWithError("la depuración no terminó");
+        return false;
+    }
+    const SesionVecina::Tramo conCorrida = vecina.desde(durante);
+    std::printf("PostgreSQL: vecina sola %.0f facturas/s, durante %s %.0f facturas/s, razón "
+                "%.2f; esperando SubtransSLRU %ld de %ld muestras (sola %ld de %ld); sus esperas "
+                "durante: %s\n",
+                aislada.facturasPorSegundo, que, conCorrida.facturasPorSegundo,
+                aislada.facturasPorSegundo / conCorrida.facturasPorSegundo,
+                conCorrida.de(QStringLiteral("SubtransSLRU")), conCorrida.muestras,
+                aislada.de(QStringLiteral("SubtransSLRU")), aislada.muestras,
+                conCorrida.principales().toUtf8().constData());
+    return true;
+}
+
+void VecinaDuranteLaDepuracion(benchmark::State &state)
+{
+    EmpresaDeLotes *e = EmpresaDelCaso(state, g_lotes);
+    if (e == nullptr)
+        return;
+    DialogosDePrueba dialogos;
+    if (!SesionVecina::preparo(e->error)) {
+        state.SkipWithError(e->error.toUtf8().constData());
+        return;
+    }
+    SesionVecina vecina(ConexionGestion->ConexionActiva());
+    if (!vecina.espero()) {
+        state.SkipWithError(("la sesión vecina no posteó: " + vecina.error()).toUtf8().constData());
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool bien =
+            midoVecina(state, *e, vecina, "la depuración del programa",
+                       [] {
+                           return DepuracionCtaCte::Proceso(
+                               {false, kHastaBench, DepuracionCtaCte::Control::MonedaOrigen});
+                       }) &&
+            midoVecina(state, *e, vecina, "las mismas bajas con un punto de resguardo por fila",
+                       [] { return depuroConQSqlQuery(true); });
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!bien)
+            return;
+    }
+    vecina.paro();
+    if (!vecina.error().isEmpty())
+        state.SkipWithError(("la sesión vecina falló: " + vecina.error()).toUtf8().constData());
+}
+
 } // namespace
 
 BENCHMARK(DocumentacionDeFacturas)->Apply([](benchmark::internal::Benchmark *b) {
@@ -367,6 +714,12 @@ BENCHMARK(DocumentacionDeFacturas)->Apply([](benchmark::internal::Benchmark *b) 
 });
 BENCHMARK(DepuracionDeCabezasSaldadas)->Apply([](benchmark::internal::Benchmark *b) {
     b->ArgNames({"motor"})->Arg(0)->Arg(1);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+});
+
+// PostgreSQL only: see the head of the file.
+BENCHMARK(VecinaDuranteLaDepuracion)->Apply([](benchmark::internal::Benchmark *b) {
+    b->ArgNames({"motor"})->Arg(1);
     b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 });
 

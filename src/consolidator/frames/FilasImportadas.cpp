@@ -8,6 +8,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 namespace Consolidador {
 
@@ -89,6 +90,10 @@ ImportoDocumento(const QString &titulo, bool &agregado, bool &detengo,
     const bool grabado = GraboConReintento(cn, titulo, [&] {
         nota.clear();
         agregado = false;
+        // The document is written whole or not at all: on PostgreSQL its rows need no
+        // savepoint each, which past a few dozen would hold the server's other sessions on the
+        // subtransactions' log, and its writes travel together to the next read.
+        const clsConexion::Entera entera(cn);
         Transaccion transaccion(cn);
         return transaccion.Iniciada() && documento(transaccion, nota, agregado);
     });

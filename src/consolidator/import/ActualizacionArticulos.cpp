@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 
 #include <cmath>
 
@@ -46,12 +47,33 @@ bool copio(const Recordset &fila, Recordset &destino, bool soloDistintos,
 QString EscrituraImportada::TextoDemasiadoAncho(const QString &tabla, const Recordset &fila,
                                                 const Recordset &destino)
 {
+    const Esquema::Tabla *t = Esquema::Busco(tabla);
+    if (t == nullptr)
+        return {};
+    // The widths of the table's text columns by upper-case name, told once for the table as
+    // described: every row of an import asks them again for each of its columns. Made again
+    // when the description gained columns since.
+    struct Anchos
+    {
+        std::size_t columnas = 0;
+        QHash<QString, int> porNombre;
+    };
+    static QHash<QString, Anchos> anchos;
+    Anchos &a = anchos[t->nombre];
+    if (a.columnas != t->columnas.size()) {
+        a.porNombre.clear();
+        for (const Esquema::Columna &c : t->columnas)
+            if (c.tipo == Esquema::Tipo::Texto && c.largo > 0)
+                a.porNombre.insert(c.nombre.toUpper(), c.largo);
+        a.columnas = t->columnas.size();
+    }
     for (int i = 0; i < fila.FieldCount(); ++i) {
-        const QString campo = fila.FieldName(i);
-        if (!destino.TieneCampo(campo))
+        const QVariant valor = fila.Fields(i);
+        if (valor.isNull())
             continue;
-        const int ancho = Esquema::LargoDe(tabla, campo);
-        if (ancho > 0 && fila.Texto(campo).size() > ancho)
+        const QString campo = fila.FieldName(i);
+        const int ancho = a.porNombre.value(campo.toUpper());
+        if (ancho > 0 && valor.toString().size() > ancho && destino.TieneCampo(campo))
             return campo.toUpper() + QStringLiteral(" excede ") + QString::number(ancho) +
                    QStringLiteral(" caracteres");
     }

@@ -152,6 +152,10 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
     const QString parte = QString::fromLatin1(l.parte);
     const QString ledger = QString::fromLatin1(l.ledger);
 
+    // The run is written whole or not at all: on PostgreSQL its deletes need no savepoint each,
+    // which would hold every other session of the server on the subtransactions' log while a
+    // purge of thousands of heads goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada();
     if (bien)

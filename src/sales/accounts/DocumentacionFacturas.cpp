@@ -494,6 +494,9 @@ Resultado documento(const Pedido &p, Factura &f)
             return Resultado::SinImpresora;
     }
     {
+        // The invoice's numbers and vouchers are written whole or not at all: on PostgreSQL
+        // they need no savepoint each and travel together to the commit.
+        const clsConexion::Entera entera(*ConexionGestion);
         Transaccion transaccion(*ConexionGestion);
         if (!transaccion.Iniciada())
             return Resultado::Fallida;

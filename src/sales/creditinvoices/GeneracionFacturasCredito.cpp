@@ -243,6 +243,9 @@ enum class Desenlace { Hecho, Tomado, Fallido };
 Desenlace Posteo(const Pedido &p, const CodigoFacturas &codigo, const Cabeza &h,
                  const QString &razonSocial, Comprobante &c)
 {
+    // The voucher is written whole or not at all: on PostgreSQL its writes need no savepoint
+    // each and travel together to the commit.
+    const clsConexion::Entera entera(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
         return Desenlace::Fallido;

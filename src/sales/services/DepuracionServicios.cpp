@@ -55,6 +55,10 @@ bool DepuroServicios(const Pedido &p, const Avance &avance, int *depurados)
     const QString desde = p.desdeCliente.trimmed();
     const QString hasta = p.hastaCliente.trimmed().leftJustified(7, u'z', true);
     int borrados = 0;
+    // The purge is written whole or not at all: on PostgreSQL its deletes need no savepoint
+    // each, which would hold every other session of the server on the subtransactions' log
+    // while a purge of thousands of contracts goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada();
     if (bien)

@@ -4,6 +4,7 @@
 // mail only after the commit, and the window's checks.
 
 #include "AvisosDePrueba.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -380,6 +381,40 @@ TEST_P(Depuracion, AnotherWorkstationsRowsUnderAPurgedHeadAreRefusedWholeAndItsN
                                                 "000100000008", "000100000009", "000100000070"}));
     EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE CABEZA='000100000070'")),
               QStringList{"100"});
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each delete a transaction id of its own, and a transaction of more than 64 of them
+// makes every other session of the server look each recent transaction up in the
+// subtransactions' log while the purge goes. Another session sees, on each row the purge has
+// deleted and not committed yet, the id of the transaction that deleted it.
+TEST_P(Depuracion, ALongPurgeDeletesUnderOneTransactionId)
+{
+    constexpr int kCabezas = 80;
+    for (int i = 1; i <= kCabezas; ++i) {
+        const QByteArray numero = QByteArray("0001") + QByteArray::number(i).rightJustified(8, '0');
+        fila(false, "0000001", numero.constData(), "000000000000", "FC", "2026-01-10");
+        comprobante(false, "0000001", numero.constData(), "FC", "2026-01-10");
+    }
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    int cabezasVistas = 0;
+    BorradasSinConfirmar borradas;
+    DepuracionCtaCte::Avance avance;
+    avance.cabeza = [&](const QString &, const QString &) {
+        // At the last head the deletes of all but the last two heads are on the server.
+        if (++cabezasVistas == kCabezas && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("CTACLI"));
+    };
+    ASSERT_TRUE(DepuracionCtaCte::Proceso(
+        {false, kHastaDepuracion, DepuracionCtaCte::Control::MonedaOrigen}, avance));
+    EXPECT_EQ(cabezasVistas, kCabezas);
+    EXPECT_EQ(cabezas(false), QStringList{});
+    EXPECT_EQ(comprobantes(false), QStringList{});
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_GE(borradas.filas, kCabezas - 2);
+        EXPECT_EQ(borradas.ids, 1);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(Depuracion);

@@ -4,6 +4,7 @@
 
 #include "ActualizacionImportes.h"
 #include "AvisosDePrueba.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -296,6 +297,34 @@ TEST_P(CorridasServicios, ThePurgeTakesWhatExpiredByTheDateTypeAndPeriodicity)
     EXPECT_EQ(depurados, 3);
     EXPECT_EQ(contratos(), (QStringList{"0000001-01", "0000001-02"}));
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIOIT")), 2) << "lines go too";
+}
+
+// The purge is one transaction that fails whole: on PostgreSQL its deletes go under the
+// run's one transaction id, none under a savepoint's of its own (see BorradasSinConfirmar).
+TEST_P(CorridasServicios, ALongPurgeDeletesUnderOneTransactionId)
+{
+    constexpr int kContratos = 70;
+    const QDate hasta(2026, 3, 31);
+    for (int i = 1; i <= kContratos; ++i)
+        contrato("0000001", QByteArray::number(i).rightJustified(2, '0').constData(), hasta,
+                 {"L1"});
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    int vistos = 0;
+    BorradasSinConfirmar borradas;
+    const auto ultimo = [&](const QString &, const QString &) {
+        if (++vistos == kContratos && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("SERVICIO"));
+    };
+    int depurados = 0;
+    ASSERT_TRUE(
+        DepuracionServicios::DepuroServicios({{}, {}, hasta, {}, {}}, {ultimo, {}}, &depurados));
+    EXPECT_EQ(depurados, kContratos);
+    EXPECT_TRUE(contratos().isEmpty());
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_GE(borradas.filas, kContratos - 2);
+        EXPECT_EQ(borradas.ids, 1);
+    }
 }
 
 TEST_P(CorridasServicios, APurgeCancelledOrFailedLeavesEveryContractAndIsNotMailed)
