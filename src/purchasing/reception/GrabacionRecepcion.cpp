@@ -350,8 +350,10 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
         ClsArticulo articulo;
         articulo.setConexionActiva(cnRecepcion());
         // An article gone since it was entered would leave its amounts in the totals without
-        // its item: the posting is refused.
-        if (!articulo.Leer(fila.articulo))
+        // its item: the posting is refused. Read after the posting locked the document's
+        // articles and after the earlier rows wrote theirs, it is the row the stock and cost
+        // update work from.
+        if (!articulo.LeerParaStock(fila.articulo))
             return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
                                        QStringLiteral(" del item ") + fila.item +
                                        QStringLiteral(" ya no existe."),
@@ -395,7 +397,7 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
             c.proveedor,
             c.razonSocial};
         if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), ultimaCompra, costoPromedio,
-                                                 despacho, articulo, it) ||
+                                                 despacho, articulo, it, true) ||
             !RutinasDorsel::GraboNumerosSerie(QStringLiteral("R"), fila.Series,
                                               fila.vencimientosSeries, fila.ItemPed, c.proveedor,
                                               c.razonSocial, articulo, it))

@@ -332,9 +332,18 @@ TEST_P(SesionRecepcionPrueba, LaSesionComoTextoVuelveIgual)
     r.Series[0] = QStringLiteral("X1");
     r.VtoSeries[0] = QStringLiteral("01/01/2027");
     ASSERT_TRUE(s.AgregoItem(r));
+    // An entry line after an empty one, and the grid's empty lines after it, come back too.
+    s.asiento.lineas(0, 0) = QStringLiteral("4.1.01");
+    s.asiento.lineas(2, 0) = QStringLiteral("2.1.01");
+    s.asiento.lineas(2, 3) = QStringLiteral("H");
     SesionRecepcion leida;
+    leida.asiento.lineas.Redimensiono(1, s.asiento.lineas.Columnas());
     ASSERT_TRUE(leida.SesionDeTexto(s.SesionEnTexto()));
     EXPECT_EQ(leida.SesionEnTexto(), s.SesionEnTexto());
+    EXPECT_EQ(leida.asiento.lineas.Filas(), s.asiento.lineas.Filas());
+    EXPECT_EQ(leida.asiento.lineas(2, 3), QStringLiteral("H"));
+    EXPECT_TRUE(leida.asiento.lineas(1, 0).isEmpty());
+    EXPECT_EQ(leida.percepciones.Filas(), s.percepciones.Filas());
     EXPECT_EQ(leida.Totales(), s.Totales());
     EXPECT_EQ(leida.cabecera.tipo.tipo, QStringLiteral("FP"));
     EXPECT_FALSE(leida.SesionDeTexto("{}"));
