@@ -768,14 +768,21 @@ QByteArray SesionRecepcion::SesionEnTexto() const
         QJsonObject o;
         MiembrosSesion::Escribo(o, fila, kTextosFila);
         MiembrosSesion::Escribo(o, fila, kNumerosFila);
-        o.insert(QStringLiteral("descuento"), double(fila.DescuentoItem));
-        o.insert(QStringLiteral("tasa"), fila.Tasa);
-        o.insert(QStringLiteral("humedad"), double(fila.humedad));
-        o.insert(QStringLiteral("difPeso"), double(fila.difPeso));
-        QJsonArray talles;
-        for (float talle : fila.Talles)
-            talles.append(double(talle));
-        o.insert(QStringLiteral("talles"), talles);
+        // Zeros left out, as for the members above: reading gives zero for what is not there.
+        const auto numero = [&o](const QString &nombre, double valor) {
+            if (valor != 0)
+                o.insert(nombre, valor);
+        };
+        numero(QStringLiteral("descuento"), double(fila.DescuentoItem));
+        numero(QStringLiteral("tasa"), fila.Tasa);
+        numero(QStringLiteral("humedad"), double(fila.humedad));
+        numero(QStringLiteral("difPeso"), double(fila.difPeso));
+        if (std::any_of(fila.Talles.begin(), fila.Talles.end(), [](float t) { return t != 0; })) {
+            QJsonArray talles;
+            for (float talle : fila.Talles)
+                talles.append(double(talle));
+            o.insert(QStringLiteral("talles"), talles);
+        }
         filas.append(o);
     }
     QJsonArray cajas;

@@ -344,6 +344,24 @@ TEST_P(SesionRecepcionPrueba, LaSesionComoTextoVuelveIgual)
     EXPECT_EQ(leida.asiento.lineas(2, 3), QStringLiteral("H"));
     EXPECT_TRUE(leida.asiento.lineas(1, 0).isEmpty());
     EXPECT_EQ(leida.percepciones.Filas(), s.percepciones.Filas());
+    const Recepcion::FilaRecepcion &fila = leida.items.filas[0];
+    EXPECT_EQ(fila.articulo, QStringLiteral("A2"));
+    EXPECT_EQ(fila.Unidades, 3);
+    EXPECT_EQ(fila.Precio, 12.5);
+    EXPECT_TRUE(fila.Series.startsWith(QStringLiteral("X1")));
+    EXPECT_EQ(leida.cabecera.despacho, QStringLiteral("D1"));
+    // Read over a session holding other values, the blank and zero members come back blank and
+    // zero, though the text leaves them out.
+    SesionRecepcion otra = sesion();
+    RegistroItemRecepcion llena = linea("A2", 5, 7);
+    llena.Partida = QStringLiteral("P9");
+    ASSERT_TRUE(otra.AgregoItem(llena));
+    otra.cabecera.despacho = QStringLiteral("D9");
+    otra.cabecera.cotizacion = 3;
+    ASSERT_TRUE(otra.SesionDeTexto(s.SesionEnTexto()));
+    EXPECT_EQ(otra.SesionEnTexto(), s.SesionEnTexto());
+    EXPECT_TRUE(otra.items.filas[0].Partida.isEmpty());
+    EXPECT_EQ(otra.cabecera.cotizacion, s.cabecera.cotizacion);
     EXPECT_EQ(leida.Totales(), s.Totales());
     EXPECT_EQ(leida.cabecera.tipo.tipo, QStringLiteral("FP"));
     EXPECT_FALSE(leida.SesionDeTexto("{}"));
