@@ -173,7 +173,7 @@ void PisoRendiciones(benchmark::State &state)
     lineas.prepare(QStringLiteral("SELECT RNG, COPASOC, CTAASOC, CODCOMP, SUCCOMP, NROCOMP FROM "
                                   "MOVFDOSI") +
                    clave + QStringLiteral(" ORDER BY RNG"));
-    proveedor.prepare(QStringLiteral("SELECT * FROM PROVEEDO WHERE NUMERO = ?"));
+    proveedor.prepare(QStringLiteral("SELECT RETGAN FROM PROVEEDO WHERE NUMERO = ?"));
     codigo.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"));
     comprobante.prepare(QStringLiteral(
         "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,CONDCOMPRA,MONEDAIMP,"

@@ -36,7 +36,7 @@ QString numeroAviso(const QString &id, const QString &propio)
 
 ClsNroserie::ClsNroserie()
     : RegistroBase(QStringLiteral("NROSERIE"), QStringLiteral("Numero de Serie"),
-                   DescripcionTabla::Columnas(camposNroserie()))
+                   DescripcionTabla::Compartidas<camposNroserie>())
 {
 }
 

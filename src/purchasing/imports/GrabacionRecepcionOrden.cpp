@@ -326,6 +326,8 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
     for (const Fila &f : s.filas) {
         if (f.Vacia())
             continue;
+        // Read after the posting locked the reception's articles and after the earlier rows
+        // wrote theirs: the stock and cost update works from this row without reading it again.
         ClsArticulo articulo;
         articulo.setConexionActiva(cnRecepcionOrden());
         if (!articulo.Leer(f.articulo) ||
@@ -359,7 +361,8 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
             proveedor.proveedor,
             proveedor.razonSocial};
         if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), c.movimiento.ultimaCompra,
-                                                 c.movimiento.costoPromedio, datos, articulo, it) ||
+                                                 c.movimiento.costoPromedio, datos, articulo, it,
+                                                 true) ||
             !RutinasDorsel::GraboNumerosSerie(QStringLiteral("R"), f.series, f.vencimientosSeries,
                                               f.itemOrden, proveedor.proveedor,
                                               proveedor.razonSocial, articulo, it))

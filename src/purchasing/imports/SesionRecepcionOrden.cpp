@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace RecepcionImportacion {
 
 namespace {
@@ -319,10 +321,13 @@ QByteArray SesionRecepcionOrden::SesionEnTexto() const
         QJsonObject o;
         MiembrosSesion::Escribo(o, f, kTextosFilaOrden);
         MiembrosSesion::Escribo(o, f, kNumerosFilaOrden);
-        QJsonArray talles;
-        for (double t : f.talles)
-            talles.append(t);
-        o.insert(QStringLiteral("talles"), talles);
+        // A row without sizes leaves them out, as its blank members: reading gives zeros.
+        if (std::any_of(f.talles.begin(), f.talles.end(), [](double t) { return t != 0; })) {
+            QJsonArray talles;
+            for (double t : f.talles)
+                talles.append(t);
+            o.insert(QStringLiteral("talles"), talles);
+        }
         lista.append(o);
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("recepcionImportacion"), cabeza},

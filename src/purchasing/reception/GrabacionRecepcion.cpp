@@ -24,13 +24,17 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
+#include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelStock.h"
 #include "clsConexion.h"
 
+#include <QSet>
+
 #include <memory>
+#include <optional>
 
 namespace Recepcion {
 
@@ -341,21 +345,39 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
     ArregloLineas tasasML, tasasME;
     RutinasDorsel::ArmoTablaTasas(tasasML);
     RutinasDorsel::ArmoTablaTasas(tasasME);
+    // The rows' articles read in one statement after the posting locked them, each the row its
+    // stock and cost update work from; a later row of an article met before reads it again,
+    // after the earlier row wrote it.
+    QStringList codigos;
+    for (int f = 0; f <= s.items.ultimaFila; ++f)
+        codigos << s.items.filas[std::size_t(f)].articulo;
+    RutinasDorsel::ArticulosParaStock leidos;
+    if (!RutinasDorsel::LeoArticulosParaStock(codigos, cnRecepcion(), titulo, leidos))
+        return false;
+    QSet<QString> tomados;
     int posteados = 0;
     for (int f = 0; f <= s.items.ultimaFila; ++f) {
         if (s.items.filas[std::size_t(f)].articulo.trimmed().isEmpty())
             continue;
         s.CargoItem(f);
         const FilaRecepcion &fila = s.actual;
-        ClsArticulo articulo;
-        articulo.setConexionActiva(cnRecepcion());
-        // An article gone since it was entered would leave its amounts in the totals without
-        // its item: the posting is refused.
-        if (!articulo.Leer(fila.articulo))
-            return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
-                                       QStringLiteral(" del item ") + fila.item +
-                                       QStringLiteral(" ya no existe."),
-                                   titulo);
+        const QString clave = Dialecto::SinCaso(fila.articulo.trimmed());
+        const auto leido = leidos.find(clave);
+        const bool primero = leido != leidos.end() && !tomados.contains(clave);
+        tomados.insert(clave);
+        std::optional<ClsArticulo> releido;
+        if (!primero) {
+            releido.emplace();
+            releido->setConexionActiva(cnRecepcion());
+            // An article gone since it was entered would leave its amounts in the totals
+            // without its item: the posting is refused.
+            if (!releido->LeerParaStock(fila.articulo))
+                return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
+                                           QStringLiteral(" del item ") + fila.item +
+                                           QStringLiteral(" ya no existe."),
+                                       titulo);
+        }
+        ClsArticulo &articulo = primero ? leido->second : *releido;
         if (articulo.INVENTARIO() == QLatin1String("S") && fila.Unidades == 0)
             continue;
         SesionFacturacion::ItemActual &item = s.calculo;
@@ -395,7 +417,7 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
             c.proveedor,
             c.razonSocial};
         if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), ultimaCompra, costoPromedio,
-                                                 despacho, articulo, it) ||
+                                                 despacho, articulo, it, true) ||
             !RutinasDorsel::GraboNumerosSerie(QStringLiteral("R"), fila.Series,
                                               fila.vencimientosSeries, fila.ItemPed, c.proveedor,
                                               c.razonSocial, articulo, it))

@@ -23,6 +23,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace Recepcion {
 
 namespace {
@@ -146,10 +148,21 @@ constexpr std::pair<const char *, double FilaRecepcion::*> kNumerosFila[] = {
     {"recFin", &FilaRecepcion::RecFin},
     {"bonific", &FilaRecepcion::Bonific}};
 
+// The lines up to the last one holding a text: the entry's grid keeps hundreds of empty lines,
+// and the session is written out whole before every posting.
 QJsonArray escriboLineas(const ArregloLineas &lineas)
 {
+    int usadas = lineas.Filas();
+    const auto vacia = [&lineas](int f) {
+        for (int c = 0; c < lineas.Columnas(); ++c)
+            if (!lineas(f, c).isEmpty())
+                return false;
+        return true;
+    };
+    while (usadas > 0 && vacia(usadas - 1))
+        --usadas;
     QJsonArray a;
-    for (int f = 0; f < lineas.Filas(); ++f) {
+    for (int f = 0; f < usadas; ++f) {
         QJsonArray fila;
         for (int c = 0; c < lineas.Columnas(); ++c)
             fila.append(lineas(f, c));
@@ -158,10 +171,12 @@ QJsonArray escriboLineas(const ArregloLineas &lineas)
     return a;
 }
 
-void leoLineas(const QJsonArray &a, ArregloLineas &lineas)
+// The lines read, then as many empty ones as the session had written (`filas`, when the text
+// says).
+void leoLineas(const QJsonArray &a, const QJsonValue &filas, ArregloLineas &lineas)
 {
-    lineas.Redimensiono(int(a.size()), lineas.Columnas());
-    for (int f = 0; f < lineas.Filas(); ++f) {
+    lineas.Redimensiono(std::max(int(a.size()), filas.toInt()), lineas.Columnas());
+    for (int f = 0; f < int(a.size()); ++f) {
         const QJsonArray fila = a.at(f).toArray();
         for (int c = 0; c < lineas.Columnas(); ++c)
             lineas(f, c) = fila.at(c).toString();
@@ -753,14 +768,21 @@ QByteArray SesionRecepcion::SesionEnTexto() const
         QJsonObject o;
         MiembrosSesion::Escribo(o, fila, kTextosFila);
         MiembrosSesion::Escribo(o, fila, kNumerosFila);
-        o.insert(QStringLiteral("descuento"), double(fila.DescuentoItem));
-        o.insert(QStringLiteral("tasa"), fila.Tasa);
-        o.insert(QStringLiteral("humedad"), double(fila.humedad));
-        o.insert(QStringLiteral("difPeso"), double(fila.difPeso));
-        QJsonArray talles;
-        for (float talle : fila.Talles)
-            talles.append(double(talle));
-        o.insert(QStringLiteral("talles"), talles);
+        // Zeros left out, as for the members above: reading gives zero for what is not there.
+        const auto numero = [&o](const QString &nombre, double valor) {
+            if (valor != 0)
+                o.insert(nombre, valor);
+        };
+        numero(QStringLiteral("descuento"), double(fila.DescuentoItem));
+        numero(QStringLiteral("tasa"), fila.Tasa);
+        numero(QStringLiteral("humedad"), double(fila.humedad));
+        numero(QStringLiteral("difPeso"), double(fila.difPeso));
+        if (std::any_of(fila.Talles.begin(), fila.Talles.end(), [](float t) { return t != 0; })) {
+            QJsonArray talles;
+            for (float talle : fila.Talles)
+                talles.append(double(talle));
+            o.insert(QStringLiteral("talles"), talles);
+        }
         filas.append(o);
     }
     QJsonArray cajas;
@@ -770,7 +792,9 @@ QByteArray SesionRecepcion::SesionEnTexto() const
                                      {QStringLiteral("filas"), filas},
                                      {QStringLiteral("cajas"), cajas},
                                      {QStringLiteral("percepciones"), escriboLineas(percepciones)},
+                                     {QStringLiteral("filasPercepciones"), percepciones.Filas()},
                                      {QStringLiteral("asiento"), escriboLineas(asiento.lineas)},
+                                     {QStringLiteral("filasAsiento"), asiento.lineas.Filas()},
                                      {QStringLiteral("asientoGenerado"), asiento.sugerido}})
         .toJson(QJsonDocument::Compact);
 }
@@ -823,8 +847,10 @@ bool SesionRecepcion::SesionDeTexto(const QByteArray &texto)
     const QJsonArray cajas = raiz.value(QStringLiteral("cajas")).toArray();
     for (int i = 0; i < kCajas; ++i)
         m_cajas[std::size_t(i)] = cajas.at(i).toDouble();
-    leoLineas(raiz.value(QStringLiteral("percepciones")).toArray(), percepciones);
-    leoLineas(raiz.value(QStringLiteral("asiento")).toArray(), asiento.lineas);
+    leoLineas(raiz.value(QStringLiteral("percepciones")).toArray(),
+              raiz.value(QStringLiteral("filasPercepciones")), percepciones);
+    leoLineas(raiz.value(QStringLiteral("asiento")).toArray(),
+              raiz.value(QStringLiteral("filasAsiento")), asiento.lineas);
     asiento.sugerido = raiz.value(QStringLiteral("asientoGenerado")).toBool();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "ModificacionesServicioWeb.h"
 #include "PerfilUsuario.h"
@@ -30,6 +31,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace CierreOrdenes {
 
@@ -497,14 +499,39 @@ bool ActualizoMateriaPrima(const Cierre &c, int casilla)
                                   kConceptoMateria, QStringLiteral("ORDPROD"));
     const double producto = casilla == 0 ? c.aProducir : c.grupos[1].cantidad;
     const double factor = Factor(c.orden, producto);
-    Recordset rst;
-    LeoItems(rst, c.orden.NUMERO());
+    struct Materia
+    {
+        QString item, articulo, npi;
+        double aProducir = 0;
+    };
+    std::vector<Materia> materias;
+    {
+        Recordset rst;
+        LeoItems(rst, c.orden.NUMERO());
+        const bool conNpi =
+            DatosGenerales.NMOD == QLatin1String("ZAPU") && rst.TieneCampo(QStringLiteral("NPI"));
+        for (; !rst.Eof(); rst.MoveNext())
+            materias.push_back({rst.Texto(QStringLiteral("ITEM")),
+                                rst.Texto(QStringLiteral("ARTICULO")).trimmed(),
+                                conNpi ? rst.Texto(QStringLiteral("NPI")).trimmed() : QString(),
+                                rst.Fields(QStringLiteral("APRODUCIR")).toDouble()});
+        if (rst.Fallo())
+            return false;
+    }
+    // The raw materials' articles read in one statement, the posting holding their locks. Their
+    // lines write nothing of the article but its stock, so one object serves each line of it.
+    QStringList codigos;
+    for (const Materia &m : materias)
+        codigos << m.articulo;
+    RutinasDorsel::ArticulosParaStock articulos;
+    if (!RutinasDorsel::LeoArticulosParaStock(codigos, Gestion(), kCaptionItem, articulos))
+        return false;
     int lineas = 0;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const double q =
-            RedondeoCantidad(rst.Fields(QStringLiteral("APRODUCIR")).toDouble() * factor);
-        ClsArticulo a;
-        if (LeoArticulo(a, rst.Texto(QStringLiteral("ARTICULO")))) {
+    for (const Materia &m : materias) {
+        const double q = RedondeoCantidad(m.aProducir * factor);
+        const auto leido = articulos.find(Dialecto::SinCaso(m.articulo));
+        if (leido != articulos.end()) {
+            ClsArticulo &a = leido->second;
             if (lineas == 0 && !GraboCabecera(c, casilla, 0))
                 return false;
             Linea l;
@@ -512,22 +539,17 @@ bool ActualizoMateriaPrima(const Cierre &c, int casilla)
             l.numero = ++lineas;
             l.signo = QStringLiteral("S");
             l.cantidad = l.bultos = q;
-            if (DatosGenerales.NMOD == QLatin1String("ZAPU") &&
-                rst.TieneCampo(QStringLiteral("NPI")))
-                l.npi = rst.Texto(QStringLiteral("NPI")).trimmed();
+            l.npi = m.npi;
             ClsItitems it;
             if (!GraboItem(c, l, a, it) ||
                 !RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("N"),
                                                      QStringLiteral("N"), {}, a, it))
                 return false;
         }
-        if (!SumoUsado(c, rst.Texto(QStringLiteral("ITEM")),
-                       {QStringLiteral("UTILIZADO"), QStringLiteral("UTILIZADOP")}, q,
+        if (!SumoUsado(c, m.item, {QStringLiteral("UTILIZADO"), QStringLiteral("UTILIZADOP")}, q,
                        kCaptionItem))
             return false;
     }
-    if (rst.Fallo())
-        return false;
     return SumoUsado(c, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")}, producto,
                      kCaptionOrden);
 }

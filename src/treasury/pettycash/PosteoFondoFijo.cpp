@@ -4,7 +4,6 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
-#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -73,11 +72,17 @@ int signoDelCodigo(const QString &codigo)
                : 1;
 }
 
+// The one column of the supplier a line takes, read for each line: the supplier's whole row
+// was most of a rendering's reading.
 QString retencionGanancias(const QString &proveedor)
 {
-    ClsProveedo p;
-    p.setConexionActiva(*ConexionGestion);
-    return p.Leer(proveedor) ? p.RETGAN() : QString();
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst, QStringLiteral("SELECT RETGAN FROM PROVEEDO WHERE NUMERO = ?"),
+            {RutinasBaseDatos::ValorTexto(proveedor.trimmed())}, *ConexionGestion,
+            QStringLiteral("Lee Proveedor")) <= 0)
+        return QString();
+    return rst.Texto(QStringLiteral("RETGAN")).trimmed();
 }
 
 bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &contexto)

@@ -188,6 +188,26 @@ TEST_P(GrabacionRecepcionPrueba, LaRecepcionSumaALaOrdenLoRecibidoDondeCorrespon
     EXPECT_EQ(pendientes(), 0);
 }
 
+// Two rows of one article in a reception that moves costs: the second works from the stock and
+// average cost the first left, as two receptions would.
+TEST_P(GrabacionRecepcionPrueba, DosFilasDelArticuloPromedianElCostoUnaTrasOtra)
+{
+    filaTablas(QStringLiteral("SI121RP"),
+               funcionTablas({{1, "Recepcion"}, {16, "FP"}, {19, "1"}, {22, "ESS"}, {60, "+"}}));
+    SesionRecepcion s = sesion("RP");
+    ASSERT_TRUE(s.AgregoItem(linea("A1", 2, 10)));
+    ASSERT_TRUE(s.AgregoItem(linea("A1", 2, 20)));
+    ASSERT_TRUE(s.AgregoItem(linea("A2", 1, 30)));
+    ASSERT_EQ(posteo(s), Fin::Registrado);
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO || ' ' || CAST(ROUND(PPPML * 100) AS INTEGER) "
+                                     "|| ' ' || CAST(ROUND(PRULTCPAML * 100) AS INTEGER) FROM "
+                                     "ARTICULO WHERE NUMERO IN ('A1','A2') ORDER BY NUMERO")),
+              (QStringList{"A1 1500 2000", "A2 3000 3000"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ' ' || CAST(ROUND(PPPML * 100) AS INTEGER) "
+                                     "FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{"0001 1000", "0002 1500", "0003 3000"}));
+}
+
 TEST_P(GrabacionRecepcionPrueba, ElValeDejaFueraLosItemsDeStockSinUnidadesYCierraLaNumeracion)
 {
     struct Caso

@@ -332,9 +332,36 @@ TEST_P(SesionRecepcionPrueba, LaSesionComoTextoVuelveIgual)
     r.Series[0] = QStringLiteral("X1");
     r.VtoSeries[0] = QStringLiteral("01/01/2027");
     ASSERT_TRUE(s.AgregoItem(r));
+    // An entry line after an empty one, and the grid's empty lines after it, come back too.
+    s.asiento.lineas(0, 0) = QStringLiteral("4.1.01");
+    s.asiento.lineas(2, 0) = QStringLiteral("2.1.01");
+    s.asiento.lineas(2, 3) = QStringLiteral("H");
     SesionRecepcion leida;
+    leida.asiento.lineas.Redimensiono(1, s.asiento.lineas.Columnas());
     ASSERT_TRUE(leida.SesionDeTexto(s.SesionEnTexto()));
     EXPECT_EQ(leida.SesionEnTexto(), s.SesionEnTexto());
+    EXPECT_EQ(leida.asiento.lineas.Filas(), s.asiento.lineas.Filas());
+    EXPECT_EQ(leida.asiento.lineas(2, 3), QStringLiteral("H"));
+    EXPECT_TRUE(leida.asiento.lineas(1, 0).isEmpty());
+    EXPECT_EQ(leida.percepciones.Filas(), s.percepciones.Filas());
+    const Recepcion::FilaRecepcion &fila = leida.items.filas[0];
+    EXPECT_EQ(fila.articulo, QStringLiteral("A2"));
+    EXPECT_EQ(fila.Unidades, 3);
+    EXPECT_EQ(fila.Precio, 12.5);
+    EXPECT_TRUE(fila.Series.startsWith(QStringLiteral("X1")));
+    EXPECT_EQ(leida.cabecera.despacho, QStringLiteral("D1"));
+    // Read over a session holding other values, the blank and zero members come back blank and
+    // zero, though the text leaves them out.
+    SesionRecepcion otra = sesion();
+    RegistroItemRecepcion llena = linea("A2", 5, 7);
+    llena.Partida = QStringLiteral("P9");
+    ASSERT_TRUE(otra.AgregoItem(llena));
+    otra.cabecera.despacho = QStringLiteral("D9");
+    otra.cabecera.cotizacion = 3;
+    ASSERT_TRUE(otra.SesionDeTexto(s.SesionEnTexto()));
+    EXPECT_EQ(otra.SesionEnTexto(), s.SesionEnTexto());
+    EXPECT_TRUE(otra.items.filas[0].Partida.isEmpty());
+    EXPECT_EQ(otra.cabecera.cotizacion, s.cabecera.cotizacion);
     EXPECT_EQ(leida.Totales(), s.Totales());
     EXPECT_EQ(leida.cabecera.tipo.tipo, QStringLiteral("FP"));
     EXPECT_FALSE(leida.SesionDeTexto("{}"));
