@@ -106,6 +106,15 @@ TEST(RegistroFijo, ElCampoEscritoEnElRegistroEsSuTextoEnSuLugar)
     compruebo(Texto(2, 4), qint64(5), "texto de otra clase");
     compruebo(Ceros(1, 3), qint64(1234), "ceros que no caben");
     compruebo(Centavos(2, 9), 1234.5, "centavos");
+    compruebo(Centavos(2, 9), -1234.5, "centavos negativos");
+    compruebo(Centavos(2, 9, 2, QLatin1Char(' ')), -0.5, "centavos negativos con blancos");
+    compruebo(Centavos(2, 9, 4, QLatin1Char(' ')), 0.0, "cero con blancos");
+    compruebo(Centavos(1, 4), 123.45, "centavos que no caben");
+    compruebo(Centavos(1, 5), -123.45, "centavos que no caben por el signo");
+    compruebo(Centavos(1, 5, 2, QLatin1Char(' ')), -123.45, "negativos con blancos que no caben");
+    compruebo(Centavos(1, 16), 1e300, "centavos sin fin");
+    compruebo(Centavos(1, 6), qint64(12), "centavos de un entero");
+    compruebo(Centavos(1, 6), QStringLiteral("12"), "centavos de otra clase");
     compruebo(Constante(4, QStringLiteral("60")), QStringLiteral("x"), "constante");
     compruebo(Fecha(1, 8, QStringLiteral("yyyyMMdd")), qint64(3), "fecha de otra clase");
     compruebo(Fecha(1, 8, QStringLiteral("yyyyMMdd")), QDate(), "fecha vacía");

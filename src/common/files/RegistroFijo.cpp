@@ -35,28 +35,46 @@ std::optional<double> numero(const Valor &valor)
     return std::nullopt;
 }
 
-// The amount in units of 10^-decimals, as the file's digits.
-std::optional<QString> centavos(const Campo &c, double valor)
+// The amount in units of 10^-decimals, as the file's digits, written at `destino` (the field's
+// width): false when it does not fit.
+bool centavosEn(const Campo &c, double valor, QChar *destino)
 {
     const double unidades = std::abs(RutinasGenerales::RedondeoEnUnidades(valor, c.decimales));
-    if (!std::isfinite(unidades) || unidades >= 9e17)
-        return std::nullopt;
-    const auto entero = static_cast<qint64>(unidades);
+    if (!std::isfinite(unidades) || unidades >= 9e17 || c.ancho <= 0)
+        return false;
+    auto entero = static_cast<qint64>(unidades);
     const bool negativo = valor < 0 && entero != 0;
-    QString digitos = QString::number(entero);
-    if (c.relleno == QLatin1Char(' ')) {
-        digitos = digitos.rightJustified(c.decimales + 1, QLatin1Char('0'));
-        if (negativo)
-            digitos.prepend(QLatin1Char('-'));
-        if (digitos.size() > c.ancho)
-            return std::nullopt;
-        return digitos.rightJustified(c.ancho, QLatin1Char(' '));
-    }
+    // The digits from the right, at least one (and decimals + 1 with blanks before them).
+    const int minimo = c.relleno == QLatin1Char(' ') ? c.decimales + 1 : 1;
     const int lugar = negativo ? c.ancho - 1 : c.ancho;
-    if (digitos.size() > lugar)
+    int escritos = 0;
+    while (entero > 0 || escritos < minimo) {
+        if (escritos >= lugar)
+            return false;
+        destino[c.ancho - 1 - escritos] = QChar(char16_t(u'0' + entero % 10));
+        entero /= 10;
+        ++escritos;
+    }
+    if (c.relleno == QLatin1Char(' ')) {
+        const int blancos = c.ancho - escritos - (negativo ? 1 : 0);
+        std::fill_n(destino, blancos, QLatin1Char(' '));
+        if (negativo)
+            destino[blancos] = QLatin1Char('-');
+        return true;
+    }
+    const int desde = negativo ? 1 : 0;
+    std::fill(destino + desde, destino + c.ancho - escritos, QLatin1Char('0'));
+    if (negativo)
+        destino[0] = QLatin1Char('-');
+    return true;
+}
+
+std::optional<QString> centavos(const Campo &c, double valor)
+{
+    QString texto(c.ancho, Qt::Uninitialized);
+    if (!centavosEn(c, valor, texto.data()))
         return std::nullopt;
-    digitos = digitos.rightJustified(lugar, QLatin1Char('0'));
-    return negativo ? QLatin1Char('-') + digitos : digitos;
+    return texto;
 }
 
 int enterosNumeroFijo(const Campo &c)
@@ -442,7 +460,7 @@ QString CampoComas(const QString &texto)
 
 bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QString *motivo)
 {
-    // Texts, blanks and dates, most of a record's fields, written in place in the record.
+    // Texts, blanks, amounts and dates, most of a record's fields, written in place in the record.
     const qsizetype desde = campo.posicion - 1;
     if (campo.tipo != Tipo::Constante && desde >= 0 && campo.ancho > 0 &&
         desde + campo.ancho <= registro.size()) {
@@ -463,11 +481,18 @@ bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QSt
             std::fill(d + largo, d + campo.ancho, QLatin1Char(' '));
             return true;
         }
-        std::array<QChar, 32> fecha;
+        std::array<QChar, 32> texto;
+        if (campo.tipo == Tipo::Centavos && campo.ancho <= qsizetype(texto.size())) {
+            const std::optional<double> v = numero(valor);
+            if (v && centavosEn(campo, *v, texto.data())) {
+                std::copy_n(texto.data(), campo.ancho, registro.data() + desde);
+                return true;
+            }
+        }
         if (campo.tipo == Tipo::Fecha && f &&
-            fechaEnNumeros(*f, campo.formato, fecha.data(), qsizetype(fecha.size())) ==
+            fechaEnNumeros(*f, campo.formato, texto.data(), qsizetype(texto.size())) ==
                 campo.ancho) {
-            std::copy_n(fecha.data(), campo.ancho, registro.data() + desde);
+            std::copy_n(texto.data(), campo.ancho, registro.data() + desde);
             return true;
         }
     }
