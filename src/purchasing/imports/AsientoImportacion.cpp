@@ -389,6 +389,11 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             formato.push_back(LineaFormato::De(filas.Texto(QStringLiteral("FUNCION"))));
         }
     }
+    // Each format line's own account as the lines carry it, made once for every item.
+    std::vector<QString> cuentasFormato;
+    for (const LineaFormato &f : formato)
+        cuentasFormato.push_back(aDoce(f.cuenta));
+    const QString sinImputacion = aDoce({});
 
     QVariantList valores;
     const auto [desde, hasta] = rangoOrdenes(p);
@@ -516,7 +521,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         for (const Item &item : items) {
             const TablaImportes t =
                 ArmoTablaImportes(item.valores, totales, gastos, cotiz1, cotiz2);
-            for (const LineaFormato &f : formato) {
+            for (std::size_t n = 0; n < formato.size(); ++n) {
+                const LineaFormato &f = formato[n];
                 if (cancelacion.Pedida())
                     return false;
                 const int posicion = f.Posicion();
@@ -532,7 +538,7 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
                 if (l.local == 0 && l.extranjero == 0)
                     continue;
                 const QChar marca = f.cuenta.isEmpty() ? QChar() : f.cuenta.at(0);
-                Imputacion imp{aDoce(f.cuenta), aDoce({}), aDoce({})};
+                Imputacion imp{cuentasFormato[n], sinImputacion, sinImputacion};
                 bool balancea = true;
                 if (marca == u'/')
                     imp = deProveedor;
