@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace NumerosConMarcas {
@@ -21,8 +21,12 @@ Partes Descompongo(double valor, int decimales)
         return p;
     }
     // Fifteen significant digits: a double holds no more that a person typed.
+    // Written as the C library's "%.14e" writes it, correctly rounded, without its formatting
+    // machinery: every amount of every record passes here.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(valor));
+    const std::to_chars_result escrito = std::to_chars(
+        buffer, buffer + sizeof buffer - 1, std::fabs(valor), std::chars_format::scientific, 14);
+    *escrito.ptr = '\0';
     QString mantisa;
     const char *c = buffer;
     for (; *c != '\0' && *c != 'e'; ++c)
