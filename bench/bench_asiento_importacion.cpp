@@ -11,8 +11,10 @@
 // What the floor leaves out is the entry itself: each item's amounts prorated and laid on the
 // format's lines, the lines summed by account, turned, sorted and their rounding absorbed, and
 // every line made into its 582-character record (about 24,000 records a run). Measured with
-// callgrind on SQLite, that work is about 40% of the program's instructions (the records alone
-// about 25%), so the program stays near 2.5 times the floor on either engine.
+// callgrind on SQLite, the records take about 29% of the program's instructions and the entry's
+// lines about 15%; the rest is the reading, which costs more through the connection's recordsets
+// than through plain queries. Side by side the program took 3.4 times the floor on SQLite and 1.9
+// times on PostgreSQL, where the floor's reads wait on the server as the program's do.
 
 #include "AsientoImportacion.h"
 #include "BaseDePrueba.h"
