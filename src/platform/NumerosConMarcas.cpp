@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace NumerosConMarcas {
@@ -27,11 +27,13 @@ Partes Descompongo(double valor, int decimales)
     const std::to_chars_result escrito = std::to_chars(
         buffer, buffer + sizeof buffer - 1, std::fabs(valor), std::chars_format::scientific, 14);
     *escrito.ptr = '\0';
-    QString mantisa;
+    char cifras[sizeof buffer];
+    qsizetype largo = 0;
     const char *c = buffer;
     for (; *c != '\0' && *c != 'e'; ++c)
         if (*c >= '0' && *c <= '9')
-            mantisa.append(QLatin1Char(*c));
+            cifras[largo++] = *c;
+    const QString mantisa = QString::fromLatin1(cifras, largo);
     const int exponente = *c == 'e' ? std::atoi(c + 1) : 0;
 
     QString digitos;
