@@ -13,7 +13,7 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
-#include "MemoriaDeCorrida.h"
+#include "PicoDeMemoria.h"
 #include "SoporteRECE.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -77,12 +77,12 @@ bool creoComprobantes(clsConexion &cn)
 // it could not be told, -2 when the file was not written whole; the file's name in `archivo`.
 long memoriaDelMes(const QString &carpeta, int mes, int registros, QString &archivo)
 {
-    const MemoriaDeCorrida memoria;
+    const PicoDeMemoria memoria;
     SoporteRECE::Resultado r;
     if (!SoporteRECE::Genero(carpeta, 2024, mes, {}, r) || r.registros != registros)
         return -2;
     archivo = r.archivo;
-    return memoria.KB();
+    return memoria.kB();
 }
 
 // The company of the case's engine with its two months, and the program's April file written

@@ -7,7 +7,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
-#include "MemoriaDeCorrida.h"
+#include "PicoDeMemoria.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasImpuestos.h"
@@ -137,7 +137,7 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
         archivos[a].setFileName(base.carpeta() + QStringLiteral("VENTAS%1.TXT").arg(a));
         archivos[a].open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
-    const MemoriaDeCorrida memoria;
+    const PicoDeMemoria memoria;
     QElapsedTimer reloj;
     reloj.start();
     VentasRG1361::Resultado r;
@@ -147,7 +147,7 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
     for (QFile &f : archivos)
         f.close();
     const double tArchivos = reloj.elapsed() / 1000.0;
-    const long kb = memoria.KB();
+    const long kb = memoria.kB();
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
         std::printf("%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
     dialogos.olvido();

@@ -7,7 +7,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
-#include "MemoriaDeCorrida.h"
+#include "PicoDeMemoria.h"
 #include "SoporteProveedores.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
@@ -91,12 +91,12 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
     pedido.jurisdiccion = QStringLiteral("CF");
     pedido.codigo = QStringLiteral("029");
     pedido.carpeta = base.carpeta();
-    const MemoriaDeCorrida memoria;
+    const PicoDeMemoria memoria;
     QElapsedTimer reloj;
     reloj.start();
     const SoporteProveedores::Resultado r = SoporteProveedores::GeneroSoporteMagnetico(pedido);
     const double tArchivo = reloj.elapsed() / 1000.0;
-    const long kb = memoria.KB();
+    const long kb = memoria.kB();
     const bool ok = r.fin == SoporteProveedores::Fin::Terminado && !r.resumen.Archivos().empty() &&
                     r.resumen.Archivos()[0].registros == kRetenciones;
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
