@@ -1,10 +1,20 @@
 // The accounting entry of import orders: 2,000 received orders of 10 items each, every item on
 // an article of its own account, laid on a format of four lines and written as a detailed
 // version-6 interchange file (one entry per order), on SQLite and (when TMOX_TEST_PG names a
-// server) on PostgreSQL. Beside it, in the same run, the floor: the same records, as the
-// program wrote them, written one by one into a file and flushed. Orders per second of each, from
-// the medians of nine interleaved runs, and their ratio are printed. Each engine runs in a
-// process of its own.
+// server) on PostgreSQL. Beside it, in the same run, the floor: the rows the entry is made of
+// (the orders with their parties' accounts, their items with their articles' accounts and their
+// expenses) read by three plain forward-only queries, every value taken, and the records the
+// program wrote written one by one into a file and flushed. Orders per second of each, from the
+// medians of nine interleaved runs, and their ratio are printed. Each engine runs in a process of
+// its own.
+//
+// What the floor leaves out is the entry itself: each item's amounts prorated and laid on the
+// format's lines, the lines summed by account, turned, sorted and their rounding absorbed, and
+// every line made into its 582-character record (about 24,000 records a run). Measured with
+// callgrind on SQLite, the records take about 29% of the program's instructions and the entry's
+// lines about 15%; the rest is the reading, which costs more through the connection's recordsets
+// than through plain queries. Side by side the program took 3.4 times the floor on SQLite and 1.9
+// times on PostgreSQL, where the floor's reads wait on the server as the program's do.
 
 #include "AsientoImportacion.h"
 #include "BaseDePrueba.h"
@@ -22,6 +32,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 #include <memory>
@@ -164,7 +175,8 @@ void Programa(benchmark::State &state)
     });
 }
 
-// The same records written one by one, as a plain program would, and flushed.
+// The rows read as a plain program would, every value taken, then the same records written one
+// by one and flushed.
 void Plano(benchmark::State &state)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
@@ -181,8 +193,59 @@ void Plano(benchmark::State &state)
         if (f.open(QIODevice::ReadOnly))
             e->registros = f.readAll();
     }
+    const QString deLasOrdenes =
+        QStringLiteral(" WHERE OICABEZA.FECEMISION >= ? AND OICABEZA.FECEMISION <= ? AND "
+                       "OICABEZA.ESTADO >= ? AND OICABEZA.ESTADO <= ? AND OICABEZA.FECHAREC IS "
+                       "NOT NULL ORDER BY OICABEZA.ORDENIMP, OICABEZA.SECUENCIA, "
+                       "OICABEZA.HISTORICO");
+    const QString sentencias[] = {
+        QStringLiteral(
+            "SELECT OIGASTOS.ORDENIMP, OIGASTOS.SECUENCIA, OIGASTOS.HISTORICO, OIGASTOS.ITEM, "
+            "OIGASTOS.ATRIBUTO, OIGASTOS.TOTALML, OIGASTOS.TOTALME FROM OICABEZA INNER JOIN "
+            "OIGASTOS ON OIGASTOS.ORDENIMP = OICABEZA.ORDENIMP AND OIGASTOS.SECUENCIA = "
+            "OICABEZA.SECUENCIA AND OIGASTOS.HISTORICO = OICABEZA.HISTORICO AND OIGASTOS.ITEM > "
+            "'01'") +
+            deLasOrdenes + QStringLiteral(", OIGASTOS.ITEM"),
+        QStringLiteral(
+            "SELECT OICABEZA.ORDENIMP, OICABEZA.SECUENCIA, OICABEZA.HISTORICO, "
+            "OICABEZA.FECEMISION, OICABEZA.PROVEEDOR, OICABEZA.DESPACHANTE, OICABEZA.COTIZ1, "
+            "OICABEZA.COTIZ2, OICABEZA.IMPUTACION, OICABEZA.CCOSTOS, OICABEZA.ANEGOCIO, "
+            "PROV.IMPUTACML, PROV.CCOSTOSML, PROV.ANEGOCIOML, DESP.IMPUTACML, DESP.CCOSTOSML, "
+            "DESP.ANEGOCIOML FROM OICABEZA LEFT JOIN PROVEEDO PROV ON PROV.NUMERO = "
+            "OICABEZA.PROVEEDOR LEFT JOIN PROVEEDO DESP ON DESP.NUMERO = OICABEZA.DESPACHANTE") +
+            deLasOrdenes,
+        QStringLiteral(
+            "SELECT OIITEMS.ORDENIMP, OIITEMS.SECUENCIA, OIITEMS.HISTORICO, OIITEMS.ARTICULO, "
+            "OIITEMS.TOTAL, OIITEMS.CALCULADO, OIITEMS.INGRESADO, OIITEMS.VALORATR2, "
+            "OIITEMS.VALORATR3, OIITEMS.VALORATR4, OIITEMS.VALORATR5, ARTICULO.IMPCOMPRA, "
+            "ARTICULO.CCCOMPRA, ARTICULO.ANCOMPRA FROM OICABEZA INNER JOIN OIITEMS ON "
+            "OIITEMS.ORDENIMP = OICABEZA.ORDENIMP AND OIITEMS.SECUENCIA = OICABEZA.SECUENCIA AND "
+            "OIITEMS.HISTORICO = OICABEZA.HISTORICO LEFT JOIN ARTICULO ON ARTICULO.NUMERO = "
+            "OIITEMS.ARTICULO") +
+            deLasOrdenes + QStringLiteral(", OIITEMS.ITEM")};
     const QString ruta = e->ruta + QStringLiteral(".plano");
-    MidoCorridas(state, "la escritura plana falló", [&] {
+    MidoCorridas(state, "la lectura o la escritura plana falló", [&] {
+        qint64 filas = 0;
+        for (const QString &sentencia : sentencias) {
+            QSqlQuery q(ConexionGestion->ConexionActiva());
+            q.setForwardOnly(true);
+            if (!q.prepare(sentencia))
+                return false;
+            for (const QVariant &v :
+                 {QVariant(QDate(2026, 3, 1)), QVariant(QDate(2026, 3, 31)),
+                  QVariant(QStringLiteral("01")), QVariant(QStringLiteral("01"))})
+                q.addBindValue(v);
+            if (!q.exec())
+                return false;
+            const int columnas = q.record().count();
+            while (q.next()) {
+                for (int c = 0; c < columnas; ++c)
+                    benchmark::DoNotOptimize(q.value(c));
+                ++filas;
+            }
+        }
+        if (filas != qint64(kOrdenes) * (2 + kItems))
+            return false;
         QFile f(ruta);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
@@ -209,12 +272,11 @@ int main(int argc, char **argv)
             VentanasCompras::Registro();
         },
         [](double programa, double plano) {
-            std::printf(
-                "\n%d órdenes de %d ítems en versión 6: programa %.0f órdenes/s, escritura "
-                "plana de los mismos registros %.0f órdenes/s; el programa tarda %.2f veces "
-                "lo plano\n",
-                kOrdenes, kItems, kOrdenes * 1000.0 / programa, kOrdenes * 1000.0 / plano,
-                programa / plano);
+            std::printf("\n%d órdenes de %d ítems en versión 6: programa %.0f órdenes/s, lectura "
+                        "y escritura planas %.0f órdenes/s; el programa tarda %.2f veces "
+                        "lo plano\n",
+                        kOrdenes, kItems, kOrdenes * 1000.0 / programa, kOrdenes * 1000.0 / plano,
+                        programa / plano);
         },
         [] { g_empresa.reset(); });
 }

@@ -13,6 +13,7 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
+#include "PicoDeMemoria.h"
 #include "SoporteRECE.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -22,13 +23,11 @@
 #include <QFile>
 #include <QSqlQuery>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,34 +72,17 @@ bool creoComprobantes(clsConexion &cn)
            creoMes(cn, 5, kComprobantes + 1, kComprobantesMayo) && t.commit();
 }
 
-// A figure of the process's status file, in KB.
-long estadoEnKB(const char *campo)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &linea : f.readAll().split('\n'))
-        if (linea.startsWith(campo))
-            return linea.mid(qsizetype(std::strlen(campo))).trimmed().split(' ').front().toLong();
-    return -1;
-}
-
 // The month's file written once into the folder, and the memory its run took above what the
 // process held before it (freed memory given back first, the peak reset to the present): -1 when
 // it could not be told, -2 when the file was not written whole; the file's name in `archivo`.
 long memoriaDelMes(const QString &carpeta, int mes, int registros, QString &archivo)
 {
-    malloc_trim(0);
-    QFile picos(QStringLiteral("/proc/self/clear_refs"));
-    const bool medida = picos.open(QIODevice::WriteOnly) && picos.write("5") == 1;
-    picos.close();
-    const long antes = estadoEnKB("VmRSS:");
+    const PicoDeMemoria memoria;
     SoporteRECE::Resultado r;
     if (!SoporteRECE::Genero(carpeta, 2024, mes, {}, r) || r.registros != registros)
         return -2;
     archivo = r.archivo;
-    const long pico = estadoEnKB("VmHWM:");
-    return medida && antes >= 0 && pico >= 0 ? pico - antes : -1;
+    return memoria.kB();
 }
 
 // The company of the case's engine with its two months, and the program's April file written

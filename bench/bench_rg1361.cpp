@@ -1,17 +1,18 @@
-// How long the sales side of a month's book files takes for 50 000 vouchers, each with two VAT
-// rates and two items, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL; beside
-// it, in the same run, the floor: the same rows (vouchers, rates and items) read by plain Qt
-// queries and the files' bytes written again by a plain file write.
+// How long the sales side of a month's book files takes for 50 000 vouchers (or TMOX_BENCH_FILAS),
+// each with two VAT rates and two items, written into files, on SQLite and (when TMOX_TEST_PG names
+// a server) on PostgreSQL; beside it, in the same run, the floor: the same rows (vouchers, rates
+// and items) read by plain Qt queries and the files' bytes written again by a plain file write. The
+// memory the run takes above what the process held before it is printed too.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
+#include "PicoDeMemoria.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasImpuestos.h"
 #include "VentasRG1361.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +23,13 @@
 
 namespace {
 
-constexpr int kComprobantes = 50000;
+// 50 000 vouchers, or as many as TMOX_BENCH_FILAS says (a million shows the run's memory stays
+// flat in its size).
+const int kComprobantes = [] {
+    bool bien = false;
+    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
+    return bien && n > 0 ? n : 50000;
+}();
 
 bool lleno(bool sqlite, QString &error)
 {
@@ -125,32 +132,39 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.DecimalCantidades = 2;
     DatosGenerales.DecimalPrecios = 2;
-    std::array<QBuffer, VentasRG1361::kArchivos> archivos;
-    for (QBuffer &b : archivos)
-        b.open(QIODevice::WriteOnly);
+    std::array<QFile, VentasRG1361::kArchivos> archivos;
+    for (std::size_t a = 0; a < archivos.size(); ++a) {
+        archivos[a].setFileName(base.carpeta() + QStringLiteral("VENTAS%1.TXT").arg(a));
+        archivos[a].open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    const PicoDeMemoria memoria;
     QElapsedTimer reloj;
     reloj.start();
     VentasRG1361::Resultado r;
     const bool ok = VentasRG1361::Genero(
         [&archivos](VentasRG1361::Archivo a) -> QIODevice * { return &archivos[std::size_t(a)]; },
         2024, 4, {}, QStringLiteral("R.G. 1361/02"), {}, r);
+    for (QFile &f : archivos)
+        f.close();
     const double tArchivos = reloj.elapsed() / 1000.0;
+    const long kb = memoria.kB();
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
         std::printf("%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
     dialogos.olvido();
     QByteArray bytes;
-    for (const QBuffer &b : archivos)
-        bytes += b.data();
+    for (QFile &f : archivos)
+        if (f.open(QIODevice::ReadOnly))
+            bytes += f.readAll();
     const double tPiso = piso(base.carpeta() + QStringLiteral("PISO.TXT"), bytes);
     std::printf("%s: archivos de ventas de %d comprobantes %s en %.2f s (%.0f comprobantes/s; "
                 "%d cabeceras, %d detalles, %d registros del libro); piso (consultas y escritura "
-                "simples) %.2f s; la corrida rinde %.2f del piso\n",
+                "simples) %.2f s; la corrida rinde %.2f del piso; memoria de la corrida %.1f MiB\n",
                 qPrintable(nombre), kComprobantes,
                 ok && r.registros[VentasRG1361::Cabecera] == kComprobantes ? "escritos"
                                                                            : "FALLIDOS",
                 tArchivos, kComprobantes / tArchivos, r.registros[VentasRG1361::Cabecera],
                 r.registros[VentasRG1361::Detalle], r.registros[VentasRG1361::Ventas], tPiso,
-                tPiso / tArchivos);
+                tPiso / tArchivos, kb / 1024.0);
     CierroConexionesDelPrograma();
 }
 

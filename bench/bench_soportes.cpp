@@ -1,10 +1,13 @@
-// How long the Capital gross-income withholding file of 100 000 withholdings takes on SQLite and
+// How long the Capital gross-income withholding file of 100 000 withholdings (or
+// TMOX_BENCH_FILAS) takes on SQLite and
 // (when TMOX_TEST_PG names a server) on PostgreSQL; beside it, in the same run, the floor: the
-// same rows read by a plain Qt query and the same records written by a plain file write.
+// same rows read by a plain Qt query and the same records written by a plain file write. The
+// memory the file's run takes above what the process held before it is printed too.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
+#include "PicoDeMemoria.h"
 #include "SoporteProveedores.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
@@ -18,7 +21,13 @@
 
 namespace {
 
-constexpr int kRetenciones = 100000;
+// 100 000 withholdings, or as many as TMOX_BENCH_FILAS says (a million shows the run's memory
+// stays flat in its size).
+const int kRetenciones = [] {
+    bool bien = false;
+    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
+    return bien && n > 0 ? n : 100000;
+}();
 
 bool lleno(bool sqlite, QString &error)
 {
@@ -82,10 +91,12 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
     pedido.jurisdiccion = QStringLiteral("CF");
     pedido.codigo = QStringLiteral("029");
     pedido.carpeta = base.carpeta();
+    const PicoDeMemoria memoria;
     QElapsedTimer reloj;
     reloj.start();
     const SoporteProveedores::Resultado r = SoporteProveedores::GeneroSoporteMagnetico(pedido);
     const double tArchivo = reloj.elapsed() / 1000.0;
+    const long kb = memoria.kB();
     const bool ok = r.fin == SoporteProveedores::Fin::Terminado && !r.resumen.Archivos().empty() &&
                     r.resumen.Archivos()[0].registros == kRetenciones;
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
@@ -95,10 +106,12 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
     escrito.open(QIODevice::ReadOnly);
     const QByteArray registros = escrito.readAll();
     const double tPiso = piso(base.carpeta() + QStringLiteral("PISO.TXT"), registros);
-    std::printf("%s: ARCIBA10.TXT de %d retenciones %s en %.2f s (%.0f registros/s); piso "
-                "(consulta y escritura simples) %.2f s; el archivo rinde %.2f del piso\n",
-                qPrintable(nombre), kRetenciones, ok ? "escrito" : "FALLIDO", tArchivo,
-                kRetenciones / tArchivo, tPiso, tPiso / tArchivo);
+    std::printf(
+        "%s: ARCIBA10.TXT de %d retenciones %s en %.2f s (%.0f registros/s); piso "
+        "(consulta y escritura simples) %.2f s; el archivo rinde %.2f del piso; memoria del "
+        "archivo %.1f MiB\n",
+        qPrintable(nombre), kRetenciones, ok ? "escrito" : "FALLIDO", tArchivo,
+        kRetenciones / tArchivo, tPiso, tPiso / tArchivo, kb / 1024.0);
     CierroConexionesDelPrograma();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace NumerosConMarcas {
@@ -21,13 +21,19 @@ Partes Descompongo(double valor, int decimales)
         return p;
     }
     // Fifteen significant digits: a double holds no more that a person typed.
+    // Written as the C library's "%.14e" writes it, correctly rounded, without its formatting
+    // machinery: every amount of every record passes here.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(valor));
-    QString mantisa;
+    const std::to_chars_result escrito = std::to_chars(
+        buffer, buffer + sizeof buffer - 1, std::fabs(valor), std::chars_format::scientific, 14);
+    *escrito.ptr = '\0';
+    char cifras[sizeof buffer];
+    qsizetype largo = 0;
     const char *c = buffer;
     for (; *c != '\0' && *c != 'e'; ++c)
         if (*c >= '0' && *c <= '9')
-            mantisa.append(QLatin1Char(*c));
+            cifras[largo++] = *c;
+    const QString mantisa = QString::fromLatin1(cifras, largo);
     const int exponente = *c == 'e' ? std::atoi(c + 1) : 0;
 
     QString digitos;

@@ -78,6 +78,73 @@ TEST(RegistroFijo, CadaClaseEnCadaForma)
     }
 }
 
+// A field written into a record takes its place there with the text of the field as a value alone
+// would have (the dates as the general date formatting writes them, whatever the pattern), and
+// leaves the rest of the record as it was; a value refused leaves the record untouched.
+TEST(RegistroFijo, ElCampoEscritoEnElRegistroEsSuTextoEnSuLugar)
+{
+    const auto compruebo = [](const Campo &campo, const Valor &valor, const char *nombre) {
+        const QString antes = QStringLiteral("<") +
+                              QString(campo.posicion - 1 + campo.ancho, QLatin1Char('#')) +
+                              QStringLiteral(">");
+        Campo enRegistro = campo;
+        enRegistro.posicion += 1;
+        QString registro = antes;
+        QString motivo;
+        const std::optional<QString> solo = TextoCampo(campo, valor, Forma::Fijo, &motivo);
+        const bool escrito = EscriboCampo(registro, enRegistro, valor, nullptr);
+        EXPECT_EQ(escrito, solo.has_value()) << nombre << " " << motivo.toStdString();
+        const QString esperado =
+            solo ? QString(antes).replace(enRegistro.posicion - 1, campo.ancho, *solo) : antes;
+        EXPECT_EQ(registro.toStdString(), esperado.toStdString()) << nombre;
+    };
+    const QString controles = QStringLiteral("a\tb") + QChar(0x85) + QStringLiteral("c\x7f");
+    compruebo(Texto(3, 8), controles, "texto con controles");
+    compruebo(Texto(1, 2), QStringLiteral("Ñandú"), "texto cortado");
+    compruebo(Texto(2, 4), QString(), "texto vacío");
+    compruebo(Texto(2, 4), Valor(), "sin valor");
+    compruebo(Texto(2, 4), qint64(5), "texto de otra clase");
+    compruebo(Ceros(1, 3), qint64(1234), "ceros que no caben");
+    compruebo(Centavos(2, 9), 1234.5, "centavos");
+    compruebo(Centavos(2, 9), -1234.5, "centavos negativos");
+    compruebo(Centavos(2, 9, 2, QLatin1Char(' ')), -0.5, "centavos negativos con blancos");
+    compruebo(Centavos(2, 9, 4, QLatin1Char(' ')), 0.0, "cero con blancos");
+    compruebo(Centavos(1, 4), 123.45, "centavos que no caben");
+    compruebo(Centavos(1, 5), -123.45, "centavos que no caben por el signo");
+    compruebo(Centavos(1, 5, 2, QLatin1Char(' ')), -123.45, "negativos con blancos que no caben");
+    compruebo(Centavos(1, 16), 1e300, "centavos sin fin");
+    compruebo(Centavos(1, 6), qint64(12), "centavos de un entero");
+    compruebo(Centavos(1, 6), QStringLiteral("12"), "centavos de otra clase");
+    compruebo(Constante(4, QStringLiteral("60")), QStringLiteral("x"), "constante");
+    compruebo(Fecha(1, 8, QStringLiteral("yyyyMMdd")), qint64(3), "fecha de otra clase");
+    compruebo(Fecha(1, 8, QStringLiteral("yyyyMMdd")), QDate(), "fecha vacía");
+
+    const QString patrones[] = {
+        QStringLiteral("yyyyMMdd"),   QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyMMdd"),
+        QStringLiteral("ddMMyy"),     QStringLiteral("yyyyMM"),     QStringLiteral("MM/yyyy"),
+        QStringLiteral("yyyy-MM-dd"), QStringLiteral("d/M/yyyy"),   QStringLiteral("DDMMYYYY"),
+        QStringLiteral("yyy"),        QStringLiteral("MMM yyyy"),   QStringLiteral("'d'yyyy"),
+        QStringLiteral("yy.MM dd"),   QStringLiteral("dddd")};
+    const QDate fechas[] = {QDate(2026, 1, 5),  QDate(1951, 3, 1),  QDate(2050, 12, 31),
+                            QDate(999, 12, 31), QDate(5, 6, 7),     QDate(9999, 12, 31),
+                            QDate(-44, 3, 15),  QDate(2024, 10, 10)};
+    for (const QString &patron : patrones)
+        for (const QDate &fecha : fechas) {
+            const QString general = fecha.toString(patron);
+            const std::string nombre =
+                patron.toStdString() + " " + fecha.toString(Qt::ISODate).toStdString();
+            // At the width of the general text, and one short of it.
+            compruebo(Fecha(2, int(general.size()), patron), fecha, nombre.c_str());
+            compruebo(Fecha(2, int(general.size()) - 1, patron), fecha, nombre.c_str());
+            QString motivo;
+            EXPECT_EQ(TextoCampo(Fecha(1, int(general.size()), patron), fecha, Forma::Fijo, &motivo)
+                          .value_or(QString())
+                          .toStdString(),
+                      general.toStdString())
+                << nombre;
+        }
+}
+
 TEST(RegistroFijo, LoQueNoCabeRechazaElRegistroConSuPosicion)
 {
     const Tabla tabla{20, {Texto(1, 4), Ceros(5, 3), Centavos(8, 5), NumeroFijo(13, 8, 2, ".")}};

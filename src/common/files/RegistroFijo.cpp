@@ -4,6 +4,8 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace RegistroFijo {
@@ -33,28 +35,46 @@ std::optional<double> numero(const Valor &valor)
     return std::nullopt;
 }
 
-// The amount in units of 10^-decimals, as the file's digits.
-std::optional<QString> centavos(const Campo &c, double valor)
+// The amount in units of 10^-decimals, as the file's digits, written at `destino` (the field's
+// width): false when it does not fit.
+bool centavosEn(const Campo &c, double valor, QChar *destino)
 {
     const double unidades = std::abs(RutinasGenerales::RedondeoEnUnidades(valor, c.decimales));
-    if (!std::isfinite(unidades) || unidades >= 9e17)
-        return std::nullopt;
-    const auto entero = static_cast<qint64>(unidades);
+    if (!std::isfinite(unidades) || unidades >= 9e17 || c.ancho <= 0)
+        return false;
+    auto entero = static_cast<qint64>(unidades);
     const bool negativo = valor < 0 && entero != 0;
-    QString digitos = QString::number(entero);
-    if (c.relleno == QLatin1Char(' ')) {
-        digitos = digitos.rightJustified(c.decimales + 1, QLatin1Char('0'));
-        if (negativo)
-            digitos.prepend(QLatin1Char('-'));
-        if (digitos.size() > c.ancho)
-            return std::nullopt;
-        return digitos.rightJustified(c.ancho, QLatin1Char(' '));
-    }
+    // The digits from the right, at least one (and decimals + 1 with blanks before them).
+    const int minimo = c.relleno == QLatin1Char(' ') ? c.decimales + 1 : 1;
     const int lugar = negativo ? c.ancho - 1 : c.ancho;
-    if (digitos.size() > lugar)
+    int escritos = 0;
+    while (entero > 0 || escritos < minimo) {
+        if (escritos >= lugar)
+            return false;
+        destino[c.ancho - 1 - escritos] = QChar(char16_t(u'0' + entero % 10));
+        entero /= 10;
+        ++escritos;
+    }
+    if (c.relleno == QLatin1Char(' ')) {
+        const int blancos = c.ancho - escritos - (negativo ? 1 : 0);
+        std::fill_n(destino, blancos, QLatin1Char(' '));
+        if (negativo)
+            destino[blancos] = QLatin1Char('-');
+        return true;
+    }
+    const int desde = negativo ? 1 : 0;
+    std::fill(destino + desde, destino + c.ancho - escritos, QLatin1Char('0'));
+    if (negativo)
+        destino[0] = QLatin1Char('-');
+    return true;
+}
+
+std::optional<QString> centavos(const Campo &c, double valor)
+{
+    QString texto(c.ancho, Qt::Uninitialized);
+    if (!centavosEn(c, valor, texto.data()))
         return std::nullopt;
-    digitos = digitos.rightJustified(lugar, QLatin1Char('0'));
-    return negativo ? QLatin1Char('-') + digitos : digitos;
+    return texto;
 }
 
 int enterosNumeroFijo(const Campo &c)
@@ -70,6 +90,69 @@ std::optional<QString> general(double valor)
         return std::nullopt;
     const auto entero = static_cast<qint64>(redondeado);
     return entero < 0 ? QString::number(entero) : QLatin1Char(' ') + QString::number(entero);
+}
+
+// A control character, which a record never carries: the Unicode "Cc" characters.
+bool esControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The date in a pattern of day, month and year numbers ("yyyyMMdd", "dd/MM/yyyy" ...) and marks
+// between them, written digit by digit at `destino` (room for `lugar` characters): records carry
+// dates by the thousand, and the general formatting reads its pattern through the locale for each
+// one. The characters written, or -1 for any other pattern, a year out of four digits or a text
+// longer than the room (left to the general formatting).
+qsizetype fechaEnNumeros(const QDate &fecha, QStringView patron, QChar *destino, qsizetype lugar)
+{
+    int anio = 0, mes = 0, dia = 0;
+    fecha.getDate(&anio, &mes, &dia);
+    if (anio < 1 || anio > 9999)
+        return -1;
+    qsizetype escritos = 0;
+    for (qsizetype i = 0; i < patron.size();) {
+        const char16_t c = patron[i].unicode();
+        qsizetype corrida = 1;
+        while (i + corrida < patron.size() && patron[i + corrida] == c)
+            ++corrida;
+        int ancho = 0;
+        int valor = 0;
+        if (c == u'y' && (corrida == 4 || corrida == 2)) {
+            valor = corrida == 4 ? anio : anio % 100;
+            ancho = int(corrida);
+        } else if ((c == u'M' || c == u'd') && corrida <= 2) {
+            valor = c == u'M' ? mes : dia;
+            ancho = corrida == 2 || valor >= 10 ? 2 : 1;
+        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'\'' || c < 0x20 ||
+                   c > 0x7E) {
+            return -1;
+        }
+        const qsizetype largo = ancho > 0 ? ancho : corrida;
+        if (escritos + largo > lugar)
+            return -1;
+        if (ancho > 0) {
+            for (int k = ancho - 1; k >= 0; --k) {
+                destino[escritos + k] = QChar(char16_t(u'0' + valor % 10));
+                valor /= 10;
+            }
+        } else {
+            for (qsizetype k = 0; k < corrida; ++k)
+                destino[escritos + k] = QChar(c);
+        }
+        escritos += largo;
+        i += corrida;
+    }
+    return escritos;
+}
+
+QString fechaConPatron(const QDate &fecha, const QString &patron)
+{
+    QString texto(patron.size() * 2, Qt::Uninitialized);
+    const qsizetype escritos = fechaEnNumeros(fecha, patron, texto.data(), texto.size());
+    if (escritos < 0)
+        return fecha.toString(patron);
+    texto.truncate(escritos);
+    return texto;
 }
 
 // The value's text at the field's width, or nothing when it does not fit.
@@ -116,7 +199,7 @@ std::optional<QString> textoFijo(const Campo &c, const Valor &valor, QString *mo
             return refusa(otraClase(c));
         if (!f->isValid())
             return QString(c.ancho, QLatin1Char(' '));
-        texto = f->toString(c.formato);
+        texto = fechaConPatron(*f, c.formato);
         break;
     }
     case Tipo::General: {
@@ -354,9 +437,14 @@ std::optional<QString> TextoCampo(const Campo &campo, const Valor &valor, Forma 
 
 QString SinControles(const QString &texto)
 {
+    // Most texts hold none, and are given back shared.
+    const auto control =
+        std::find_if(texto.cbegin(), texto.cend(), [](QChar c) { return esControl(c.unicode()); });
+    if (control == texto.cend())
+        return texto;
     QString limpio = texto;
     for (QChar &c : limpio)
-        if (c.category() == QChar::Other_Control)
+        if (esControl(c.unicode()))
             c = QLatin1Char(' ');
     return limpio;
 }
@@ -372,6 +460,42 @@ QString CampoComas(const QString &texto)
 
 bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QString *motivo)
 {
+    // Texts, blanks, amounts and dates, most of a record's fields, written in place in the record.
+    const qsizetype desde = campo.posicion - 1;
+    if (campo.tipo != Tipo::Constante && desde >= 0 && campo.ancho > 0 &&
+        desde + campo.ancho <= registro.size()) {
+        const auto *t = std::get_if<QString>(&valor);
+        const auto *f = std::get_if<QDate>(&valor);
+        const bool blanco = std::holds_alternative<std::monostate>(valor) ||
+                            (campo.tipo == Tipo::Fecha && f && !f->isValid());
+        if (blanco) {
+            std::fill_n(registro.data() + desde, campo.ancho, QLatin1Char(' '));
+            return true;
+        }
+        if (campo.tipo == Tipo::Texto && t) {
+            QChar *d = registro.data() + desde;
+            const qsizetype largo = std::min<qsizetype>(t->size(), campo.ancho);
+            const QChar *o = t->constData();
+            for (qsizetype i = 0; i < largo; ++i)
+                d[i] = esControl(o[i].unicode()) ? QChar(QLatin1Char(' ')) : o[i];
+            std::fill(d + largo, d + campo.ancho, QLatin1Char(' '));
+            return true;
+        }
+        std::array<QChar, 32> texto;
+        if (campo.tipo == Tipo::Centavos && campo.ancho <= qsizetype(texto.size())) {
+            const std::optional<double> v = numero(valor);
+            if (v && centavosEn(campo, *v, texto.data())) {
+                std::copy_n(texto.data(), campo.ancho, registro.data() + desde);
+                return true;
+            }
+        }
+        if (campo.tipo == Tipo::Fecha && f &&
+            fechaEnNumeros(*f, campo.formato, texto.data(), qsizetype(texto.size())) ==
+                campo.ancho) {
+            std::copy_n(texto.data(), campo.ancho, registro.data() + desde);
+            return true;
+        }
+    }
     const std::optional<QString> texto = textoFijo(campo, valor, motivo);
     if (!texto)
         return false;

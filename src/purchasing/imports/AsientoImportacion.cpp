@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QVariantList>
@@ -41,56 +42,6 @@ QString aDoce(const QString &texto)
 struct Imputacion
 {
     QString cuenta, ccosto, anegocio;
-};
-
-Imputacion imputacionDe(const QString &tabla, const QString &columnas, const QString &codigo)
-{
-    Imputacion i;
-    Recordset rst;
-    clsConexion &cn = *ConexionGestion;
-    RutinasBaseDatos::AbroRecordset(rst,
-                                    QStringLiteral("SELECT ") + columnas +
-                                        QStringLiteral(" FROM ") + tabla +
-                                        QStringLiteral(" WHERE NUMERO = ?"),
-                                    {codigo}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    if (!rst.Eof()) {
-        i.cuenta = aDoce(rst.Fields(0).toString());
-        i.ccosto = aDoce(rst.Fields(1).toString());
-        i.anegocio = aDoce(rst.Fields(2).toString());
-    }
-    // A blank account is posted to the code itself.
-    if (i.cuenta.trimmed().isEmpty())
-        i.cuenta = aDoce(codigo);
-    return i;
-}
-
-// The parties' and articles' accounts of a run, each read once: the run only reads, and the same
-// supplier, agent and articles come back order after order.
-class Imputaciones
-{
-public:
-    const Imputacion &Proveedor(const QString &codigo)
-    {
-        return de(m_proveedores, QStringLiteral("PROVEEDO"),
-                  QStringLiteral("IMPUTACML, CCOSTOSML, ANEGOCIOML"), codigo);
-    }
-    const Imputacion &Articulo(const QString &codigo)
-    {
-        return de(m_articulos, QStringLiteral("ARTICULO"),
-                  QStringLiteral("IMPCOMPRA, CCCOMPRA, ANCOMPRA"), codigo);
-    }
-
-private:
-    static const Imputacion &de(QHash<QString, Imputacion> &leidas, const QString &tabla,
-                                const QString &columnas, const QString &codigo)
-    {
-        auto it = leidas.find(codigo);
-        if (it == leidas.end())
-            it = leidas.insert(codigo, imputacionDe(tabla, columnas, codigo));
-        return *it;
-    }
-
-    QHash<QString, Imputacion> m_proveedores, m_articulos;
 };
 
 double redondeoSuma(double a, double b, bool local)
@@ -133,11 +84,27 @@ std::pair<QString, QString> rangoOrdenes(const Parametros &p)
                                                                        : ceros(p.hastaNumero, 8)};
 }
 
-bool esCancelado(const std::function<bool()> &cancelo)
+// The run's chance to be stopped, asked at each order and each line: the window's events (its
+// "Cancelar") are let in at the first question and then every few milliseconds, since letting
+// them in costs more than making a line.
+class Cancelacion
 {
-    QCoreApplication::processEvents();
-    return cancelo && cancelo();
-}
+public:
+    explicit Cancelacion(const std::function<bool()> &cancelo) : m_cancelo(cancelo) {}
+
+    bool Pedida()
+    {
+        if (!m_reloj.isValid() || m_reloj.elapsed() >= 20) {
+            QCoreApplication::processEvents();
+            m_reloj.start();
+        }
+        return m_cancelo && m_cancelo();
+    }
+
+private:
+    const std::function<bool()> &m_cancelo;
+    QElapsedTimer m_reloj;
+};
 
 } // namespace
 
@@ -267,11 +234,21 @@ void Renglones::Enderezo()
 
 void Renglones::Ordeno()
 {
-    std::sort(m_lineas.begin(), m_lineas.end(),
-              [](const LineaAsiento &a, const LineaAsiento &b) { return a.Clave() < b.Clave(); });
-    m_indice.clear();
+    // Each line's key built once: the sort compares every line with many others.
+    std::vector<std::pair<QString, std::size_t>> claves;
+    claves.reserve(m_lineas.size());
     for (std::size_t i = 0; i < m_lineas.size(); ++i)
-        m_indice.insert(m_lineas[i].Clave(), i);
+        claves.emplace_back(m_lineas[i].Clave(), i);
+    std::sort(claves.begin(), claves.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<LineaAsiento> ordenadas;
+    ordenadas.reserve(m_lineas.size());
+    m_indice.clear();
+    for (auto &[clave, i] : claves) {
+        m_indice.insert(clave, ordenadas.size());
+        ordenadas.push_back(std::move(m_lineas[i]));
+    }
+    m_lineas = std::move(ordenadas);
 }
 
 void Renglones::AbsorboRedondeo(bool resumido, int decimales)
@@ -391,30 +368,15 @@ bool ArmoArchivo(const Parametros &p, const std::vector<LineaAsiento> &lineas, Q
 namespace {
 
 // The run's reading of the orders into the entry's lines: false when it was cancelled.
+// Three statements read every order of the range in the orders' order: their expenses, the
+// orders with their parties' accounts, and their items with their articles' accounts. The items,
+// many to an order, are walked forward once, one row kept, and nothing else is read meanwhile
+// (the connection would fetch them ahead whole).
 bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Renglones &renglones,
                 QStringList &invalidos)
 {
     clsConexion &cn = *ConexionGestion;
-    QVariantList valores;
-    const auto [desde, hasta] = rangoOrdenes(p);
-    QString where =
-        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDENIMP"), desde, hasta, {}, valores);
-    where += (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
-             QStringLiteral(" FECEMISION >= ? AND FECEMISION <= ? AND ESTADO >= ? AND "
-                            "ESTADO <= ?");
-    valores << p.desdeFecha << p.hastaFecha << p.desdeEstado << p.hastaEstado;
-    if (p.condicion == QLatin1String("R"))
-        where += QStringLiteral(" AND FECHAREC IS NOT NULL");
-    else if (p.condicion == QLatin1String("N"))
-        where += QStringLiteral(" AND FECHAREC IS NULL");
-    Recordset ordenes;
-    RutinasBaseDatos::AbroRecordset(
-        ordenes,
-        QStringLiteral("SELECT ORDENIMP, SECUENCIA, HISTORICO, FECEMISION, PROVEEDOR, "
-                       "DESPACHANTE, COTIZ1, COTIZ2, IMPUTACION, CCOSTOS, ANEGOCIO FROM OICABEZA") +
-            where + QStringLiteral(" ORDER BY ORDENIMP, SECUENCIA, HISTORICO"),
-        valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-
+    Cancelacion cancelacion(cancelo);
     std::vector<LineaFormato> formato;
     {
         Recordset filas;
@@ -427,81 +389,141 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             formato.push_back(LineaFormato::De(filas.Texto(QStringLiteral("FUNCION"))));
         }
     }
+    // Each format line's own account as the lines carry it, made once for every item.
+    std::vector<QString> cuentasFormato;
+    for (const LineaFormato &f : formato)
+        cuentasFormato.push_back(aDoce(f.cuenta));
+    const QString sinImputacion = aDoce({});
+
+    QVariantList valores;
+    const auto [desde, hasta] = rangoOrdenes(p);
+    QString where = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("OICABEZA.ORDENIMP"), desde,
+                                                     hasta, {}, valores);
+    where += (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
+             QStringLiteral(" OICABEZA.FECEMISION >= ? AND OICABEZA.FECEMISION <= ? AND "
+                            "OICABEZA.ESTADO >= ? AND OICABEZA.ESTADO <= ?");
+    valores << p.desdeFecha << p.hastaFecha << p.desdeEstado << p.hastaEstado;
+    if (p.condicion == QLatin1String("R"))
+        where += QStringLiteral(" AND OICABEZA.FECHAREC IS NOT NULL");
+    else if (p.condicion == QLatin1String("N"))
+        where += QStringLiteral(" AND OICABEZA.FECHAREC IS NULL");
+    const QString orden =
+        QStringLiteral(" ORDER BY OICABEZA.ORDENIMP, OICABEZA.SECUENCIA, OICABEZA.HISTORICO");
+    // The rows of an order's table that belong to the orders of the range.
+    const auto deLasOrdenes = [](const QString &tabla, const QString &columnas) -> QString {
+        return QStringLiteral("SELECT ") + tabla + QStringLiteral(".ORDENIMP, ") + tabla +
+               QStringLiteral(".SECUENCIA, ") + tabla + QStringLiteral(".HISTORICO, ") + columnas +
+               QStringLiteral(" FROM OICABEZA INNER JOIN ") + tabla + QStringLiteral(" ON ") +
+               tabla + QStringLiteral(".ORDENIMP = OICABEZA.ORDENIMP AND ") + tabla +
+               QStringLiteral(".SECUENCIA = OICABEZA.SECUENCIA AND ") + tabla +
+               QStringLiteral(".HISTORICO = OICABEZA.HISTORICO");
+    };
+
+    Recordset gastosLeidos;
+    RutinasBaseDatos::AbroRecordset(
+        gastosLeidos,
+        deLasOrdenes(QStringLiteral("OIGASTOS"),
+                     QStringLiteral("OIGASTOS.ITEM, OIGASTOS.ATRIBUTO, OIGASTOS.TOTALML, "
+                                    "OIGASTOS.TOTALME")) +
+            QStringLiteral(" AND OIGASTOS.ITEM > '01'") + where + orden +
+            QStringLiteral(", OIGASTOS.ITEM"),
+        valores, 0, 3, cn);
+    gastosLeidos.SoloFilaActual();
+    Recordset ordenes;
+    RutinasBaseDatos::AbroRecordset(
+        ordenes,
+        QStringLiteral(
+            "SELECT OICABEZA.ORDENIMP, OICABEZA.SECUENCIA, OICABEZA.HISTORICO, "
+            "OICABEZA.FECEMISION, OICABEZA.PROVEEDOR, OICABEZA.DESPACHANTE, OICABEZA.COTIZ1, "
+            "OICABEZA.COTIZ2, OICABEZA.IMPUTACION, OICABEZA.CCOSTOS, OICABEZA.ANEGOCIO, "
+            "PROV.IMPUTACML, PROV.CCOSTOSML, PROV.ANEGOCIOML, DESP.IMPUTACML, DESP.CCOSTOSML, "
+            "DESP.ANEGOCIOML FROM OICABEZA LEFT JOIN PROVEEDO PROV ON PROV.NUMERO = "
+            "OICABEZA.PROVEEDOR LEFT JOIN PROVEEDO DESP ON DESP.NUMERO = OICABEZA.DESPACHANTE") +
+            where + orden,
+        valores, 0, 3, cn);
+    ordenes.SoloFilaActual();
+    Recordset itemsLeidos;
+    RutinasBaseDatos::AbroRecordset(
+        itemsLeidos,
+        deLasOrdenes(QStringLiteral("OIITEMS"),
+                     QStringLiteral("OIITEMS.ARTICULO, OIITEMS.TOTAL, OIITEMS.CALCULADO, "
+                                    "OIITEMS.INGRESADO, OIITEMS.VALORATR2, OIITEMS.VALORATR3, "
+                                    "OIITEMS.VALORATR4, OIITEMS.VALORATR5, ARTICULO.IMPCOMPRA, "
+                                    "ARTICULO.CCCOMPRA, ARTICULO.ANCOMPRA")) +
+            QStringLiteral(" LEFT JOIN ARTICULO ON ARTICULO.NUMERO = OIITEMS.ARTICULO") + where +
+            orden + QStringLiteral(", OIITEMS.ITEM"),
+        valores, 0, 3, cn);
+    itemsLeidos.SoloFilaActual();
+
+    // The account, cost centre and area read at `columna` of the row; a blank account is posted
+    // to the code itself.
+    const auto imputacion = [](const Recordset &rst, int columna, const QString &codigo) {
+        Imputacion i{aDoce(rst.Fields(columna).toString()),
+                     aDoce(rst.Fields(columna + 1).toString()),
+                     aDoce(rst.Fields(columna + 2).toString())};
+        if (i.cuenta.trimmed().isEmpty())
+            i.cuenta = aDoce(codigo);
+        return i;
+    };
+    // Whether a row of the expenses or the items is of the current order: both come in the
+    // orders' order, an order's rows before the next order's.
+    const auto deLaOrden = [&ordenes](const Recordset &rst) {
+        if (rst.Eof())
+            return false;
+        for (int c = 0; c < 3; ++c)
+            if (rst.Fields(c).toString() != ordenes.Fields(c).toString())
+                return false;
+        return true;
+    };
 
     const QString blancos(8, QLatin1Char(' '));
-    Imputaciones imputaciones;
     for (; !ordenes.Eof(); ordenes.MoveNext()) {
-        if (esCancelado(cancelo))
+        if (cancelacion.Pedida())
             return false;
-        const QString orden = ordenes.Texto(QStringLiteral("ORDENIMP"));
-        const QString secuencia = ordenes.Texto(QStringLiteral("SECUENCIA"));
-        const QString historico = ordenes.Texto(QStringLiteral("HISTORICO"));
-        const QDate emision = ordenes.Fields(QStringLiteral("FECEMISION")).toDate();
-        const double cotiz1 = ordenes.Fields(QStringLiteral("COTIZ1")).toDouble();
-        const double cotiz2 = ordenes.Fields(QStringLiteral("COTIZ2")).toDouble();
-        const Imputacion deProveedor =
-            imputaciones.Proveedor(ordenes.Texto(QStringLiteral("PROVEEDOR")));
-        const Imputacion deDespachante =
-            imputaciones.Proveedor(ordenes.Texto(QStringLiteral("DESPACHANTE")));
-        Imputacion deOrden{aDoce(ordenes.Texto(QStringLiteral("IMPUTACION"))),
-                           aDoce(ordenes.Texto(QStringLiteral("CCOSTOS"))),
-                           aDoce(ordenes.Texto(QStringLiteral("ANEGOCIO")))};
+        const QString orden = ordenes.Fields(0).toString();
+        const QDate emision = ordenes.Fields(3).toDate();
+        const double cotiz1 = ordenes.Fields(6).toDouble();
+        const double cotiz2 = ordenes.Fields(7).toDouble();
+        const Imputacion deProveedor = imputacion(ordenes, 11, ordenes.Fields(4).toString());
+        const Imputacion deDespachante = imputacion(ordenes, 14, ordenes.Fields(5).toString());
+        Imputacion deOrden{aDoce(ordenes.Fields(8).toString()), aDoce(ordenes.Fields(9).toString()),
+                           aDoce(ordenes.Fields(10).toString())};
         if (deOrden.cuenta.trimmed().isEmpty())
             deOrden.cuenta = aDoce(orden);
 
-        const QVariantList clave{orden, secuencia, historico};
+        std::vector<GastoOrden> gastos;
+        for (; deLaOrden(gastosLeidos); gastosLeidos.MoveNext())
+            gastos.push_back({gastosLeidos.Fields(3).toString().trimmed().toInt(),
+                              gastosLeidos.Fields(4).toString(), gastosLeidos.Fields(5).toDouble(),
+                              gastosLeidos.Fields(6).toDouble()});
+
         struct Item
         {
-            QString articulo;
+            Imputacion imputacion;
             ValoresItem valores;
         };
         std::vector<Item> items;
         std::array<double, 5> totales{};
-        {
-            Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
-                rst,
-                QStringLiteral("SELECT ARTICULO, TOTAL, CALCULADO, INGRESADO, VALORATR2, "
-                               "VALORATR3, VALORATR4, VALORATR5 FROM OIITEMS WHERE ORDENIMP = ? "
-                               "AND SECUENCIA = ? AND HISTORICO = ? ORDER BY ITEM"),
-                clave, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-            for (; !rst.Eof(); rst.MoveNext()) {
-                Item i;
-                i.articulo = rst.Texto(QStringLiteral("ARTICULO"));
-                i.valores.total = rst.Fields(QStringLiteral("TOTAL")).toDouble();
-                i.valores.calculado = rst.Fields(QStringLiteral("CALCULADO")).toDouble();
-                i.valores.ingresado = rst.Fields(QStringLiteral("INGRESADO")).toDouble();
-                i.valores.bases[0] = i.valores.total;
-                for (int b = 2; b <= 5; ++b)
-                    i.valores.bases[std::size_t(b - 1)] =
-                        rst.Fields(QStringLiteral("VALORATR") + QString::number(b)).toDouble();
-                for (std::size_t b = 0; b < 5; ++b)
-                    totales[b] += i.valores.bases[b];
-                items.push_back(std::move(i));
-            }
-        }
-        std::vector<GastoOrden> gastos;
-        {
-            Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
-                rst,
-                QStringLiteral("SELECT ITEM, ATRIBUTO, TOTALML, TOTALME FROM OIGASTOS WHERE "
-                               "ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ? AND ITEM > '01' "
-                               "ORDER BY ITEM"),
-                clave, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-            for (; !rst.Eof(); rst.MoveNext())
-                gastos.push_back({rst.Texto(QStringLiteral("ITEM")).trimmed().toInt(),
-                                  rst.Texto(QStringLiteral("ATRIBUTO")),
-                                  rst.Fields(QStringLiteral("TOTALML")).toDouble(),
-                                  rst.Fields(QStringLiteral("TOTALME")).toDouble()});
+        for (; deLaOrden(itemsLeidos); itemsLeidos.MoveNext()) {
+            Item i;
+            i.imputacion = imputacion(itemsLeidos, 11, itemsLeidos.Fields(3).toString());
+            i.valores.total = itemsLeidos.Fields(4).toDouble();
+            i.valores.calculado = itemsLeidos.Fields(5).toDouble();
+            i.valores.ingresado = itemsLeidos.Fields(6).toDouble();
+            i.valores.bases[0] = i.valores.total;
+            for (int b = 2; b <= 5; ++b)
+                i.valores.bases[std::size_t(b - 1)] = itemsLeidos.Fields(5 + b).toDouble();
+            for (std::size_t b = 0; b < 5; ++b)
+                totales[b] += i.valores.bases[b];
+            items.push_back(std::move(i));
         }
 
         for (const Item &item : items) {
-            const Imputacion deArticulo = imputaciones.Articulo(item.articulo);
             const TablaImportes t =
                 ArmoTablaImportes(item.valores, totales, gastos, cotiz1, cotiz2);
-            for (const LineaFormato &f : formato) {
-                if (esCancelado(cancelo))
+            for (std::size_t n = 0; n < formato.size(); ++n) {
+                const LineaFormato &f = formato[n];
+                if (cancelacion.Pedida())
                     return false;
                 const int posicion = f.Posicion();
                 if (posicion == 0) {
@@ -516,7 +538,7 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
                 if (l.local == 0 && l.extranjero == 0)
                     continue;
                 const QChar marca = f.cuenta.isEmpty() ? QChar() : f.cuenta.at(0);
-                Imputacion imp{aDoce(f.cuenta), aDoce({}), aDoce({})};
+                Imputacion imp{cuentasFormato[n], sinImputacion, sinImputacion};
                 bool balancea = true;
                 if (marca == u'/')
                     imp = deProveedor;
@@ -527,7 +549,7 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
                 else {
                     balancea = false;
                     if (marca == u'*')
-                        imp = deArticulo;
+                        imp = item.imputacion;
                 }
                 l.orden = p.resumido ? blancos : orden;
                 l.lado = f.lado;

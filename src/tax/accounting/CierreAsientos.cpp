@@ -115,17 +115,23 @@ void Normalizo(Renglon &r, int lado)
 
 std::vector<Renglon> Ordeno(const RenglonesAsiento &renglones, int lado)
 {
-    std::vector<Renglon> lineas;
-    lineas.reserve(renglones.Lineas().size());
+    // Each line with its key as sorted, made once: the sort compares every line with many
+    // others.
+    std::vector<std::pair<QString, Renglon>> porClave;
+    porClave.reserve(renglones.Lineas().size());
     for (const auto &[clave, renglon] : renglones.Lineas()) {
-        lineas.push_back(renglon);
-        Normalizo(lineas.back(), lado);
+        Renglon r = renglon;
+        Normalizo(r, lado);
+        porClave.emplace_back(sinBlancosFinales(r.clave), std::move(r));
     }
     // A line turned to the other side may meet one of that side: the map's order stays between
     // the two.
-    std::stable_sort(lineas.begin(), lineas.end(), [](const Renglon &a, const Renglon &b) {
-        return sinBlancosFinales(a.clave) < sinBlancosFinales(b.clave);
-    });
+    std::stable_sort(porClave.begin(), porClave.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Renglon> lineas;
+    lineas.reserve(porClave.size());
+    for (auto &[clave, renglon] : porClave)
+        lineas.push_back(std::move(renglon));
     return lineas;
 }
 

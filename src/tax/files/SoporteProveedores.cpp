@@ -285,7 +285,8 @@ private:
     QString regimenIIBB(const Recordset &rst, int desde) const;
 
     bool recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
-                 const QVariantList &otros = {});
+                 const QVariantList &otros = {}, const QString &distintas = {},
+                 const std::function<void(const Recordset &)> &previa = {});
     bool sigo();
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
                const std::vector<Valor> &valores);
@@ -348,16 +349,37 @@ QIODevice *Corrida::abro(const QString &nombre, bool agrego)
 }
 
 // The rows of the range in the query's order, each a step of the progress and a chance to
-// cancel before it is handled; false when the run stops at a row.
+// cancel before it is handled; false when the run stops at a row. The rows are walked forward
+// once, one kept at a time, so a file of a million rows needs no more memory than one of a
+// hundred: a statement run meanwhile would fetch the rest of them ahead whole, so `previa` is
+// given first each distinct value of the `distintas` columns of the rows, to read what the rows
+// will look up (each coded row is then kept for the run). The progress, when shown, counts the
+// rows first.
 bool Corrida::recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
-                      const QVariantList &otros)
+                      const QVariantList &otros, const QString &distintas,
+                      const std::function<void(const Recordset &)> &previa)
 {
+    const QVariantList valores = QVariantList{m_pedido.desde, m_pedido.hasta} + otros;
+    if (previa) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst,
+                                        QStringLiteral("SELECT DISTINCT ") + distintas +
+                                            QStringLiteral(" FROM (") + consulta +
+                                            QStringLiteral(") FILAS"),
+                                        valores, 3, 3, *ConexionGestion);
+        for (; !rst.Eof(); rst.MoveNext())
+            previa(rst);
+    }
+    if (m_pedido.inicioProgreso) {
+        Recordset cuenta;
+        RutinasBaseDatos::AbroRecordset(
+            cuenta, QStringLiteral("SELECT COUNT(*) FROM (") + consulta + QStringLiteral(") FILAS"),
+            valores, 3, 3, *ConexionGestion);
+        m_pedido.inicioProgreso(cuenta.Eof() ? 0 : cuenta.Fields(0).toInt());
+    }
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, consulta,
-                                    QVariantList{m_pedido.desde, m_pedido.hasta} + otros, 3, 3,
-                                    *ConexionGestion);
-    if (m_pedido.inicioProgreso)
-        m_pedido.inicioProgreso(rst.RecordCount());
+    RutinasBaseDatos::AbroRecordset(rst, consulta, valores, 0, 3, *ConexionGestion);
+    rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext())
         if (!sigo() || !fila(rst))
             return false;
@@ -993,7 +1015,15 @@ bool Corrida::retencionesIIBB()
                 ++cuenta;
             return listo();
         },
-        valores);
+        valores, QStringLiteral("CODIGOCUIT, IMPUESTO"),
+        [](const Recordset &rst) {
+            // The document's kind and the VAT condition of each kind of supplier.
+            Comprobante proveedor;
+            proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+            proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+            tipoDocumentoDe(proveedor);
+            condicionIvaDe(proveedor);
+        });
     // The withholdings' file counts the run's records: the last of the jurisdiction's files.
     if (!leido || !control.Totales(cuentas.back(), 89, {total}, DatosGenerales.DecimalImporte))
         return false;
