@@ -12,14 +12,17 @@
 // process of its own.
 //
 // Where the posting's processor time goes on SQLite, in instructions per invoice counted by
-// callgrind over the nine runs of the posting (1,800 invoices): 1.46 million, of which the
-// engine's own work (sqlite3_step, which the raw floor does as well) is 0.41 million, Qt's SQLite
-// driver around it 0.29 million (texts bound as UTF-16, which the engine converts, 0.08 million;
-// values to and from QVariant), the connection layer above Qt 0.08 million, and the posting's own
-// work 0.69 million, among it the copy of the voucher each attempt takes, the 400 rows of the
-// window's grid (0.09 million). The processor time of the raw floor is thus out of reach while
-// the program writes through Qt's SQL driver, which alone costs some three quarters of what the
-// engine itself does.
+// callgrind over the nine runs of the posting (1,800 invoices): 1.27 million, of which the
+// engine's own work (sqlite3_step, which the raw floor does as well) is 0.42 million, among it
+// 0.11 million writing the commit's pages to the log; Qt's SQLite driver around it 0.28 million
+// (texts bound as UTF-16, which the engine converts to the file's UTF-8, 0.08 million; values to
+// and from QVariant); the connection layer above Qt some 0.07 million; and the posting's own
+// work 0.50 million, among it the rate grid's amounts written as texts and read back as numbers
+// (0.07 million) and the records' columns set by name (0.05 million), while the copy of the
+// voucher each attempt takes, with the 400 rows of the window's grid, costs some 5 thousand. The
+// processor time of the raw floor is thus out of reach while the program writes through Qt's
+// SQL driver, which alone costs some two thirds of what the engine itself does, and 0.3 ms an
+// invoice would need the posting's own work cut to a fraction of what it is.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"

@@ -17,9 +17,6 @@ Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 
 namespace {
 
-// The names a recordset finds by the structure itself before it keeps them hashed.
-constexpr std::size_t kPocos = 8;
-
 // A date-time as the program holds it: the date and the time of day written, whatever zone the
 // driver marked (PostgreSQL's driver reads a time stamp as universal time). Every other value is
 // left as read, in place.
@@ -186,7 +183,7 @@ void Recordset::fijoEstructura(QSqlRecord estructura)
     m_tablasPorNombrar.clear();
     m_nombres.clear();
     m_conNombres = false;
-    m_pocos.clear();
+    m_cuantosPocos = 0;
     m_indices.clear();
 }
 
@@ -211,17 +208,16 @@ int Recordset::indiceDe(const QString &nombre) const
         return m_estructura.indexOf(nombre);
     }
     if (m_indices.isEmpty()) {
-        for (const auto &[pedido, indice] : m_pocos)
-            if (pedido == nombre)
-                return indice;
-        if (m_pocos.size() < kPocos) {
-            if (m_pocos.empty())
-                m_pocos.reserve(kPocos);
-            return m_pocos.emplace_back(nombre, m_estructura.indexOf(nombre)).second;
+        for (std::size_t i = 0; i < m_cuantosPocos; ++i)
+            if (m_pocos[i].first == nombre)
+                return m_pocos[i].second;
+        if (m_cuantosPocos < kPocos) {
+            m_pocos[m_cuantosPocos] = {nombre, m_estructura.indexOf(nombre)};
+            return m_pocos[m_cuantosPocos++].second;
         }
         for (auto &[pedido, indice] : m_pocos)
-            m_indices.insert(std::move(pedido), indice);
-        m_pocos.clear();
+            m_indices.insert(std::exchange(pedido, QString()), indice);
+        m_cuantosPocos = 0;
     } else if (const auto hallado = m_indices.constFind(nombre); hallado != m_indices.cend()) {
         return *hallado;
     }

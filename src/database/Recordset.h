@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -143,7 +144,11 @@ private:
     // first few names asked are kept in a short list and found by the structure itself: most
     // reads ask a handful of names of one row, which would cost less than building the hash and
     // the names' list and freeing them.
-    mutable std::vector<std::pair<QString, int>> m_pocos;
+    // The names a recordset finds by the structure itself before it keeps them hashed, held in
+    // place: most recordsets are read for a handful of fields and dropped.
+    static constexpr std::size_t kPocos = 8;
+    mutable std::array<std::pair<QString, int>, kPocos> m_pocos;
+    mutable std::size_t m_cuantosPocos = 0;
     mutable QHash<QString, int> m_indices;
     std::vector<QList<QVariant>> m_filas;
     std::shared_ptr<Lectura> m_lectura; // rows not yet read

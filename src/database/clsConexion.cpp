@@ -791,6 +791,7 @@ void clsConexion::CloseDB()
     m_perdida.reset();
     m_sentencias.reset();
     m_sinRespuesta.reset();
+    m_lecturaEntera.reset();
     m_vigia = {};
     m_versionEsquema = -1;
     m_preparadas.clear();
@@ -1298,11 +1299,20 @@ std::shared_ptr<QSqlQuery> clsConexion::corroLecturaSqlite(const Pedido &pedido,
         m_vigia.recompilada = false;
         if (pedido.valores != nullptr)
             return corroPreparada(pedido, error, vigilada);
-        auto consulta = std::make_shared<QSqlQuery>(m_db);
+        // A read whose rows are all taken as it opens gives its query back at once: one query
+        // object serves them all, unless a read still holds it.
+        std::shared_ptr<QSqlQuery> consulta;
+        if (pedido.entera && m_lecturaEntera && m_lecturaEntera.use_count() == 1)
+            consulta = m_lecturaEntera;
+        else
+            consulta = std::make_shared<QSqlQuery>(m_db);
+        if (pedido.entera && !m_lecturaEntera)
+            m_lecturaEntera = consulta;
         consulta->setForwardOnly(pedido.adelante);
         if (ejecuto(*consulta, vigilada, &pedido.sql))
             return consulta;
         error = consulta->lastError();
+        consulta->finish();
         return nullptr;
     };
     // SQLite compiles a statement that reads a LIKE of a bound value again on every run, for
@@ -1533,6 +1543,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     // The PostgreSQL driver streams a forward-only query row by row; rows read whole when
     // opened come cheaper in one piece.
     pedido.adelante = cursorType == 0 || !esPostgres();
+    pedido.entera = cursorType != 0;
     QSqlError error;
     const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
     if (!consulta) {

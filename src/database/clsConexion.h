@@ -322,7 +322,8 @@ private:
         // A write whose caller waits for no answer but its failure: inside a whole transaction
         // on PostgreSQL it travels ahead of the next statement (see Entera).
         bool sinEspera = false;
-        QString titulo; // of its report, when it fails where it is not waited for
+        bool entera = false; // every row read as it opens (a static cursor)
+        QString titulo;      // of its report, when it fails where it is not waited for
     };
 
     QString motor() const;
@@ -423,8 +424,9 @@ private:
     // The driver of m_db, told once when it is made: every statement asks.
     enum class Controlador { Ninguno, Sqlite, Postgres, Otro };
     Controlador m_controlador = Controlador::Ninguno;
-    std::shared_ptr<QSqlQuery> m_sentencias;   // plain statements that return no rows
-    std::shared_ptr<QSqlQuery> m_sinRespuesta; // stands for a write not waited for
+    std::shared_ptr<QSqlQuery> m_sentencias;    // plain statements that return no rows
+    std::shared_ptr<QSqlQuery> m_sinRespuesta;  // stands for a write not waited for
+    std::shared_ptr<QSqlQuery> m_lecturaEntera; // a text read whose rows are all read as it opens
     // On SQLite, a read running now, and whether SQLite compiled it again while it ran because
     // the schema had changed: the connection refuses that compiling (see vigiloEsquema). A read
     // given as text is compiled by the same call that runs it: only a compiling after it began

@@ -473,6 +473,20 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     Recordset estatico;
     EXPECT_FALSE(cn.OpenRecordset(sql, estatico, 3, 2));
     EXPECT_TRUE(cn.Fallo());
+    // The next reads whole when opened, the same statement's and another's, are untouched by
+    // it: each brings its own rows and columns.
+    Recordset otra;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT V, ORDEN FROM NUMEROS ORDER BY ORDEN"),
+                                 otra, 3, 2));
+    EXPECT_FALSE(cn.Fallo());
+    EXPECT_EQ(otra.RecordCount(), 4);
+    EXPECT_EQ(otra.FieldCount(), 2);
+    EXPECT_EQ(otra.Fields(QStringLiteral("ORDEN")).toInt(), 1);
+    Recordset otraVez;
+    EXPECT_FALSE(cn.OpenRecordset(sql, otraVez, 3, 2));
+    EXPECT_TRUE(cn.Fallo());
+    otra.MoveLast();
+    EXPECT_EQ(otra.Fields(QStringLiteral("ORDEN")).toInt(), 4);
 
     // Fetched ahead because another statement runs first: reported then, and the recordset
     // still ends where the rows end, with its failure.

@@ -498,23 +498,24 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
 
 void ImportesEnItem(const ItemActual &item, ClsItitems &it)
 {
-    const std::pair<const char *, double> importes[] = {
-        {"PRECIOML", item.Precio},       {"PRECIOIMML", item.PrecioIm},
-        {"TOTALML", item.Total},         {"GRAVT1ML", item.GravT1},
-        {"NOGRAVT1ML", item.NoGravT1},   {"IVAT1ML", item.IvaT1},
-        {"IVANOIT1ML", item.IvaNoIT1},   {"BONIFICML", item.Bonific},
-        {"COMISIONML", item.Comision},   {"PERCIBML", item.PercIb},
-        {"PERCIVAML", item.PercIva},     {"IMPINTML", item.ImpInt},
-        {"DESCARTML", item.DescArt},     {"RECFINML", item.RecFin},
-        {"PRECIOME", item.PrecioME},     {"PRECIOIMME", item.PrecioImME},
-        {"TOTALME", item.TotalME},       {"GRAVT1ME", item.GravT1ME},
-        {"NOGRAVT1ME", item.NoGravT1ME}, {"IVAT1ME", item.IvaT1ME},
-        {"IVANOIT1ME", item.IvaNoIT1ME}, {"BONIFICME", item.BonificME},
-        {"COMISIONME", item.ComisionME}, {"PERCIBME", item.PercIbME},
-        {"PERCIVAME", item.PercIvaME},   {"IMPINTME", item.ImpIntME},
-        {"DESCARTME", item.DescArtME},   {"RECFINME", item.RecFinME}};
+    const std::pair<QStringView, double> importes[] = {
+        {u"PRECIOML", item.Precio},       {u"PRECIOIMML", item.PrecioIm},
+        {u"TOTALML", item.Total},         {u"GRAVT1ML", item.GravT1},
+        {u"NOGRAVT1ML", item.NoGravT1},   {u"IVAT1ML", item.IvaT1},
+        {u"IVANOIT1ML", item.IvaNoIT1},   {u"BONIFICML", item.Bonific},
+        {u"COMISIONML", item.Comision},   {u"PERCIBML", item.PercIb},
+        {u"PERCIVAML", item.PercIva},     {u"IMPINTML", item.ImpInt},
+        {u"DESCARTML", item.DescArt},     {u"RECFINML", item.RecFin},
+        {u"PRECIOME", item.PrecioME},     {u"PRECIOIMME", item.PrecioImME},
+        {u"TOTALME", item.TotalME},       {u"GRAVT1ME", item.GravT1ME},
+        {u"NOGRAVT1ME", item.NoGravT1ME}, {u"IVAT1ME", item.IvaT1ME},
+        {u"IVANOIT1ME", item.IvaNoIT1ME}, {u"BONIFICME", item.BonificME},
+        {u"COMISIONME", item.ComisionME}, {u"PERCIBME", item.PercIbME},
+        {u"PERCIVAME", item.PercIvaME},   {u"IMPINTME", item.ImpIntME},
+        {u"DESCARTME", item.DescArtME},   {u"RECFINME", item.RecFinME}};
+    // The names are literals: looked up as they stand, no text is made for each.
     for (const auto &[columna, importe] : importes)
-        it.setImporte(QLatin1String(columna), importe);
+        it.setImporte(QString::fromRawData(columna.data(), columna.size()), importe);
 }
 
 bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,

@@ -48,6 +48,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace SesionFacturacion {
@@ -96,11 +97,15 @@ double enExtranjera(double local, double cotizacion)
 
 // Columns by name, for the account records whose columns have no typed accessors here.
 void pongo(RegistroBase &registro,
-           std::initializer_list<std::pair<const char *, QVariant>> columnas)
+           std::initializer_list<std::pair<const char16_t *, QVariant>> columnas)
 {
     for (const auto &[nombre, valor] : columnas) {
-        [[maybe_unused]] const bool existe = registro.setPropiedad(QLatin1String(nombre), valor);
-        Q_ASSERT_X(existe, "pongo", nombre);
+        // The names are literals: looked up as they stand, no text is made for each.
+        [[maybe_unused]] const bool existe = registro.setPropiedad(
+            QString::fromRawData(reinterpret_cast<const QChar *>(nombre),
+                                 qsizetype(std::char_traits<char16_t>::length(nombre))),
+            valor);
+        Q_ASSERT_X(existe, "pongo", qPrintable(QString::fromUtf16(nombre)));
     }
 }
 
@@ -1135,53 +1140,53 @@ bool GrabacionComprobante::GraboCuentaCorriente()
     const ImportesCuenta importes{c.fechaVencimiento, ml.total, me.total, signo, signoSaldo};
     ClsCtaclicomp comprobante;
     comprobanteDeCuenta(comprobante, c.codigo, importes);
-    pongo(comprobante, {{"CONDCOMPRA", c.condicion},
-                        {"FISCAL", c.fiscal},
-                        {"CAI", conf.cai},
-                        {"VTOCAI", conf.vencimientoCai},
-                        {"GRAVT1ML", ml.gravado},
-                        {"NOGRAVT1ML", ml.noGravado},
-                        {"IVAT1ML", ml.iva},
-                        {"IVANOIT1ML", ml.noInscripto},
-                        {"COMISIONML", t.TotalComision},
-                        {"PERCIBML", ml.percepcionIngresosBrutos},
-                        {"PERCIVAML", ml.percepcionIva},
-                        {"IMPINTML", ml.impuestoInterno},
-                        {"BONIFICML", a.BonificacionML},
-                        {"DESCARTML", a.DescuentoArticuloML},
-                        {"RECFINML", a.RecargoFinancieroML},
-                        {"GRAVT1ME", me.gravado},
-                        {"NOGRAVT1ME", me.noGravado},
-                        {"IVAT1ME", me.iva},
-                        {"IVANOIT1ME", me.noInscripto},
-                        {"COMISIONME", comisionME},
-                        {"PERCIBME", me.percepcionIngresosBrutos},
-                        {"PERCIVAME", me.percepcionIva},
-                        {"IMPINTME", me.impuestoInterno},
-                        {"BONIFICME", a.BonificacionME},
-                        {"DESCARTME", a.DescuentoArticuloME},
-                        {"RECFINME", a.RecargoFinancieroME},
-                        {"HASTAFAC", conf.numeroHasta},
-                        {"OPERACION", c.operacion},
-                        {"REMITO", v.numeroRemito},
-                        {"PEDIDO", pedido},
-                        {"REFERENCIA", referencia},
-                        {"TRANSPORTEML", conf.transporteML},
-                        {"COMENTARIO", acumulada ? QString() : v.comentario},
-                        {"CONTROL", conf.codigoBarrasFiscal},
-                        {"ESTADOFC", estadoFC},
-                        {"XFILLER", xfiller}});
+    pongo(comprobante, {{u"CONDCOMPRA", c.condicion},
+                        {u"FISCAL", c.fiscal},
+                        {u"CAI", conf.cai},
+                        {u"VTOCAI", conf.vencimientoCai},
+                        {u"GRAVT1ML", ml.gravado},
+                        {u"NOGRAVT1ML", ml.noGravado},
+                        {u"IVAT1ML", ml.iva},
+                        {u"IVANOIT1ML", ml.noInscripto},
+                        {u"COMISIONML", t.TotalComision},
+                        {u"PERCIBML", ml.percepcionIngresosBrutos},
+                        {u"PERCIVAML", ml.percepcionIva},
+                        {u"IMPINTML", ml.impuestoInterno},
+                        {u"BONIFICML", a.BonificacionML},
+                        {u"DESCARTML", a.DescuentoArticuloML},
+                        {u"RECFINML", a.RecargoFinancieroML},
+                        {u"GRAVT1ME", me.gravado},
+                        {u"NOGRAVT1ME", me.noGravado},
+                        {u"IVAT1ME", me.iva},
+                        {u"IVANOIT1ME", me.noInscripto},
+                        {u"COMISIONME", comisionME},
+                        {u"PERCIBME", me.percepcionIngresosBrutos},
+                        {u"PERCIVAME", me.percepcionIva},
+                        {u"IMPINTME", me.impuestoInterno},
+                        {u"BONIFICME", a.BonificacionME},
+                        {u"DESCARTME", a.DescuentoArticuloME},
+                        {u"RECFINME", a.RecargoFinancieroME},
+                        {u"HASTAFAC", conf.numeroHasta},
+                        {u"OPERACION", c.operacion},
+                        {u"REMITO", v.numeroRemito},
+                        {u"PEDIDO", pedido},
+                        {u"REFERENCIA", referencia},
+                        {u"TRANSPORTEML", conf.transporteML},
+                        {u"COMENTARIO", acumulada ? QString() : v.comentario},
+                        {u"CONTROL", conf.codigoBarrasFiscal},
+                        {u"ESTADOFC", estadoFC},
+                        {u"XFILLER", xfiller}});
     if (k.letra == QLatin1String("E") || k.letra == QLatin1String("Z"))
-        pongo(comprobante, {{"TIPOEXPORTACION", c.tipoExportacion},
-                            {"DESPACHO", m_d.despachoExportacion},
-                            {"INCOTERMS", c.incoterms}});
+        pongo(comprobante, {{u"TIPOEXPORTACION", c.tipoExportacion},
+                            {u"DESPACHO", m_d.despachoExportacion},
+                            {u"INCOTERMS", c.incoterms}});
 
     ClsCtacli fila;
     filaDelLibro(fila, importes);
-    pongo(fila, {{"CONDCOMPRA", c.condicion}, {"REFERENCIA", referencia}, {"XFILLER", xfiller}});
+    pongo(fila, {{u"CONDCOMPRA", c.condicion}, {u"REFERENCIA", referencia}, {u"XFILLER", xfiller}});
     if (instalacionDelPosteo("KURV") && !acumulada) {
-        pongo(comprobante, {{"KURVELCOMEN", v.comentarioCliente}});
-        pongo(fila, {{"KURVELCOMEN", v.comentarioCliente}});
+        pongo(comprobante, {{u"KURVELCOMEN", v.comentarioCliente}});
+        pongo(fila, {{u"KURVELCOMEN", v.comentarioCliente}});
     }
 
     if (!comprobante.Grabar(QStringLiteral("I")) || !fila.Grabar(QStringLiteral("I")))
@@ -1203,21 +1208,21 @@ void GrabacionComprobante::columnasDeCuenta(RegistroBase &r, const ImportesCuent
     const Cabecera &c = m_d.cabecera;
     const DatosCliente &k = m_d.cliente;
     const QString &numero = m_d.confirmacion.numeroComprobante;
-    pongo(r, {{"CLIENTE", k.cuenta},
-              {"NROREALCLI", c.cliente.trimmed()},
-              {"LETRA", k.letra},
-              {"NROINTERNO", numero},
-              {"NROREAL", numero},
-              {"FECEMISION", c.fechaEmision},
-              {"FECVENC", i.vencimiento},
-              {"VENDEDOR", c.vendedor},
-              {"MONEDAORIG", c.monedaOrigen},
-              {"TOTALML", i.totalML},
-              {"TOTALME", i.totalME},
-              {"COTIZACION", c.cotizacion},
-              {"RAZSOCIAL", k.razonSocial},
-              {"SIGNO", i.signo},
-              {"SIGNOSALDO", i.signoSaldo}});
+    pongo(r, {{u"CLIENTE", k.cuenta},
+              {u"NROREALCLI", c.cliente.trimmed()},
+              {u"LETRA", k.letra},
+              {u"NROINTERNO", numero},
+              {u"NROREAL", numero},
+              {u"FECEMISION", c.fechaEmision},
+              {u"FECVENC", i.vencimiento},
+              {u"VENDEDOR", c.vendedor},
+              {u"MONEDAORIG", c.monedaOrigen},
+              {u"TOTALML", i.totalML},
+              {u"TOTALME", i.totalME},
+              {u"COTIZACION", c.cotizacion},
+              {u"RAZSOCIAL", k.razonSocial},
+              {u"SIGNO", i.signo},
+              {u"SIGNOSALDO", i.signoSaldo}});
 }
 
 void GrabacionComprobante::comprobanteDeCuenta(ClsCtaclicomp &r, const QString &codigo,
@@ -1228,17 +1233,17 @@ void GrabacionComprobante::comprobanteDeCuenta(ClsCtaclicomp &r, const QString &
     r.setConexionActiva(*ConexionGestion);
     r.Limpiar();
     columnasDeCuenta(r, i);
-    pongo(r, {{"CODIGO", codigo},
-              {"FECENTREGA", c.fechaEmision},
-              {"MONEDAIMP", c.monedaImpresion},
-              {"CUIT", k.cuit},
-              {"INGBRT", k.ingresosBrutos},
-              {"IMPUESTO", k.impuesto}});
+    pongo(r, {{u"CODIGO", codigo},
+              {u"FECENTREGA", c.fechaEmision},
+              {u"MONEDAIMP", c.monedaImpresion},
+              {u"CUIT", k.cuit},
+              {u"INGBRT", k.ingresosBrutos},
+              {u"IMPUESTO", k.impuesto}});
     const QString &comisionVentas = m_d.comprobante.codigo.comisionVentas;
     if (comisionVentas == QLatin1String("E"))
-        pongo(r, {{"FECLIQCOM", c.fechaEmision}});
+        pongo(r, {{u"FECLIQCOM", c.fechaEmision}});
     else if (comisionVentas == QLatin1String("V"))
-        pongo(r, {{"FECLIQCOM", c.fechaVencimiento}});
+        pongo(r, {{u"FECLIQCOM", c.fechaVencimiento}});
 }
 
 void GrabacionComprobante::filaDelLibro(ClsCtacli &r, const ImportesCuenta &i) const
@@ -1246,10 +1251,10 @@ void GrabacionComprobante::filaDelLibro(ClsCtacli &r, const ImportesCuenta &i) c
     r.setConexionActiva(*ConexionGestion);
     r.Limpiar();
     columnasDeCuenta(r, i);
-    pongo(r, {{"CABEZA", m_cuenta.cabeza},
-              {"CODCABEZA", m_cuenta.codigoCabeza},
-              {"APLICADO", m_cuenta.aplicado},
-              {"CODAPLICAD", m_cuenta.codigoAplicado}});
+    pongo(r, {{u"CABEZA", m_cuenta.cabeza},
+              {u"CODCABEZA", m_cuenta.codigoCabeza},
+              {u"APLICADO", m_cuenta.aplicado},
+              {u"CODAPLICAD", m_cuenta.codigoAplicado}});
 }
 
 bool GrabacionComprobante::graboFacturasCredito()
