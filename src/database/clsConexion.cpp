@@ -1607,7 +1607,7 @@ void clsConexion::RetengoBloqueadas(const QString &lectura, Recordset &rst)
     rst.leoTodo();
     if (rst.Fallo())
         return;
-    Retenidas retenidas{sql, tabla, rst.m_estructura, {}, {}};
+    Retenidas retenidas{sql, tabla, rst.m_estructura, rst.m_tablasPorNombrar, {}, {}};
     for (int i = 0; i < rst.m_estructura.count(); ++i)
         retenidas.nombres.insert(rst.m_estructura.fieldName(i).toUpper());
     for (const QList<QVariant> &fila : rst.m_filas)
@@ -1630,6 +1630,11 @@ bool clsConexion::respondoRetenida(const QString &sql, const QVariantList *valor
     if (fila == m_retenidas->filas.cend())
         return false;
     rst.fijoEstructura(m_retenidas->columnas);
+    if (!m_retenidas->tablas.empty()) {
+        rst.m_tablasPorNombrar = m_retenidas->tablas;
+        rst.m_origen = this;
+        rst.m_vidaOrigen = m_vida;
+    }
     rst.m_filas = {*fila};
     rst.m_posicion = 0;
     rst.m_abierto = true;
@@ -1701,14 +1706,22 @@ void clsConexion::nombroTablas(QSqlRecord &campos, const std::vector<quint32> &t
                 desconocidas << numero;
         }
     if (!desconocidas.isEmpty()) {
-        // Read as every other statement is, so that a session the server has cut is told as
-        // such; a table left unnamed matches no name asked with its table.
-        Recordset rst;
-        OpenRecordset(QStringLiteral("SELECT oid, relname FROM pg_class WHERE oid IN (") +
-                          desconocidas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                      rst, 3, 2, QStringLiteral("Nombres de Tablas"));
-        for (; !rst.Eof(); rst.MoveNext())
-            m_tablasPorOid.insert(rst.Fields(0).toUInt(), rst.Fields(1).toString());
+        // Sent as every statement is, so that a session the server has cut is told as such,
+        // and without touching the error the caller's last operation left; a table left
+        // unnamed matches no name asked with its table.
+        Pedido pedido;
+        pedido.sql = QStringLiteral("SELECT oid, relname FROM pg_class WHERE oid IN (") +
+                     desconocidas.join(QLatin1Char(',')) + QLatin1Char(')');
+        pedido.clase = Clase::Lectura;
+        pedido.interceptable = false;
+        const Operacion operacion(*this);
+        QSqlError error;
+        if (const std::shared_ptr<QSqlQuery> leidas = corro(pedido, error)) {
+            while (leidas->next())
+                m_tablasPorOid.insert(leidas->value(0).toUInt(), leidas->value(1).toString());
+        } else if (!m_informada) {
+            informo(QStringLiteral("Nombres de Tablas"), errorDe(error), pedido.sql);
+        }
     }
     for (int i = 0; i < campos.count() && std::size_t(i) < tablas.size(); ++i)
         if (const QString nombre = m_tablasPorOid.value(tablas[std::size_t(i)]);

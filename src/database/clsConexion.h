@@ -501,6 +501,7 @@ private:
         QString lectura;
         QString tabla;
         QSqlRecord columnas;
+        std::vector<quint32> tablas; // see Recordset::m_tablasPorNombrar
         QSet<QString> nombres;
         QHash<QString, QList<QVariant>> filas;
     };

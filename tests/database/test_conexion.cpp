@@ -1451,6 +1451,8 @@ TEST_P(Conexion, LasFilasBloqueadasRetenidasRespondenSoloMientrasNadaLasPuedaHab
         if (leida) {
             EXPECT_EQ(rst.Texto(QStringLiteral("NUMERO")), clave);
             EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), QString::fromUtf8(k.razon));
+            // Held or read again, a field is found with its table's name too.
+            EXPECT_EQ(rst.Texto(QStringLiteral("CLIENTES.RAZONSOC")), QString::fromUtf8(k.razon));
             EXPECT_EQ(rst.Fields(QStringLiteral("AZAR")) == azares.value(clave), k.retenida);
             rst.MoveNext();
             EXPECT_TRUE(rst.Eof());
