@@ -756,6 +756,12 @@ TEST_P(Tablas, UnaInsercionRechazadaNoPasaPorLeida)
 TEST(DescripcionDeTablas, NombresDeTablasYColumnasSinMirarMayusculas)
 {
     using Esquema::Tipo;
+    // The description is the program's one registry: the case puts back the one it found.
+    struct Devuelvo
+    {
+        std::vector<Esquema::Tabla> tablas = Esquema::Tablas();
+        ~Devuelvo() { const_cast<std::vector<Esquema::Tabla> &>(Esquema::Tablas()) = tablas; }
+    } devuelvo;
     Esquema::Registro({{QStringLiteral("Prueba_Mayusculas"),
                         {Esquema::Texto("Codigo", 10), Esquema::De("Importe", Tipo::Doble)},
                         {QStringLiteral("Codigo")},
