@@ -52,20 +52,23 @@ QString EscrituraImportada::TextoDemasiadoAncho(const QString &tabla, const Reco
         return {};
     // The widths of the table's text columns by upper-case name, told once for the table as
     // described: every row of an import asks them again for each of its columns. Made again
-    // when the description gained columns since.
+    // whenever the description's columns differ from those they were told for.
     struct Anchos
     {
-        std::size_t columnas = 0;
+        std::size_t firma = 0;
         QHash<QString, int> porNombre;
     };
+    std::size_t firma = t->columnas.size();
+    for (const Esquema::Columna &c : t->columnas)
+        firma = qHashMulti(firma, c.nombre, int(c.tipo), c.largo);
     static QHash<QString, Anchos> anchos;
     Anchos &a = anchos[t->nombre];
-    if (a.columnas != t->columnas.size()) {
+    if (a.porNombre.isEmpty() || a.firma != firma) {
         a.porNombre.clear();
         for (const Esquema::Columna &c : t->columnas)
             if (c.tipo == Esquema::Tipo::Texto && c.largo > 0)
                 a.porNombre.insert(c.nombre.toUpper(), c.largo);
-        a.columnas = t->columnas.size();
+        a.firma = firma;
     }
     for (int i = 0; i < fila.FieldCount(); ++i) {
         const QVariant valor = fila.Fields(i);
