@@ -289,9 +289,9 @@ CorridaComprobante::CopiasDocumento copiasDe(const ComprobanteProveedor &c)
     return {c.tipo.tipo, c.tipo.formato.trimmed(), c.letra, c.tipo.tipo, c.tipo.descripcion, false};
 }
 
-// The voucher as the one print run sees it: the valued copy rows of its kind and format (those
-// marked for mail too: nothing is mailed), its header, the legend lines (the amounts on the
-// first only) and its foot.
+// The voucher as the one print run sees it: the valued copy rows of its kind and format (not
+// those marked for mail, which the print run leaves off paper: the voucher mails nothing), its
+// header, the legend lines (the amounts on the first only) and its foot.
 class DocumentoProveedor final : public CorridaComprobante::Documento
 {
 public:

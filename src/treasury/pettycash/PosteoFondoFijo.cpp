@@ -72,8 +72,8 @@ int signoDelCodigo(const QString &codigo)
                : 1;
 }
 
-// The one column of the supplier a line takes, read for each line: the supplier's whole row
-// was most of a rendering's reading.
+// The one column of the supplier a line takes: a rendering reads it for each of its lines,
+// and the supplier's whole row would cost most of the rendering's reading.
 QString retencionGanancias(const QString &proveedor)
 {
     Recordset rst;
@@ -82,7 +82,7 @@ QString retencionGanancias(const QString &proveedor)
             {RutinasBaseDatos::ValorTexto(proveedor.trimmed())}, *ConexionGestion,
             QStringLiteral("Lee Proveedor")) <= 0)
         return QString();
-    return rst.Texto(QStringLiteral("RETGAN")).trimmed();
+    return rst.Texto(QStringLiteral("RETGAN"));
 }
 
 bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &contexto)
