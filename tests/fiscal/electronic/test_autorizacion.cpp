@@ -498,8 +498,13 @@ TEST_P(Autorizacion, UnaRespuestaGuardadaSinSuFilaSeCompletaAlAbrir)
     const QString enviado =
         ValorDe(*ConexionGestion, QStringLiteral("SELECT XMLENVIADO FROM AFIPWSFE")).toString();
     ASSERT_TRUE(enviado.contains(QStringLiteral("<fecha_cbte>")));
-    const QString otraFecha = QString(enviado).replace(QStringLiteral("<fecha_cbte>2026"),
-                                                       QStringLiteral("<fecha_cbte>2025"));
+    // The same request, dated a year before the voucher's date.
+    const auto fechaCbte = [](const QDate &d) -> QString {
+        return QStringLiteral("<fecha_cbte>") + d.toString(QStringLiteral("yyyyMMdd"));
+    };
+    const QString otraFecha =
+        QString(enviado).replace(fechaCbte(r.FECEMISION), fechaCbte(r.FECEMISION.addYears(-1)));
+    ASSERT_NE(otraFecha, enviado);
     ASSERT_TRUE(ConexionGestion->Execute(
         QStringLiteral("UPDATE AFIPWSFE SET CODIGOAFIP='01', XMLENVIADO=?"),
         QVariantList{otraFecha}));
