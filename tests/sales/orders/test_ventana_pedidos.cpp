@@ -51,6 +51,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -776,6 +777,10 @@ TEST_P(VentanaPedidos, OtraInstalacionDaDeAltaUnPedidoSegunArchivoYElBrowseLoMue
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     archivo.write("Nro cliente=2\r\n6;EQ7\r\n");
     archivo.close();
+    // The order from a file is dated by the system's clock: the browse's period takes today in.
+    PeriodoArea &periodo = DatosGenerales.PeriodoClientes;
+    periodo.IngresoDesde = std::min(periodo.IngresoDesde, QDate::currentDate());
+    periodo.IngresoHasta = std::max(periodo.IngresoHasta, QDate::currentDate());
     auto v = abro("P");
     rango(*v, "", "");
     v->ConsultoDocumentos();
