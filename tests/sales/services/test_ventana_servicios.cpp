@@ -75,13 +75,17 @@ protected:
         PerfilUsuario.clear();
         EstacionDePrueba::TearDown();
     }
+    // A contract's expiry that is still ahead, whatever day the case runs: the window leaves
+    // expired contracts out of its list by default.
+    static QDate vigente() { return QDate::currentDate().addYears(1); }
     void contrato(const char *cliente, const char *item, const QDate &vence)
     {
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,VENDEDOR,OPERACION,"
                            "FECINICIO,FECVENC,PERIODICID,MESREF) VALUES (?,?,'FS','30','001','01',"
                            "?,?,'01','01')"),
-            {QLatin1String(cliente), QLatin1String(item), QDate(2026, 1, 1), vence}));
+            {QLatin1String(cliente), QLatin1String(item), QDate::currentDate().addYears(-1),
+             vence}));
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
                            "MONORIG,IMPORTE) VALUES (?,?,'01','Abono','21','N','L',100)"),
@@ -109,7 +113,7 @@ protected:
             ->setValor(QStringLiteral("001"));
         d.Control<ComboMultiColumna>(QStringLiteral("COMOperacion"))
             ->setValor(QStringLiteral("01"));
-        d.setValor(QStringLiteral("TXTFechaVto"), QDate(2026, 12, 31));
+        d.setValor(QStringLiteral("TXTFechaVto"), vigente());
         d.setValor(QStringLiteral("TXTPeriodicidad"), QStringLiteral("3"));
         d.setValor(QStringLiteral("TXTMesReferencia"), QStringLiteral("2"));
         for (const char *c : {"TXTImputacion", "TXTCostos"})
@@ -138,8 +142,8 @@ protected:
 
 TEST_P(VentanaServicios, TheNextContractNumberFollowsTheCustomersHighest)
 {
-    contrato("0000001", "07", QDate(2026, 12, 31));
-    contrato("0000003", "99", QDate(2026, 12, 31));
+    contrato("0000001", "07", vigente());
+    contrato("0000003", "99", vigente());
     FRMServicios v;
     const std::pair<const char *, const char *> casos[] = {
         {"0000001", "08"}, {"0000002", "01"}, {"0000003", "00"}};
@@ -247,7 +251,7 @@ TEST_P(VentanaServicios, TheSaveChecksStopAtTheFirstFieldAtFault)
         v.Cancelo();
     }
     // A customer that may not be invoiced, and a number taken.
-    contrato("0000001", "01", QDate(2026, 12, 31));
+    contrato("0000001", "01", vigente());
     v.Continuo();
     v.Procesar(QStringLiteral("N"));
     v.Cabeza().setValor(QStringLiteral("TXTCliente"), QStringLiteral("0000002"));
@@ -320,7 +324,7 @@ TEST_P(VentanaServicios, AFailedLineWriteSavesNothingAndAuditsNothing)
 
 TEST_P(VentanaServicios, ADeletionGoesWithItsAuditRecord)
 {
-    contrato("0000001", "01", QDate(2026, 12, 31));
+    contrato("0000001", "01", vigente());
     FRMServicios v;
     abro(v);
     ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
@@ -339,7 +343,7 @@ TEST_P(VentanaServicios, ADeletionGoesWithItsAuditRecord)
 
 TEST_P(VentanaServicios, OfTwoWindowsSavingOneContractTheSecondIsRefused)
 {
-    contrato("0000001", "01", QDate(2026, 12, 31));
+    contrato("0000001", "01", vigente());
     FRMServicios uno, otro;
     for (FRMServicios *v : {&uno, &otro}) {
         abro(*v);
@@ -363,7 +367,7 @@ TEST_P(VentanaServicios, OfTwoWindowsSavingOneContractTheSecondIsRefused)
 
 TEST_P(VentanaServicios, TheLinesGridMovesByFirstLetterAndItsMenuFitsTheRow)
 {
-    contrato("0000001", "01", QDate(2026, 12, 31));
+    contrato("0000001", "01", vigente());
     ejecuto(QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
                            "MONORIG,IMPORTE) VALUES ('0000001','01','02','Soporte','21','N','L',"
                            "10),('0000001','01','03','alquiler','21','N','L',20),"
@@ -438,7 +442,7 @@ TEST_P(VentanaServicios, OfTheWindowAndAnotherWorkstationsProgramTheLaterSaveIsR
         SCOPED_TRACE(otroPrimero ? "the other workstation saves first" : "the window saves first");
         for (const char *tabla : {"SERVICIOIT", "SERVICIO", "AUDITA"})
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
-        contrato("0000001", "01", QDate(2026, 12, 31));
+        contrato("0000001", "01", vigente());
         FRMServicios v;
         abro(v);
         v.Procesar(QStringLiteral("M"));
