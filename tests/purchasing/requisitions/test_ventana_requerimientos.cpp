@@ -56,6 +56,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Dialogos::Respuesta;
@@ -137,6 +139,14 @@ protected:
                 d->reject();
         });
     }
+    // A new requisition is dated by the system's clock: the stock period, and with it the
+    // browse's bounds, takes today in.
+    static void periodoConHoy()
+    {
+        PeriodoArea &periodo = DatosGenerales.PeriodoStock;
+        periodo.IngresoDesde = std::min(periodo.IngresoDesde, QDate::currentDate());
+        periodo.IngresoHasta = std::max(periodo.IngresoHasta, QDate::currentDate());
+    }
     void requerimiento(const char *numero, const char *estado, const char *emision = "2026-03-01")
     {
         ejecuto(QStringLiteral("INSERT INTO REQCABEZA (DEPARTAMENTO,NUMERO,FECEMISION,REQAPROB2,"
@@ -162,6 +172,7 @@ protected:
 
 TEST_P(VentanaRequerimientos, ANewRequisitionIsNumberedEnteredSavedAndApprovedThroughTheWindow)
 {
+    periodoConHoy();
     auto v = abro();
     v->Procesar(QStringLiteral("N"));
     ASSERT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
@@ -458,6 +469,7 @@ TEST_P(VentanaRequerimientos, ASaveAndAReprintPrintTheRequisition)
     filaTablas(QStringLiteral("SI641QI001"), CampoDeFormato(u'1', 1, "A02", 12));
     filaTablas(QStringLiteral("SI641QP001"), CampoDeFormato(u'1', 1, "A07", 12));
 
+    periodoConHoy();
     auto v = abro();
     int comentarios = 0;
     v->PidoComentario = [&comentarios] {
