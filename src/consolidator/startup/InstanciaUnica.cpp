@@ -148,11 +148,13 @@ std::unique_ptr<InstanciaUnica> InstanciaUnica::Reservo(const QString &nombre)
     const int fd = direccion(socket, &d) ? nuevoSocket() : -1;
     if (fd < 0)
         return instancia;
-    // Only the user reaches the socket: it is made with no rights for anyone else.
-    const mode_t mascara = ::umask(0177);
+    // Only the user reaches the socket: its rights are narrowed before it listens, when
+    // nobody can connect to it yet. (The process's creation mask is left alone: other threads
+    // make files meanwhile.)
+    const QByteArray nativa = QFile::encodeName(socket);
     const bool atado = ::bind(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) == 0;
-    ::umask(mascara);
-    if (!atado || ::listen(fd, 8) != 0 || ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
+    if (!atado || ::chmod(nativa.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0 ||
+        ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
         ::close(fd);
         if (atado)
             QFile::remove(socket);
