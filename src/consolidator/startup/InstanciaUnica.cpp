@@ -114,6 +114,9 @@ InstanciaUnica::~InstanciaUnica()
     // listener of ours to replace.
     // The event loop stops watching the sockets before they close.
     qDeleteAll(findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly));
+    // A copy still on the line learns the first is gone instead of waiting for an answer.
+    for (const int otra : std::as_const(m_llamadas))
+        ::close(otra);
     if (m_servidor >= 0) {
         ::close(m_servidor);
         QFile::remove(m_socket);
@@ -176,6 +179,7 @@ void InstanciaUnica::Atiendo()
                 continue;
             return;
         }
+        m_llamadas.insert(otra);
         auto *aviso = new QSocketNotifier(qintptr(otra), QSocketNotifier::Read, this);
         auto leido = std::make_shared<QByteArray>();
         connect(aviso, &QSocketNotifier::activated, this,
@@ -207,6 +211,7 @@ void InstanciaUnica::Leo(int otra, QSocketNotifier *aviso, QByteArray &leido)
     }
     aviso->setEnabled(false);
     aviso->deleteLater();
+    m_llamadas.remove(otra);
     ::close(otra);
 }
 

@@ -1,7 +1,7 @@
 // One copy of the consolidator per user: the built program started again brings the first
 // copy's window forward, maximised, and ends with code 0; a copy killed leaves its socket
 // behind, and the next start takes its place; a first copy that is stuck keeps a later start
-// no longer than its wait for an answer.
+// no longer than its wait for an answer, and one that ends hangs up the calls it was still on.
 
 #include "CerrojoDeArchivo.h"
 #include "InicioConsolidador.h"
@@ -17,6 +17,7 @@
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,25 @@ TEST_F(InstanciaDelConsolidador, SinPrimeraCopiaElAvisoNoEsRespondido)
     EXPECT_TRUE(QTest::qWaitFor(
         [&extrania] { return extrania.state() == QLocalSocket::UnconnectedState; }, kEspera));
     EXPECT_EQ(pedidas.count(), 0);
+}
+
+TEST_F(InstanciaDelConsolidador, LaPrimeraCopiaAlTerminarCuelgaLasLlamadasQueNoTerminaron)
+{
+    std::unique_ptr<InstanciaUnica> primera =
+        InstanciaUnica::Reservo(QString::fromLatin1(Consolidador::kNombreInstancia));
+    ASSERT_TRUE(primera);
+    QLocalSocket aMedias;
+    aMedias.connectToServer(socket());
+    ASSERT_TRUE(aMedias.waitForConnected(kEspera));
+    aMedias.write("ADEL");
+    ASSERT_TRUE(aMedias.waitForBytesWritten(kEspera));
+    // Taken, the call is watched beside the listener.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&primera] { return primera->findChildren<QSocketNotifier *>().size() == 2; }, kEspera));
+
+    primera.reset();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&aMedias] { return aMedias.state() == QLocalSocket::UnconnectedState; }, kEspera));
 }
 
 TEST_F(InstanciaDelConsolidador, UnaPrimeraCopiaQueNoAtiendeNoRetieneALaSegundaMasQueSuPlazo)
