@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <fcntl.h>
@@ -47,12 +48,31 @@ bool direccion(const QString &ruta, sockaddr_un *d)
 }
 
 // A local stream socket that is not inherited by the programs this one starts.
-int nuevoSocket()
+int nuevoSocket(int banderas = 0)
 {
-    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | banderas, 0);
 }
 
-bool escribo(int fd, const char *texto)
+int restante(const QDeadlineTimer &plazo)
+{
+    return int(std::clamp<qint64>(plazo.remainingTime(), 0, std::numeric_limits<int>::max()));
+}
+
+// Waits up to `plazo` for `fd` to be ready for `eventos`; false when the time ran out first.
+bool aguardo(int fd, short eventos, const QDeadlineTimer &plazo)
+{
+    for (;;) {
+        pollfd espera{fd, eventos, 0};
+        const int listo = ::poll(&espera, 1, restante(plazo));
+        if (listo < 0 && errno == EINTR)
+            continue;
+        return listo > 0;
+    }
+}
+
+// Writes on a socket that never blocks, waiting for room no longer than `plazo` (an expired
+// one, as in the event loop, does not wait at all).
+bool escribo(int fd, const char *texto, const QDeadlineTimer &plazo = QDeadlineTimer())
 {
     const std::size_t largo = std::strlen(texto);
     std::size_t hecho = 0;
@@ -60,11 +80,27 @@ bool escribo(int fd, const char *texto)
         const ssize_t n = ::send(fd, texto + hecho, largo - hecho, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && aguardo(fd, POLLOUT, plazo))
+            continue;
         if (n <= 0)
             return false;
         hecho += std::size_t(n);
     }
     return true;
+}
+
+// Connects `fd` (which does not block) to `d` within `plazo`. A first copy that does not
+// accept, with its queue full, turns the call away at once instead of holding it.
+bool conecto(int fd, const sockaddr_un &d, const QDeadlineTimer &plazo)
+{
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) == 0)
+        return true;
+    // Interrupted, the call goes on as one in progress.
+    if ((errno != EINPROGRESS && errno != EINTR) || !aguardo(fd, POLLOUT, plazo))
+        return false;
+    int error = 0;
+    socklen_t largo = sizeof(error);
+    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &largo) == 0 && error == 0;
 }
 
 // The request or answer is one short line: longer is not one of ours.
@@ -78,6 +114,9 @@ InstanciaUnica::~InstanciaUnica()
     // listener of ours to replace.
     // The event loop stops watching the sockets before they close.
     qDeleteAll(findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly));
+    // A copy still on the line learns the first is gone instead of waiting for an answer.
+    for (const int otra : std::as_const(m_llamadas))
+        ::close(otra);
     if (m_servidor >= 0) {
         ::close(m_servidor);
         QFile::remove(m_socket);
@@ -112,11 +151,13 @@ std::unique_ptr<InstanciaUnica> InstanciaUnica::Reservo(const QString &nombre)
     const int fd = direccion(socket, &d) ? nuevoSocket() : -1;
     if (fd < 0)
         return instancia;
-    // Only the user reaches the socket: it is made with no rights for anyone else.
-    const mode_t mascara = ::umask(0177);
+    // Only the user reaches the socket: its rights are narrowed before it listens, when
+    // nobody can connect to it yet. (The process's creation mask is left alone: other threads
+    // make files meanwhile.)
+    const QByteArray nativa = QFile::encodeName(socket);
     const bool atado = ::bind(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) == 0;
-    ::umask(mascara);
-    if (!atado || ::listen(fd, 8) != 0 || ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
+    if (!atado || ::chmod(nativa.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0 ||
+        ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
         ::close(fd);
         if (atado)
             QFile::remove(socket);
@@ -138,6 +179,7 @@ void InstanciaUnica::Atiendo()
                 continue;
             return;
         }
+        m_llamadas.insert(otra);
         auto *aviso = new QSocketNotifier(qintptr(otra), QSocketNotifier::Read, this);
         auto leido = std::make_shared<QByteArray>();
         connect(aviso, &QSocketNotifier::activated, this,
@@ -169,42 +211,39 @@ void InstanciaUnica::Leo(int otra, QSocketNotifier *aviso, QByteArray &leido)
     }
     aviso->setEnabled(false);
     aviso->deleteLater();
+    m_llamadas.remove(otra);
     ::close(otra);
 }
 
 bool InstanciaUnica::AvisoALaPrimera(const QString &nombre, int esperaMs)
 {
     const QDeadlineTimer plazo(esperaMs);
-    const auto resta = [&plazo] { return int(std::max<qint64>(plazo.remainingTime(), 0)); };
     sockaddr_un d;
     if (!direccion(ArchivoSocket(nombre), &d))
         return false;
     int fd = -1;
-    // The first copy may hold its lock and not be listening yet.
+    // The first copy may hold its lock and not be listening yet, or be too busy to take the
+    // call: either is asked again until the time is up, and no wait outlasts it.
     for (;;) {
-        fd = nuevoSocket();
+        fd = nuevoSocket(SOCK_NONBLOCK);
         if (fd < 0)
             return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) == 0)
+        if (conecto(fd, d, plazo))
             break;
         ::close(fd);
         if (plazo.hasExpired())
             return false;
-        QThread::msleep(std::min(50, std::max(resta(), 1)));
+        QThread::msleep(std::min(50, std::max(restante(plazo), 1)));
     }
     QByteArray leido;
     bool respondio = false;
-    if (escribo(fd, kPedido)) {
+    if (escribo(fd, kPedido, plazo)) {
         while (!leido.contains('\n') && leido.size() <= kLineaMaxima) {
-            pollfd espera{fd, POLLIN, 0};
-            const int listo = ::poll(&espera, 1, resta());
-            if (listo < 0 && errno == EINTR)
-                continue;
-            if (listo <= 0)
+            if (!aguardo(fd, POLLIN, plazo))
                 break;
             char bloque[kLineaMaxima];
             const ssize_t n = ::recv(fd, bloque, sizeof(bloque), 0);
-            if (n < 0 && errno == EINTR)
+            if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
                 continue;
             if (n <= 0)
                 break;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<CerrojoDeArchivo> m_cerrojo;
     int m_servidor = -1;
     QString m_socket;
+    // The calls taken and not answered yet.
+    QSet<int> m_llamadas;
 };
 
 } // namespace Consolidador

@@ -1,7 +1,9 @@
 #include "PuertoFiscal.h"
 
 #include "CargaDiferida.h"
+#include "Conexiones.h"
 #include "Dialogos.h"
+#include "ErrorBaseDatos.h"
 #include "ImpresorasEstacion.h"
 
 #include <QLibrary>
@@ -18,14 +20,17 @@ using CreoPuertoSerieFuncion = PuertoFiscal *();
 struct ModuloSerie
 {
     CreoPuertoSerieFuncion *crea = nullptr;
+    QString ruta;
+    // Why it could not be loaded, in the loader's own words (English): for the error log only.
     QString motivo;
 };
 
 const ModuloSerie &moduloSerie()
 {
     static const ModuloSerie m = [] {
-        QLibrary biblioteca(CargaDiferida::RutaDelModulo(kSerieConstruida));
         ModuloSerie cargado;
+        cargado.ruta = CargaDiferida::RutaDelModulo(kSerieConstruida);
+        QLibrary biblioteca(cargado.ruta);
         if (!biblioteca.load() ||
             !CargaDiferida::Resuelvo(biblioteca, "tmox_PuertoSerie", cargado.crea))
             cargado.motivo = biblioteca.errorString();
@@ -47,9 +52,13 @@ public:
         if (!m_linea) {
             const ModuloSerie &modulo = moduloSerie();
             if (modulo.crea == nullptr) {
+                const QString titulo = QStringLiteral("Impresora Fiscal");
+                if (ConexionGestion)
+                    ConexionGestion->GrabarLog(
+                        titulo, ErrorBaseDatos{0, modulo.motivo, modulo.ruta, {}, 0, {}, {}}, {});
                 Dialogos::MsgBox(QStringLiteral("No se pudo cargar el módulo del puerto serie: ") +
-                                     modulo.motivo,
-                                 Dialogos::Icono::Critico, QStringLiteral("Impresora Fiscal"));
+                                     modulo.ruta,
+                                 Dialogos::Icono::Critico, titulo);
                 return false;
             }
             m_linea.reset(modulo.crea());

@@ -1,22 +1,34 @@
 // One copy of the consolidator per user: the built program started again brings the first
 // copy's window forward, maximised, and ends with code 0; a copy killed leaves its socket
-// behind, and the next start takes its place.
+// behind, and the next start takes its place; a first copy that is stuck keeps a later start
+// no longer than its wait for an answer, and one that ends hangs up the calls it was still on.
 
+#include "CerrojoDeArchivo.h"
 #include "InicioConsolidador.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +155,65 @@ TEST_F(InstanciaDelConsolidador, SinPrimeraCopiaElAvisoNoEsRespondido)
     EXPECT_TRUE(QTest::qWaitFor(
         [&extrania] { return extrania.state() == QLocalSocket::UnconnectedState; }, kEspera));
     EXPECT_EQ(pedidas.count(), 0);
+}
+
+TEST_F(InstanciaDelConsolidador, LaPrimeraCopiaAlTerminarCuelgaLasLlamadasQueNoTerminaron)
+{
+    std::unique_ptr<InstanciaUnica> primera =
+        InstanciaUnica::Reservo(QString::fromLatin1(Consolidador::kNombreInstancia));
+    ASSERT_TRUE(primera);
+    QLocalSocket aMedias;
+    aMedias.connectToServer(socket());
+    ASSERT_TRUE(aMedias.waitForConnected(kEspera));
+    aMedias.write("ADEL");
+    ASSERT_TRUE(aMedias.waitForBytesWritten(kEspera));
+    // Taken, the call is watched beside the listener.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&primera] { return primera->findChildren<QSocketNotifier *>().size() == 2; }, kEspera));
+
+    primera.reset();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&aMedias] { return aMedias.state() == QLocalSocket::UnconnectedState; }, kEspera));
+}
+
+TEST_F(InstanciaDelConsolidador, UnaPrimeraCopiaQueNoAtiendeNoRetieneALaSegundaMasQueSuPlazo)
+{
+    // A first copy that holds the name but is stuck: its socket listens and never accepts, and
+    // its queue of calls is full.
+    std::unique_ptr<CerrojoDeArchivo> cerrojo = CerrojoDeArchivo::Tomo(
+        InstanciaUnica::ArchivoCerrojo(QString::fromLatin1(Consolidador::kNombreInstancia)));
+    ASSERT_TRUE(cerrojo);
+    sockaddr_un d{};
+    d.sun_family = AF_UNIX;
+    const QByteArray ruta = QFile::encodeName(socket());
+    ASSERT_LT(std::size_t(ruta.size()), sizeof(d.sun_path));
+    std::memcpy(d.sun_path, ruta.constData(), std::size_t(ruta.size()));
+    QList<int> abiertos;
+    const auto cierro = qScopeGuard([&abiertos] {
+        for (int fd : abiertos)
+            ::close(fd);
+    });
+    const int atascada = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(atascada, 0);
+    abiertos.append(atascada);
+    ASSERT_EQ(::bind(atascada, reinterpret_cast<const sockaddr *>(&d), sizeof(d)), 0);
+    ASSERT_EQ(::listen(atascada, 0), 0);
+    bool llena = false;
+    while (!llena && abiertos.size() < 1000) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        abiertos.append(fd);
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&d), sizeof(d)) != 0) {
+            ASSERT_EQ(errno, EAGAIN) << std::strerror(errno);
+            llena = true;
+        }
+    }
+    ASSERT_TRUE(llena);
+
+    // The second start gives up on it within its wait for an answer, and ends all the same.
+    QProcess *segunda = arranco();
+    ASSERT_TRUE(termino(segunda)) << segunda->readAll().toStdString();
+    EXPECT_EQ(segunda->exitCode(), 0);
 }
 
 } // namespace
