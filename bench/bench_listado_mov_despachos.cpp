@@ -2,6 +2,14 @@
 // dispatches of 2 lots each, 10,000 vouchers of 10 items) with its running balances, to an .xlsx
 // workbook and to a text file, each beside the same output written bare in the same run (see
 // ListadoDesnudo). Each case reports both times and their ratio.
+//
+// The bare sides only write what the listing wrote: they read no movement and sum no balance.
+// Measured by samples of the workbook case (one loaded machine, SQLite; ratio 3.1 in that
+// round), the listing's time goes: 19 % to reading the 100,000 movements, 12 % to the opening
+// balances of the 100 dispatches and 200 lots (two sums each over the stock and the later
+// movements), 23 % to building the lines' cells and text, 46 % to the workbook (its cells with
+// formats and column widths, the compressed package). The reading and the balances alone cost
+// 0.9 x the whole bare write, so no listing that reads its rows comes under 1.9 x of it.
 
 #include "DatosGenerales.h"
 #include "ListadoDesnudo.h"

@@ -2,6 +2,15 @@
 // text file, each beside the same output written bare in the same run: the workbook's cells read
 // back and written again by bare libxlsxwriter, the text's lines written again by plain writes.
 // Each case reports both times and their ratio.
+//
+// The bare sides only write what the listing wrote; they read nothing. Measured by samples of
+// the workbook case (one loaded machine, SQLite; ratio 3.3 in that round), the listing's time
+// goes: 41 % to reading the 100,000 items with their documents' headers and turning each row
+// into the item's values, 10 % to building the line's cells and its text, 48 % to the workbook
+// (its cells with their formats and column widths, the compressed package). The reading alone
+// costs 1.2 x the whole bare write, so no listing that reads its rows comes under 2.2 x of it.
+// The text case is further still: its bare side is a copy of the finished lines, about 0.015 s
+// against the run's 3 s.
 
 #include "DatosGenerales.h"
 #include "ListadoDesnudo.h"

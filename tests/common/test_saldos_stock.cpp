@@ -24,13 +24,14 @@ protected:
     }
     void pedido(const QString &tabla, const QString &item, const QString &deposito, double pedidos,
                 double entregados, double bultosPedidos, double bultosEntregados,
-                const QString &cumplido = {}, const QString &anulacion = {})
+                const QString &cumplido = {}, const QString &anulacion = {},
+                const QString &articulo = QStringLiteral("A1"))
     {
         const bool esPedido = tabla == QLatin1String("PDITEMS");
         const QString entregado = esPedido ? QStringLiteral("REM") : QStringLiteral("REC");
         ejecuto(QStringLiteral("INSERT INTO %1 (%2,%3,ITEM,ARTICULO,%4,CANTPED,CANT%5,BULTPED,"
                                "BULT%5,CANTPEDT00,CANT%5T00,CUMPLIDO,USRANULACION%6) VALUES "
-                               "('X','1','%7','A1','%8',%9,%10,%11,%12,%9,%10,%13,%14%15)")
+                               "('X','1','%7',%16,'%8',%9,%10,%11,%12,%9,%10,%13,%14%15)")
                     .arg(tabla, esPedido ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR"),
                          esPedido ? QStringLiteral("NROPED") : QStringLiteral("NUMERO"),
                          esPedido ? QStringLiteral("DEPSALIDA") : QStringLiteral("DEPENTRADA"),
@@ -40,7 +41,8 @@ protected:
                     .arg(bultosPedidos)
                     .arg(bultosEntregados)
                     .arg(ConexionGestion->Comillas(cumplido), ConexionGestion->Comillas(anulacion),
-                         esPedido ? QStringLiteral(",'P'") : QString()));
+                         esPedido ? QStringLiteral(",'P'") : QString(),
+                         ConexionGestion->Comillas(articulo)));
     }
 };
 
@@ -204,6 +206,45 @@ TEST_P(SaldosStock, SoloCuentanLosPedidosAbiertosYNuncaNegativos)
     EXPECT_DOUBLE_EQ(SumoPendienteCompras(QStringLiteral("A1"), {}).unidades, 0)
         << "a negative total is 0";
     EXPECT_DOUBLE_EQ(Modificaciones::SumoPendienteOrdenesCompra(QStringLiteral("A1")), 0);
+}
+
+TEST_P(SaldosStock, LosPendientesDeTodosLosArticulosEnUnaLecturaSonLosDeCadaUno)
+{
+    for (const char *a : {"A1", "A2", "A3"})
+        articulo(QString::fromLatin1(a));
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("001"), QStringLiteral("01"), 10, 4, 10, 4);
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("002"), QStringLiteral("02"), 7, 0, 7, 0,
+           QStringLiteral("N"));
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("003"), QStringLiteral("01"), 10, 0, 10, 0,
+           QStringLiteral("N"), QStringLiteral("JUAN"));
+    // More delivered than ordered on open packages: the article's total is 0, never negative.
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("001"), QStringLiteral("01"), 2, 9, 3, 1, {},
+           {}, QStringLiteral("A2"));
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("001"), QStringLiteral("01"), 5, 1, 5, 1, {},
+           {}, QStringLiteral("A3"));
+    struct Caso
+    {
+        QString desde, hasta, depositos;
+        std::map<QString, double> unidades;
+    };
+    for (const Caso &c :
+         {Caso{{}, {}, {}, {{"A1", 13}, {"A2", 0}, {"A3", 4}}},
+          Caso{{}, QStringLiteral("ZZZZ"), QStringLiteral("01"), {{"A1", 6}, {"A2", 0}, {"A3", 4}}},
+          Caso{QStringLiteral("A2"), QStringLiteral("A2"), {}, {{"A2", 0}}},
+          Caso{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("02"), {{"A1", 7}}}}) {
+        const std::map<QString, Cantidades> leidos =
+            SumoPendientePedidosPorArticulo(c.desde, c.hasta, c.depositos);
+        std::map<QString, double> unidades;
+        for (const auto &[codigo, cantidades] : leidos) {
+            unidades[codigo] = cantidades.unidades;
+            EXPECT_DOUBLE_EQ(cantidades.unidades,
+                             SumoPendientePedidos(codigo, c.depositos).unidades)
+                << codigo.toStdString();
+            EXPECT_EQ(cantidades.talles, SumoPendientePedidos(codigo, c.depositos).talles)
+                << codigo.toStdString();
+        }
+        EXPECT_EQ(unidades, c.unidades) << c.desde.toStdString() << "-" << c.hasta.toStdString();
+    }
 }
 
 TEST_P(SaldosStock, LasOtrasFilasDelComprobanteSinLaPropia)

@@ -71,19 +71,10 @@ QString condicionTexto(const QString &columna, const QString &valor, QVariantLis
 // its writes, whose failure leaves Fallo() set on the connection for the save to roll back.
 enum class LecturaDeSumas { Fatal, EnGrabacion };
 
-// The one row of sums that a query gives, read as quantities; 0 for NULL or no row.
-Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool sinNegativos,
-                    clsConexion &cn = Gestion(), LecturaDeSumas lectura = LecturaDeSumas::Fatal)
+// A row of sums read as quantities; 0 for NULL. `nombres` are the row's column names.
+Cantidades sumasDeFila(const Recordset &rst, const QStringList &nombres, bool sinNegativos)
 {
     Cantidades c;
-    Recordset rst;
-    const qint16 conFilas =
-        lectura == LecturaDeSumas::EnGrabacion
-            ? RutinasBaseDatos::LeoEnGrabacion(rst, sentencia, valores, cn, kTituloControl)
-            : RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
-                                              cn.UbicacionCursor, cn);
-    if (conFilas == 0)
-        return c;
     const auto leo = [&](int indice) {
         const double v = ApoyoRutinas::Cantidad(rst.Fields(indice).toDouble());
         return sinNegativos && v < 0 ? 0.0 : v;
@@ -94,13 +85,6 @@ Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool 
             nombres[static_cast<std::size_t>(n)] = numerado(QStringLiteral("T"), n, 2);
         return nombres;
     }();
-    // The row's names are taken once: each name asked of the recordset copies its field, and a
-    // sum of units alone (read once per posted item) would otherwise be asked fifteen times for
-    // sizes it does not have.
-    QStringList nombres;
-    nombres.reserve(rst.FieldCount());
-    for (int i = 0; i < rst.FieldCount(); ++i)
-        nombres << rst.FieldName(i);
     const auto es = [&nombres](qsizetype i, const QString &nombre) {
         return i < nombres.size() && nombres[i].compare(nombre, Qt::CaseInsensitive) == 0;
     };
@@ -127,6 +111,33 @@ Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool 
     return c;
 }
 
+// The names of a read's columns, taken once: each name asked of the recordset copies its
+// field, and a sum of units alone (read once per posted item) would otherwise be asked fifteen
+// times for sizes it does not have.
+QStringList nombresDe(const Recordset &rst)
+{
+    QStringList nombres;
+    nombres.reserve(rst.FieldCount());
+    for (int i = 0; i < rst.FieldCount(); ++i)
+        nombres << rst.FieldName(i);
+    return nombres;
+}
+
+// The one row of sums that a query gives, read as quantities; 0 for NULL or no row.
+Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool sinNegativos,
+                    clsConexion &cn = Gestion(), LecturaDeSumas lectura = LecturaDeSumas::Fatal)
+{
+    Recordset rst;
+    const qint16 conFilas =
+        lectura == LecturaDeSumas::EnGrabacion
+            ? RutinasBaseDatos::LeoEnGrabacion(rst, sentencia, valores, cn, kTituloControl)
+            : RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                              cn.UbicacionCursor, cn);
+    if (conFilas == 0)
+        return {};
+    return sumasDeFila(rst, nombresDe(rst), sinNegativos);
+}
+
 // "SUM(expr) AS Tnn" for the fifteen sizes.
 QString sumasTalles(const std::function<QString(int)> &expresion)
 {
@@ -137,19 +148,23 @@ QString sumasTalles(const std::function<QString(int)> &expresion)
     return partes.join(QStringLiteral(", "));
 }
 
-Cantidades pendiente(const QString &tabla, const QString &entregado, const QString &columnaDeposito,
-                     const QString &articulo, const QString &depositos, const QDate &limite,
-                     bool soloPedidos)
+// The sums still to deliver (or receive) on the open items of `tabla`, with the condition that
+// picks the items given first in `filtro` and its values in `valores`; `porArticulo`, a row of
+// sums for each article, the article first.
+QString sentenciaPendiente(const QString &tabla, const QString &entregado,
+                           const QString &columnaDeposito, const QString &filtro,
+                           const QString &depositos, const QDate &limite, bool soloPedidos,
+                           QVariantList &valores, bool porArticulo = false)
 {
-    QVariantList valores{articulo.trimmed()};
     QString sentencia =
-        QStringLiteral("SELECT SUM(BULTPED-BULT") + entregado +
+        QStringLiteral("SELECT ") + (porArticulo ? QStringLiteral("ARTICULO, ") : QString()) +
+        QStringLiteral("SUM(BULTPED-BULT") + entregado +
         QStringLiteral(") AS B, SUM(CANTPED-CANT") + entregado + QStringLiteral(") AS U, ") +
         sumasTalles([&](int n) -> QString {
             return numerado(QStringLiteral("CANTPEDT"), n, 2) + QLatin1Char('-') +
                    numerado(QStringLiteral("CANT") + entregado + QLatin1Char('T'), n, 2);
         }) +
-        QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE ARTICULO = ?");
+        QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE ") + filtro;
     if (soloPedidos)
         sentencia += QStringLiteral(" AND TIPO = 'P'");
     sentencia += condicionDepositos(columnaDeposito, depositos, valores);
@@ -160,6 +175,19 @@ Cantidades pendiente(const QString &tabla, const QString &entregado, const QStri
         sentencia += QStringLiteral(" AND FECRECEP <= ?");
         valores << limite;
     }
+    if (porArticulo)
+        sentencia += QStringLiteral(" GROUP BY ARTICULO");
+    return sentencia;
+}
+
+Cantidades pendiente(const QString &tabla, const QString &entregado, const QString &columnaDeposito,
+                     const QString &articulo, const QString &depositos, const QDate &limite,
+                     bool soloPedidos)
+{
+    QVariantList valores{articulo.trimmed()};
+    const QString sentencia =
+        sentenciaPendiente(tabla, entregado, columnaDeposito, QStringLiteral("ARTICULO = ?"),
+                           depositos, limite, soloPedidos, valores);
     return leoSumas(sentencia, valores, true);
 }
 
@@ -494,6 +522,28 @@ Cantidades SumoPendientePedidos(const QString &articulo, const QString &deposito
 {
     return pendiente(QStringLiteral("PDITEMS"), QStringLiteral("REM"), QStringLiteral("DEPSALIDA"),
                      articulo, depositos, limite, true);
+}
+
+std::map<QString, Cantidades> SumoPendientePedidosPorArticulo(const QString &desde,
+                                                              const QString &hasta,
+                                                              const QString &depositos)
+{
+    QVariantList valores;
+    const QString rango = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ARTICULO"), desde, hasta,
+                                                           QStringLiteral(" WHERE"), valores);
+    // The range comes as a further condition of a WHERE that has one already.
+    const QString sentencia = sentenciaPendiente(
+        QStringLiteral("PDITEMS"), QStringLiteral("REM"), QStringLiteral("DEPSALIDA"),
+        QStringLiteral("1 = 1") + rango, depositos, {}, true, valores, true);
+    std::map<QString, Cantidades> sumas;
+    Recordset rst;
+    clsConexion &cn = Gestion();
+    RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor, cn.UbicacionCursor,
+                                    cn);
+    const QStringList nombres = nombresDe(rst);
+    for (; !rst.Eof(); rst.MoveNext())
+        sumas[rst.Fields(0).toString().trimmed()] = sumasDeFila(rst, nombres, true);
+    return sumas;
 }
 
 Cantidades SumoPendienteCompras(const QString &articulo, const QString &depositos,

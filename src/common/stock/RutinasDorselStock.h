@@ -103,6 +103,11 @@ Cantidades SumoPendientePedidos(const QString &articulo, const QString &deposito
                                 const QDate &limite = {});
 Cantidades SumoPendienteCompras(const QString &articulo, const QString &depositos,
                                 const QDate &limite = {});
+// SumoPendientePedidos of every article from `desde` to `hasta` (as a listing's range: blank or
+// all "Z" is no bound) in one read, by trimmed code; an article with nothing open is missing.
+std::map<QString, Cantidades> SumoPendientePedidosPorArticulo(const QString &desde,
+                                                              const QString &hasta,
+                                                              const QString &depositos);
 // Still to use on open production orders; never below 0.
 Cantidades SumoPendienteProduccion(const QString &articulo, const QString &depositos);
 double SumoStockMinimo(const QString &articulo, const QString &depositos);

@@ -169,6 +169,8 @@ private:
     Cliente leoValoresCliente(const QString &codigo) const;
     Articulo leoArticulo(const QString &codigo, const QString &descripcionItem) const;
     Stock leoStock(const QString &articulo, const QString &deposito) const;
+    // The article kind's: every deposit's, what is still to deliver taken from m_pendientes.
+    Stock stockDe(const QString &articulo) const;
     double precioNeto(const Item &i, const Cabecera &c, const Articulo &a, double recargo);
     // The list rows of the customer whose values m_cliente holds (its account holder with them).
     RutinasDorsel::PreciosDeListas &precios(const QString &cliente);
@@ -224,6 +226,9 @@ private:
     // By customer: the list rows of the current document's items, read in one statement, or of
     // the current article's (the article kind), read as its items come.
     std::map<QString, RutinasDorsel::PreciosDeListas> m_precios;
+    // The article kind's: what is still to deliver on orders of each article of the range, read
+    // once before the walk rather than summed over every order's items article by article.
+    std::map<QString, Cantidades> m_pendientes;
 
     // The customer's values and the seller's name of the current document.
     Cliente m_cliente;
@@ -446,6 +451,15 @@ Stock Corrida::leoStock(const QString &articulo, const QString &deposito) const
     return {RutinasDorsel::SumoStockArticulo(codigo, {}, {}, deposito).unidades,
             RutinasDorsel::SumoPendientePedidos(codigo, deposito).unidades,
             RutinasDorsel::SumoPendienteCompras(codigo, deposito).unidades};
+}
+
+Stock Corrida::stockDe(const QString &articulo) const
+{
+    const QString codigo = articulo.trimmed();
+    const auto pendiente = m_pendientes.find(codigo);
+    return {RutinasDorsel::SumoStockArticulo(codigo, {}, {}, {}).unidades,
+            pendiente == m_pendientes.end() ? 0.0 : pendiente->second.unidades,
+            RutinasDorsel::SumoPendienteCompras(codigo, {}).unidades};
 }
 
 double Corrida::precioNeto(const Item &i, const Cabecera &c, const Articulo &a, double recargo)
@@ -693,6 +707,8 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
     where += RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("PDITEMS.ARTICULO"), m_p.desdeArticulo,
                                               m_p.hastaArticulo, where, valores);
     where += QStringLiteral(" AND (PDITEMS.USRANULACION IS NULL OR PDITEMS.USRANULACION = '')");
+    m_pendientes =
+        RutinasDorsel::SumoPendientePedidosPorArticulo(m_p.desdeArticulo, m_p.hastaArticulo, {});
     clsConexion &cn = Gestion();
     Recordset filas;
     RutinasBaseDatos::AbroRecordset(
@@ -727,7 +743,7 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
         if (!articulo) {
             m_precios.clear();
             articulo = leoArticulo(i.articulo, i.descripcion);
-            stock = leoStock(i.articulo, {});
+            stock = stockDe(i.articulo);
             if ((m_p.nivel == 1 || m_p.talles) && !lineaArticulo(*articulo, stock))
                 return false;
         }
