@@ -945,15 +945,26 @@ QString clsConexion::textoDe(const QString &sql, const QVariantList *valores) co
     return sql + QStringLiteral(" <- (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-void clsConexion::completoLecturas()
+void clsConexion::completoLecturas(const QSqlQuery *soloDe)
 {
     if (m_lecturas.empty() || m_completando)
         return;
     m_completando = true;
     // A failing read may end the program's work on this connection (the fatal end closes it):
     // the list is taken first.
-    const std::vector<std::weak_ptr<Recordset::Lectura>> pendientes = std::move(m_lecturas);
+    std::vector<std::weak_ptr<Recordset::Lectura>> pendientes = std::move(m_lecturas);
     m_lecturas.clear();
+    if (soloDe != nullptr) {
+        // The others stay pending, the ones let go since forgotten.
+        for (const auto &debil : pendientes)
+            if (const auto lectura = debil.lock();
+                lectura && lectura->consulta && lectura->consulta.get() != soloDe)
+                m_lecturas.push_back(debil);
+        std::erase_if(pendientes, [soloDe](const std::weak_ptr<Recordset::Lectura> &debil) {
+            const auto lectura = debil.lock();
+            return !lectura || lectura->consulta.get() != soloDe;
+        });
+    }
     for (const auto &debil : pendientes)
         if (const auto lectura = debil.lock())
             lectura->completo();
@@ -1231,6 +1242,10 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSq
         }
         preparada.consulta = std::move(consulta);
     }
+    // A forward-only read of the same statement still pending holds its rows in the query: they
+    // are taken before the query runs again.
+    if (preparada.consulta.use_count() > 1)
+        completoLecturas(preparada.consulta.get());
     const std::shared_ptr<QSqlQuery> consulta = preparada.consulta;
     // Qt binds a value by its position's name, made as text and looked up for every value; a
     // statement run again with as many values as before takes the new ones in their places.
@@ -1414,7 +1429,13 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
 
 std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &error)
 {
-    completoLecturas();
+    // PostgreSQL gives a session one result at a time: whatever runs next takes the rows still
+    // pending first. SQLite runs each read on a statement of its own, so another read lets a
+    // pending one be; a write or a transaction's own statement takes them first, since the
+    // implicit transaction of a write commits only once the connection's last statement ends,
+    // and a pending read would keep its snapshot open under the transaction begun.
+    if (!esSqlite() || pedido.clase != Clase::Lectura)
+        completoLecturas();
     if (m_retenidas && pedido.clase == Clase::Escritura && !pedido.control)
         olvidoRetenidasPor(pedido.sql);
     m_informada = false;
@@ -1525,7 +1546,9 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
                                 bool trazar)
 {
     const Operacion operacion(*this);
-    completoLecturas();
+    // On SQLite the read itself lets the pending reads be (see corro).
+    if (!esSqlite())
+        completoLecturas();
     limpioError();
     rst.Close();
     const QString sql = SentenciaParaMotor(sentencia);
@@ -1581,10 +1604,17 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     rst.m_lectura = lectura;
     // A static cursor reads every row here and now, so none is left for the connection to fetch
     // ahead of its next statement; only forward-only reads stay pending.
-    if (cursorType != 0)
+    if (cursorType != 0) {
         rst.leoTodo();
-    else
+    } else {
+        // On SQLite reads leave the list alone (see corro): the ones read to their end or let
+        // go are forgotten here, so that it holds only what is pending.
+        std::erase_if(m_lecturas, [](const std::weak_ptr<Recordset::Lectura> &debil) {
+            const auto pendiente = debil.lock();
+            return !pendiente || !pendiente->consulta;
+        });
         m_lecturas.push_back(lectura);
+    }
     rst.m_posicion = 0;
     rst.leoHasta(0);
     // Rows that failed while the recordset was being filled make the open fail (reported).

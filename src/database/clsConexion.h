@@ -401,8 +401,9 @@ private:
     QString textoDe(const QString &sql, const QVariantList *valores) const;
     bool cerrada(const QString &titulo, const QString &sql, const QVariantList *valores = nullptr);
 
-    // Fetches the rows still pending of forward-only reads on this connection.
-    void completoLecturas();
+    // Fetches the rows still pending of forward-only reads on this connection; only of the ones
+    // on `soloDe` when given.
+    void completoLecturas(const QSqlQuery *soloDe = nullptr);
     void informoLectura(const Recordset::Lectura &lectura, const QSqlError &error);
 
     // Levels of transaction: the id of the level begun (0 when it could not begin), and its end.

@@ -433,6 +433,34 @@ TEST_P(Conexion, UnaLecturaHaciaAdelanteConservaSusFilasAunqueCorranOtrasSentenc
                      2);
     EXPECT_EQ(cn.RecordsetRecordCount(uno), 4);
     EXPECT_EQ(cn.RecordsetRecordCount(otro), 4);
+
+    // The same statement with values read again while its first read is pending, walked in
+    // turns with a write between: each read keeps its own rows.
+    const QString desde =
+        QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO>=? ORDER BY NUMERO");
+    Recordset todos;
+    Recordset ultimos;
+    ASSERT_TRUE(cn.OpenRecordset(desde, {QStringLiteral("A")}, todos, 0, 2));
+    ASSERT_TRUE(cn.OpenRecordset(desde, {QStringLiteral("C")}, ultimos, 0, 2));
+    QStringList deTodos;
+    QStringList deUltimos;
+    while (!todos.Eof() || !ultimos.Eof()) {
+        if (!todos.Eof()) {
+            deTodos << todos.Texto(QStringLiteral("NUMERO"));
+            todos.MoveNext();
+        }
+        if (!ultimos.Eof()) {
+            deUltimos << ultimos.Texto(QStringLiteral("NUMERO"));
+            ultimos.MoveNext();
+            EXPECT_TRUE(cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"),
+                                   {deUltimos.last()}));
+        }
+    }
+    EXPECT_EQ(deTodos, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                    QStringLiteral("D")}));
+    EXPECT_EQ(deUltimos, (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_FALSE(todos.Fallo());
+    EXPECT_FALSE(ultimos.Fallo());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
@@ -500,6 +528,25 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
         ++leidas;
     EXPECT_EQ(leidas, 2);
     EXPECT_TRUE(interrumpido.Fallo());
+
+    // Another read on SQLite leaves the pending rows to come, each read on a statement of its
+    // own: the failure is told when the walk reaches it. PostgreSQL fetches them first.
+    dialogos.olvido();
+    Recordset conOtraLectura;
+    ASSERT_TRUE(cn.OpenRecordset(sql, conOtraLectura, 0, 2, QStringLiteral("Leo Numeros")));
+    Recordset detalle;
+    EXPECT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT ORDEN FROM NUMEROS WHERE ORDEN=?"), {1},
+                                 detalle, 0, 2));
+    const bool adelantadas = GetParam() == MotorDePrueba::Postgres;
+    EXPECT_EQ(dialogos.mostrados().size(), adelantadas ? 1 : 0);
+    leidas = 0;
+    for (; !conOtraLectura.Eof(); conOtraLectura.MoveNext()) {
+        ++leidas;
+        EXPECT_EQ(dialogos.mostrados().size(), adelantadas ? 1 : 0);
+    }
+    EXPECT_EQ(leidas, 2);
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(conOtraLectura.Fallo());
 }
 
 TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)

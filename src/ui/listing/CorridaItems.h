@@ -112,8 +112,11 @@ public:
         QVariantList valores;
         const QString s = lado.sentencia(valores);
         clsConexion &cn = Gestion();
+        // The rows are walked once, forward: each is let go as the next comes, instead of every
+        // row of the period held at once.
         Recordset filas;
-        RutinasBaseDatos::AbroRecordset(filas, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        RutinasBaseDatos::AbroRecordset(filas, s, valores, 0, cn.UbicacionCursor, cn);
+        filas.SoloFilaActual();
         for (; !filas.Eof(); filas.MoveNext()) {
             if (cancelo())
                 return false;
@@ -143,6 +146,10 @@ public:
                                  !lado.lineaItem(f)))
                 return false;
         }
+        // A row the database could not give ends the walk there (reported): what was printed
+        // before it does not stand.
+        if (filas.Fallo())
+            return false;
         if (!m_listado)
             return true;
         if (!cierro(3) ||
