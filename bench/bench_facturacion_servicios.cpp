@@ -3,6 +3,13 @@
 // without one), beside the same rows by plain prepared QSqlQuery in the same run, one
 // transaction a voucher (its number raised, voucher, head row, rate row and the contract
 // marked), with the rate of each and their ratio printed.
+//
+// What the plain side leaves out, measured with callgrind on SQLite (the program's run, 3.65 M
+// instructions a voucher): the number is taken in a transaction of its own that also writes the
+// voucher as pending with its whole state, committed before the voucher posts, so that a voucher
+// numbered and not posted is taken up again by the next run. That step is 45 % of the run's
+// instructions, the state's JSON alone 30 %; and it makes two durable commits a voucher against
+// the plain side's one, which on a slow disk alone keeps the ratio near 2.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

@@ -11,6 +11,7 @@
 #include "Conexiones.h"
 #include "CorridaExclusiva.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "ImpresionFactura.h"
 #include "NumeracionGuardada.h"
@@ -32,8 +33,11 @@
 #include "clsConexion.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace FacturacionBatch {
 
@@ -253,6 +257,67 @@ AsignoDespacho(const ClsArticulo &articulo, const QString &tipo, const QString &
 
 namespace {
 
+// The columns of an order's items the run takes: the article and its description, price,
+// list, discount, deposit, dispatch and lot, the quantities ordered, to invoice, invoiced, to
+// deliver and delivered, and in a company with sizes each size's quantities too. The rest of the
+// wide row stays unread.
+QString ColumnasDeItems()
+{
+    static const QStringList fijas =
+        Esquema::Nombres({"TIPO",     "CLIENTE", "NROPED",    "ITEM",    "ARTICULO",  "DESCART",
+                          "PRESENTA", "LISTA",   "DESCUENTO", "PRECIO",  "CANTPED",   "BULTPED",
+                          "CANTFRE",  "BULTFRE", "CANTFAC",   "BULTFAC", "DEPSALIDA", "DESPACHO",
+                          "CUMPLIDO", "PARTIDA", "CANTARE",   "BULTARE", "CANTREM",   "BULTREM"});
+    static const QString sinTalles = fijas.join(QLatin1Char(','));
+    static const QString conTalles = [] {
+        QStringList columnas = fijas;
+        for (const char *cantidad : {"CANTPEDT", "CANTFRET", "CANTFACT", "CANTARET", "CANTREMT"})
+            for (int talle = 0; talle < ClsPditems::kTalles; ++talle)
+                columnas << QLatin1String(cantidad) +
+                                QStringLiteral("%1").arg(talle, 2, 10, QLatin1Char('0'));
+        return columnas.join(QLatin1Char(','));
+    }();
+    return ConexionGestion->Talle ? conTalles : sinTalles;
+}
+
+// The articles of a document's items by their code as the engines compare codes
+// (Dialecto::SinCaso), read in one statement with the columns the run and its totals take:
+// the description and its switch, the tax code, commission group and internal-tax figures,
+// the stock, dispatch, lot, double-measure and kit switches and the minimum stock. A code not
+// found is absent.
+using Articulos = std::map<QString, ClsArticulo>;
+Articulos LeoArticulos(QStringList codigos)
+{
+    Articulos leidos;
+    for (QString &codigo : codigos)
+        codigo = codigo.trimmed();
+    codigos.removeAll(QString());
+    codigos.removeDuplicates();
+    if (codigos.isEmpty())
+        return leidos;
+    QVariantList valores;
+    for (const QString &codigo : codigos)
+        valores << RutinasBaseDatos::ValorTexto(codigo);
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT NUMERO,DESCRIP,MODIFDESCR,IMPUESTOS,GRCOMISION,INTERNOFIJO,"
+                       "INTERNOVALOR,AUXILIAR1,INVENTARIO,DESPACHO,PARTIDA,DOBLEMED,KIT,STKMINIMO "
+                       "FROM ARTICULO WHERE NUMERO IN (") +
+            QStringList(codigos.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+            QLatin1Char(')'),
+        valores, 0, 0, *ConexionGestion);
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        ClsArticulo &articulo =
+            leidos.try_emplace(Dialecto::SinCaso(rst.Texto(QStringLiteral("NUMERO")).trimmed()))
+                .first->second;
+        articulo.setConexionActiva(*ConexionGestion);
+        articulo.LeerDeRecordset(rst);
+    }
+    rst.Close();
+    return leidos;
+}
+
 // The invoice being built: its header as its first document gave it, its lines, totals and
 // the documents it covers.
 struct Factura
@@ -323,6 +388,8 @@ private:
     std::unique_ptr<Factura> m_f;
     // The list rows of the current document's items, read in one statement.
     std::optional<RutinasDorsel::PreciosDeListas> m_precios;
+    // The articles of the current document's items, read in one statement.
+    Articulos m_articulos;
     Resultado m_r;
     bool m_fin = false;      // the run ends interrupted
     bool m_resumida = false; // installation "FURN": its invoices print in summary
@@ -669,13 +736,13 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
         return Item::Sigue;
 
     const QString codigo = fila.ARTICULO().trimmed();
-    ClsArticulo articulo;
-    articulo.setConexionActiva(*ConexionGestion);
-    if (!articulo.Leer(codigo, false))
+    const auto leido = m_articulos.find(Dialecto::SinCaso(codigo));
+    if (leido == m_articulos.end())
         return error(QStringLiteral("Artículo ") + codigo + QStringLiteral(" Inexistente.")) ==
                        Respuesta::Sigue
                    ? Item::Sigue
                    : Item::Fin;
+    const ClsArticulo &articulo = leido->second;
     if (articulo.MODIFDESCR() == QLatin1String("N") && unidades == 0)
         return Item::Sigue;
     if (!LeeImpArt(articulo.IMPUESTOS(), f.cabecera.Cliente().provinciaPais, f.impuestos))
@@ -791,23 +858,26 @@ bool Corrida::itemsDelDocumento(const ClsPdcabeza &pedido)
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT ITEM,ARTICULO,LISTA FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND "
-                       "NROPED = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') AND (USRANULACION "
-                       "IS NULL OR USRANULACION = '')") +
+        QStringLiteral("SELECT ") + ColumnasDeItems() +
+            QStringLiteral(" FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND "
+                           "NROPED = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') AND (USRANULACION "
+                           "IS NULL OR USRANULACION = '')") +
             condicion + QStringLiteral(" ORDER BY ITEM"),
         {m_o.tipo, pedido.CLIENTE().trimmed(), pedido.NROPED().trimmed()}, 0, 0, *ConexionGestion);
     m_precios.emplace(m_f->cliente, m_f->cabecera.Cliente().cuenta);
     if (m_f->comprobante.congelaPrecios != QLatin1String("S"))
         m_precios->Cargo(rst, QStringLiteral("ARTICULO"), QStringLiteral("LISTA"));
-    QStringList items;
-    for (; !rst.Eof(); rst.MoveNext())
-        items << rst.Texto(QStringLiteral("ITEM"));
-    rst.Close();
-    for (const QString &numero : items) {
-        ClsPditems fila;
+    std::deque<ClsPditems> filas; // a record is not copied, so none moves
+    QStringList codigos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        ClsPditems &fila = filas.emplace_back();
         fila.setConexionActiva(*ConexionGestion);
-        if (!fila.Leer(m_o.tipo, pedido.CLIENTE().trimmed(), pedido.NROPED().trimmed(), numero))
-            continue;
+        fila.LeerDeRecordset(rst);
+        codigos << fila.ARTICULO();
+    }
+    rst.Close();
+    m_articulos = LeoArticulos(codigos);
+    for (const ClsPditems &fila : filas) {
         switch (item(pedido, fila)) {
         case Item::Sigue:
             break;

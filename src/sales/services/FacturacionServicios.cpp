@@ -43,6 +43,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace FacturacionServicios {
@@ -461,7 +463,7 @@ struct Lectura
     std::vector<Concepto> conceptos;
 
     // Of the customer.
-    ClsClientes ficha;
+    std::shared_ptr<const ClsClientes> ficha;
     QString nombre, cuenta, impuestoCliente, cuit, ingresosBrutos, generaFC, letra;
     QString condicionIva, impuestoAfip, provincia, correo;
     // Of the code, the condition and the seller.
@@ -473,6 +475,25 @@ struct Lectura
     ImpuestosComprobante impuestos;
     ArregloLineas percepciones;
     Contexto contexto;
+};
+
+// A customer as the run read it, kept for its next contracts: they come ordered by customer,
+// and the run writes nothing of a customer's row, mail addresses or perceptions.
+struct ClienteLeido
+{
+    QString numero;
+    bool hallado = false;
+    std::shared_ptr<ClsClientes> ficha = std::make_shared<ClsClientes>();
+    std::map<QString, QString> correos; // by kind, as asked
+    std::optional<ArregloLineas> percepciones;
+
+    QString correo(const QString &tipo)
+    {
+        const auto leido = correos.find(tipo);
+        if (leido != correos.end())
+            return leido->second;
+        return correos.emplace(tipo, ficha->LeerEmail(tipo)).first->second;
+    }
 };
 
 // How a voucher's issue ended.
@@ -522,6 +543,7 @@ private:
     NumeracionImpresa::PidoNumero m_pido;
     int m_listados = 0;
     double m_subtotal = 0, m_impuestos = 0, m_total = 0;
+    std::optional<ClienteLeido> m_cliente; // the last contract's
 };
 
 void Corrida::encabezado(bool primera)
@@ -609,9 +631,16 @@ bool Corrida::totalesListado()
 QString Corrida::controlo(Lectura &l, bool &sinTraza)
 {
     sinTraza = false;
-    ClsClientes &cliente = l.ficha;
-    cliente.setConexionActiva(*ConexionGestion);
-    if (!cliente.Leer(l.cliente)) {
+    if (!m_cliente || m_cliente->numero != l.cliente) {
+        m_cliente.emplace();
+        m_cliente->numero = l.cliente;
+        m_cliente->ficha->setConexionActiva(*ConexionGestion);
+        m_cliente->hallado = m_cliente->ficha->Leer(l.cliente);
+    }
+    ClienteLeido &leido = *m_cliente;
+    l.ficha = leido.ficha;
+    const ClsClientes &cliente = *leido.ficha;
+    if (!leido.hallado) {
         l.nombre = QStringLiteral("** Cliente Inexistente **");
         return QStringLiteral("CLIENTE INEXISTENTE");
     }
@@ -625,7 +654,7 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.ingresosBrutos = cliente.IGRBRT().left(15).trimmed();
     l.generaFC = cliente.GENERAFC().trimmed();
     if (m_p.genera && !m_electronica && DatosGenerales.HabilitarFE == QLatin1String("S") &&
-        !cliente.LeerEmail(QStringLiteral("FE")).trimmed().isEmpty()) {
+        !leido.correo(QStringLiteral("FE")).trimmed().isEmpty()) {
         // Invoiced by the electronic run, which takes exactly these customers.
         sinTraza = true;
         return QStringLiteral("CLIENTE DE FACTURA ELECTRONICA");
@@ -646,8 +675,12 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.impuestos.tasas[kSlotCliente][2] =
         cliente.IVALIBERAD() == 0 ? 0 : -(double(cliente.IVALIBERAD()) / 100);
     l.impuestos.tasas[kSlotCliente][4] = double(cliente.PERCEPIVA()) / 100;
-    RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("C"), cliente.NUMERO(),
-                                           cliente.CALCPIBPR(), l.percepciones);
+    if (!leido.percepciones) {
+        leido.percepciones.emplace();
+        RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("C"), cliente.NUMERO(),
+                                               cliente.CALCPIBPR(), *leido.percepciones);
+    }
+    l.percepciones = *leido.percepciones;
     l.contexto.provinciaPais =
         DatosGenerales.PAIS == QLatin1String("Z") ? cliente.PROVINCIA().trimmed() : QString();
     const bool letraA = l.letra == QLatin1String("A") || l.letra == QLatin1String("C");
@@ -703,8 +736,7 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + cliente.PROVINCIA().trimmed())
             .left(20)
             .trimmed();
-    l.correo =
-        cliente.LeerEmail(m_electronica ? QStringLiteral("FE") : QStringLiteral("CO")).trimmed();
+    l.correo = leido.correo(m_electronica ? QStringLiteral("FE") : QStringLiteral("CO")).trimmed();
     l.contexto.comisionCodigo = l.comisionCodigo;
     l.contexto.monedaOrigen = l.monedaOrigen;
     l.contexto.cotizacion = m_p.cotizacion;
@@ -820,7 +852,7 @@ Emision Corrida::armo(const Lectura &l, const Comprobante &c, const QString &num
     e.emision = m_p.emision;
     e.conCae = m_electronica && DatosGenerales.UsarWS == QLatin1String("S");
     e.impuestoAfip = l.impuestoAfip;
-    e.codigoCuit = l.ficha.CodigoCUIT();
+    e.codigoCuit = l.ficha->CodigoCUIT();
     e.formaLiquidacion = l.formaLiquidacion;
     e.cuitImpreso = l.cuit.isEmpty() ? l.condicionIva.left(15).trimmed() : l.cuit;
     e.corriente = c.corriente;
@@ -834,7 +866,7 @@ ImpresionServicios::Comprobante Corrida::impresion(const Lectura &l, const Compr
                                                    const Emision &e) const
 {
     ImpresionServicios::Comprobante k;
-    k.cliente = &l.ficha;
+    k.cliente = l.ficha.get();
     k.cuenta = l.cuenta;
     k.codigo = l.codigo;
     k.descripcion = l.descripcionCodigo;

@@ -18,6 +18,8 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -92,6 +94,7 @@ private:
     QString m_codigoActualizacion;
     bool m_conEntradas = false;
     std::vector<Entrada> m_entradas;
+    QString m_upsert; // the row's upsert, with the run's decimals
 };
 
 int largoDe(const QString &estructura)
@@ -219,6 +222,31 @@ Corrida::Fase Corrida::faseComprobantes() const
     return f;
 }
 
+// The item columns a record of the item phase takes: its key and date, the article, deposit and
+// presentation of its components, and every column its values are worked out of (asked of
+// Estadisticas::ValoresDe itself, so that the two never part). The rest of the wide row stays
+// unread.
+QString columnasDeItems()
+{
+    static const QString columnas = [] {
+        QStringList nombres{QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"),
+                            QStringLiteral("NROCOMP"),    QStringLiteral("LETRA"),
+                            QStringLiteral("ITEM"),       QStringLiteral("ARTICULO"),
+                            QStringLiteral("REGISTRO"),   QStringLiteral("PRESENTA")};
+        Estadisticas::ValoresDe(Origen::Item,
+                                [&nombres](const QString &nombre) {
+                                    nombres << nombre;
+                                    return 0.0;
+                                },
+                                {.diferenciaPrecio = false, .paisZ = false, .decimalesImporte = 2});
+        nombres.removeDuplicates();
+        for (QString &nombre : nombres)
+            nombre.prepend(QStringLiteral("I."));
+        return nombres.join(QLatin1Char(','));
+    }();
+    return columnas;
+}
+
 Corrida::Fase Corrida::faseItems() const
 {
     Fase f;
@@ -226,7 +254,8 @@ Corrida::Fase Corrida::faseItems() const
     f.columnaFecha = QStringLiteral("FECEMISION");
     f.valores = {m_pedido.desde, m_pedido.hasta};
     f.sentencia =
-        QStringLiteral("SELECT I.*,H.CLIENTE AS HCLIENTE,H.VENDEDOR AS HVENDEDOR,H.CONDVENTA AS "
+        QStringLiteral("SELECT ") + columnasDeItems() +
+        QStringLiteral(",H.CLIENTE AS HCLIENTE,H.VENDEDOR AS HVENDEDOR,H.CONDVENTA AS "
                        "HCONDVENTA,H.CODPOSTAL AS PCPOENT,H.PROVINCIA AS PPROENT,A.TIPO AS "
                        "ATIPO,A.MARCA AS AMARCA,A.AUXILIAR1 AS AAUXILIAR,P.CODPOSTAL AS "
                        "PCODPOSTAL,P.PROVINCIA AS PPROVINCIA FROM ITITEMS I INNER JOIN ITCABEZA "
@@ -249,10 +278,16 @@ bool Corrida::recorro(const Fase &f)
 {
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, f.sentencia, f.valores, 3, 3, *ConexionGestion);
+    QDate mostrada;
     for (; !rst.Eof(); rst.MoveNext()) {
         if (cancelada())
             return false;
-        fecha(fechaVista(rst.Fields(f.columnaFecha).toDate()));
+        // The records come ordered by date: the progress shows each date once.
+        const QDate dia = rst.Fields(f.columnaFecha).toDate();
+        if (dia != mostrada || !mostrada.isValid()) {
+            fecha(fechaVista(dia));
+            mostrada = dia;
+        }
         if (!registro(f.origen, rst))
             return false;
     }
@@ -381,21 +416,26 @@ bool Corrida::sumo(const QString &estadistica, const QString &periodo, const QSt
     QVariantList sumas;
     for (const double v : valores)
         sumas << v;
-    QStringList asignaciones;
-    for (int n = 1; n <= 5; ++n)
-        asignaciones << QStringLiteral("VALOR%1=ROUND(ESTADIST.VALOR%1+%2,%3)")
-                            .arg(n)
-                            .arg(QStringLiteral("EXCLUDED.VALOR%1").arg(n))
-                            .arg(m_decimales);
     static const QString insercion =
         QStringLiteral("INSERT INTO ESTADIST (CODIGO,PERIODO,CLAVE,VALOR1,VALOR2,VALOR3,VALOR4,"
                        "VALOR5) VALUES (?,?,?,?,?,?,?,?)");
     const QString motor = Dialecto::Motor(cn.TipoDeBase);
-    if (motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("SQLITE"))
-        return RutinasBaseDatos::EjecutoSentencia(
-            insercion + QStringLiteral(" ON CONFLICT (CODIGO,PERIODO,CLAVE) DO UPDATE SET ") +
-                asignaciones.join(QLatin1Char(',')),
-            claveFila + sumas, cn, QStringLiteral("Grabando Estadisticas"));
+    if (motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("SQLITE")) {
+        // The same statement for every row of the run, written once.
+        if (m_upsert.isEmpty()) {
+            QStringList asignaciones;
+            for (int n = 1; n <= 5; ++n)
+                asignaciones << QStringLiteral("VALOR%1=ROUND(ESTADIST.VALOR%1+%2,%3)")
+                                    .arg(n)
+                                    .arg(QStringLiteral("EXCLUDED.VALOR%1").arg(n))
+                                    .arg(m_decimales);
+            m_upsert = insercion +
+                       QStringLiteral(" ON CONFLICT (CODIGO,PERIODO,CLAVE) DO UPDATE SET ") +
+                       asignaciones.join(QLatin1Char(','));
+        }
+        return RutinasBaseDatos::EjecutoSentencia(m_upsert, claveFila + sumas, cn,
+                                                  QStringLiteral("Grabando Estadisticas"));
+    }
     // Engines without an upsert: the sum where the row is, else the row.
     QStringList sumasSinExcluded;
     for (int n = 1; n <= 5; ++n)
