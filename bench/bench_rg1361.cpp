@@ -3,6 +3,13 @@
 // a server) on PostgreSQL; beside it, in the same run, the floor: the same rows (vouchers, rates
 // and items) read by plain Qt queries and the files' bytes written again by a plain file write. The
 // memory the run takes above what the process held before it is printed too.
+//
+// Memory: 231 MiB at 100 000 vouchers on either engine, growing with the month. The run is not
+// streamed: its records go in the order of date, the authority's voucher type, number and
+// letter, and the authority's type is translated from each code's settings, not a column the
+// database can order by, so the vouchers are gathered and stable-sorted before the first record
+// is written; their rates, perceptions and items are handed out by key from hashes that one
+// forward-only read of each table fills (the rows read are let go as they are passed).
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

@@ -320,6 +320,72 @@ TEST_P(ExportacionAsientosTest, ClientesComprobantesYSusItems)
         << "the last of the items' largest sales lines";
 }
 
+// Each voucher takes its own rates, retentions and perceptions, whatever order the vouchers
+// come in and though a voucher left out between them has rows of its own.
+TEST_P(ExportacionAsientosTest, CadaComprobanteTomaSusTasasRetencionesYPercepciones)
+{
+    const auto importes = [](std::initializer_list<const char *> columnas) {
+        QStringList c{QStringLiteral("CLIENTE"), QStringLiteral("NROINTERNO"),
+                      QStringLiteral("CODIGO")};
+        for (const char *columna : columnas)
+            c << QLatin1String(columna);
+        return c;
+    };
+    tabla(QStringLiteral("CTACLITASAS"),
+          importes({"TASA", "ALICUOTA:N", "GRAVADOML:N", "NOGRAVADOML:N", "IVAML:N", "IVANOIML:N",
+                    "GRAVADOME:N", "NOGRAVADOME:N", "IVAME:N", "IVANOIME:N"}));
+    tabla(QStringLiteral("CTACLIRETEN"), importes({"TIPO", "JURISDICCION", "IMPRETEN:N"}));
+    tabla(QStringLiteral("CTACLIPERCEP"), importes({"JURISDICCION", "IMPORTEML:N", "IMPORTEME:N"}));
+    const auto tasa = [&](const char *codigo, const char *nro, const char *numero, double iva) {
+        inserto(QStringLiteral("CTACLITASAS"),
+                importes({"TASA", "ALICUOTA", "GRAVADOML", "IVAML", "GRAVADOME", "IVAME"}),
+                {QStringLiteral("C1"), QLatin1String(nro), QLatin1String(codigo),
+                 QLatin1String(numero), 21.0, iva * 5, iva, iva / 2, iva / 10});
+    };
+    const auto retencion = [&](const char *codigo, const char *nro, double importe) {
+        inserto(QStringLiteral("CTACLIRETEN"), importes({"TIPO", "JURISDICCION", "IMPRETEN"}),
+                {QStringLiteral("C1"), QLatin1String(nro), QLatin1String(codigo),
+                 QStringLiteral("I"), QString(), importe});
+    };
+    // Rate 1's VAT, rate 2's, the income-tax retentions and the first perception.
+    modelo(QStringLiteral("02"),
+           {{"2111", "H", "5"}, {"2112", "H", "6"}, {"1170", "D", "H"}, {"2130", "H", "k"}});
+    codigo(QStringLiteral("FA"), "FC", "", "V", "02");
+    codigo(QStringLiteral("FB"), "FC", "", "V", "02", " "); // no sign: left out
+    codigo(QStringLiteral("FC"), "FC", "", "V", "02");
+    // Read by code the vouchers come FA, FB, FC; by their internal numbers FC, FB, FA.
+    comprobante("FA", "000100000009", 100, 4);
+    tasa("FA", "000100000009", "2", 4);
+    comprobante("FB", "000100000005", 100, 99);
+    tasa("FB", "000100000005", "1", 99);
+    retencion("FB", "000100000005", 99);
+    comprobante("FC", "000100000001", 100, 31.5);
+    tasa("FC", "000100000001", "2", 10.5);
+    tasa("FC", "000100000001", "1", 21);
+    retencion("FC", "000100000001", 5);
+    inserto(QStringLiteral("CTACLIPERCEP"), importes({"JURISDICCION", "IMPORTEML", "IMPORTEME"}),
+            {QStringLiteral("C1"), QStringLiteral("000100000001"), QStringLiteral("FC"),
+             QStringLiteral("901"), 3.0, 0.3});
+    ejecuto(
+        QStringLiteral("UPDATE CTACLICOMP SET PERCIBML = 3, PERCIBME = 0.3 WHERE CODIGO = 'FC'"));
+
+    Lectura l(
+        pedido(Lado::Clientes, {QStringLiteral("FA"), QStringLiteral("FB"), QStringLiteral("FC")}),
+        siempre());
+    ASSERT_TRUE(l.Leo());
+    const char *fa = "260310FAA0001 00000009";
+    const char *fc = "260310FCA0001 00000001";
+    EXPECT_EQ(lineas(l), (QStringList{
+                             esperada(clave(fa, "H", "2112"), 4, 0.4),
+                             esperada(clave(fc, "D", "1170"), 5, 0.5),
+                             esperada(clave(fc, "H", "2111"), 21, 2.1),
+                             esperada(clave(fc, "H", "2112"), 10.5, 1.05),
+                             esperada(clave(fc, "H", "2130"), 3, 0.3),
+                         }))
+        << "FA has only its rate 2 and nothing of FB; FC its two rates, its retention (in "
+           "foreign currency at its rate) and its perception";
+}
+
 // The cost centres and business areas each installation gives an invoice's lines: the voucher's
 // party and tax lines, then its item's sales and cost-of-sales lines.
 TEST_P(ExportacionAsientosTest, CentrosDeCadaInstalacion)

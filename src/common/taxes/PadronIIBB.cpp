@@ -9,6 +9,8 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace PadronIIBB {
 
 namespace {
@@ -108,10 +110,21 @@ qint64 Medio(qint64 bajo, qint64 alto)
 Provincia::Provincia(QIODevice &archivo)
     : m_archivo(archivo), m_registros((archivo.size() + kLargoRegistro / 2) / kLargoRegistro)
 {
+    if (auto *f = qobject_cast<QFile *>(&archivo); f != nullptr && f->size() > 0) {
+        m_largo = f->size();
+        m_mapa = f->map(0, m_largo);
+    }
 }
 
 QByteArray Provincia::registro(qint64 numero)
 {
+    if (m_mapa != nullptr) {
+        const qint64 desde = (numero - 1) * kLargoRegistro;
+        if (desde < 0 || desde >= m_largo)
+            return {};
+        return QByteArray(reinterpret_cast<const char *>(m_mapa) + desde,
+                          qsizetype(std::min(kLargoRegistro, m_largo - desde)));
+    }
     if (!m_archivo.seek((numero - 1) * kLargoRegistro))
         return {};
     return m_archivo.read(kLargoRegistro);

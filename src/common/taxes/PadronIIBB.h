@@ -40,6 +40,10 @@ private:
     QByteArray registro(qint64 numero); // from 1
     QIODevice &m_archivo;
     qint64 m_registros = 0;
+    // A file is halved in its map where it maps (no seek and buffer refill for each record
+    // visited), the device read otherwise.
+    const uchar *m_mapa = nullptr;
+    qint64 m_largo = 0;
 };
 
 // The middle of a halving between two record numbers, a half rounded to the even number.

@@ -83,6 +83,45 @@ void limpio(Importes &s, std::initializer_list<int> casillas)
         s[std::size_t(n)] = s[std::size_t(n + kME)] = 0;
 }
 
+// A customer voucher's key as its row gives it (the annexes read it from the voucher's row too).
+QString claveCliente(const Recordset &rst)
+{
+    return rst.Texto(QStringLiteral("CLIENTE")) + QChar(0x1f) +
+           rst.Texto(QStringLiteral("NROINTERNO")) + QChar(0x1f) +
+           rst.Texto(QStringLiteral("CODIGO"));
+}
+
+// The rows that one table of a voucher's annexes (its rates, retentions or perceptions) holds
+// for every voucher of the range, read with one statement instead of one per voucher, and where
+// each voucher's rows begin and end among them.
+struct AnexoDelRango
+{
+    Recordset rst;
+    Recordset ninguna;
+    QHash<QString, std::pair<qint32, qint32>> tramos;
+
+    bool leo(const QString &sentencia, const QVariantList &valores)
+    {
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 3, 3, Gestion());
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            auto &tramo = tramos[claveCliente(rst)];
+            if (tramo.first == tramo.second)
+                tramo.first = rst.Bookmark();
+            tramo.second = rst.Bookmark() + 1;
+        }
+        return rst.Abierto() && !rst.Fallo();
+    }
+
+    RutinasDorsel::TramoRecordset de(const QString &clave)
+    {
+        const auto hallado = tramos.constFind(clave);
+        if (hallado == tramos.cend())
+            return {ninguna};
+        rst.setBookmark(hallado->first);
+        return {rst, hallado->second};
+    }
+};
+
 } // namespace
 
 // The settings of a voucher type ("SI121" + code) that the export reads.
@@ -252,6 +291,40 @@ bool Lectura::leoClientes()
                        "CLIENTES.ANEGOCIORME, CTACLICOMP.* FROM CTACLICOMP INNER JOIN CLIENTES ON "
                        "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO"),
         QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"), QStringLiteral("CLIENTE"));
+    if (!rst.Abierto() || rst.Eof())
+        return !rst.Fallo();
+    // The vouchers' rates, retentions and perceptions: each table read once for the range, on
+    // the same vouchers, each voucher's rows in the order it takes them.
+    AnexoDelRango tasas, retenciones, percepciones;
+    const auto anexo = [this](AnexoDelRango &a, const QString &columnas, const QString &tabla,
+                              const QString &orden) {
+        QVariantList valores;
+        const QString sql =
+            QStringLiteral(
+                "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, ") +
+            columnas +
+            QStringLiteral(" FROM CTACLICOMP INNER JOIN CLIENTES ON "
+                           "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO INNER JOIN ") +
+            tabla +
+            QStringLiteral(" X ON X.CLIENTE = CTACLICOMP.CLIENTE AND X.NROINTERNO = "
+                           "CTACLICOMP.NROINTERNO AND X.CODIGO = CTACLICOMP.CODIGO") +
+            condiciones(QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"),
+                        QStringLiteral("CODIGO"), valores) +
+            QStringLiteral(" ORDER BY CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, "
+                           "CTACLICOMP.CODIGO, X.") +
+            orden;
+        return a.leo(sql, valores);
+    };
+    QStringList columnasTasas = RutinasDorsel::ColumnasTasasComprobante().split(QLatin1Char(','));
+    for (QString &c : columnasTasas)
+        c.prepend(QStringLiteral("X."));
+    if (!anexo(tasas, columnasTasas.join(QLatin1Char(',')), QStringLiteral("CTACLITASAS"),
+               QStringLiteral("TASA")) ||
+        !anexo(retenciones, QStringLiteral("X.TIPO, X.JURISDICCION, X.IMPRETEN"),
+               QStringLiteral("CTACLIRETEN"), QStringLiteral("TIPO")) ||
+        !anexo(percepciones, QStringLiteral("X.IMPORTEML, X.IMPORTEME"),
+               QStringLiteral("CTACLIPERCEP"), QStringLiteral("JURISDICCION")))
+        return false;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
@@ -262,7 +335,6 @@ bool Lectura::leoClientes()
             continue;
         const Tipo &t = *tipoDoc;
         const QString tercero = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-        const QString cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
         const QString nroInterno = rst.Texto(QStringLiteral("NROINTERNO"));
         const QDate fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
 
@@ -290,7 +362,13 @@ bool Lectura::leoClientes()
         ModelosAsiento::CentrosDelTercero(d);
 
         Importes &s = d.importes;
-        ModelosAsiento::ImportesComprobante(rst, cliente, nroInterno, codigo, s);
+        const QString deComprobante = claveCliente(rst);
+        ArregloLineas local = RutinasDorsel::TablaTasasVacia();
+        ArregloLineas extranjera = RutinasDorsel::TablaTasasVacia();
+        RutinasDorsel::LeoTasasComprobante(tasas.de(deComprobante), local, extranjera);
+        ModelosAsiento::ImportesComprobante(
+            rst, local, extranjera, retenciones.de(deComprobante),
+            [&] { return percepciones.de(deComprobante); }, s);
         if (!t.efecto.isEmpty() && t.clase != QLatin1String("RC")) {
             m_netoComprobantes[0] =
                 ApoyoRutinas::RedondeoML(m_netoComprobantes[0] + (s[1] + s[2]) * t.signo);

@@ -53,7 +53,7 @@ double Importe(const Recordset &rst, const char *columna)
 
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
                           const QDate &hasta, const QString &condicion, const QVariantList &valores,
-                          const QString &orden)
+                          const QString &orden, qint16 tipoCursor)
 {
     RutinasBaseDatos::AbroRecordset(
         rst,
@@ -72,7 +72,7 @@ void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QD
             QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
                            "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO") +
             condicion + QStringLiteral(" ORDER BY ") + orden,
-        QVariantList{desde, hasta} + valores, 3, 3, *ConexionGestionData);
+        QVariantList{desde, hasta} + valores, tipoCursor, 3, *ConexionGestionData);
 }
 
 QString NumeroDoce(const Recordset &rst)

@@ -51,10 +51,10 @@ Comprador CompradorDe(const Recordset &rst, bool ocasional);
 // each row joined to its customer and to that row: the columns every book reads (the voucher's
 // key, number, letter, fiscal mark, buyer and amounts, the customer's tax data, the code's
 // types) and the further columns given, the further condition (its values bound after the
-// period's) and the order.
+// period's) and the order. Read through `tipoCursor` (a static cursor unless said otherwise).
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
-                          const QDate &hasta, const QString &condicion,
-                          const QVariantList &valores, const QString &orden);
+                          const QDate &hasta, const QString &condicion, const QVariantList &valores,
+                          const QString &orden, qint16 tipoCursor = 3);
 // The vouchers of the rows left in `rst`, each made by `leo` (none for a row it passes over), in
 // the order of their `clave`, equal keys as they were read; none, and `cancelado`, when `cancelo`
 // says so before a row.

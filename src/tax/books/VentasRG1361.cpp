@@ -179,7 +179,10 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QStri
             "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
         desde, hasta, porSucursal, valores,
         QStringLiteral(
-            "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"));
+            "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"),
+        0);
+    // Walked once into the vouchers: the rows read are let go as they are passed.
+    rst.SoloFilaActual();
     return LeoEnOrden<Venta>(
         rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
             Venta v;
@@ -328,6 +331,7 @@ QString delMes(const char *tabla)
            QStringLiteral(".CODIGO, ");
 }
 
+// Each table is walked once into its hash, so its rows are let go as they are passed.
 Anexos::Anexos(const QDate &desde, const QDate &hasta)
 {
     const QVariantList periodo{desde, hasta};
@@ -341,7 +345,8 @@ Anexos::Anexos(const QDate &desde, const QDate &hasta)
         QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, TASA, ALICUOTA, GRAVADOML, "
                        "NOGRAVADOML, IVAML, IVANOIML") +
             delMes("CTACLITASAS") + QStringLiteral("CTACLITASAS.TASA"),
-        periodo, 3, 3, *ConexionGestionData);
+        periodo, 0, 3, *ConexionGestionData);
+    rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext())
         m_tasas[deComprobante(rst)].push_back(
             {rst.Fields(QStringLiteral("TASA")).toInt(),
@@ -354,7 +359,8 @@ Anexos::Anexos(const QDate &desde, const QDate &hasta)
         rst,
         QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, JURISDICCION, IMPORTEML") +
             delMes("CTACLIPERCEP") + QStringLiteral("CTACLIPERCEP.JURISDICCION"),
-        periodo, 3, 3, *ConexionGestionData);
+        periodo, 0, 3, *ConexionGestionData);
+    rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext())
         m_percepciones[deComprobante(rst)].push_back(
             {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")});
@@ -367,7 +373,8 @@ Anexos::Anexos(const QDate &desde, const QDate &hasta)
                        "WHERE ITITEMS.FECEMISION>=? AND ITITEMS.FECEMISION<=? AND "
                        "ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY ITITEMS.FECEMISION, "
                        "ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, ITITEMS.ITEM"),
-        periodo, 3, 3, *ConexionGestionData);
+        periodo, 0, 3, *ConexionGestionData);
+    rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext()) {
         QString descripcion = rst.Texto(QStringLiteral("DESCART"));
         if (descripcion.trimmed().isEmpty())
