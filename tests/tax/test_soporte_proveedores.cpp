@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -766,6 +767,70 @@ TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothi
         << dialogos.textos()[0].toStdString();
     EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
     EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QString()) << "no summary";
+}
+
+TEST_P(SoporteProveedoresTest, AFailedReadFailsTheRunAndLeavesTheFilesAsTheyWere)
+{
+    for (const char *s : {"'c1','000100000001',30,1000", "'c2','000100000002',40,1000"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
+                               "'CF','2024-03-15',") +
+                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    // Each read of a run: the suppliers' kinds read ahead, the rows counted for the progress,
+    // the rows themselves.
+    const struct
+    {
+        const char *tipo, *archivo;
+        std::function<bool(const QString &)> falla;
+    } casos[] = {
+        {"B", "ARCIBA10.TXT",
+         [](const QString &s) { return s.startsWith(QLatin1String("SELECT DISTINCT ")); }},
+        {"B", "ARCIBA10.TXT",
+         [](const QString &s) { return s.startsWith(QLatin1String("SELECT COUNT(*) FROM (")); }},
+        {"B", "ARCIBA10.TXT",
+         [](const QString &s) {
+             return s.contains(QLatin1String("RETENCIO")) &&
+                    !s.startsWith(QLatin1String("SELECT DISTINCT ")) &&
+                    !s.startsWith(QLatin1String("SELECT COUNT(*) FROM ("));
+         }},
+        {"F", "IVACPR.340",
+         [](const QString &s) { return s.startsWith(QLatin1String("SELECT COUNT(*) FROM (")); }},
+        {"F", "IVACPR.340",
+         [](const QString &s) {
+             return s.contains(QLatin1String("CTAPROCOMP")) &&
+                    !s.startsWith(QLatin1String("SELECT COUNT(*) FROM ("));
+         }},
+    };
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(n++);
+        const QString archivo = QString::fromLatin1(caso.archivo);
+        dejo(archivo, "viejo\r\n");
+        dialogos.olvido();
+        finales.clear();
+        PedidoSoporteProveedores p = pedido(caso.tipo);
+        p.jurisdiccion = QStringLiteral("CF");
+        p.inicioProgreso = [](qint32) {};
+        bool fallada = false;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (fallada || !caso.falla(s))
+                return std::nullopt;
+            fallada = true;
+            return QSqlError(QStringLiteral("lectura fallida"), {}, QSqlError::StatementError);
+        });
+        const Resultado r = GeneroSoporteMagnetico(p);
+        ConexionGestion->setInterceptor({});
+        // The fatal end closed the connections: opened again for the next case and the end.
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
+            if (cn->State() == 0)
+                abro(*cn);
+        ASSERT_TRUE(fallada);
+        EXPECT_EQ(r.fin, Fin::Cancelado);
+        EXPECT_FALSE(finales.isEmpty()) << "the failed read takes its fatal end";
+        EXPECT_FALSE(dialogos.textos().isEmpty()) << "and is told";
+        EXPECT_EQ(lee(archivo), QByteArray("viejo\r\n"));
+        EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QString()) << "no summary";
+    }
 }
 
 TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)
