@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,18 @@ protected:
         QFile f(m_carpeta.filePath(nombre));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // Two gross-income withholdings of Capital, the second of the amount given.
+    void dosRetencionesCF(double segundo)
+    {
+        for (const auto &[nro, carta, importe] :
+             {std::tuple{"c1", "000100000001", 30.0}, std::tuple{"c2", "000100000002", segundo}})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
+                               "'CF','2024-03-15',?,?,?,1000,'1')"),
+                {QLatin1String(nro), QLatin1String(carta), importe}))
+                << ConexionGestion->ErrDescription().toStdString();
     }
     // The run's control listing, printed into a text file of `lineas` lines a page up to page
     // `hastaHoja` (0: all) and ended as the window ends it; its lines from the title of its
@@ -752,11 +765,7 @@ TEST_P(SoporteProveedoresTest, AWriterEndedWithoutAWordLeavesNoPartialFile)
 TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothing)
 {
     // A record widened by its amount would shift every later field: the run stops at it.
-    for (const char *s : {"'c1','000100000001',30,1000", "'c2','000100000002',2000000000,1000"})
-        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
-                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
-                               "'CF','2024-03-15',") +
-                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    dosRetencionesCF(2000000000);
     dejo(QStringLiteral("ARCIBA10.TXT"), "viejo\r\n");
     PedidoSoporteProveedores p = pedido("B");
     p.jurisdiccion = QStringLiteral("CF");
@@ -771,11 +780,7 @@ TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothi
 
 TEST_P(SoporteProveedoresTest, AFailedReadFailsTheRunAndLeavesTheFilesAsTheyWere)
 {
-    for (const char *s : {"'c1','000100000001',30,1000", "'c2','000100000002',40,1000"})
-        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
-                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
-                               "'CF','2024-03-15',") +
-                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    dosRetencionesCF(40);
     // Each read of a run: the suppliers' kinds read ahead, the rows counted for the progress,
     // the rows themselves.
     const struct
