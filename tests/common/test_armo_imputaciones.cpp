@@ -476,6 +476,49 @@ TEST_P(ArmoImputacionesCliente, ItemsDeLaMercaderiaYElRedondeoDeLaVenta)
     EXPECT_EQ(t[4][MarcaCuenta], QStringLiteral("CI"));
 }
 
+TEST_P(ArmoImputacionesCliente, UnaLecturaDelLoteQueFallaNoDaAsientosVacios)
+{
+    modelo(QStringLiteral("02"), {{"/", "D", "D"}, {"@", "H", "1"}, {"&", "D", "K"}});
+    codigo(QStringLiteral("FC"), QStringLiteral("FC"), QStringLiteral("S"), QStringLiteral("02"));
+    articulo("ART1", "4110");
+    comprobante(QStringLiteral("FC"), QStringLiteral("000100000001"),
+                {{"GRAVT1ML", 100}, {"GRAVT1ME", 10}, {"TOTALML", 100}, {"TOTALME", 10}});
+    cabeza(QStringLiteral("FC"), QStringLiteral("000100000001"));
+    item(QStringLiteral("FC"), QStringLiteral("000100000001"), "0001", "ART1", 100);
+    const std::vector<RutinasDorsel::ComprobanteCliente> claves = {
+        {QStringLiteral("C1"), QStringLiteral("000100000001"), QStringLiteral("FC")}};
+    ASSERT_FALSE(lineas(enLote(claves).front()).isEmpty());
+    // Each of the batch's reads: the vouchers, their rates, retentions, perceptions and items.
+    for (const char *tabla :
+         {"CTACLICOMP C ", "CTACLITASAS", "CTACLIRETEN", "CTACLIPERCEP", "ITITEMS"}) {
+        SCOPED_TRACE(tabla);
+        dialogos.olvido();
+        finales.clear();
+        bool fallada = false;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (fallada || !s.startsWith(QLatin1String("SELECT K.N")) ||
+                !s.contains(QLatin1String(tabla)) ||
+                (QLatin1String(tabla) != QLatin1String("ITITEMS") &&
+                 s.contains(QLatin1String("ITITEMS"))))
+                return std::nullopt;
+            fallada = true;
+            return QSqlError(QStringLiteral("lectura fallida"), {}, QSqlError::StatementError);
+        });
+        std::size_t vistos = 0;
+        const bool armado = RutinasDorsel::ArmoImputacionesClientes(
+            claves, [&](std::size_t, TablaImputaciones &) { return ++vistos, true; });
+        ConexionGestion->setInterceptor({});
+        // The fatal end closed the connections: opened again for the next case and the end.
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
+            if (cn->State() == 0)
+                abro(*cn);
+        ASSERT_TRUE(fallada);
+        EXPECT_FALSE(armado);
+        EXPECT_EQ(vistos, 0U) << "no voucher of the batch is given an entry";
+        EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the failure is told";
+    }
+}
+
 TEST_P(ArmoImputacionesCliente, MuchosComprobantesLeidosJuntosCadaUnoConSuAsiento)
 {
     modelo(QStringLiteral("01"),

@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +197,18 @@ protected:
         QFile f(m_carpeta.filePath(nombre));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // Two gross-income withholdings of Capital, the second of the amount given.
+    void dosRetencionesCF(double segundo)
+    {
+        for (const auto &[nro, carta, importe] :
+             {std::tuple{"c1", "000100000001", 30.0}, std::tuple{"c2", "000100000002", segundo}})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
+                               "'CF','2024-03-15',?,?,?,1000,'1')"),
+                {QLatin1String(nro), QLatin1String(carta), importe}))
+                << ConexionGestion->ErrDescription().toStdString();
     }
     // The run's control listing, printed into a text file of `lineas` lines a page up to page
     // `hastaHoja` (0: all) and ended as the window ends it; its lines from the title of its
@@ -751,11 +765,7 @@ TEST_P(SoporteProveedoresTest, AWriterEndedWithoutAWordLeavesNoPartialFile)
 TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothing)
 {
     // A record widened by its amount would shift every later field: the run stops at it.
-    for (const char *s : {"'c1','000100000001',30,1000", "'c2','000100000002',2000000000,1000"})
-        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
-                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
-                               "'CF','2024-03-15',") +
-                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    dosRetencionesCF(2000000000);
     dejo(QStringLiteral("ARCIBA10.TXT"), "viejo\r\n");
     PedidoSoporteProveedores p = pedido("B");
     p.jurisdiccion = QStringLiteral("CF");
@@ -766,6 +776,66 @@ TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothi
         << dialogos.textos()[0].toStdString();
     EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
     EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QString()) << "no summary";
+}
+
+TEST_P(SoporteProveedoresTest, AFailedReadFailsTheRunAndLeavesTheFilesAsTheyWere)
+{
+    dosRetencionesCF(40);
+    // Each read of a run: the suppliers' kinds read ahead, the rows counted for the progress,
+    // the rows themselves.
+    const struct
+    {
+        const char *tipo, *archivo;
+        std::function<bool(const QString &)> falla;
+    } casos[] = {
+        {"B", "ARCIBA10.TXT",
+         [](const QString &s) { return s.startsWith(QLatin1String("SELECT DISTINCT ")); }},
+        {"B", "ARCIBA10.TXT",
+         [](const QString &s) { return s.startsWith(QLatin1String("SELECT COUNT(*) FROM (")); }},
+        {"B", "ARCIBA10.TXT",
+         [](const QString &s) {
+             return s.contains(QLatin1String("RETENCIO")) &&
+                    !s.startsWith(QLatin1String("SELECT DISTINCT ")) &&
+                    !s.startsWith(QLatin1String("SELECT COUNT(*) FROM ("));
+         }},
+        {"F", "IVACPR.340",
+         [](const QString &s) { return s.startsWith(QLatin1String("SELECT COUNT(*) FROM (")); }},
+        {"F", "IVACPR.340",
+         [](const QString &s) {
+             return s.contains(QLatin1String("CTAPROCOMP")) &&
+                    !s.startsWith(QLatin1String("SELECT COUNT(*) FROM ("));
+         }},
+    };
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(n++);
+        const QString archivo = QString::fromLatin1(caso.archivo);
+        dejo(archivo, "viejo\r\n");
+        dialogos.olvido();
+        finales.clear();
+        PedidoSoporteProveedores p = pedido(caso.tipo);
+        p.jurisdiccion = QStringLiteral("CF");
+        p.inicioProgreso = [](qint32) {};
+        bool fallada = false;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (fallada || !caso.falla(s))
+                return std::nullopt;
+            fallada = true;
+            return QSqlError(QStringLiteral("lectura fallida"), {}, QSqlError::StatementError);
+        });
+        const Resultado r = GeneroSoporteMagnetico(p);
+        ConexionGestion->setInterceptor({});
+        // The fatal end closed the connections: opened again for the next case and the end.
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
+            if (cn->State() == 0)
+                abro(*cn);
+        ASSERT_TRUE(fallada);
+        EXPECT_EQ(r.fin, Fin::Cancelado);
+        EXPECT_FALSE(finales.isEmpty()) << "the failed read takes its fatal end";
+        EXPECT_FALSE(dialogos.textos().isEmpty()) << "and is told";
+        EXPECT_EQ(lee(archivo), QByteArray("viejo\r\n"));
+        EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QString()) << "no summary";
+    }
 }
 
 TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)

@@ -415,11 +415,15 @@ struct FilasDelLote
     }
 };
 
-void leoLote(FilasDelLote &leido, const QString &sentencia, const QVariantList &valores,
+// False when the batch's rows could not be read (the read has told it): its vouchers would
+// otherwise be taken for vouchers without lines.
+bool leoLote(FilasDelLote &leido, const QString &sentencia, const QVariantList &valores,
              std::size_t cuantos)
 {
     leido.tramos.assign(cuantos, {0, 0});
     RutinasBaseDatos::AbroRecordset(leido.rst, sentencia, valores, 3, 3, Gestion());
+    if (Gestion().Fallo())
+        return false;
     Recordset &rst = leido.rst;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         const qlonglong i = rst.Fields(0).toLongLong();
@@ -430,6 +434,7 @@ void leoLote(FilasDelLote &leido, const QString &sentencia, const QVariantList &
             tramo.first = rst.Bookmark();
         tramo.second = rst.Bookmark() + 1;
     }
+    return !rst.Fallo();
 }
 
 // The batch's keys as a table K of the statement: N, the voucher's place, then CLIENTE,
@@ -487,51 +492,59 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
         };
         QVariantList v;
         QString k = tablaDeClaves(leidos, v, tal);
-        leoLote(comprobantes,
-                QStringLiteral("SELECT K.N, C.*, ") + kColumnasCuentasCliente +
-                    QStringLiteral(" FROM ") + k +
-                    QStringLiteral(" CROSS JOIN CTACLICOMP C CROSS JOIN CLIENTES L") +
-                    porClave("C", "CLIENTE") +
-                    QStringLiteral(" AND C.FECANULACION IS NULL AND "
-                                   "C.NROREALCLI = L.NUMERO"),
-                v, leidos.size());
+        if (!leoLote(comprobantes,
+                     QStringLiteral("SELECT K.N, C.*, ") + kColumnasCuentasCliente +
+                         QStringLiteral(" FROM ") + k +
+                         QStringLiteral(" CROSS JOIN CTACLICOMP C CROSS JOIN CLIENTES L") +
+                         porClave("C", "CLIENTE") +
+                         QStringLiteral(" AND C.FECANULACION IS NULL AND "
+                                        "C.NROREALCLI = L.NUMERO"),
+                     v, leidos.size()))
+            return false;
         v.clear();
         k = tablaDeClaves(leidos, v, &RutinasBaseDatos::ValorTexto);
-        leoLote(tasas,
-                QStringLiteral("SELECT K.N, ") + ColumnasTasasComprobante() +
-                    QStringLiteral(" FROM ") + k + QStringLiteral(" CROSS JOIN CTACLITASAS T") +
-                    porClave("T", "CLIENTE") + QStringLiteral(" ORDER BY K.N, T.TASA"),
-                v, leidos.size());
+        if (!leoLote(tasas,
+                     QStringLiteral("SELECT K.N, ") + ColumnasTasasComprobante() +
+                         QStringLiteral(" FROM ") + k +
+                         QStringLiteral(" CROSS JOIN CTACLITASAS T") + porClave("T", "CLIENTE") +
+                         QStringLiteral(" ORDER BY K.N, T.TASA"),
+                     v, leidos.size()))
+            return false;
         v.clear();
         k = tablaDeClaves(leidos, v, tal);
-        leoLote(retenciones,
-                QStringLiteral("SELECT K.N, R.TIPO, R.JURISDICCION, "
-                               "R.IMPRETEN FROM ") +
-                    k + QStringLiteral(" CROSS JOIN CTACLIRETEN R") + porClave("R", "CLIENTE") +
-                    QStringLiteral(" ORDER BY K.N, R.TIPO"),
-                v, leidos.size());
-        leoLote(percepciones,
-                QStringLiteral("SELECT K.N, P.IMPORTEML, P.IMPORTEME FROM ") + k +
-                    QStringLiteral(" CROSS JOIN CTACLIPERCEP P") + porClave("P", "CLIENTE") +
-                    QStringLiteral(" ORDER BY K.N, P.JURISDICCION"),
-                v, leidos.size());
+        if (!leoLote(retenciones,
+                     QStringLiteral("SELECT K.N, R.TIPO, R.JURISDICCION, "
+                                    "R.IMPRETEN FROM ") +
+                         k + QStringLiteral(" CROSS JOIN CTACLIRETEN R") +
+                         porClave("R", "CLIENTE") + QStringLiteral(" ORDER BY K.N, R.TIPO"),
+                     v, leidos.size()))
+            return false;
+        if (!leoLote(percepciones,
+                     QStringLiteral("SELECT K.N, P.IMPORTEML, P.IMPORTEME FROM ") + k +
+                         QStringLiteral(" CROSS JOIN CTACLIPERCEP P") + porClave("P", "CLIENTE") +
+                         QStringLiteral(" ORDER BY K.N, P.JURISDICCION"),
+                     v, leidos.size()))
+            return false;
     }
     if (!conItems.empty()) {
         QVariantList v;
         const QString k = tablaDeClaves(conItems, v, [](const QString &t) { return QVariant(t); });
-        leoLote(
-            items,
-            QStringLiteral("SELECT K.N, ") + kColumnasItems + QStringLiteral(" FROM ") + k +
-                QStringLiteral(
-                    " CROSS JOIN CTACLICOMP C CROSS JOIN ITCABEZA H CROSS JOIN ITITEMS I "
-                    "CROSS JOIN ARTICULO A CROSS JOIN CLIENTES L WHERE "
-                    "C.CLIENTE = K.CLIENTE AND C.NROINTERNO = K.NROINTERNO AND C.CODIGO = K.CODIGO "
-                    "AND H.FECEMISION = C.FECEMISION AND H.CODMOV = K.CODIGO AND "
-                    "H.NROCOMP = K.NROINTERNO AND H.LETRA = C.LETRA AND H.FECANULACION IS NULL AND "
-                    "I.FECEMISION = H.FECEMISION AND I.CODMOV = H.CODMOV AND "
-                    "I.NROCOMP = H.NROCOMP AND I.LETRA = H.LETRA AND H.CLIENTE = L.NUMERO AND "
-                    "I.ARTICULO = A.NUMERO ORDER BY K.N, I.ITEM"),
-            v, conItems.size());
+        if (!leoLote(
+                items,
+                QStringLiteral("SELECT K.N, ") + kColumnasItems + QStringLiteral(" FROM ") + k +
+                    QStringLiteral(
+                        " CROSS JOIN CTACLICOMP C CROSS JOIN ITCABEZA H CROSS JOIN ITITEMS I "
+                        "CROSS JOIN ARTICULO A CROSS JOIN CLIENTES L WHERE "
+                        "C.CLIENTE = K.CLIENTE AND C.NROINTERNO = K.NROINTERNO AND C.CODIGO = "
+                        "K.CODIGO "
+                        "AND H.FECEMISION = C.FECEMISION AND H.CODMOV = K.CODIGO AND "
+                        "H.NROCOMP = K.NROINTERNO AND H.LETRA = C.LETRA AND H.FECANULACION IS NULL "
+                        "AND "
+                        "I.FECEMISION = H.FECEMISION AND I.CODMOV = H.CODMOV AND "
+                        "I.NROCOMP = H.NROCOMP AND I.LETRA = H.LETRA AND H.CLIENTE = L.NUMERO AND "
+                        "I.ARTICULO = A.NUMERO ORDER BY K.N, I.ITEM"),
+                v, conItems.size()))
+            return false;
     }
     auto tabla = std::make_unique<TablaImputaciones>();
     for (std::size_t i = 0; i < lote.size(); ++i) {

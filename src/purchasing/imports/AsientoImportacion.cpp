@@ -409,12 +409,16 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         where += QStringLiteral(" AND OICABEZA.FECHAREC IS NULL");
     const QString orden =
         QStringLiteral(" ORDER BY OICABEZA.ORDENIMP, OICABEZA.SECUENCIA, OICABEZA.HISTORICO");
-    // The rows of an order's table that belong to the orders of the range.
+    // The rows of an order's table that belong to the orders of the range, each under its
+    // order's key as the orders' own read gives it: the engine joins and orders the keys without
+    // regard to case, so a row's own text may differ from its order's and must not be what tells
+    // the orders apart.
     const auto deLasOrdenes = [](const QString &tabla, const QString &columnas) -> QString {
-        return QStringLiteral("SELECT ") + tabla + QStringLiteral(".ORDENIMP, ") + tabla +
-               QStringLiteral(".SECUENCIA, ") + tabla + QStringLiteral(".HISTORICO, ") + columnas +
-               QStringLiteral(" FROM OICABEZA INNER JOIN ") + tabla + QStringLiteral(" ON ") +
-               tabla + QStringLiteral(".ORDENIMP = OICABEZA.ORDENIMP AND ") + tabla +
+        return QStringLiteral(
+                   "SELECT OICABEZA.ORDENIMP, OICABEZA.SECUENCIA, OICABEZA.HISTORICO, ") +
+               columnas + QStringLiteral(" FROM OICABEZA INNER JOIN ") + tabla +
+               QStringLiteral(" ON ") + tabla +
+               QStringLiteral(".ORDENIMP = OICABEZA.ORDENIMP AND ") + tabla +
                QStringLiteral(".SECUENCIA = OICABEZA.SECUENCIA AND ") + tabla +
                QStringLiteral(".HISTORICO = OICABEZA.HISTORICO");
     };
@@ -428,6 +432,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             QStringLiteral(" AND OIGASTOS.ITEM > '01'") + where + orden +
             QStringLiteral(", OIGASTOS.ITEM"),
         valores, 0, 3, cn);
+    if (cn.Fallo())
+        return false;
     gastosLeidos.SoloFilaActual();
     Recordset ordenes;
     RutinasBaseDatos::AbroRecordset(
@@ -441,6 +447,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             "OICABEZA.PROVEEDOR LEFT JOIN PROVEEDO DESP ON DESP.NUMERO = OICABEZA.DESPACHANTE") +
             where + orden,
         valores, 0, 3, cn);
+    if (cn.Fallo())
+        return false;
     ordenes.SoloFilaActual();
     Recordset itemsLeidos;
     RutinasBaseDatos::AbroRecordset(
@@ -453,6 +461,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             QStringLiteral(" LEFT JOIN ARTICULO ON ARTICULO.NUMERO = OIITEMS.ARTICULO") + where +
             orden + QStringLiteral(", OIITEMS.ITEM"),
         valores, 0, 3, cn);
+    if (cn.Fallo())
+        return false;
     itemsLeidos.SoloFilaActual();
 
     // The account, cost centre and area read at `columna` of the row; a blank account is posted
@@ -562,7 +572,9 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             }
         }
     }
-    return true;
+    // A read that failed midway (told by the read) ends its walk early: the orders after it
+    // would be written without their items or expenses.
+    return !ordenes.Fallo() && !gastosLeidos.Fallo() && !itemsLeidos.Fallo();
 }
 
 // The file replaced by the new one when it is whole; nothing is left of a failed write.

@@ -367,6 +367,8 @@ bool Corrida::recorro(const QString &consulta, const std::function<bool(const Re
                                             QStringLiteral(" FROM (") + consulta +
                                             QStringLiteral(") FILAS"),
                                         valores, 3, 3, *ConexionGestion);
+        if (ConexionGestion->Fallo())
+            return false;
         for (; !rst.Eof(); rst.MoveNext())
             previa(rst);
     }
@@ -375,15 +377,22 @@ bool Corrida::recorro(const QString &consulta, const std::function<bool(const Re
         RutinasBaseDatos::AbroRecordset(
             cuenta, QStringLiteral("SELECT COUNT(*) FROM (") + consulta + QStringLiteral(") FILAS"),
             valores, 3, 3, *ConexionGestion);
+        if (ConexionGestion->Fallo())
+            return false;
         m_pedido.inicioProgreso(cuenta.Eof() ? 0 : cuenta.Fields(0).toInt());
     }
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, consulta, valores, 0, 3, *ConexionGestion);
+    if (ConexionGestion->Fallo())
+        return false;
     rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext())
         if (!sigo() || !fila(rst))
             return false;
-    return true;
+    // A read that failed midway (the session lost, say) ends the walk as its last row would: the
+    // rows after it were never seen, so the files must not be finished as if whole. The failure
+    // has been told by the read itself.
+    return !rst.Fallo();
 }
 
 // The step of a row, and the user's chance to stop the run there: the window has asked its

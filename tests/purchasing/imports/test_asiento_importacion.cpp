@@ -617,6 +617,71 @@ TEST_P(AsientoImportacionPrueba, ElAsientoDetalladoUnoPorOrden)
     EXPECT_EQ(DatosGenerales.PeriodoImportaciones.AsientoHasta, QDate(2026, 3, 31));
 }
 
+// The expenses and the items are read beside the orders, each in the orders' order: an order
+// with no items, one with expenses only and one whose rows name it in another case (the engine
+// joins and orders the keys regardless of case) take theirs and leave the next orders theirs.
+TEST_P(AsientoImportacionPrueba, CadaOrdenTomaSusGastosEItemsAunqueSuClaveDifieraEnMayusculas)
+{
+    orden("00000008", "2026-03-11", "01", true);
+    gasto("00000008", "02", "1", 7777, 7);
+    for (const char *o : {"0000000A", "0000000B"})
+        orden(o, "2026-03-12", "02", true);
+    item("0000000a", "001", "A1", 100, 130, 140, 3);
+    gasto("0000000a", "02", "1", 1000, 5);
+    item("0000000B", "001", "A1", 100, 130, 140, 3);
+    gasto("0000000B", "02", "1", 1000, 5);
+    const Resumen r = GeneroAsiento(pedido(6, false), {}, nullptr);
+    EXPECT_EQ(r.resultado, Resultado::Escrito);
+    EXPECT_TRUE(r.balancea);
+    // Orders A and B are order 9 again under their own numbers.
+    QStringList esperados = {"IM0041 1 D 1.1.05 CC02 30750.00 152.50 00000007",
+                             "IM0041 2 D 1.1.09  3000.00 15.00 00000007",
+                             "IM0041 3 D A2  92250.00 457.50 00000007",
+                             "IM0041 4 H 00000007  3000.00 15.00 00000007",
+                             "IM0041 5 H 0000050  3000.00 10.00 00000007",
+                             "IM0041 6 H 2.1.01 CC01 120000.00 600.00 00000007"};
+    int asiento = 42;
+    for (const char *o : {"00000009", "0000000A", "0000000B"}) {
+        const QString a = QStringLiteral("IM00") + QString::number(asiento++);
+        const QString n = QLatin1String(o);
+        esperados << a + QStringLiteral(" 1 D ") + n + QStringLiteral("  3000.00 15.00 ") + n
+                  << a + QStringLiteral(" 2 D 1.1.05 CC02 30500.00 152.50 ") + n
+                  << a + QStringLiteral(" 3 H 0000050  500.00 2.50 ") + n
+                  << a + QStringLiteral(" 4 H 1.1.09  3000.00 15.00 ") + n
+                  << a + QStringLiteral(" 5 H 2.1.01 CC01 30000.00 150.00 ") + n;
+    }
+    EXPECT_EQ(registros(), esperados);
+}
+
+// A read that fails leaves no entry taken for whole.
+TEST_P(AsientoImportacionPrueba, UnaLecturaQueFallaNoDaUnAsientoEscrito)
+{
+    for (const char *lectura :
+         {"INNER JOIN OIGASTOS", "LEFT JOIN PROVEEDO PROV", "INNER JOIN OIITEMS"}) {
+        SCOPED_TRACE(lectura);
+        dialogos.olvido();
+        finales.clear();
+        bool fallada = false;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (fallada || !s.contains(QLatin1String(lectura)))
+                return std::nullopt;
+            fallada = true;
+            return QSqlError(QStringLiteral("lectura fallida"), {}, QSqlError::StatementError);
+        });
+        const Resumen r = GeneroAsiento(pedido(6, false), {}, nullptr);
+        ConexionGestion->setInterceptor({});
+        // The fatal end closed the connections: opened again for the next case and the end.
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
+            if (cn->State() == 0)
+                abro(*cn);
+        ASSERT_TRUE(fallada);
+        EXPECT_EQ(r.resultado, Resultado::Cancelado);
+        EXPECT_FALSE(QFile::exists(ruta));
+        EXPECT_FALSE(dialogos.textos().isEmpty()) << "the failure is told";
+        EXPECT_NE(DatosGenerales.PeriodoImportaciones.AsientoHasta, QDate(2026, 3, 31));
+    }
+}
+
 TEST_P(AsientoImportacionPrueba, ElAsientoResumidoUneLasOrdenes)
 {
     Parametros p = pedido(5, true);
