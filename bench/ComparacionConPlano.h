@@ -6,6 +6,8 @@
 #include "ProcesoPorCaso.h"
 
 #include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -60,4 +62,18 @@ inline int ComparoConPlano(int argc, char **argv,
             resumen(programa, plano);
         },
         suelto);
+}
+
+// The rows of an executed plain query walked to their end, every value taken as a program
+// would take it; how many there were.
+inline qint64 RecorroFilasPlanas(QSqlQuery &q)
+{
+    const int columnas = q.record().count();
+    qint64 filas = 0;
+    while (q.next()) {
+        for (int c = 0; c < columnas; ++c)
+            benchmark::DoNotOptimize(q.value(c));
+        ++filas;
+    }
+    return filas;
 }

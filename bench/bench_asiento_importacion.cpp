@@ -237,12 +237,7 @@ void Plano(benchmark::State &state)
                 q.addBindValue(v);
             if (!q.exec())
                 return false;
-            const int columnas = q.record().count();
-            while (q.next()) {
-                for (int c = 0; c < columnas; ++c)
-                    benchmark::DoNotOptimize(q.value(c));
-                ++filas;
-            }
+            filas += RecorroFilasPlanas(q);
         }
         if (filas != qint64(kOrdenes) * (2 + kItems))
             return false;

@@ -198,12 +198,7 @@ void Plano(benchmark::State &state)
             q.addBindValue(QStringLiteral("FC"));
             if (!q.exec())
                 return false;
-            const int columnas = q.record().count();
-            while (q.next()) {
-                for (int c = 0; c < columnas; ++c)
-                    benchmark::DoNotOptimize(q.value(c));
-                ++filas;
-            }
+            filas += RecorroFilasPlanas(q);
         }
         return filas == qint64(kComprobantes) * (1 + kItems);
     });
