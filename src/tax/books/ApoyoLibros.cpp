@@ -51,6 +51,17 @@ double Importe(const Recordset &rst, const char *columna)
     return RutinasGenerales::RedondeoImportes(rst.Fields(QLatin1String(columna)).toDouble());
 }
 
+QString DeVentasDelPeriodo(const QString &otrasTablas)
+{
+    return QStringLiteral(" FROM CTACLICOMP, CLIENTES, TABLAS") + otrasTablas +
+           QStringLiteral(" WHERE CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=? AND "
+                          "TABLAS.CLAVE=") +
+           RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                          QStringLiteral("CTACLICOMP.CODIGO")) +
+           QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
+                          "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO");
+}
+
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
                           const QDate &hasta, const QString &condicion, const QVariantList &valores,
                           const QString &orden, qint16 tipoCursor)
@@ -64,14 +75,8 @@ void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QD
             "CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
             "CTACLICOMP.IVAT1ML, TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, "
             "CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT, ") +
-            otrasColumnas +
-            QStringLiteral(" FROM CTACLICOMP, CLIENTES, TABLAS WHERE CTACLICOMP.FECEMISION>=? AND "
-                           "CTACLICOMP.FECEMISION<=? AND TABLAS.CLAVE=") +
-            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                           QStringLiteral("CTACLICOMP.CODIGO")) +
-            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
-                           "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO") +
-            condicion + QStringLiteral(" ORDER BY ") + orden,
+            otrasColumnas + DeVentasDelPeriodo({}) + condicion + QStringLiteral(" ORDER BY ") +
+            orden,
         QVariantList{desde, hasta} + valores, tipoCursor, 3, *ConexionGestionData);
 }
 

@@ -16,12 +16,17 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
+#include <QDataStream>
 #include <QHash>
 #include <QIODevice>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -147,114 +152,6 @@ std::optional<QByteArray> armo(const Tabla &tabla, const std::vector<Valor> &val
     return ArmoRegistro(tabla, valores, Forma::Fijo, FinLinea::CRLF, motivo);
 }
 
-// A voucher of the month with what its records are made of.
-struct Venta
-{
-    QString clave; // date, type, number and letter: the order of the files
-    QString cliente, interno, codigo, letra, numero, fiscal, fiscalOriginal, clienteReal;
-    QString tipo, hasta, hojas, documento, cuit, nombre, impuesto, concepto, moneda;
-    QString cai, vencimientoCai;
-    QDate emision, anulacion, vencimiento;
-    int signo = 1;
-    double cotizacion = 0, transporte = 0;
-    Importes importes;
-};
-
-std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
-                             const std::function<bool()> &cancelo, bool &cancelado)
-{
-    QVariantList valores;
-    QString porSucursal;
-    if (!sucursal.isEmpty()) {
-        porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
-        valores << sucursal;
-    }
-    Recordset rst;
-    AbroVentasDelPeriodo(
-        rst,
-        QStringLiteral(
-            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
-            "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
-            "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
-            "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
-        desde, hasta, porSucursal, valores,
-        QStringLiteral(
-            "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"),
-        0);
-    // Walked once into the vouchers: the rows read are let go as they are passed.
-    rst.SoloFilaActual();
-    return LeoEnOrden<Venta>(
-        rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
-            Venta v;
-            v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
-            v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
-            v.numero = NumeroDoce(rst);
-            v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
-                rst.Texto(QStringLiteral("ALFA14")).trimmed(),
-                rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
-                v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
-            // Internal vouchers (point of sale 8888) never reach the authority.
-            if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
-                return std::nullopt;
-            v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-            v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) +
-                      v.tipo.leftJustified(2, u' ') + v.numero + v.letra.leftJustified(1, u' ');
-            v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
-            v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-            v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
-            v.codigo = rst.Texto(QStringLiteral("CODIGO"));
-            v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
-                               v.fiscalOriginal == QLatin1String("L") ||
-                               v.fiscalOriginal == QLatin1String("E")
-                           ? QString()
-                           : QStringLiteral("C");
-            QString hastaFactura =
-                RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
-                    .right(8)
-                    .rightJustified(8, u'0');
-            if (hastaFactura == Ceros(8))
-                hastaFactura = v.numero.right(8);
-            v.hasta = hastaFactura;
-            v.hojas =
-                QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
-            v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
-            v.signo = v.anulacion.isValid()                             ? 0
-                      : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1
-                                                                        : 1;
-            v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
-                           ? QStringLiteral("DOL")
-                           : QStringLiteral("PES");
-            // Occasional customers (codes from 99) keep what was typed on the voucher.
-            Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
-            v.documento = std::move(c.documento);
-            v.impuesto = std::move(c.impuesto);
-            v.cuit = std::move(c.cuit);
-            v.nombre = std::move(c.nombre);
-            v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
-                             .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            Importes &i = v.importes;
-            i.total = Importe(rst, "TOTALML");
-            i.gravado = Importe(rst, "GRAVT1ML");
-            i.noGravado = Importe(rst, "NOGRAVT1ML");
-            i.iva = Importe(rst, "IVAT1ML");
-            i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
-            i.percepcionProvincial = Importe(rst, "PERCIBML");
-            i.percepcionIva = Importe(rst, "PERCIVAML");
-            i.impuestosInternos = Importe(rst, "IMPINTML");
-            v.transporte = Importe(rst, "TRANSPORTEML");
-            // One installation reports its internal taxes as municipal perceptions.
-            if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
-                i.percepcionMunicipal = i.impuestosInternos;
-                i.impuestosInternos = 0;
-            }
-            v.cai = rst.Texto(QStringLiteral("CAI"));
-            v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
-            v.cotizacion = RutinasGenerales::RedondeoDecimales(
-                rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
-            return v;
-        });
-}
-
 struct Tasa
 {
     int numero = 0;
@@ -273,134 +170,498 @@ struct Percepcion
     double importe = 0;
 };
 
-// The rates, items and perceptions of the month's vouchers, each read in one statement and
-// handed out by voucher: a month of tens of thousands of vouchers asks three statements, not
-// three per voucher.
-class Anexos
+// A voucher of the month with what its records are made of.
+struct Venta
+{
+    QString clave;     // date, type, number and letter: the order of the files
+    QString desempate; // code, number and letter as stored: the order of equal keys
+    QString cliente, interno, codigo, letra, numero, fiscal, fiscalOriginal, clienteReal;
+    QString tipo, hasta, hojas, documento, cuit, nombre, impuesto, concepto, moneda;
+    QString cai, vencimientoCai;
+    QDate emision, anulacion, vencimiento;
+    int signo = 1;
+    double cotizacion = 0, transporte = 0;
+    Importes importes;
+    std::vector<Tasa> tasas;
+    std::vector<Item> items;
+    std::vector<Percepcion> percepciones;
+};
+
+// The fields of each kept row, listed once for writing it into a file and reading it back.
+template <class A, class T> void campos(A &a, T &t)
+{
+    using Tipo = std::remove_const_t<T>;
+    if constexpr (std::is_same_v<Tipo, Tasa>) {
+        a &t.numero &t.alicuota &t.gravado &t.noGravado &t.iva &t.ivaNoInscripto;
+    } else if constexpr (std::is_same_v<Tipo, Item>) {
+        a &t.presentacion &t.tasa &t.descripcion &t.unidades &t.gravado &t.noGravado &t.iva &t
+            .descuento;
+    } else if constexpr (std::is_same_v<Tipo, Percepcion>) {
+        a &t.jurisdiccion &t.importe;
+    } else if constexpr (std::is_same_v<Tipo, Importes>) {
+        a &t.total &t.noGravado &t.gravado &t.iva &t.ivaNoInscripto &t.exento &t.percepcionIva &t
+            .percepcionProvincial &t.percepcionMunicipal &t.impuestosInternos;
+    } else {
+        static_assert(std::is_same_v<Tipo, Venta>);
+        a &t.clave &t.desempate &t.cliente &t.interno &t.codigo &t.letra &t.numero &t.fiscal &t
+            .fiscalOriginal &t.clienteReal &t.tipo &t.hasta &t.hojas &t.documento &t.cuit &t
+            .nombre &t.impuesto &t.concepto &t.moneda &t.cai &t.vencimientoCai &t.emision &t
+            .anulacion &t.vencimiento &t.signo &t.cotizacion &t.transporte;
+        campos(a, t.importes);
+        a &t.tasas &t.items &t.percepciones;
+    }
+}
+
+class Escritura
 {
 public:
-    Anexos(const QDate &desde, const QDate &hasta);
-
-    static QString Clave(const Venta &v) { return clave({v.cliente, v.interno, v.codigo}); }
-    static QString ClaveItems(const Venta &v)
+    explicit Escritura(QDataStream &s) : m_s(s) {}
+    template <class T> Escritura &operator&(const T &valor)
     {
-        return clave(
-            {v.emision.toString(QStringLiteral("yyyyMMdd")), v.codigo, v.interno, v.letra});
+        m_s << valor;
+        return *this;
     }
-
-    const std::vector<Tasa> &Tasas(const Venta &v) const { return de(m_tasas, Clave(v)); }
-    const std::vector<Item> &Items(const Venta &v) const { return de(m_items, ClaveItems(v)); }
-    const std::vector<Percepcion> &Percepciones(const Venta &v) const
+    template <class T> Escritura &operator&(const std::vector<T> &lista)
     {
-        return de(m_percepciones, Clave(v));
+        m_s << quint32(lista.size());
+        for (const T &e : lista)
+            campos(*this, e);
+        return *this;
     }
 
 private:
-    // The voucher's columns as the engines compare them, trailing blanks aside.
-    static QString clave(std::initializer_list<QString> partes)
-    {
-        QString c;
-        for (const QString &p : partes)
-            c += p.trimmed() + u'|';
-        return c;
-    }
-    template <class T>
-    static const std::vector<T> &de(const QHash<QString, std::vector<T>> &h, const QString &clave)
-    {
-        static const std::vector<T> ninguno;
-        const auto e = h.constFind(clave);
-        return e == h.constEnd() ? ninguno : *e;
-    }
-
-    QHash<QString, std::vector<Tasa>> m_tasas;
-    QHash<QString, std::vector<Item>> m_items;
-    QHash<QString, std::vector<Percepcion>> m_percepciones;
+    QDataStream &m_s;
 };
 
-// The rows of a table keyed by voucher whose voucher was issued in the month.
-QString delMes(const char *tabla)
+class Lectura
 {
-    const QString t = QLatin1String(tabla);
-    return QStringLiteral(" FROM ") + t +
-           QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CTACLICOMP WHERE CTACLICOMP.CLIENTE=") + t +
-           QStringLiteral(".CLIENTE AND CTACLICOMP.NROINTERNO=") + t +
-           QStringLiteral(".NROINTERNO AND CTACLICOMP.CODIGO=") + t +
-           QStringLiteral(".CODIGO AND CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?)"
-                          " ORDER BY ") +
-           t + QStringLiteral(".CLIENTE, ") + t + QStringLiteral(".NROINTERNO, ") + t +
-           QStringLiteral(".CODIGO, ");
+public:
+    explicit Lectura(QDataStream &s) : m_s(s) {}
+    template <class T> Lectura &operator&(T &valor)
+    {
+        m_s >> valor;
+        return *this;
+    }
+    template <class T> Lectura &operator&(std::vector<T> &lista)
+    {
+        quint32 n = 0;
+        m_s >> n;
+        lista.clear();
+        for (quint32 k = 0; k < n && m_s.status() == QDataStream::Ok; ++k)
+            campos(*this, lista.emplace_back());
+        return *this;
+    }
+
+private:
+    QDataStream &m_s;
+};
+
+// A file of the run's own, let go with it, read back from its start once written.
+class ArchivoDeTrabajo
+{
+public:
+    bool Abro()
+    {
+        m_s.setDevice(&m_archivo);
+        return m_archivo.open();
+    }
+    template <class T> void Escribo(const T &fila)
+    {
+        Escritura e(m_s);
+        campos(e, fila);
+    }
+    QDataStream &Flujo() { return m_s; }
+    // True when all went in; the file is read from its start from then on.
+    bool Releo()
+    {
+        if (m_s.status() != QDataStream::Ok || !m_archivo.flush() || !m_archivo.seek(0))
+            return false;
+        m_s.resetStatus();
+        return true;
+    }
+    template <class T> bool Leo(T &fila)
+    {
+        Lectura l(m_s);
+        campos(l, fila);
+        return m_s.status() == QDataStream::Ok;
+    }
+
+private:
+    QTemporaryFile m_archivo;
+    QDataStream m_s;
+};
+
+// The voucher's key columns as the statement gave them: what ties its other rows to it.
+QString claveDeFila(const Recordset &rst, const QString &cliente, const QString &interno,
+                    const QString &codigo)
+{
+    return rst.Texto(cliente) + u'\x1f' + rst.Texto(interno) + u'\x1f' + rst.Texto(codigo);
 }
 
-// Each table is walked once into its hash, so its rows are let go as they are passed.
-Anexos::Anexos(const QDate &desde, const QDate &hasta)
+// The rows of one of the vouchers' other tables (rates, items or perceptions), joined to the
+// same vouchers as the vouchers' own statement and in the same order, so that the walk over the
+// vouchers takes each voucher's rows as the next ones of the file. One statement a table, and the
+// month is never held whole.
+template <class T> class Anexo
 {
-    const QVariantList periodo{desde, hasta};
-    const auto deComprobante = [](const Recordset &rst) {
-        return clave({rst.Texto(QStringLiteral("CLIENTE")), rst.Texto(QStringLiteral("NROINTERNO")),
-                      rst.Texto(QStringLiteral("CODIGO"))});
+public:
+    bool Lleno(const QString &sql, const QVariantList &valores,
+               const std::function<T(const Recordset &)> &leo)
+    {
+        if (!m_archivo.Abro())
+            return false;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, *ConexionGestionData);
+        rst.SoloFilaActual();
+        for (; !rst.Eof(); rst.MoveNext()) {
+            m_archivo.Flujo() << claveDeFila(rst, QStringLiteral("VCLIENTE"),
+                                             QStringLiteral("VINTERNO"), QStringLiteral("VCODIGO"));
+            m_archivo.Escribo(leo(rst));
+            ++m_filas;
+        }
+        if (!m_archivo.Releo())
+            return false;
+        siguiente();
+        return true;
+    }
+    // The rows of the voucher of that key: the next ones of the file while they are its.
+    bool Tomo(const QString &clave, std::vector<T> &filas)
+    {
+        while (m_hay && m_clave == clave) {
+            filas.push_back(std::move(m_fila));
+            if (!siguiente())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool siguiente()
+    {
+        m_hay = m_filas > 0;
+        if (!m_hay)
+            return true;
+        --m_filas;
+        m_archivo.Flujo() >> m_clave;
+        m_fila = T();
+        m_hay = m_archivo.Leo(m_fila);
+        return m_hay;
+    }
+
+    ArchivoDeTrabajo m_archivo;
+    qint64 m_filas = 0;
+    bool m_hay = false;
+    QString m_clave;
+    T m_fila;
+};
+
+// The month's vouchers in the order of their `clave`, equal keys by code, number and letter (as
+// the database gave them before they were sorted), then as they were read. A batch is
+// kept in memory; a longer month goes sorted batch by batch into files that are merged as the
+// vouchers are taken, so a month of any size holds about one batch.
+class VentasEnOrden
+{
+public:
+    bool Agrego(Venta &&v)
+    {
+        m_tanda.push_back(std::move(v));
+        ++m_cantidad;
+        return m_tanda.size() < kTanda || vuelco();
+    }
+    // The last batch sorted and the merge started: the vouchers can be taken.
+    bool Cierro()
+    {
+        if (m_tandas.empty()) {
+            ordeno();
+            return true;
+        }
+        if (!m_tanda.empty() && !vuelco())
+            return false;
+        for (std::size_t t = 0; t < m_tandas.size(); ++t) {
+            Tanda &tanda = *m_tandas[t];
+            if (!tanda.archivo.Releo() || !leoDe(tanda))
+                return false;
+            m_monton.push_back(t);
+        }
+        std::make_heap(m_monton.begin(), m_monton.end(), despues());
+        return true;
+    }
+    int Cantidad() const { return int(m_cantidad); }
+    bool Vacio() const { return m_cantidad == 0; }
+    // The next voucher, until none is left; false with `fallo` when a file could not be read.
+    bool Tomo(Venta &v, bool &fallo)
+    {
+        fallo = false;
+        if (m_tandas.empty()) {
+            if (m_siguiente == m_tanda.size())
+                return false;
+            v = std::move(m_tanda[m_siguiente++]);
+            return true;
+        }
+        if (m_monton.empty())
+            return false;
+        std::pop_heap(m_monton.begin(), m_monton.end(), despues());
+        Tanda &tanda = *m_tandas[m_monton.back()];
+        v = std::move(tanda.actual);
+        if (tanda.restantes == 0)
+            m_monton.pop_back();
+        else if (!leoDe(tanda))
+            return !(fallo = true);
+        else
+            std::push_heap(m_monton.begin(), m_monton.end(), despues());
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kTanda = 16384;
+    struct Tanda
+    {
+        ArchivoDeTrabajo archivo;
+        std::size_t restantes = 0;
+        Venta actual;
     };
+
+    static bool antes(const Venta &a, const Venta &b)
+    {
+        const int c = QString::compare(a.clave, b.clave);
+        return c < 0 || (c == 0 && a.desempate < b.desempate);
+    }
+    void ordeno()
+    {
+        std::stable_sort(m_tanda.begin(), m_tanda.end(),
+                         [](const Venta &a, const Venta &b) { return antes(a, b); });
+    }
+    bool vuelco()
+    {
+        ordeno();
+        auto tanda = std::make_unique<Tanda>();
+        if (!tanda->archivo.Abro())
+            return false;
+        for (const Venta &v : m_tanda)
+            tanda->archivo.Escribo(v);
+        tanda->restantes = m_tanda.size();
+        m_tanda.clear();
+        m_tandas.push_back(std::move(tanda));
+        return true;
+    }
+    static bool leoDe(Tanda &tanda)
+    {
+        --tanda.restantes;
+        return tanda.archivo.Leo(tanda.actual);
+    }
+    // The heap's order: the least key on top, equal keys by the batch read first.
+    struct Despues
+    {
+        const VentasEnOrden *orden;
+        bool operator()(std::size_t a, std::size_t b) const
+        {
+            const Venta &va = orden->m_tandas[a]->actual;
+            const Venta &vb = orden->m_tandas[b]->actual;
+            return antes(vb, va) || (!antes(va, vb) && b < a);
+        }
+    };
+    Despues despues() const { return {this}; }
+
+    std::vector<Venta> m_tanda;
+    std::size_t m_siguiente = 0, m_cantidad = 0;
+    std::vector<std::unique_ptr<Tanda>> m_tandas;
+    std::vector<std::size_t> m_monton;
+};
+
+std::optional<Venta> leoVenta(const Recordset &rst)
+{
+    Venta v;
+    v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+    v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
+    v.numero = NumeroDoce(rst);
+    v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+        rst.Texto(QStringLiteral("ALFA14")).trimmed(),
+        rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
+        v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
+    // Internal vouchers (point of sale 8888) never reach the authority.
+    if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
+        return std::nullopt;
+    v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+    v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) + v.tipo.leftJustified(2, u' ') +
+              v.numero + v.letra.leftJustified(1, u' ');
+    v.desempate = rst.Texto(QStringLiteral("CODIGO")) + u'\x1f' +
+                  rst.Texto(QStringLiteral("NROREAL")) + u'\x1f' +
+                  rst.Texto(QStringLiteral("LETRA"));
+    v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
+    v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
+    v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
+    v.codigo = rst.Texto(QStringLiteral("CODIGO"));
+    v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
+                       v.fiscalOriginal == QLatin1String("L") ||
+                       v.fiscalOriginal == QLatin1String("E")
+                   ? QString()
+                   : QStringLiteral("C");
+    QString hastaFactura =
+        RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
+            .right(8)
+            .rightJustified(8, u'0');
+    if (hastaFactura == Ceros(8))
+        hastaFactura = v.numero.right(8);
+    v.hasta = hastaFactura;
+    v.hojas = QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
+    v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
+    v.signo = v.anulacion.isValid() ? 0 : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1 : 1;
+    v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
+                   ? QStringLiteral("DOL")
+                   : QStringLiteral("PES");
+    // Occasional customers (codes from 99) keep what was typed on the voucher.
+    Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
+    v.documento = std::move(c.documento);
+    v.impuesto = std::move(c.impuesto);
+    v.cuit = std::move(c.cuit);
+    v.nombre = std::move(c.nombre);
+    v.concepto =
+        rst.Texto(QStringLiteral("CONCEPTO")).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    Importes &i = v.importes;
+    i.total = Importe(rst, "TOTALML");
+    i.gravado = Importe(rst, "GRAVT1ML");
+    i.noGravado = Importe(rst, "NOGRAVT1ML");
+    i.iva = Importe(rst, "IVAT1ML");
+    i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
+    i.percepcionProvincial = Importe(rst, "PERCIBML");
+    i.percepcionIva = Importe(rst, "PERCIVAML");
+    i.impuestosInternos = Importe(rst, "IMPINTML");
+    v.transporte = Importe(rst, "TRANSPORTEML");
+    // One installation reports its internal taxes as municipal perceptions.
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
+        i.percepcionMunicipal = i.impuestosInternos;
+        i.impuestosInternos = 0;
+    }
+    v.cai = rst.Texto(QStringLiteral("CAI"));
+    v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
+    v.cotizacion =
+        RutinasGenerales::RedondeoDecimales(rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
+    return v;
+}
+
+// The month's vouchers into `ventas`, each with its rates, items and perceptions. Four
+// statements whatever the month's size: the three other tables first, each joined to the
+// month's vouchers and in their order, then the vouchers themselves, each taking its rows as it
+// passes. False when a file of the run could not be written or read.
+bool leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
+               const std::function<bool()> &cancelo, bool &cancelado, VentasEnOrden &ventas)
+{
+    QVariantList valores;
+    QString porSucursal;
+    if (!sucursal.isEmpty()) {
+        porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
+        valores << sucursal;
+    }
+    // The same order in every statement: the vouchers' key, which their other tables' keys
+    // begin with.
+    const QString orden =
+        QStringLiteral(" ORDER BY CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO");
+    const QString deVenta =
+        QStringLiteral("SELECT CTACLICOMP.CLIENTE AS VCLIENTE, CTACLICOMP.NROINTERNO AS VINTERNO, "
+                       "CTACLICOMP.CODIGO AS VCODIGO, ");
+    const QVariantList conPeriodo = QVariantList{desde, hasta} + valores;
+    const auto porComprobante = [](const char *tabla) -> QString {
+        const QString t = QLatin1String(tabla);
+        return QStringLiteral(" AND ") + t + QStringLiteral(".CLIENTE=CTACLICOMP.CLIENTE AND ") +
+               t + QStringLiteral(".NROINTERNO=CTACLICOMP.NROINTERNO AND ") + t +
+               QStringLiteral(".CODIGO=CTACLICOMP.CODIGO");
+    };
+    Anexo<Tasa> tasas;
+    Anexo<Percepcion> percepciones;
+    Anexo<Item> items;
+    if (!tasas.Lleno(deVenta +
+                         QStringLiteral("CTACLITASAS.TASA, CTACLITASAS.ALICUOTA, "
+                                        "CTACLITASAS.GRAVADOML, CTACLITASAS.NOGRAVADOML, "
+                                        "CTACLITASAS.IVAML, CTACLITASAS.IVANOIML") +
+                         DeVentasDelPeriodo(QStringLiteral(", CTACLITASAS")) +
+                         porComprobante("CTACLITASAS") + porSucursal + orden +
+                         QStringLiteral(", CTACLITASAS.TASA"),
+                     conPeriodo,
+                     [](const Recordset &rst) -> Tasa {
+                         return {rst.Fields(QStringLiteral("TASA")).toInt(),
+                                 rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
+                                 redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
+                                 redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
+                                 redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
+                                 redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())};
+                     }) ||
+        !percepciones.Lleno(
+            deVenta + QStringLiteral("CTACLIPERCEP.JURISDICCION, CTACLIPERCEP.IMPORTEML") +
+                DeVentasDelPeriodo(QStringLiteral(", CTACLIPERCEP")) +
+                porComprobante("CTACLIPERCEP") + porSucursal + orden +
+                QStringLiteral(", CTACLIPERCEP.JURISDICCION"),
+            conPeriodo,
+            [](const Recordset &rst) -> Percepcion {
+                return {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")};
+            }) ||
+        !items.Lleno(
+            deVenta +
+                QStringLiteral(
+                    "ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
+                    "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, ITITEMS.IVAT1ML, "
+                    "ITITEMS.DESCART, ARTICULO.DESCRIP") +
+                DeVentasDelPeriodo(QStringLiteral(", ITITEMS, ARTICULO")) +
+                QStringLiteral(" AND ITITEMS.FECEMISION=CTACLICOMP.FECEMISION AND "
+                               "ITITEMS.CODMOV=CTACLICOMP.CODIGO AND "
+                               "ITITEMS.NROCOMP=CTACLICOMP.NROINTERNO AND "
+                               "ITITEMS.LETRA=CTACLICOMP.LETRA AND "
+                               "ARTICULO.NUMERO=ITITEMS.ARTICULO") +
+                porSucursal + orden + QStringLiteral(", ITITEMS.ITEM"),
+            conPeriodo, [](const Recordset &rst) -> Item {
+                QString descripcion = rst.Texto(QStringLiteral("DESCART"));
+                if (descripcion.trimmed().isEmpty())
+                    descripcion = rst.Texto(QStringLiteral("DESCRIP"));
+                return {rst.Texto(QStringLiteral("PRESENTA")),
+                        rst.Texto(QStringLiteral("TASA")),
+                        descripcion,
+                        rst.Fields(QStringLiteral("UNIDADES")).toDouble(),
+                        Importe(rst, "GRAVT1ML"),
+                        Importe(rst, "NOGRAVT1ML"),
+                        Importe(rst, "IVAT1ML"),
+                        redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"))};
+            }))
+        return false;
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
+    AbroVentasDelPeriodo(
         rst,
-        QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, TASA, ALICUOTA, GRAVADOML, "
-                       "NOGRAVADOML, IVAML, IVANOIML") +
-            delMes("CTACLITASAS") + QStringLiteral("CTACLITASAS.TASA"),
-        periodo, 0, 3, *ConexionGestionData);
-    rst.SoloFilaActual();
-    for (; !rst.Eof(); rst.MoveNext())
-        m_tasas[deComprobante(rst)].push_back(
-            {rst.Fields(QStringLiteral("TASA")).toInt(),
-             rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
-             redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
-             redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
-             redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
-             redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())});
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, JURISDICCION, IMPORTEML") +
-            delMes("CTACLIPERCEP") + QStringLiteral("CTACLIPERCEP.JURISDICCION"),
-        periodo, 0, 3, *ConexionGestionData);
-    rst.SoloFilaActual();
-    for (; !rst.Eof(); rst.MoveNext())
-        m_percepciones[deComprobante(rst)].push_back(
-            {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")});
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT ITITEMS.FECEMISION, ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, "
-                       "ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
-                       "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, "
-                       "ITITEMS.IVAT1ML, ITITEMS.DESCART, ARTICULO.DESCRIP FROM ITITEMS, ARTICULO "
-                       "WHERE ITITEMS.FECEMISION>=? AND ITITEMS.FECEMISION<=? AND "
-                       "ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY ITITEMS.FECEMISION, "
-                       "ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, ITITEMS.ITEM"),
-        periodo, 0, 3, *ConexionGestionData);
+        QStringLiteral(
+            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
+            "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
+            "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
+            "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
+        desde, hasta, porSucursal, valores, orden.mid(10), 0);
     rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext()) {
-        QString descripcion = rst.Texto(QStringLiteral("DESCART"));
-        if (descripcion.trimmed().isEmpty())
-            descripcion = rst.Texto(QStringLiteral("DESCRIP"));
-        m_items[clave({rst.Fields(QStringLiteral("FECEMISION"))
-                           .toDate()
-                           .toString(QStringLiteral("yyyyMMdd")),
-                       rst.Texto(QStringLiteral("CODMOV")), rst.Texto(QStringLiteral("NROCOMP")),
-                       rst.Texto(QStringLiteral("LETRA")).left(1)})]
-            .push_back({rst.Texto(QStringLiteral("PRESENTA")), rst.Texto(QStringLiteral("TASA")),
-                        descripcion, rst.Fields(QStringLiteral("UNIDADES")).toDouble(),
-                        Importe(rst, "GRAVT1ML"), Importe(rst, "NOGRAVT1ML"),
-                        Importe(rst, "IVAT1ML"),
-                        redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"))});
+        if (cancelo && cancelo()) {
+            cancelado = true;
+            return true;
+        }
+        // Every voucher's rows are taken, those of the ones left out too.
+        const QString clave = claveDeFila(rst, QStringLiteral("CLIENTE"),
+                                          QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"));
+        std::optional<Venta> v = leoVenta(rst);
+        Venta descartada;
+        Venta &destino = v ? *v : descartada;
+        if (!tasas.Tomo(clave, destino.tasas) || !items.Tomo(clave, destino.items) ||
+            !percepciones.Tomo(clave, destino.percepciones))
+            return false;
+        if (v && !ventas.Agrego(std::move(*v)))
+            return false;
     }
+    return ventas.Cierro();
 }
+
+const QString kSinTemporal =
+    QStringLiteral("No se pudo escribir o releer un archivo temporal de los comprobantes.");
 
 // The run over the month's vouchers: the open files, their counts and the totals.
 class Pasada
 {
 public:
     Pasada(const std::array<QIODevice *, kArchivos> &archivos, int anio, int mes,
-           const QString &titulo, Resultado &resultado, const LineaListado &linea,
-           const Anexos &anexos)
+           const QString &titulo, Resultado &resultado, const LineaListado &linea)
         : m_archivos(archivos), m_anio(anio), m_mes(mes), m_titulo(titulo), m_r(resultado),
-          m_linea(linea), m_anexos(anexos)
+          m_linea(linea)
     {
     }
 
@@ -451,7 +712,6 @@ private:
     QString m_titulo;
     Resultado &m_r;
     LineaListado m_linea;
-    const Anexos &m_anexos;
     QString m_pendiente;
     Importes m_libro;
     // The tax-category and presentation rows, each read once a run.
@@ -584,7 +844,7 @@ bool Pasada::Comprobante(Venta &v)
         noCategorizado = i.percepcionIva;
         i.percepcionIva = 0;
     }
-    const std::vector<Tasa> &tasas = m_anexos.Tasas(v);
+    const std::vector<Tasa> &tasas = v.tasas;
     // The count of rates is one character of the header and book records.
     if (tasas.size() > 9)
         return error(QStringLiteral("El comprobante ") + v.letra + u' ' +
@@ -768,7 +1028,7 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
         return true;
     }
     const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
-    for (const Item &it : m_anexos.Items(v)) {
+    for (const Item &it : v.items) {
         double cantidad = RutinasDorsel::RedondeoCantidades(it.unidades, decimales);
         double gravado = it.gravado;
         double noGravado = it.noGravado;
@@ -818,7 +1078,7 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
 
 bool Pasada::percepciones(const Venta &v)
 {
-    for (const Percepcion &p : m_anexos.Percepciones(v)) {
+    for (const Percepcion &p : v.percepciones) {
         const double importe = p.importe;
         if (importe == 0)
             continue;
@@ -1028,24 +1288,29 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
 {
     resultado = Resultado();
     const QDate desde(anio, mes, 1);
-    std::vector<Venta> ventas =
-        leoVentas(desde, desde.addMonths(1).addDays(-1), sucursal, cancelo, resultado.cancelado);
+    VentasEnOrden ventas;
+    if (!leoVentas(desde, desde.addMonths(1).addDays(-1), sucursal, cancelo, resultado.cancelado,
+                   ventas)) {
+        Paro(kSinTemporal, titulo);
+        return false;
+    }
     if (resultado.cancelado)
         return true;
     std::array<QIODevice *, kArchivos> archivos{};
-    const int abiertos = ventas.empty() ? Percepciones : kArchivos;
+    const int abiertos = ventas.Vacio() ? Percepciones : kArchivos;
     for (int a = 0; a < abiertos; ++a)
         if (!(archivos[std::size_t(a)] = abro(Archivo(a))))
             return false;
-    if (ventas.empty())
+    if (ventas.Vacio())
         return sinMovimiento(archivos, anio, mes, titulo, resultado);
     // The voucher codes' and provinces' rows are asked of the database once a run.
     const RutinasPemrin::FilasTablasRetenidas retenidas(
         {QStringLiteral("SI121"), QStringLiteral("SI031")});
-    const Anexos anexos(desde, desde.addMonths(1).addDays(-1));
-    Pasada pasada(archivos, anio, mes, titulo, resultado, linea, anexos);
+    Pasada pasada(archivos, anio, mes, titulo, resultado, linea);
     int hechos = 0;
-    for (Venta &v : ventas) {
+    Venta v;
+    bool fallo = false;
+    while (ventas.Tomo(v, fallo)) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
             return true;
@@ -1053,7 +1318,11 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
         if (!pasada.Comprobante(v))
             return resultado.cancelado;
         if (avance)
-            avance(++hechos, int(ventas.size()));
+            avance(++hechos, ventas.Cantidad());
+    }
+    if (fallo) {
+        Paro(kSinTemporal, titulo);
+        return false;
     }
     if (!pasada.Cierres())
         return false;
