@@ -93,6 +93,10 @@ bool lleno(bool sqlite, QString &error)
                 QLatin1String(gravado) + QStringLiteral(", 0, '") + QLatin1String(tasa) +
                 QStringLiteral("'"),
             kComprobantes);
+    // The statistics a company's database in use keeps, for the plans of both sides.
+    for (const char *tabla :
+         {"CLIENTES", "ARTICULO", "TABLAS", "CTACLICOMP", "CTACLITASAS", "ITITEMS"})
+        sentencias << QStringLiteral("ANALYZE ") + QLatin1String(tabla);
     return CorroSentencias(sentencias, error);
 }
 

@@ -16,7 +16,6 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
-#include <QDataStream>
 #include <QHash>
 #include <QIODevice>
 #include <QTemporaryFile>
@@ -24,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -187,108 +187,142 @@ struct Venta
     std::vector<Percepcion> percepciones;
 };
 
-// The fields of each kept row, listed once for writing it into a file and reading it back.
-template <class A, class T> void campos(A &a, T &t)
+// The fields of each kept row, handed one by one to `f`, for writing the row into a file and
+// reading it back.
+template <class F, class T> void campos(F &&f, T &t)
 {
     using Tipo = std::remove_const_t<T>;
+    const auto cada = [&f](auto &...c) { (f(c), ...); };
     if constexpr (std::is_same_v<Tipo, Tasa>) {
-        a &t.numero &t.alicuota &t.gravado &t.noGravado &t.iva &t.ivaNoInscripto;
+        cada(t.numero, t.alicuota, t.gravado, t.noGravado, t.iva, t.ivaNoInscripto);
     } else if constexpr (std::is_same_v<Tipo, Item>) {
-        a &t.presentacion &t.tasa &t.descripcion &t.unidades &t.gravado &t.noGravado &t.iva &t
-            .descuento;
+        cada(t.presentacion, t.tasa, t.descripcion, t.unidades, t.gravado, t.noGravado, t.iva,
+             t.descuento);
     } else if constexpr (std::is_same_v<Tipo, Percepcion>) {
-        a &t.jurisdiccion &t.importe;
+        cada(t.jurisdiccion, t.importe);
     } else if constexpr (std::is_same_v<Tipo, Importes>) {
-        a &t.total &t.noGravado &t.gravado &t.iva &t.ivaNoInscripto &t.exento &t.percepcionIva &t
-            .percepcionProvincial &t.percepcionMunicipal &t.impuestosInternos;
+        cada(t.total, t.noGravado, t.gravado, t.iva, t.ivaNoInscripto, t.exento, t.percepcionIva,
+             t.percepcionProvincial, t.percepcionMunicipal, t.impuestosInternos);
     } else {
         static_assert(std::is_same_v<Tipo, Venta>);
-        a &t.clave &t.desempate &t.cliente &t.interno &t.codigo &t.letra &t.numero &t.fiscal &t
-            .fiscalOriginal &t.clienteReal &t.tipo &t.hasta &t.hojas &t.documento &t.cuit &t
-            .nombre &t.impuesto &t.concepto &t.moneda &t.cai &t.vencimientoCai &t.emision &t
-            .anulacion &t.vencimiento &t.signo &t.cotizacion &t.transporte;
-        campos(a, t.importes);
-        a &t.tasas &t.items &t.percepciones;
+        cada(t.clave, t.desempate, t.cliente, t.interno, t.codigo, t.letra, t.numero, t.fiscal,
+             t.fiscalOriginal, t.clienteReal, t.tipo, t.hasta, t.hojas, t.documento, t.cuit,
+             t.nombre, t.impuesto, t.concepto, t.moneda, t.cai, t.vencimientoCai, t.emision,
+             t.anulacion, t.vencimiento, t.signo, t.cotizacion, t.transporte, t.importes, t.tasas,
+             t.items, t.percepciones);
     }
 }
 
-class Escritura
-{
-public:
-    explicit Escritura(QDataStream &s) : m_s(s) {}
-    template <class T> Escritura &operator&(const T &valor)
-    {
-        m_s << valor;
-        return *this;
-    }
-    template <class T> Escritura &operator&(const std::vector<T> &lista)
-    {
-        m_s << quint32(lista.size());
-        for (const T &e : lista)
-            campos(*this, e);
-        return *this;
-    }
-
-private:
-    QDataStream &m_s;
-};
-
-class Lectura
-{
-public:
-    explicit Lectura(QDataStream &s) : m_s(s) {}
-    template <class T> Lectura &operator&(T &valor)
-    {
-        m_s >> valor;
-        return *this;
-    }
-    template <class T> Lectura &operator&(std::vector<T> &lista)
-    {
-        quint32 n = 0;
-        m_s >> n;
-        lista.clear();
-        for (quint32 k = 0; k < n && m_s.status() == QDataStream::Ok; ++k)
-            campos(*this, lista.emplace_back());
-        return *this;
-    }
-
-private:
-    QDataStream &m_s;
-};
-
-// A file of the run's own, let go with it, read back from its start once written.
+// A file of the run's own, let go with it: rows written into it in large blocks, then read back
+// from its start. The rows are copied as they are held (texts in their 16-bit units), for no
+// more work than a copy each way.
 class ArchivoDeTrabajo
 {
 public:
-    bool Abro()
+    bool Abro() { return m_archivo.open(); }
+    template <class T> void Escribo(const T &valor)
     {
-        m_s.setDevice(&m_archivo);
-        return m_archivo.open();
+        if constexpr (std::is_arithmetic_v<T>) {
+            agrego(&valor, sizeof valor);
+        } else if constexpr (std::is_same_v<T, QString>) {
+            const qint32 largo = valor.isNull() ? -1 : qint32(valor.size());
+            agrego(&largo, sizeof largo);
+            agrego(valor.constData(), std::size_t(valor.size()) * sizeof(QChar));
+        } else if constexpr (std::is_same_v<T, QDate>) {
+            Escribo(valor.toJulianDay());
+        } else if constexpr (requires {
+                                 valor.size();
+                                 valor.begin();
+                             }) {
+            Escribo(quint32(valor.size()));
+            for (const auto &e : valor)
+                Escribo(e);
+        } else {
+            campos([this](const auto &v) { this->Escribo(v); }, valor);
+        }
+        if (m_bloque.size() >= kBloque)
+            vuelco();
     }
-    template <class T> void Escribo(const T &fila)
-    {
-        Escritura e(m_s);
-        campos(e, fila);
-    }
-    QDataStream &Flujo() { return m_s; }
     // True when all went in; the file is read from its start from then on.
     bool Releo()
     {
-        if (m_s.status() != QDataStream::Ok || !m_archivo.flush() || !m_archivo.seek(0))
-            return false;
-        m_s.resetStatus();
-        return true;
+        vuelco();
+        m_bloque.clear();
+        m_leido = 0;
+        return m_bien && m_archivo.flush() && m_archivo.seek(0);
     }
-    template <class T> bool Leo(T &fila)
+    // False when the file ended or could not be read before the row did.
+    template <class T> bool Leo(T &valor)
     {
-        Lectura l(m_s);
-        campos(l, fila);
-        return m_s.status() == QDataStream::Ok;
+        if constexpr (std::is_arithmetic_v<T>) {
+            return saco(&valor, sizeof valor);
+        } else if constexpr (std::is_same_v<T, QString>) {
+            qint32 largo = 0;
+            if (!saco(&largo, sizeof largo))
+                return false;
+            if (largo < 0) {
+                valor = QString();
+                return true;
+            }
+            valor.resize(largo);
+            return saco(valor.data(), std::size_t(largo) * sizeof(QChar));
+        } else if constexpr (std::is_same_v<T, QDate>) {
+            qint64 dia = 0;
+            if (!saco(&dia, sizeof dia))
+                return false;
+            valor = QDate::fromJulianDay(dia);
+            return true;
+        } else if constexpr (requires {
+                                 valor.size();
+                                 valor.emplace_back();
+                             }) {
+            quint32 n = 0;
+            if (!Leo(n))
+                return false;
+            valor.clear();
+            for (quint32 k = 0; k < n; ++k)
+                if (!Leo(valor.emplace_back()))
+                    return false;
+            return true;
+        } else {
+            bool bien = true;
+            campos([this, &bien](auto &v) { bien = bien && this->Leo(v); }, valor);
+            return bien;
+        }
     }
 
 private:
+    static constexpr qsizetype kBloque = 1 << 18;
+    void agrego(const void *datos, std::size_t largo)
+    {
+        m_bloque.append(static_cast<const char *>(datos), qsizetype(largo));
+    }
+    void vuelco()
+    {
+        if (!m_bloque.isEmpty() && m_archivo.write(m_bloque) != m_bloque.size())
+            m_bien = false;
+        m_bloque.clear();
+    }
+    bool saco(void *destino, std::size_t largo)
+    {
+        const qsizetype n = qsizetype(largo);
+        if (m_bloque.size() - m_leido < n) {
+            m_bloque.remove(0, m_leido);
+            m_leido = 0;
+            const QByteArray mas = m_archivo.read(std::max(kBloque, n - m_bloque.size()));
+            m_bloque += mas;
+            if (m_bloque.size() < n)
+                return false;
+        }
+        std::memcpy(destino, m_bloque.constData() + m_leido, largo);
+        m_leido += n;
+        return true;
+    }
+
     QTemporaryFile m_archivo;
-    QDataStream m_s;
+    QByteArray m_bloque;
+    qsizetype m_leido = 0;
+    bool m_bien = true;
 };
 
 // The voucher's key columns as the statement gave them: what ties its other rows to it.
@@ -314,15 +348,12 @@ public:
         RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, *ConexionGestionData);
         rst.SoloFilaActual();
         for (; !rst.Eof(); rst.MoveNext()) {
-            m_archivo.Flujo() << claveDeFila(rst, QStringLiteral("VCLIENTE"),
-                                             QStringLiteral("VINTERNO"), QStringLiteral("VCODIGO"));
+            m_archivo.Escribo(claveDeFila(rst, QStringLiteral("VCLIENTE"),
+                                          QStringLiteral("VINTERNO"), QStringLiteral("VCODIGO")));
             m_archivo.Escribo(leo(rst));
             ++m_filas;
         }
-        if (!m_archivo.Releo())
-            return false;
-        siguiente();
-        return true;
+        return m_archivo.Releo() && siguiente();
     }
     // The rows of the voucher of that key: the next ones of the file while they are its.
     bool Tomo(const QString &clave, std::vector<T> &filas)
@@ -342,9 +373,8 @@ private:
         if (!m_hay)
             return true;
         --m_filas;
-        m_archivo.Flujo() >> m_clave;
         m_fila = T();
-        m_hay = m_archivo.Leo(m_fila);
+        m_hay = m_archivo.Leo(m_clave) && m_archivo.Leo(m_fila);
         return m_hay;
     }
 
