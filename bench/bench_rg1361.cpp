@@ -93,10 +93,13 @@ bool lleno(bool sqlite, QString &error)
                 QLatin1String(gravado) + QStringLiteral(", 0, '") + QLatin1String(tasa) +
                 QStringLiteral("'"),
             kComprobantes);
-    // The statistics a company's database in use keeps, for the plans of both sides.
+    // The statistics a company's database in use keeps, for the plans of both sides; on
+    // PostgreSQL its rows vacuumed too, as old rows are: the first reader of rows just written
+    // would otherwise pay for marking them all, whichever side reads first.
     for (const char *tabla :
          {"CLIENTES", "ARTICULO", "TABLAS", "CTACLICOMP", "CTACLITASAS", "ITITEMS"})
-        sentencias << QStringLiteral("ANALYZE ") + QLatin1String(tabla);
+        sentencias << (sqlite ? QStringLiteral("ANALYZE ") : QStringLiteral("VACUUM ANALYZE ")) +
+                          QLatin1String(tabla);
     return CorroSentencias(sentencias, error);
 }
 

@@ -51,15 +51,15 @@ double Importe(const Recordset &rst, const char *columna)
     return RutinasGenerales::RedondeoImportes(rst.Fields(QLatin1String(columna)).toDouble());
 }
 
-QString DeVentasDelPeriodo(const QString &otrasTablas)
+QString ColumnasVentasDelPeriodo()
 {
-    return QStringLiteral(" FROM CTACLICOMP, CLIENTES, TABLAS") + otrasTablas +
-           QStringLiteral(" WHERE CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=? AND "
-                          "TABLAS.CLAVE=") +
-           RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                          QStringLiteral("CTACLICOMP.CODIGO")) +
-           QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
-                          "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO");
+    return QStringLiteral(
+        "CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
+        "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
+        "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
+        "CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
+        "CTACLICOMP.IVAT1ML, TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, "
+        "CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT");
 }
 
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
@@ -68,15 +68,15 @@ void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QD
 {
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral(
-            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
-            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
-            "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
-            "CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
-            "CTACLICOMP.IVAT1ML, TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, "
-            "CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT, ") +
-            otrasColumnas + DeVentasDelPeriodo({}) + condicion + QStringLiteral(" ORDER BY ") +
-            orden,
+        QStringLiteral("SELECT ") + ColumnasVentasDelPeriodo() + QStringLiteral(", ") +
+            otrasColumnas +
+            QStringLiteral(" FROM CTACLICOMP, CLIENTES, TABLAS WHERE CTACLICOMP.FECEMISION>=? AND "
+                           "CTACLICOMP.FECEMISION<=? AND TABLAS.CLAVE=") +
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                           QStringLiteral("CTACLICOMP.CODIGO")) +
+            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
+                           "AND CTACLICOMP.NROREALCLI=CLIENTES.NUMERO") +
+            condicion + QStringLiteral(" ORDER BY ") + orden,
         QVariantList{desde, hasta} + valores, tipoCursor, 3, *ConexionGestionData);
 }
 

@@ -55,9 +55,8 @@ Comprador CompradorDe(const Recordset &rst, bool ocasional);
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
                           const QDate &hasta, const QString &condicion, const QVariantList &valores,
                           const QString &orden, qint16 tipoCursor = 3);
-// The FROM and WHERE of those vouchers (the period's two values to bind), with further tables:
-// a statement that joins a voucher's other rows to the same vouchers.
-QString DeVentasDelPeriodo(const QString &otrasTablas);
+// The columns every book reads of those rows.
+QString ColumnasVentasDelPeriodo();
 // The vouchers of the rows left in `rst`, each made by `leo` (none for a row it passes over), in
 // the order of their `clave`, equal keys as they were read; none, and `cancelado`, when `cancelo`
 // says so before a row.

@@ -358,7 +358,8 @@ public:
     // The rows of the voucher of that key: the next ones of the file while they are its.
     bool Tomo(const QString &clave, std::vector<T> &filas)
     {
-        while (m_hay && m_clave == clave) {
+        // Compared as the engines compare keys.
+        while (m_hay && m_clave.compare(clave, Qt::CaseInsensitive) == 0) {
             filas.push_back(std::move(m_fila));
             if (!siguiente())
                 return false;
@@ -498,6 +499,18 @@ private:
     std::vector<std::size_t> m_monton;
 };
 
+// Whether the row's voucher goes to the VAT book: its code says so, with a sign, and its
+// customer is there (compared as the engines compare texts).
+bool alLibro(const Recordset &rst)
+{
+    const auto es = [&rst](const char *columna, const char *valor) {
+        return rst.Texto(QLatin1String(columna))
+                   .compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
+    };
+    return !rst.Fields(QStringLiteral("NUMCLI")).isNull() && es("ALFA05", "S") &&
+           (es("ALFA11", "-") || es("ALFA11", "+"));
+}
+
 std::optional<Venta> leoVenta(const Recordset &rst)
 {
     Venta v;
@@ -570,42 +583,46 @@ std::optional<Venta> leoVenta(const Recordset &rst)
 }
 
 // The month's vouchers into `ventas`, each with its rates, items and perceptions. Four
-// statements whatever the month's size: the three other tables first, each joined to the
-// month's vouchers and in their order, then the vouchers themselves, each taking its rows as it
-// passes. False when a file of the run could not be written or read.
+// statements whatever the month's size: the three other tables first, each in the order of the
+// vouchers' key and only the rows of the month's vouchers, then those vouchers in the same
+// order, each taking its rows as it passes. False when a file of the run could not be written
+// or read.
 bool leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
                const std::function<bool()> &cancelo, bool &cancelado, VentasEnOrden &ventas)
 {
-    QVariantList valores;
-    QString porSucursal;
+    // Every statement reads the same vouchers: those of the period (and branch).
+    QVariantList valores{desde, hasta};
+    QString delPeriodo = QStringLiteral(" CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?");
     if (!sucursal.isEmpty()) {
-        porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
+        delPeriodo += QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
         valores << sucursal;
     }
     // The same order in every statement: the vouchers' key, which their other tables' keys
     // begin with.
     const QString orden =
         QStringLiteral(" ORDER BY CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO");
-    const QString deVenta =
-        QStringLiteral("SELECT CTACLICOMP.CLIENTE AS VCLIENTE, CTACLICOMP.NROINTERNO AS VINTERNO, "
-                       "CTACLICOMP.CODIGO AS VCODIGO, ");
-    const QVariantList conPeriodo = QVariantList{desde, hasta} + valores;
-    const auto porComprobante = [](const char *tabla) -> QString {
+    const QVariantList &conPeriodo = valores;
+    // A table keyed by voucher is read in its own key's order, which is the vouchers' order.
+    const auto porComprobante = [&](const char *tabla, const char *columnas,
+                                    const char *desempate) -> QString {
         const QString t = QLatin1String(tabla);
-        return QStringLiteral(" AND ") + t + QStringLiteral(".CLIENTE=CTACLICOMP.CLIENTE AND ") +
-               t + QStringLiteral(".NROINTERNO=CTACLICOMP.NROINTERNO AND ") + t +
-               QStringLiteral(".CODIGO=CTACLICOMP.CODIGO");
+        return QStringLiteral("SELECT ") + t + QStringLiteral(".CLIENTE AS VCLIENTE, ") + t +
+               QStringLiteral(".NROINTERNO AS VINTERNO, ") + t +
+               QStringLiteral(".CODIGO AS VCODIGO, ") + QLatin1String(columnas) +
+               QStringLiteral(" FROM ") + t +
+               QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CTACLICOMP WHERE CTACLICOMP.CLIENTE=") +
+               t + QStringLiteral(".CLIENTE AND CTACLICOMP.NROINTERNO=") + t +
+               QStringLiteral(".NROINTERNO AND CTACLICOMP.CODIGO=") + t +
+               QStringLiteral(".CODIGO AND") + delPeriodo + QStringLiteral(") ORDER BY ") + t +
+               QStringLiteral(".CLIENTE, ") + t + QStringLiteral(".NROINTERNO, ") + t +
+               QStringLiteral(".CODIGO, ") + t + u'.' + QLatin1String(desempate);
     };
     Anexo<Tasa> tasas;
     Anexo<Percepcion> percepciones;
     Anexo<Item> items;
-    if (!tasas.Lleno(deVenta +
-                         QStringLiteral("CTACLITASAS.TASA, CTACLITASAS.ALICUOTA, "
-                                        "CTACLITASAS.GRAVADOML, CTACLITASAS.NOGRAVADOML, "
-                                        "CTACLITASAS.IVAML, CTACLITASAS.IVANOIML") +
-                         DeVentasDelPeriodo(QStringLiteral(", CTACLITASAS")) +
-                         porComprobante("CTACLITASAS") + porSucursal + orden +
-                         QStringLiteral(", CTACLITASAS.TASA"),
+    if (!tasas.Lleno(porComprobante("CTACLITASAS",
+                                    "TASA, ALICUOTA, GRAVADOML, NOGRAVADOML, IVAML, IVANOIML",
+                                    "TASA"),
                      conPeriodo,
                      [](const Recordset &rst) -> Tasa {
                          return {rst.Fields(QStringLiteral("TASA")).toInt(),
@@ -616,27 +633,20 @@ bool leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
                                  redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())};
                      }) ||
         !percepciones.Lleno(
-            deVenta + QStringLiteral("CTACLIPERCEP.JURISDICCION, CTACLIPERCEP.IMPORTEML") +
-                DeVentasDelPeriodo(QStringLiteral(", CTACLIPERCEP")) +
-                porComprobante("CTACLIPERCEP") + porSucursal + orden +
-                QStringLiteral(", CTACLIPERCEP.JURISDICCION"),
-            conPeriodo,
+            porComprobante("CTACLIPERCEP", "JURISDICCION, IMPORTEML", "JURISDICCION"), conPeriodo,
             [](const Recordset &rst) -> Percepcion {
                 return {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")};
             }) ||
         !items.Lleno(
-            deVenta +
-                QStringLiteral(
-                    "ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
-                    "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, ITITEMS.IVAT1ML, "
-                    "ITITEMS.DESCART, ARTICULO.DESCRIP") +
-                DeVentasDelPeriodo(QStringLiteral(", ITITEMS, ARTICULO")) +
-                QStringLiteral(" AND ITITEMS.FECEMISION=CTACLICOMP.FECEMISION AND "
-                               "ITITEMS.CODMOV=CTACLICOMP.CODIGO AND "
-                               "ITITEMS.NROCOMP=CTACLICOMP.NROINTERNO AND "
-                               "ITITEMS.LETRA=CTACLICOMP.LETRA AND "
-                               "ARTICULO.NUMERO=ITITEMS.ARTICULO") +
-                porSucursal + orden + QStringLiteral(", ITITEMS.ITEM"),
+            QStringLiteral(
+                "SELECT CTACLICOMP.CLIENTE AS VCLIENTE, CTACLICOMP.NROINTERNO AS VINTERNO, "
+                "CTACLICOMP.CODIGO AS VCODIGO, ITITEMS.PRESENTA, ITITEMS.UNIDADES, "
+                "ITITEMS.GRAVT1ML, ITITEMS.TASA, ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, "
+                "ITITEMS.DESCARTML, ITITEMS.IVAT1ML, ITITEMS.DESCART, ARTICULO.DESCRIP FROM "
+                "CTACLICOMP, ITITEMS, ARTICULO WHERE ITITEMS.FECEMISION=CTACLICOMP.FECEMISION "
+                "AND ITITEMS.CODMOV=CTACLICOMP.CODIGO AND ITITEMS.NROCOMP=CTACLICOMP.NROINTERNO "
+                "AND ITITEMS.LETRA=CTACLICOMP.LETRA AND ARTICULO.NUMERO=ITITEMS.ARTICULO AND") +
+                delPeriodo + orden + QStringLiteral(", ITITEMS.ITEM"),
             conPeriodo, [](const Recordset &rst) -> Item {
                 QString descripcion = rst.Texto(QStringLiteral("DESCART"));
                 if (descripcion.trimmed().isEmpty())
@@ -651,15 +661,24 @@ bool leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
                         redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"))};
             }))
         return false;
+    // Every voucher of the period, its code's row and its customer joined when there are: those
+    // that do not go to the VAT book are passed over here, not by the statement, so that every
+    // row of the other tables finds its voucher.
     Recordset rst;
-    AbroVentasDelPeriodo(
+    RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral(
-            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
-            "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
-            "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
-            "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
-        desde, hasta, porSucursal, valores, orden.mid(10), 0);
+        QStringLiteral("SELECT ") + ColumnasVentasDelPeriodo() +
+            QStringLiteral(
+                ", CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
+                "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
+                "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
+                "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO, TABLAS.ALFA05, TABLAS.ALFA11, "
+                "CLIENTES.NUMERO AS NUMCLI FROM CTACLICOMP LEFT JOIN CLIENTES ON "
+                "CLIENTES.NUMERO=CTACLICOMP.NROREALCLI LEFT JOIN TABLAS ON TABLAS.CLAVE=") +
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                           QStringLiteral("CTACLICOMP.CODIGO")) +
+            QStringLiteral(" WHERE") + delPeriodo + orden,
+        valores, 0, 3, *ConexionGestionData);
     rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext()) {
         if (cancelo && cancelo()) {
@@ -669,7 +688,9 @@ bool leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
         // Every voucher's rows are taken, those of the ones left out too.
         const QString clave = claveDeFila(rst, QStringLiteral("CLIENTE"),
                                           QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"));
-        std::optional<Venta> v = leoVenta(rst);
+        std::optional<Venta> v;
+        if (alLibro(rst))
+            v = leoVenta(rst);
         Venta descartada;
         Venta &destino = v ? *v : descartada;
         if (!tasas.Tomo(clave, destino.tasas) || !items.Tomo(clave, destino.items) ||
