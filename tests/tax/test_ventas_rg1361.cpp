@@ -654,6 +654,10 @@ TEST_P(VentasRG1361EnBase, TheFilesGoInTypeOrderWhateverTheDatabaseOrderAndTiesK
     venta({"0", "FS", "000100000007", "A", "C1", abril, 102, 100, 0, 2});
     venta({"T1", "FA", "000100000007", "A", "C2", abril, 101, 100, 0, 1});
     venta({"T3", "FS", "000100000007", "A", "C2", abril, 103, 100, 0, 3});
+    tasa("C2", "T1", "FA", 1, 21, 100, 0);
+    // Read among the others but out of the VAT book: its rate goes with it.
+    venta({"1", "XX", "000100000012", "A", "C1", abril, 121, 100, 0, 21});
+    tasa("C1", "1", "XX", 1, 21, 100, 0);
     // 20 000 invoices whose types alternate in the order they are read: more than the run keeps
     // in memory at once.
     for (int d = 0; d < 10; ++d)
@@ -696,6 +700,9 @@ TEST_P(VentasRG1361EnBase, TheFilesGoInTypeOrderWhateverTheDatabaseOrderAndTiesK
         l = l.mid(9, 2) + l.mid(12, 4) + l.mid(24, 8) + l.mid(78, 15);
     EXPECT_EQ(escrito, esperado);
     EXPECT_EQ(r.registros[VentasRG1361::Ventas], 20003);
+    const QStringList detalle = lineas(VentasRG1361::Detalle);
+    ASSERT_EQ(detalle.size(), 1) << "the one rate of a voucher that moves no stock";
+    EXPECT_EQ(detalle[0].mid(11, 20), QStringLiteral("00010000000700000007"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentasRG1361EnBase);
