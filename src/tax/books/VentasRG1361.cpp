@@ -724,9 +724,12 @@ private:
                  const Venta &v)
     {
         QString motivo;
-        if (!Escribo(*m_archivos[archivo], armo(tabla, valores, &motivo),
-                     QStringLiteral("El comprobante ") + v.letra + u' ' + formateado(v) +
-                         QStringLiteral(": ") + motivo,
+        const std::optional<QByteArray> registro = armo(tabla, valores, &motivo);
+        // The message is made only for the record that could not be built.
+        if (!Escribo(*m_archivos[archivo], registro,
+                     registro ? QString()
+                              : QStringLiteral("El comprobante ") + v.letra + u' ' + formateado(v) +
+                                    QStringLiteral(": ") + motivo,
                      m_titulo))
             return false;
         ++m_r.registros[archivo];
@@ -839,8 +842,9 @@ bool Pasada::Comprobante(Venta &v)
                      v.codigo + QStringLiteral("] y el código de comprobante de la AFIP [") +
                      v.tipo + QStringLiteral("], el código de movimiento del sistema deberia ") +
                      (v.signo > 0 ? QStringLiteral("Restar.") : QStringLiteral("Sumar.")));
-    m_pendiente = LineaControl(v.emision, v.tipo, Mid(funcion, 1, 15), v.numero, v.letra, true,
-                               v.clienteReal, v.nombre);
+    if (m_linea)
+        m_pendiente = LineaControl(v.emision, v.tipo, Mid(funcion, 1, 15), v.numero, v.letra, true,
+                                   v.clienteReal, v.nombre);
     auto leido = m_impuestos.find(v.impuesto);
     if (leido == m_impuestos.end())
         leido = m_impuestos.insert(
