@@ -292,7 +292,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype kBloque = 1 << 18;
+    static constexpr qsizetype kBloque = 1 << 18, kLectura = 1 << 15;
     void agrego(const void *datos, std::size_t largo)
     {
         m_bloque.append(static_cast<const char *>(datos), qsizetype(largo));
@@ -307,10 +307,12 @@ private:
     {
         const qsizetype n = qsizetype(largo);
         if (m_bloque.size() - m_leido < n) {
-            m_bloque.remove(0, m_leido);
+            // A smaller block read at a time, held at its size: a long month merges many
+            // files at once.
+            QByteArray bloque = m_bloque.sliced(m_leido);
+            bloque += m_archivo.read(std::max(kLectura, n - bloque.size()));
+            m_bloque = std::move(bloque);
             m_leido = 0;
-            const QByteArray mas = m_archivo.read(std::max(kBloque, n - m_bloque.size()));
-            m_bloque += mas;
             if (m_bloque.size() < n)
                 return false;
         }
