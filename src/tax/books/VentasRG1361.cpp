@@ -47,6 +47,42 @@ QString blancos(int n)
     return QString(n, u' ');
 }
 
+// The day as "yyyyMMdd", digit by digit for a year of four digits (a voucher's every date
+// goes through here), by Qt's formatting otherwise.
+QString diaEnNumeros(const QDate &dia)
+{
+    int anio = 0, mes = 0, numero = 0;
+    dia.getDate(&anio, &mes, &numero);
+    if (!dia.isValid() || anio < 1000 || anio > 9999)
+        return dia.toString(QStringLiteral("yyyyMMdd"));
+    QString texto(8, Qt::Uninitialized);
+    const auto pongo = [&texto](int desde, int ancho, int valor) {
+        for (int k = ancho - 1; k >= 0; --k, valor /= 10)
+            texto[desde + k] = QChar(char16_t(u'0' + valor % 10));
+    };
+    pongo(0, 4, anio);
+    pongo(4, 2, mes);
+    pongo(6, 2, numero);
+    return texto;
+}
+
+// The day of a "dd/MM/yyyy" text of ten characters read digit by digit, any other text by Qt's
+// parser.
+QDate diaDeTexto(const QString &texto)
+{
+    const auto digito = [&texto](int i) { return texto[i] >= u'0' && texto[i] <= u'9'; };
+    const auto numero = [&texto](int desde, int ancho) {
+        int n = 0;
+        for (int k = 0; k < ancho; ++k)
+            n = n * 10 + (texto[desde + k].unicode() - u'0');
+        return n;
+    };
+    if (texto.size() == 10 && texto[2] == u'/' && texto[5] == u'/' && digito(0) && digito(1) &&
+        digito(3) && digito(4) && digito(6) && digito(7) && digito(8) && digito(9))
+        return QDate(numero(6, 4), numero(3, 2), numero(0, 2));
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+}
+
 // The amounts every header and book record carry in the same order, and the month's totals.
 using Importes = Totales;
 
@@ -527,8 +563,8 @@ std::optional<Venta> leoVenta(const Recordset &rst)
     if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
         return std::nullopt;
     v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-    v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) + v.tipo.leftJustified(2, u' ') +
-              v.numero + v.letra.leftJustified(1, u' ');
+    v.clave = diaEnNumeros(v.emision) + v.tipo.leftJustified(2, u' ') + v.numero +
+              v.letra.leftJustified(1, u' ');
     v.desempate = rst.Texto(QStringLiteral("CODIGO")) + u'\x1f' +
                   rst.Texto(QStringLiteral("NROREAL")) + u'\x1f' +
                   rst.Texto(QStringLiteral("LETRA"));
@@ -815,9 +851,9 @@ bool Pasada::cai(Venta &v, const QString &clase, bool requerido)
         RutinasGenerales::DejoSoloDigitos(codigo, QString()).right(14).rightJustified(14, u'0');
     if (codigo == Ceros(14))
         vencimiento = QStringLiteral("00/00/0000");
-    const QDate dia = QDate::fromString(vencimiento.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate dia = diaDeTexto(vencimiento.trimmed());
     v.vencimientoCai = vencimiento.trimmed().isEmpty() ? QString()
-                       : dia.isValid()                 ? dia.toString(QStringLiteral("yyyyMMdd"))
+                       : dia.isValid()                 ? diaEnNumeros(dia)
                                                        : Ceros(8);
     v.cai = codigo;
     if (requerido) {
@@ -909,8 +945,7 @@ bool Pasada::Comprobante(Venta &v)
                      QStringLiteral(" tiene más de 9 alícuotas."));
     const QString alicuotas = QString::number(std::max<std::size_t>(tasas.size(), 1));
     const QString anulado = v.anulacion.isValid() ? QStringLiteral("A") : QString();
-    const QString anulacion =
-        v.anulacion.isValid() ? v.anulacion.toString(QStringLiteral("yyyyMMdd")) : Ceros(8);
+    const QString anulacion = v.anulacion.isValid() ? diaEnNumeros(v.anulacion) : Ceros(8);
     const QString puesto = v.numero.left(4);
     const QString numero = v.numero.right(8);
 
