@@ -4,12 +4,22 @@
 // and items) read by plain Qt queries and the files' bytes written again by a plain file write. The
 // memory the run takes above what the process held before it is printed too.
 //
-// Memory: 231 MiB at 100 000 vouchers on either engine, growing with the month. The run is not
-// streamed: its records go in the order of date, the authority's voucher type, number and
-// letter, and the authority's type is translated from each code's settings, not a column the
-// database can order by, so the vouchers are gathered and stable-sorted before the first record
-// is written; their rates, perceptions and items are handed out by key from hashes that one
-// forward-only read of each table fills (the rows read are let go as they are passed).
+// Memory: about 43 MiB on either engine at 100 000 vouchers and 46 MiB at 1 000 000 (flat).
+// The records go in the order of date, the authority's voucher type, number and letter, and the
+// type is translated from each code's settings, not a column the database can order by: the run
+// reads the month in the vouchers' key order (rates and perceptions by their own key, items
+// joined to their voucher, then the vouchers, each taking its rows as it passes) and sorts it in
+// batches of 16 384 vouchers written to files of its own and merged as the records are written.
+//
+// What the floor leaves out, measured with callgrind at 20 000 vouchers on SQLite (8.0 G
+// instructions for the run): building every record field by field in its fixed layout
+// (RegistroFijo::ArmoRegistro 16 %, the voucher's whole pass 26 %), which the floor skips by
+// writing the run's finished bytes again; the sort by the authority's type that the floor's
+// plain order does not need (the batches written and read back, about 10 %); and the reading
+// through the program's record sets (31 %, of which the driver's own next() is 25 %, the part
+// the floor also pays). On PostgreSQL the floor's reads are cheap (1.2 s at 100 000 vouchers
+// against 2.2 s on SQLite) while building the records costs the same on both engines, so the
+// ratio there stays near 3.5 (3.6 at 1 000 000); on SQLite it is near 1.8.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -93,6 +103,13 @@ bool lleno(bool sqlite, QString &error)
                 QLatin1String(gravado) + QStringLiteral(", 0, '") + QLatin1String(tasa) +
                 QStringLiteral("'"),
             kComprobantes);
+    // The statistics a company's database in use keeps, for the plans of both sides; on
+    // PostgreSQL its rows vacuumed too, as old rows are: the first reader of rows just written
+    // would otherwise pay for marking them all, whichever side reads first.
+    for (const char *tabla :
+         {"CLIENTES", "ARTICULO", "TABLAS", "CTACLICOMP", "CTACLITASAS", "ITITEMS"})
+        sentencias << (sqlite ? QStringLiteral("ANALYZE ") : QStringLiteral("VACUUM ANALYZE ")) +
+                          QLatin1String(tabla);
     return CorroSentencias(sentencias, error);
 }
 

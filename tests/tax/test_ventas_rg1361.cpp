@@ -642,6 +642,69 @@ TEST_P(VentasRG1361EnBase, TheControlListingHasAVoucherLineEachAndBothSidesTotal
     EXPECT_EQ(lineasVenta(cabecera.readAll()).size(), 3) << "both vouchers and the closing";
 }
 
+TEST_P(VentasRG1361EnBase, TheFilesGoInTypeOrderWhateverTheDatabaseOrderAndTiesKeepTheirs)
+{
+    // Branch 0002 takes any number of invoices of letters A (type 01) and B (type 06).
+    for (const char *letra : {"A", "B"})
+        ASSERT_NO_FATAL_FAILURE(
+            filaTablas(QStringLiteral("SI271FC0002") + QLatin1String(letra),
+                       QStringLiteral("00000000  99999999  12345678901234      31/12/2024")));
+    // Three vouchers of the same type, number and letter: by code, then as they were read (the
+    // first one among the first read, the others after every other voucher).
+    venta({"0", "FS", "000100000007", "A", "C1", abril, 102, 100, 0, 2});
+    venta({"T1", "FA", "000100000007", "A", "C2", abril, 101, 100, 0, 1});
+    venta({"T3", "FS", "000100000007", "A", "C2", abril, 103, 100, 0, 3});
+    tasa("C2", "T1", "FA", 1, 21, 100, 0);
+    // Read among the others but out of the VAT book: its rate goes with it.
+    venta({"1", "XX", "000100000012", "A", "C1", abril, 121, 100, 0, 21});
+    tasa("C1", "1", "XX", 1, 21, 100, 0);
+    // 20 000 invoices whose types alternate in the order they are read: more than the run keeps
+    // in memory at once.
+    for (int d = 0; d < 10; ++d)
+        ASSERT_NO_FATAL_FAILURE(
+            filaTablas(QStringLiteral("ZZDIG%1").arg(d), QStringLiteral("cifra")));
+    QString numero = QStringLiteral("substr(A.CLAVE,6,1)");
+    QString desde = QStringLiteral(" FROM TABLAS A");
+    QString donde = QStringLiteral(" WHERE A.CLAVE IN ('ZZDIG0','ZZDIG1')");
+    for (const char *t : {"B", "C", "D", "E"}) {
+        const QString tabla = QLatin1String(t);
+        numero += QStringLiteral(" || substr(") + tabla + QStringLiteral(".CLAVE,6,1)");
+        desde += QStringLiteral(", TABLAS ") + tabla;
+        donde += QStringLiteral(" AND ") + tabla + QStringLiteral(".CLAVE LIKE 'ZZDIG%'");
+    }
+    ejecuto(QStringLiteral(
+                "INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,NROREALCLI,"
+                "FECEMISION,TOTALML,GRAVT1ML,NOGRAVT1ML,IVAT1ML,SIGNO,CONCEPTO) SELECT 'C1', N, "
+                "'FA', '0002000' || N, CASE WHEN substr(N,5,1) IN ('0','2','4','6','8') THEN 'A' "
+                "ELSE 'B' END, 'C1', (SELECT FECEMISION FROM CTACLICOMP WHERE NROINTERNO='0'), "
+                "121, 100, 0, 21, 1, 'Venta' FROM (SELECT ") +
+            numero + QStringLiteral(" AS N") + desde + donde + QStringLiteral(") CIFRAS"));
+
+    VentasRG1361::Resultado r;
+    ASSERT_TRUE(genero(r)) << dialogos.textos().join(u'\n').toStdString();
+    const auto importe = [](int total) {
+        return QString::number(total * 100).rightJustified(15, u'0');
+    };
+    QStringList esperado;
+    for (int total : {101, 102, 103})
+        esperado << QStringLiteral("01000100000007") + importe(total);
+    for (int par : {0, 1})
+        for (int n = par; n < 20000; n += 2)
+            esperado << (par == 0 ? QStringLiteral("01") : QStringLiteral("06")) +
+                            QStringLiteral("0002") + QString::number(n).rightJustified(8, u'0') +
+                            importe(121);
+    QStringList escrito = lineas(VentasRG1361::Cabecera);
+    ASSERT_EQ(escrito.size(), esperado.size() + 1) << "every voucher and the closing";
+    escrito.removeLast();
+    for (QString &l : escrito)
+        l = l.mid(9, 2) + l.mid(12, 4) + l.mid(24, 8) + l.mid(78, 15);
+    EXPECT_EQ(escrito, esperado);
+    EXPECT_EQ(r.registros[VentasRG1361::Ventas], 20003);
+    const QStringList detalle = lineas(VentasRG1361::Detalle);
+    ASSERT_EQ(detalle.size(), 1) << "the one rate of a voucher that moves no stock";
+    EXPECT_EQ(detalle[0].mid(11, 20), QStringLiteral("00010000000700000007"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentasRG1361EnBase);
 
 } // namespace

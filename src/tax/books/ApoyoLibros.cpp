@@ -51,19 +51,24 @@ double Importe(const Recordset &rst, const char *columna)
     return RutinasGenerales::RedondeoImportes(rst.Fields(QLatin1String(columna)).toDouble());
 }
 
+QString ColumnasVentasDelPeriodo()
+{
+    return QStringLiteral(
+        "CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
+        "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
+        "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
+        "CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
+        "CTACLICOMP.IVAT1ML, TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, "
+        "CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT");
+}
+
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
                           const QDate &hasta, const QString &condicion, const QVariantList &valores,
                           const QString &orden, qint16 tipoCursor)
 {
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral(
-            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
-            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
-            "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
-            "CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, "
-            "CTACLICOMP.IVAT1ML, TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, "
-            "CLIENTES.CUIT AS CUITCLI, CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT, ") +
+        QStringLiteral("SELECT ") + ColumnasVentasDelPeriodo() + QStringLiteral(", ") +
             otrasColumnas +
             QStringLiteral(" FROM CTACLICOMP, CLIENTES, TABLAS WHERE CTACLICOMP.FECEMISION>=? AND "
                            "CTACLICOMP.FECEMISION<=? AND TABLAS.CLAVE=") +

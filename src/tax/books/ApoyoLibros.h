@@ -55,6 +55,8 @@ Comprador CompradorDe(const Recordset &rst, bool ocasional);
 void AbroVentasDelPeriodo(Recordset &rst, const QString &otrasColumnas, const QDate &desde,
                           const QDate &hasta, const QString &condicion, const QVariantList &valores,
                           const QString &orden, qint16 tipoCursor = 3);
+// The columns every book reads of those rows.
+QString ColumnasVentasDelPeriodo();
 // The vouchers of the rows left in `rst`, each made by `leo` (none for a row it passes over), in
 // the order of their `clave`, equal keys as they were read; none, and `cancelado`, when `cancelo`
 // says so before a row.

@@ -18,10 +18,15 @@
 
 #include <QHash>
 #include <QIODevice>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +45,42 @@ double redondeo(double valor)
 QString blancos(int n)
 {
     return QString(n, u' ');
+}
+
+// The day as "yyyyMMdd", digit by digit for a year of four digits (a voucher's every date
+// goes through here), by Qt's formatting otherwise.
+QString diaEnNumeros(const QDate &dia)
+{
+    int anio = 0, mes = 0, numero = 0;
+    dia.getDate(&anio, &mes, &numero);
+    if (!dia.isValid() || anio < 1000 || anio > 9999)
+        return dia.toString(QStringLiteral("yyyyMMdd"));
+    QString texto(8, Qt::Uninitialized);
+    const auto pongo = [&texto](int desde, int ancho, int valor) {
+        for (int k = ancho - 1; k >= 0; --k, valor /= 10)
+            texto[desde + k] = QChar(char16_t(u'0' + valor % 10));
+    };
+    pongo(0, 4, anio);
+    pongo(4, 2, mes);
+    pongo(6, 2, numero);
+    return texto;
+}
+
+// The day of a "dd/MM/yyyy" text of ten characters read digit by digit, any other text by Qt's
+// parser.
+QDate diaDeTexto(const QString &texto)
+{
+    const auto digito = [&texto](int i) { return texto[i] >= u'0' && texto[i] <= u'9'; };
+    const auto numero = [&texto](int desde, int ancho) {
+        int n = 0;
+        for (int k = 0; k < ancho; ++k)
+            n = n * 10 + (texto[desde + k].unicode() - u'0');
+        return n;
+    };
+    if (texto.size() == 10 && texto[2] == u'/' && texto[5] == u'/' && digito(0) && digito(1) &&
+        digito(3) && digito(4) && digito(6) && digito(7) && digito(8) && digito(9))
+        return QDate(numero(6, 4), numero(3, 2), numero(0, 2));
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
 }
 
 // The amounts every header and book record carry in the same order, and the month's totals.
@@ -147,114 +188,6 @@ std::optional<QByteArray> armo(const Tabla &tabla, const std::vector<Valor> &val
     return ArmoRegistro(tabla, valores, Forma::Fijo, FinLinea::CRLF, motivo);
 }
 
-// A voucher of the month with what its records are made of.
-struct Venta
-{
-    QString clave; // date, type, number and letter: the order of the files
-    QString cliente, interno, codigo, letra, numero, fiscal, fiscalOriginal, clienteReal;
-    QString tipo, hasta, hojas, documento, cuit, nombre, impuesto, concepto, moneda;
-    QString cai, vencimientoCai;
-    QDate emision, anulacion, vencimiento;
-    int signo = 1;
-    double cotizacion = 0, transporte = 0;
-    Importes importes;
-};
-
-std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
-                             const std::function<bool()> &cancelo, bool &cancelado)
-{
-    QVariantList valores;
-    QString porSucursal;
-    if (!sucursal.isEmpty()) {
-        porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
-        valores << sucursal;
-    }
-    Recordset rst;
-    AbroVentasDelPeriodo(
-        rst,
-        QStringLiteral(
-            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
-            "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
-            "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
-            "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO"),
-        desde, hasta, porSucursal, valores,
-        QStringLiteral(
-            "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, CTACLICOMP.LETRA"),
-        0);
-    // Walked once into the vouchers: the rows read are let go as they are passed.
-    rst.SoloFilaActual();
-    return LeoEnOrden<Venta>(
-        rst, cancelo, cancelado, [](const Recordset &rst) -> std::optional<Venta> {
-            Venta v;
-            v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
-            v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
-            v.numero = NumeroDoce(rst);
-            v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
-                rst.Texto(QStringLiteral("ALFA14")).trimmed(),
-                rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
-                v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
-            // Internal vouchers (point of sale 8888) never reach the authority.
-            if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
-                return std::nullopt;
-            v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-            v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) +
-                      v.tipo.leftJustified(2, u' ') + v.numero + v.letra.leftJustified(1, u' ');
-            v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
-            v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-            v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
-            v.codigo = rst.Texto(QStringLiteral("CODIGO"));
-            v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
-                               v.fiscalOriginal == QLatin1String("L") ||
-                               v.fiscalOriginal == QLatin1String("E")
-                           ? QString()
-                           : QStringLiteral("C");
-            QString hastaFactura =
-                RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
-                    .right(8)
-                    .rightJustified(8, u'0');
-            if (hastaFactura == Ceros(8))
-                hastaFactura = v.numero.right(8);
-            v.hasta = hastaFactura;
-            v.hojas =
-                QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
-            v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
-            v.signo = v.anulacion.isValid()                             ? 0
-                      : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1
-                                                                        : 1;
-            v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
-                           ? QStringLiteral("DOL")
-                           : QStringLiteral("PES");
-            // Occasional customers (codes from 99) keep what was typed on the voucher.
-            Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
-            v.documento = std::move(c.documento);
-            v.impuesto = std::move(c.impuesto);
-            v.cuit = std::move(c.cuit);
-            v.nombre = std::move(c.nombre);
-            v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
-                             .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            Importes &i = v.importes;
-            i.total = Importe(rst, "TOTALML");
-            i.gravado = Importe(rst, "GRAVT1ML");
-            i.noGravado = Importe(rst, "NOGRAVT1ML");
-            i.iva = Importe(rst, "IVAT1ML");
-            i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
-            i.percepcionProvincial = Importe(rst, "PERCIBML");
-            i.percepcionIva = Importe(rst, "PERCIVAML");
-            i.impuestosInternos = Importe(rst, "IMPINTML");
-            v.transporte = Importe(rst, "TRANSPORTEML");
-            // One installation reports its internal taxes as municipal perceptions.
-            if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
-                i.percepcionMunicipal = i.impuestosInternos;
-                i.impuestosInternos = 0;
-            }
-            v.cai = rst.Texto(QStringLiteral("CAI"));
-            v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
-            v.cotizacion = RutinasGenerales::RedondeoDecimales(
-                rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
-            return v;
-        });
-}
-
 struct Tasa
 {
     int numero = 0;
@@ -273,134 +206,551 @@ struct Percepcion
     double importe = 0;
 };
 
-// The rates, items and perceptions of the month's vouchers, each read in one statement and
-// handed out by voucher: a month of tens of thousands of vouchers asks three statements, not
-// three per voucher.
-class Anexos
+// A voucher of the month with what its records are made of.
+struct Venta
+{
+    QString clave;     // date, type, number and letter: the order of the files
+    QString desempate; // code, number and letter as stored: the order of equal keys
+    QString cliente, interno, codigo, letra, numero, fiscal, fiscalOriginal, clienteReal;
+    QString tipo, hasta, hojas, documento, cuit, nombre, impuesto, concepto, moneda;
+    QString cai, vencimientoCai;
+    QDate emision, anulacion, vencimiento;
+    int signo = 1;
+    double cotizacion = 0, transporte = 0;
+    Importes importes;
+    std::vector<Tasa> tasas;
+    std::vector<Item> items;
+    std::vector<Percepcion> percepciones;
+};
+
+// The fields of each kept row, handed one by one to `f`, for writing the row into a file and
+// reading it back.
+template <class F, class T> void campos(F &&f, T &t)
+{
+    using Tipo = std::remove_const_t<T>;
+    const auto cada = [&f](auto &...c) { (f(c), ...); };
+    if constexpr (std::is_same_v<Tipo, Tasa>) {
+        cada(t.numero, t.alicuota, t.gravado, t.noGravado, t.iva, t.ivaNoInscripto);
+    } else if constexpr (std::is_same_v<Tipo, Item>) {
+        cada(t.presentacion, t.tasa, t.descripcion, t.unidades, t.gravado, t.noGravado, t.iva,
+             t.descuento);
+    } else if constexpr (std::is_same_v<Tipo, Percepcion>) {
+        cada(t.jurisdiccion, t.importe);
+    } else if constexpr (std::is_same_v<Tipo, Importes>) {
+        cada(t.total, t.noGravado, t.gravado, t.iva, t.ivaNoInscripto, t.exento, t.percepcionIva,
+             t.percepcionProvincial, t.percepcionMunicipal, t.impuestosInternos);
+    } else {
+        static_assert(std::is_same_v<Tipo, Venta>);
+        cada(t.clave, t.desempate, t.cliente, t.interno, t.codigo, t.letra, t.numero, t.fiscal,
+             t.fiscalOriginal, t.clienteReal, t.tipo, t.hasta, t.hojas, t.documento, t.cuit,
+             t.nombre, t.impuesto, t.concepto, t.moneda, t.cai, t.vencimientoCai, t.emision,
+             t.anulacion, t.vencimiento, t.signo, t.cotizacion, t.transporte, t.importes, t.tasas,
+             t.items, t.percepciones);
+    }
+}
+
+// A file of the run's own, let go with it: rows written into it in large blocks, then read back
+// from its start. The rows are copied as they are held (texts in their 16-bit units), for no
+// more work than a copy each way.
+class ArchivoDeTrabajo
 {
 public:
-    Anexos(const QDate &desde, const QDate &hasta);
-
-    static QString Clave(const Venta &v) { return clave({v.cliente, v.interno, v.codigo}); }
-    static QString ClaveItems(const Venta &v)
+    bool Abro() { return m_archivo.open(); }
+    template <class T> void Escribo(const T &valor)
     {
-        return clave(
-            {v.emision.toString(QStringLiteral("yyyyMMdd")), v.codigo, v.interno, v.letra});
+        if constexpr (std::is_arithmetic_v<T>) {
+            agrego(&valor, sizeof valor);
+        } else if constexpr (std::is_same_v<T, QString>) {
+            const qint32 largo = valor.isNull() ? -1 : qint32(valor.size());
+            agrego(&largo, sizeof largo);
+            agrego(valor.constData(), std::size_t(valor.size()) * sizeof(QChar));
+        } else if constexpr (std::is_same_v<T, QDate>) {
+            Escribo(valor.toJulianDay());
+        } else if constexpr (requires {
+                                 valor.size();
+                                 valor.begin();
+                             }) {
+            Escribo(quint32(valor.size()));
+            for (const auto &e : valor)
+                Escribo(e);
+        } else {
+            campos([this](const auto &v) { this->Escribo(v); }, valor);
+        }
+        if (m_bloque.size() >= kBloque)
+            vuelco();
     }
-
-    const std::vector<Tasa> &Tasas(const Venta &v) const { return de(m_tasas, Clave(v)); }
-    const std::vector<Item> &Items(const Venta &v) const { return de(m_items, ClaveItems(v)); }
-    const std::vector<Percepcion> &Percepciones(const Venta &v) const
+    // True when all went in; the file is read from its start from then on.
+    bool Releo()
     {
-        return de(m_percepciones, Clave(v));
+        vuelco();
+        m_bloque.clear();
+        m_leido = 0;
+        return m_bien && m_archivo.flush() && m_archivo.seek(0);
+    }
+    // False when the file ended or could not be read before the row did.
+    template <class T> bool Leo(T &valor)
+    {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return saco(&valor, sizeof valor);
+        } else if constexpr (std::is_same_v<T, QString>) {
+            qint32 largo = 0;
+            if (!saco(&largo, sizeof largo))
+                return false;
+            if (largo < 0) {
+                valor = QString();
+                return true;
+            }
+            valor.resize(largo);
+            return saco(valor.data(), std::size_t(largo) * sizeof(QChar));
+        } else if constexpr (std::is_same_v<T, QDate>) {
+            qint64 dia = 0;
+            if (!saco(&dia, sizeof dia))
+                return false;
+            valor = QDate::fromJulianDay(dia);
+            return true;
+        } else if constexpr (requires {
+                                 valor.size();
+                                 valor.emplace_back();
+                             }) {
+            quint32 n = 0;
+            if (!Leo(n))
+                return false;
+            valor.clear();
+            for (quint32 k = 0; k < n; ++k)
+                if (!Leo(valor.emplace_back()))
+                    return false;
+            return true;
+        } else {
+            bool bien = true;
+            campos([this, &bien](auto &v) { bien = bien && this->Leo(v); }, valor);
+            return bien;
+        }
     }
 
 private:
-    // The voucher's columns as the engines compare them, trailing blanks aside.
-    static QString clave(std::initializer_list<QString> partes)
+    static constexpr qsizetype kBloque = 1 << 18, kLectura = 1 << 15;
+    void agrego(const void *datos, std::size_t largo)
     {
-        QString c;
-        for (const QString &p : partes)
-            c += p.trimmed() + u'|';
-        return c;
+        m_bloque.append(static_cast<const char *>(datos), qsizetype(largo));
     }
-    template <class T>
-    static const std::vector<T> &de(const QHash<QString, std::vector<T>> &h, const QString &clave)
+    void vuelco()
     {
-        static const std::vector<T> ninguno;
-        const auto e = h.constFind(clave);
-        return e == h.constEnd() ? ninguno : *e;
+        if (!m_bloque.isEmpty() && m_archivo.write(m_bloque) != m_bloque.size())
+            m_bien = false;
+        m_bloque.clear();
+    }
+    bool saco(void *destino, std::size_t largo)
+    {
+        const qsizetype n = qsizetype(largo);
+        if (m_bloque.size() - m_leido < n) {
+            // A smaller block read at a time, held at its size: a long month merges many
+            // files at once.
+            QByteArray bloque = m_bloque.sliced(m_leido);
+            bloque += m_archivo.read(std::max(kLectura, n - bloque.size()));
+            m_bloque = std::move(bloque);
+            m_leido = 0;
+            if (m_bloque.size() < n)
+                return false;
+        }
+        std::memcpy(destino, m_bloque.constData() + m_leido, largo);
+        m_leido += n;
+        return true;
     }
 
-    QHash<QString, std::vector<Tasa>> m_tasas;
-    QHash<QString, std::vector<Item>> m_items;
-    QHash<QString, std::vector<Percepcion>> m_percepciones;
+    QTemporaryFile m_archivo;
+    QByteArray m_bloque;
+    qsizetype m_leido = 0;
+    bool m_bien = true;
 };
 
-// The rows of a table keyed by voucher whose voucher was issued in the month.
-QString delMes(const char *tabla)
+// The voucher's key columns as the statement gave them: what ties its other rows to it.
+QString claveDeFila(const Recordset &rst, const QString &cliente, const QString &interno,
+                    const QString &codigo)
 {
-    const QString t = QLatin1String(tabla);
-    return QStringLiteral(" FROM ") + t +
-           QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CTACLICOMP WHERE CTACLICOMP.CLIENTE=") + t +
-           QStringLiteral(".CLIENTE AND CTACLICOMP.NROINTERNO=") + t +
-           QStringLiteral(".NROINTERNO AND CTACLICOMP.CODIGO=") + t +
-           QStringLiteral(".CODIGO AND CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?)"
-                          " ORDER BY ") +
-           t + QStringLiteral(".CLIENTE, ") + t + QStringLiteral(".NROINTERNO, ") + t +
-           QStringLiteral(".CODIGO, ");
+    return rst.Texto(cliente) + u'\x1f' + rst.Texto(interno) + u'\x1f' + rst.Texto(codigo);
 }
 
-// Each table is walked once into its hash, so its rows are let go as they are passed.
-Anexos::Anexos(const QDate &desde, const QDate &hasta)
+// The rows of one of the vouchers' other tables (rates, items or perceptions), joined to the
+// same vouchers as the vouchers' own statement and in the same order, so that the walk over the
+// vouchers takes each voucher's rows as the next ones of the file. One statement a table, and the
+// month is never held whole.
+template <class T> class Anexo
 {
-    const QVariantList periodo{desde, hasta};
-    const auto deComprobante = [](const Recordset &rst) {
-        return clave({rst.Texto(QStringLiteral("CLIENTE")), rst.Texto(QStringLiteral("NROINTERNO")),
-                      rst.Texto(QStringLiteral("CODIGO"))});
+public:
+    bool Lleno(const QString &sql, const QVariantList &valores,
+               const std::function<T(const Recordset &)> &leo)
+    {
+        if (!m_archivo.Abro())
+            return false;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, *ConexionGestionData);
+        rst.SoloFilaActual();
+        for (; !rst.Eof(); rst.MoveNext()) {
+            m_archivo.Escribo(claveDeFila(rst, QStringLiteral("VCLIENTE"),
+                                          QStringLiteral("VINTERNO"), QStringLiteral("VCODIGO")));
+            m_archivo.Escribo(leo(rst));
+            ++m_filas;
+        }
+        return m_archivo.Releo() && siguiente();
+    }
+    // The rows of the voucher of that key: the next ones of the file while they are its.
+    bool Tomo(const QString &clave, std::vector<T> &filas)
+    {
+        // Compared as the engines compare keys.
+        while (m_hay && m_clave.compare(clave, Qt::CaseInsensitive) == 0) {
+            filas.push_back(std::move(m_fila));
+            if (!siguiente())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool siguiente()
+    {
+        m_hay = m_filas > 0;
+        if (!m_hay)
+            return true;
+        --m_filas;
+        m_fila = T();
+        m_hay = m_archivo.Leo(m_clave) && m_archivo.Leo(m_fila);
+        return m_hay;
+    }
+
+    ArchivoDeTrabajo m_archivo;
+    qint64 m_filas = 0;
+    bool m_hay = false;
+    QString m_clave;
+    T m_fila;
+};
+
+// The month's vouchers in the order of their `clave`, equal keys by code, number and letter (as
+// the database gave them before they were sorted), then as they were read. A batch is
+// kept in memory; a longer month goes sorted batch by batch into files that are merged as the
+// vouchers are taken, so a month of any size holds about one batch.
+class VentasEnOrden
+{
+public:
+    bool Agrego(Venta &&v)
+    {
+        m_tanda.push_back(std::move(v));
+        ++m_cantidad;
+        return m_tanda.size() < kTanda || vuelco();
+    }
+    // The last batch sorted and the merge started: the vouchers can be taken.
+    bool Cierro()
+    {
+        if (m_tandas.empty()) {
+            ordeno();
+            return true;
+        }
+        if (!m_tanda.empty() && !vuelco())
+            return false;
+        for (std::size_t t = 0; t < m_tandas.size(); ++t) {
+            Tanda &tanda = *m_tandas[t];
+            if (!tanda.archivo.Releo() || !leoDe(tanda))
+                return false;
+            m_monton.push_back(t);
+        }
+        std::make_heap(m_monton.begin(), m_monton.end(), despues());
+        return true;
+    }
+    int Cantidad() const { return int(m_cantidad); }
+    bool Vacio() const { return m_cantidad == 0; }
+    // The next voucher, until none is left; false with `fallo` when a file could not be read.
+    bool Tomo(Venta &v, bool &fallo)
+    {
+        fallo = false;
+        if (m_tandas.empty()) {
+            if (m_siguiente == m_tanda.size())
+                return false;
+            v = std::move(m_tanda[m_siguiente++]);
+            return true;
+        }
+        if (m_monton.empty())
+            return false;
+        std::pop_heap(m_monton.begin(), m_monton.end(), despues());
+        Tanda &tanda = *m_tandas[m_monton.back()];
+        v = std::move(tanda.actual);
+        if (tanda.restantes == 0)
+            m_monton.pop_back();
+        else if (!leoDe(tanda))
+            return !(fallo = true);
+        else
+            std::push_heap(m_monton.begin(), m_monton.end(), despues());
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kTanda = 16384;
+    struct Tanda
+    {
+        ArchivoDeTrabajo archivo;
+        std::size_t restantes = 0;
+        Venta actual;
     };
+
+    static bool antes(const Venta &a, const Venta &b)
+    {
+        const int c = QString::compare(a.clave, b.clave);
+        return c < 0 || (c == 0 && a.desempate < b.desempate);
+    }
+    void ordeno()
+    {
+        std::stable_sort(m_tanda.begin(), m_tanda.end(),
+                         [](const Venta &a, const Venta &b) { return antes(a, b); });
+    }
+    bool vuelco()
+    {
+        ordeno();
+        auto tanda = std::make_unique<Tanda>();
+        if (!tanda->archivo.Abro())
+            return false;
+        for (const Venta &v : m_tanda)
+            tanda->archivo.Escribo(v);
+        tanda->restantes = m_tanda.size();
+        m_tanda.clear();
+        m_tandas.push_back(std::move(tanda));
+        return true;
+    }
+    static bool leoDe(Tanda &tanda)
+    {
+        --tanda.restantes;
+        return tanda.archivo.Leo(tanda.actual);
+    }
+    // The heap's order: the least key on top, equal keys by the batch read first.
+    struct Despues
+    {
+        const VentasEnOrden *orden;
+        bool operator()(std::size_t a, std::size_t b) const
+        {
+            const Venta &va = orden->m_tandas[a]->actual;
+            const Venta &vb = orden->m_tandas[b]->actual;
+            return antes(vb, va) || (!antes(va, vb) && b < a);
+        }
+    };
+    Despues despues() const { return {this}; }
+
+    std::vector<Venta> m_tanda;
+    std::size_t m_siguiente = 0, m_cantidad = 0;
+    std::vector<std::unique_ptr<Tanda>> m_tandas;
+    std::vector<std::size_t> m_monton;
+};
+
+// Whether the row's voucher goes to the VAT book: its code says so, with a sign, and its
+// customer is there (compared as the engines compare texts).
+bool alLibro(const Recordset &rst)
+{
+    const auto es = [&rst](const char *columna, const char *valor) {
+        return rst.Texto(QLatin1String(columna))
+                   .compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
+    };
+    return !rst.Fields(QStringLiteral("NUMCLI")).isNull() && es("ALFA05", "S") &&
+           (es("ALFA11", "-") || es("ALFA11", "+"));
+}
+
+std::optional<Venta> leoVenta(const Recordset &rst)
+{
+    Venta v;
+    v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+    v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
+    v.numero = NumeroDoce(rst);
+    v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+        rst.Texto(QStringLiteral("ALFA14")).trimmed(),
+        rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
+        v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
+    // Internal vouchers (point of sale 8888) never reach the authority.
+    if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
+        return std::nullopt;
+    v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+    v.clave = diaEnNumeros(v.emision) + v.tipo.leftJustified(2, u' ') + v.numero +
+              v.letra.leftJustified(1, u' ');
+    v.desempate = rst.Texto(QStringLiteral("CODIGO")) + u'\x1f' +
+                  rst.Texto(QStringLiteral("NROREAL")) + u'\x1f' +
+                  rst.Texto(QStringLiteral("LETRA"));
+    v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
+    v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
+    v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
+    v.codigo = rst.Texto(QStringLiteral("CODIGO"));
+    v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
+                       v.fiscalOriginal == QLatin1String("L") ||
+                       v.fiscalOriginal == QLatin1String("E")
+                   ? QString()
+                   : QStringLiteral("C");
+    QString hastaFactura =
+        RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
+            .right(8)
+            .rightJustified(8, u'0');
+    if (hastaFactura == Ceros(8))
+        hastaFactura = v.numero.right(8);
+    v.hasta = hastaFactura;
+    v.hojas = QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
+    v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
+    v.signo = v.anulacion.isValid() ? 0 : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1 : 1;
+    v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
+                   ? QStringLiteral("DOL")
+                   : QStringLiteral("PES");
+    // Occasional customers (codes from 99) keep what was typed on the voucher.
+    Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
+    v.documento = std::move(c.documento);
+    v.impuesto = std::move(c.impuesto);
+    v.cuit = std::move(c.cuit);
+    v.nombre = std::move(c.nombre);
+    v.concepto =
+        rst.Texto(QStringLiteral("CONCEPTO")).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    Importes &i = v.importes;
+    i.total = Importe(rst, "TOTALML");
+    i.gravado = Importe(rst, "GRAVT1ML");
+    i.noGravado = Importe(rst, "NOGRAVT1ML");
+    i.iva = Importe(rst, "IVAT1ML");
+    i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
+    i.percepcionProvincial = Importe(rst, "PERCIBML");
+    i.percepcionIva = Importe(rst, "PERCIVAML");
+    i.impuestosInternos = Importe(rst, "IMPINTML");
+    v.transporte = Importe(rst, "TRANSPORTEML");
+    // One installation reports its internal taxes as municipal perceptions.
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
+        i.percepcionMunicipal = i.impuestosInternos;
+        i.impuestosInternos = 0;
+    }
+    v.cai = rst.Texto(QStringLiteral("CAI"));
+    v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
+    v.cotizacion =
+        RutinasGenerales::RedondeoDecimales(rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
+    return v;
+}
+
+// The month's vouchers into `ventas`, each with its rates, items and perceptions. Four
+// statements whatever the month's size: the three other tables first, each in the order of the
+// vouchers' key and only the rows of the month's vouchers, then those vouchers in the same
+// order, each taking its rows as it passes. False when a file of the run could not be written
+// or read.
+bool leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
+               const std::function<bool()> &cancelo, bool &cancelado, VentasEnOrden &ventas)
+{
+    // Every statement reads the same vouchers: those of the period (and branch).
+    QVariantList valores{desde, hasta};
+    QString delPeriodo = QStringLiteral(" CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?");
+    if (!sucursal.isEmpty()) {
+        delPeriodo += QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
+        valores << sucursal;
+    }
+    // The same order in every statement: the vouchers' key, which their other tables' keys
+    // begin with.
+    const QString orden =
+        QStringLiteral(" ORDER BY CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO");
+    const QVariantList &conPeriodo = valores;
+    // A table keyed by voucher is read in its own key's order, which is the vouchers' order.
+    const auto porComprobante = [&](const char *tabla, const char *columnas,
+                                    const char *desempate) -> QString {
+        const QString t = QLatin1String(tabla);
+        return QStringLiteral("SELECT ") + t + QStringLiteral(".CLIENTE AS VCLIENTE, ") + t +
+               QStringLiteral(".NROINTERNO AS VINTERNO, ") + t +
+               QStringLiteral(".CODIGO AS VCODIGO, ") + QLatin1String(columnas) +
+               QStringLiteral(" FROM ") + t +
+               QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CTACLICOMP WHERE CTACLICOMP.CLIENTE=") +
+               t + QStringLiteral(".CLIENTE AND CTACLICOMP.NROINTERNO=") + t +
+               QStringLiteral(".NROINTERNO AND CTACLICOMP.CODIGO=") + t +
+               QStringLiteral(".CODIGO AND") + delPeriodo + QStringLiteral(") ORDER BY ") + t +
+               QStringLiteral(".CLIENTE, ") + t + QStringLiteral(".NROINTERNO, ") + t +
+               QStringLiteral(".CODIGO, ") + t + u'.' + QLatin1String(desempate);
+    };
+    Anexo<Tasa> tasas;
+    Anexo<Percepcion> percepciones;
+    Anexo<Item> items;
+    if (!tasas.Lleno(porComprobante("CTACLITASAS",
+                                    "TASA, ALICUOTA, GRAVADOML, NOGRAVADOML, IVAML, IVANOIML",
+                                    "TASA"),
+                     conPeriodo,
+                     [](const Recordset &rst) -> Tasa {
+                         return {rst.Fields(QStringLiteral("TASA")).toInt(),
+                                 rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
+                                 redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
+                                 redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
+                                 redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
+                                 redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())};
+                     }) ||
+        !percepciones.Lleno(
+            porComprobante("CTACLIPERCEP", "JURISDICCION, IMPORTEML", "JURISDICCION"), conPeriodo,
+            [](const Recordset &rst) -> Percepcion {
+                return {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")};
+            }) ||
+        !items.Lleno(
+            QStringLiteral(
+                "SELECT CTACLICOMP.CLIENTE AS VCLIENTE, CTACLICOMP.NROINTERNO AS VINTERNO, "
+                "CTACLICOMP.CODIGO AS VCODIGO, ITITEMS.PRESENTA, ITITEMS.UNIDADES, "
+                "ITITEMS.GRAVT1ML, ITITEMS.TASA, ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, "
+                "ITITEMS.DESCARTML, ITITEMS.IVAT1ML, ITITEMS.DESCART, ARTICULO.DESCRIP FROM "
+                "CTACLICOMP, ITITEMS, ARTICULO WHERE ITITEMS.FECEMISION=CTACLICOMP.FECEMISION "
+                "AND ITITEMS.CODMOV=CTACLICOMP.CODIGO AND ITITEMS.NROCOMP=CTACLICOMP.NROINTERNO "
+                "AND ITITEMS.LETRA=CTACLICOMP.LETRA AND ARTICULO.NUMERO=ITITEMS.ARTICULO AND") +
+                delPeriodo + orden + QStringLiteral(", ITITEMS.ITEM"),
+            conPeriodo, [](const Recordset &rst) -> Item {
+                QString descripcion = rst.Texto(QStringLiteral("DESCART"));
+                if (descripcion.trimmed().isEmpty())
+                    descripcion = rst.Texto(QStringLiteral("DESCRIP"));
+                return {rst.Texto(QStringLiteral("PRESENTA")),
+                        rst.Texto(QStringLiteral("TASA")),
+                        descripcion,
+                        rst.Fields(QStringLiteral("UNIDADES")).toDouble(),
+                        Importe(rst, "GRAVT1ML"),
+                        Importe(rst, "NOGRAVT1ML"),
+                        Importe(rst, "IVAT1ML"),
+                        redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"))};
+            }))
+        return false;
+    // Every voucher of the period, its code's row and its customer joined when there are: those
+    // that do not go to the VAT book are passed over here, not by the statement, so that every
+    // row of the other tables finds its voucher.
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, TASA, ALICUOTA, GRAVADOML, "
-                       "NOGRAVADOML, IVAML, IVANOIML") +
-            delMes("CTACLITASAS") + QStringLiteral("CTACLITASAS.TASA"),
-        periodo, 0, 3, *ConexionGestionData);
-    rst.SoloFilaActual();
-    for (; !rst.Eof(); rst.MoveNext())
-        m_tasas[deComprobante(rst)].push_back(
-            {rst.Fields(QStringLiteral("TASA")).toInt(),
-             rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
-             redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
-             redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
-             redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
-             redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())});
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, JURISDICCION, IMPORTEML") +
-            delMes("CTACLIPERCEP") + QStringLiteral("CTACLIPERCEP.JURISDICCION"),
-        periodo, 0, 3, *ConexionGestionData);
-    rst.SoloFilaActual();
-    for (; !rst.Eof(); rst.MoveNext())
-        m_percepciones[deComprobante(rst)].push_back(
-            {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")});
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT ITITEMS.FECEMISION, ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, "
-                       "ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
-                       "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, "
-                       "ITITEMS.IVAT1ML, ITITEMS.DESCART, ARTICULO.DESCRIP FROM ITITEMS, ARTICULO "
-                       "WHERE ITITEMS.FECEMISION>=? AND ITITEMS.FECEMISION<=? AND "
-                       "ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY ITITEMS.FECEMISION, "
-                       "ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, ITITEMS.ITEM"),
-        periodo, 0, 3, *ConexionGestionData);
+        QStringLiteral("SELECT ") + ColumnasVentasDelPeriodo() +
+            QStringLiteral(
+                ", CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.SIGNO, CTACLICOMP.IVANOIT1ML, "
+                "CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, CTACLICOMP.IMPINTML, "
+                "CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, CTACLICOMP.COTIZACION, "
+                "CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO, TABLAS.ALFA05, TABLAS.ALFA11, "
+                "CLIENTES.NUMERO AS NUMCLI FROM CTACLICOMP LEFT JOIN CLIENTES ON "
+                "CLIENTES.NUMERO=CTACLICOMP.NROREALCLI LEFT JOIN TABLAS ON TABLAS.CLAVE=") +
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                           QStringLiteral("CTACLICOMP.CODIGO")) +
+            QStringLiteral(" WHERE") + delPeriodo + orden,
+        valores, 0, 3, *ConexionGestionData);
     rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext()) {
-        QString descripcion = rst.Texto(QStringLiteral("DESCART"));
-        if (descripcion.trimmed().isEmpty())
-            descripcion = rst.Texto(QStringLiteral("DESCRIP"));
-        m_items[clave({rst.Fields(QStringLiteral("FECEMISION"))
-                           .toDate()
-                           .toString(QStringLiteral("yyyyMMdd")),
-                       rst.Texto(QStringLiteral("CODMOV")), rst.Texto(QStringLiteral("NROCOMP")),
-                       rst.Texto(QStringLiteral("LETRA")).left(1)})]
-            .push_back({rst.Texto(QStringLiteral("PRESENTA")), rst.Texto(QStringLiteral("TASA")),
-                        descripcion, rst.Fields(QStringLiteral("UNIDADES")).toDouble(),
-                        Importe(rst, "GRAVT1ML"), Importe(rst, "NOGRAVT1ML"),
-                        Importe(rst, "IVAT1ML"),
-                        redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"))});
+        if (cancelo && cancelo()) {
+            cancelado = true;
+            return true;
+        }
+        // Every voucher's rows are taken, those of the ones left out too.
+        const QString clave = claveDeFila(rst, QStringLiteral("CLIENTE"),
+                                          QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"));
+        std::optional<Venta> v;
+        if (alLibro(rst))
+            v = leoVenta(rst);
+        Venta descartada;
+        Venta &destino = v ? *v : descartada;
+        if (!tasas.Tomo(clave, destino.tasas) || !items.Tomo(clave, destino.items) ||
+            !percepciones.Tomo(clave, destino.percepciones))
+            return false;
+        if (v && !ventas.Agrego(std::move(*v)))
+            return false;
     }
+    return ventas.Cierro();
 }
+
+const QString kSinTemporal =
+    QStringLiteral("No se pudo escribir o releer un archivo temporal de los comprobantes.");
 
 // The run over the month's vouchers: the open files, their counts and the totals.
 class Pasada
 {
 public:
     Pasada(const std::array<QIODevice *, kArchivos> &archivos, int anio, int mes,
-           const QString &titulo, Resultado &resultado, const LineaListado &linea,
-           const Anexos &anexos)
+           const QString &titulo, Resultado &resultado, const LineaListado &linea)
         : m_archivos(archivos), m_anio(anio), m_mes(mes), m_titulo(titulo), m_r(resultado),
-          m_linea(linea), m_anexos(anexos)
+          m_linea(linea)
     {
     }
 
@@ -412,9 +762,12 @@ private:
                  const Venta &v)
     {
         QString motivo;
-        if (!Escribo(*m_archivos[archivo], armo(tabla, valores, &motivo),
-                     QStringLiteral("El comprobante ") + v.letra + u' ' + formateado(v) +
-                         QStringLiteral(": ") + motivo,
+        const std::optional<QByteArray> registro = armo(tabla, valores, &motivo);
+        // The message is made only for the record that could not be built.
+        if (!Escribo(*m_archivos[archivo], registro,
+                     registro ? QString()
+                              : QStringLiteral("El comprobante ") + v.letra + u' ' + formateado(v) +
+                                    QStringLiteral(": ") + motivo,
                      m_titulo))
             return false;
         ++m_r.registros[archivo];
@@ -451,7 +804,6 @@ private:
     QString m_titulo;
     Resultado &m_r;
     LineaListado m_linea;
-    const Anexos &m_anexos;
     QString m_pendiente;
     Importes m_libro;
     // The tax-category and presentation rows, each read once a run.
@@ -499,9 +851,9 @@ bool Pasada::cai(Venta &v, const QString &clase, bool requerido)
         RutinasGenerales::DejoSoloDigitos(codigo, QString()).right(14).rightJustified(14, u'0');
     if (codigo == Ceros(14))
         vencimiento = QStringLiteral("00/00/0000");
-    const QDate dia = QDate::fromString(vencimiento.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate dia = diaDeTexto(vencimiento.trimmed());
     v.vencimientoCai = vencimiento.trimmed().isEmpty() ? QString()
-                       : dia.isValid()                 ? dia.toString(QStringLiteral("yyyyMMdd"))
+                       : dia.isValid()                 ? diaEnNumeros(dia)
                                                        : Ceros(8);
     v.cai = codigo;
     if (requerido) {
@@ -528,8 +880,9 @@ bool Pasada::Comprobante(Venta &v)
                      v.codigo + QStringLiteral("] y el código de comprobante de la AFIP [") +
                      v.tipo + QStringLiteral("], el código de movimiento del sistema deberia ") +
                      (v.signo > 0 ? QStringLiteral("Restar.") : QStringLiteral("Sumar.")));
-    m_pendiente = LineaControl(v.emision, v.tipo, Mid(funcion, 1, 15), v.numero, v.letra, true,
-                               v.clienteReal, v.nombre);
+    if (m_linea)
+        m_pendiente = LineaControl(v.emision, v.tipo, Mid(funcion, 1, 15), v.numero, v.letra, true,
+                                   v.clienteReal, v.nombre);
     auto leido = m_impuestos.find(v.impuesto);
     if (leido == m_impuestos.end())
         leido = m_impuestos.insert(
@@ -584,7 +937,7 @@ bool Pasada::Comprobante(Venta &v)
         noCategorizado = i.percepcionIva;
         i.percepcionIva = 0;
     }
-    const std::vector<Tasa> &tasas = m_anexos.Tasas(v);
+    const std::vector<Tasa> &tasas = v.tasas;
     // The count of rates is one character of the header and book records.
     if (tasas.size() > 9)
         return error(QStringLiteral("El comprobante ") + v.letra + u' ' +
@@ -592,8 +945,7 @@ bool Pasada::Comprobante(Venta &v)
                      QStringLiteral(" tiene más de 9 alícuotas."));
     const QString alicuotas = QString::number(std::max<std::size_t>(tasas.size(), 1));
     const QString anulado = v.anulacion.isValid() ? QStringLiteral("A") : QString();
-    const QString anulacion =
-        v.anulacion.isValid() ? v.anulacion.toString(QStringLiteral("yyyyMMdd")) : Ceros(8);
+    const QString anulacion = v.anulacion.isValid() ? diaEnNumeros(v.anulacion) : Ceros(8);
     const QString puesto = v.numero.left(4);
     const QString numero = v.numero.right(8);
 
@@ -768,7 +1120,7 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
         return true;
     }
     const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
-    for (const Item &it : m_anexos.Items(v)) {
+    for (const Item &it : v.items) {
         double cantidad = RutinasDorsel::RedondeoCantidades(it.unidades, decimales);
         double gravado = it.gravado;
         double noGravado = it.noGravado;
@@ -818,7 +1170,7 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
 
 bool Pasada::percepciones(const Venta &v)
 {
-    for (const Percepcion &p : m_anexos.Percepciones(v)) {
+    for (const Percepcion &p : v.percepciones) {
         const double importe = p.importe;
         if (importe == 0)
             continue;
@@ -1028,24 +1380,29 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
 {
     resultado = Resultado();
     const QDate desde(anio, mes, 1);
-    std::vector<Venta> ventas =
-        leoVentas(desde, desde.addMonths(1).addDays(-1), sucursal, cancelo, resultado.cancelado);
+    VentasEnOrden ventas;
+    if (!leoVentas(desde, desde.addMonths(1).addDays(-1), sucursal, cancelo, resultado.cancelado,
+                   ventas)) {
+        Paro(kSinTemporal, titulo);
+        return false;
+    }
     if (resultado.cancelado)
         return true;
     std::array<QIODevice *, kArchivos> archivos{};
-    const int abiertos = ventas.empty() ? Percepciones : kArchivos;
+    const int abiertos = ventas.Vacio() ? Percepciones : kArchivos;
     for (int a = 0; a < abiertos; ++a)
         if (!(archivos[std::size_t(a)] = abro(Archivo(a))))
             return false;
-    if (ventas.empty())
+    if (ventas.Vacio())
         return sinMovimiento(archivos, anio, mes, titulo, resultado);
     // The voucher codes' and provinces' rows are asked of the database once a run.
     const RutinasPemrin::FilasTablasRetenidas retenidas(
         {QStringLiteral("SI121"), QStringLiteral("SI031")});
-    const Anexos anexos(desde, desde.addMonths(1).addDays(-1));
-    Pasada pasada(archivos, anio, mes, titulo, resultado, linea, anexos);
+    Pasada pasada(archivos, anio, mes, titulo, resultado, linea);
     int hechos = 0;
-    for (Venta &v : ventas) {
+    Venta v;
+    bool fallo = false;
+    while (ventas.Tomo(v, fallo)) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
             return true;
@@ -1053,7 +1410,11 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
         if (!pasada.Comprobante(v))
             return resultado.cancelado;
         if (avance)
-            avance(++hechos, int(ventas.size()));
+            avance(++hechos, ventas.Cantidad());
+    }
+    if (fallo) {
+        Paro(kSinTemporal, titulo);
+        return false;
     }
     if (!pasada.Cierres())
         return false;
