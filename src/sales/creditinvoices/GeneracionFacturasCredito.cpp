@@ -11,6 +11,7 @@
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
@@ -339,6 +340,8 @@ Resultado Genero(const Pedido &pedido, const Avance &avance)
 {
     const Pedido p = Normalizado(pedido);
     Resultado r;
+    // Each voucher prints as it is issued: its printer is read once for the run.
+    const RutinasImpresion::ImpresorasDeLaCorrida impresoras;
     const CodigoFacturas codigo = LeoCodigo(p.codigo);
     TiposDeCodigo tipos;
 
