@@ -163,9 +163,10 @@ void Programa(benchmark::State &state)
     if (Empresa *e = EmpresaDelCaso(state, g_empresa))
         MidoVueltas(state, *e, "la generación no emitió los 2.000 comprobantes", [] {
             const GeneracionFacturasCredito::Pedido p = pedido();
+            ImpresionFacturasEmitidas::Emision emision(p);
             const GeneracionFacturasCredito::Resultado r = GeneracionFacturasCredito::Genero(
-                p, {.imprimo = [&p](const GeneracionFacturasCredito::Comprobante &c) {
-                    return ImpresionFacturasEmitidas::Imprimo(p, c);
+                p, {.imprimo = [&emision](const GeneracionFacturasCredito::Comprobante &c) {
+                    return emision.Imprimo(c);
                 }});
             return r.terminado && r.generados.size() == std::size_t(kComprobantes);
         });
