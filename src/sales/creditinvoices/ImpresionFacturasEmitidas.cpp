@@ -39,24 +39,23 @@ void Comunes(const GenFC::Comprobante &c, CamposFacturaCredito::Valores &v)
 
 Emision::Emision(const GenFC::Pedido &pedido)
     : m_pedido(pedido),
-      m_filaCodigo(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + pedido.codigo))
+      m_documento(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + pedido.codigo),
+                  GenFC::kTitulo)
 {
-    const CamposFacturaCredito::Documento documento(m_filaCodigo, GenFC::kTitulo);
-    m_imprime = documento.Imprime();
-    if (m_imprime)
-        m_filas = CorridaComprobante::Filas(documento, false);
+    if (m_documento.Imprime())
+        m_filas = CorridaComprobante::Filas(m_documento, false);
 }
 
 GenFC::Impresion Emision::Imprimo(const GenFC::Comprobante &c)
 {
-    if (!m_imprime)
+    if (!m_documento.Imprime())
         return GenFC::Impresion::SinCopias;
-    CamposFacturaCredito::Documento documento(m_filaCodigo, GenFC::kTitulo);
     if (m_cliente != c.nroRealCliente) {
         m_delCliente = {};
         CamposFacturaCredito::LlenoCliente(c.nroRealCliente, m_delCliente);
         m_cliente = c.nroRealCliente;
     }
+    CamposFacturaCredito::Documento &documento = m_documento;
     documento.valores = m_delCliente;
     Comunes(c, documento.valores);
     bool enPapel = false;

@@ -14,8 +14,9 @@
 namespace ImpresionFacturasEmitidas {
 
 // The print of one run's vouchers: the code's row and its copy rows with their formats, the
-// same for every voucher of the run, are read once, and a customer's fields once for its
-// vouchers, which the run takes one after another.
+// same for every voucher of the run, are read once (and what the copies take of their formats
+// once for each), and a customer's fields once for its vouchers, which the run takes one after
+// another.
 class Emision
 {
 public:
@@ -28,8 +29,7 @@ public:
 
 private:
     GeneracionFacturasCredito::Pedido m_pedido;
-    QString m_filaCodigo;
-    bool m_imprime = false;
+    CamposFacturaCredito::Documento m_documento;
     std::vector<CorridaComprobante::FilaCopia> m_filas;
     // The last customer's fields, by the number they were read for.
     std::optional<QString> m_cliente;

@@ -28,8 +28,14 @@ void Fecha(const QDate &fecha, QStringList &t, qsizetype primero)
 
 } // namespace
 
+AnchosEnLetras LeoAnchosEnLetras(const CorridaComprobante::FilaCopia &fila)
+{
+    return RutinasDorsel::AnchosCampos(fila.copia.formato + QLatin1Char('C'),
+                                       QStringLiteral("293031"));
+}
+
 void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &t,
-           QList<double> &numeros)
+           QList<double> &numeros, const AnchosEnLetras *anchosDados)
 {
     t = QStringList(81);
     numeros = QList<double>(81, 0.0);
@@ -71,8 +77,7 @@ void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringL
     numeros[5] = v.importe;
     numeros[6] = v.anticipo;
     numeros[7] = v.totalRepetido;
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        fila.copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
+    AnchosEnLetras anchos = anchosDados ? *anchosDados : LeoAnchosEnLetras(fila);
     std::array<QString, 4> palabras;
     RutinasDorsel::ArmoImporteEnLetras(numeros[1], QString(), anchos, palabras, QString());
     for (int i = 0; i < 3; ++i)
@@ -133,7 +138,10 @@ bool Documento::Imprime(const CorridaComprobante::FilaCopia &fila) const
 void Documento::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
                                QList<double> &numeros)
 {
-    Lleno(valores, *hoja.fila, textos, numeros);
+    auto anchos = m_anchos.find(hoja.fila->copia.formato);
+    if (anchos == m_anchos.end())
+        anchos = m_anchos.emplace(hoja.fila->copia.formato, LeoAnchosEnLetras(*hoja.fila)).first;
+    Lleno(valores, *hoja.fila, textos, numeros, &anchos->second);
 }
 
 } // namespace CamposFacturaCredito

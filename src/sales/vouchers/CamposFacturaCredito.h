@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <map>
+
 // The fields of a printed credit invoice, whoever prints it: invoicing with the invoice it
 // documents, the issue run with the voucher it splits. Each caller gathers the values from its
 // own source; the slots they fill, the words of the amount, the authorisation code and the
@@ -40,9 +43,15 @@ struct Valores
            anticipo = 0, totalRepetido = 0;
 };
 
-// The header's slots of one copy of `fila`.
+// The print widths of the three lines of the amount in words (fields 29 to 31) in the header
+// of the copy's format.
+using AnchosEnLetras = std::array<qint16, 4>;
+AnchosEnLetras LeoAnchosEnLetras(const CorridaComprobante::FilaCopia &fila);
+
+// The header's slots of one copy of `fila`; the widths of the amount in words read from its
+// format unless the caller gives them, read once for the copies of that format.
 void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &textos,
-           QList<double> &numeros);
+           QList<double> &numeros, const AnchosEnLetras *anchos = nullptr);
 
 // The customer's fields from its record; false when the customer or its tax condition does not
 // exist.
@@ -69,6 +78,8 @@ public:
 
 private:
     QString m_tipo, m_grupo, m_descripcion, m_titulo;
+    // The widths of the amount in words by copy format, read once for the document's prints.
+    std::map<QString, AnchosEnLetras> m_anchos;
 };
 
 } // namespace CamposFacturaCredito
