@@ -43,15 +43,21 @@ struct Valores
            anticipo = 0, totalRepetido = 0;
 };
 
-// The print widths of the three lines of the amount in words (fields 29 to 31) in the header
-// of the copy's format.
-using AnchosEnLetras = std::array<qint16, 4>;
-AnchosEnLetras LeoAnchosEnLetras(const CorridaComprobante::FilaCopia &fila);
+// What a copy's header reads beside the values: the print widths of the three lines of the
+// amount in words (fields 29 to 31) in the header of the copy's format, the name of the
+// customer's province and the invoice's printing authorisation with its due date.
+struct Leidos
+{
+    std::array<qint16, 4> anchos{};
+    QString provincia;
+    QString cai, vencimientoCai;
+};
+Leidos Leo(const Valores &v, const CorridaComprobante::FilaCopia &fila);
 
-// The header's slots of one copy of `fila`; the widths of the amount in words read from its
-// format unless the caller gives them, read once for the copies of that format.
+// The header's slots of one copy of `fila`; what it reads beside the values read for it unless
+// the caller gives it, read once for the copies it is the same for.
 void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &textos,
-           QList<double> &numeros, const AnchosEnLetras *anchos = nullptr);
+           QList<double> &numeros, const Leidos *leidos = nullptr);
 
 // The customer's fields from its record; false when the customer or its tax condition does not
 // exist.
@@ -78,8 +84,11 @@ public:
 
 private:
     QString m_tipo, m_grupo, m_descripcion, m_titulo;
-    // The widths of the amount in words by copy format, read once for the document's prints.
-    std::map<QString, AnchosEnLetras> m_anchos;
+    // What the headers read, once for the document's prints: the widths of the amount in
+    // words by copy format, the province's name by its code, the authorisation by invoice.
+    std::map<QString, std::array<qint16, 4>> m_anchos;
+    std::map<QString, QString> m_provincias;
+    std::map<QString, std::pair<QString, QString>> m_cais;
 };
 
 } // namespace CamposFacturaCredito
