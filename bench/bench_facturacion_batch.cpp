@@ -15,8 +15,9 @@
 // invoice: 10.5 M posting it (3.0 M taking its number in a transaction of its own with the
 // invoice's pending state, 6.2 M writing its rows, account voucher, stock and audit, 0.8 M
 // the printed state), 3.7 M the invoice's header (customer, code, seller, condition and rate
-// read and checked), 1.5 M building a record for each item (before their columns were
-// described once; now a small part of it), and the rest the items' prices and the tax walk.
+// read and checked), 1.5 M building a record for each item (until the item's columns were
+// described once for all its records, which left a small part of it), and the rest the
+// items' prices and the tax walk.
 // The number's own transaction, the pending state, the audit rows and every read are the
 // run's work that the plain side leaves out, so no program reaches 1.5 x of it.
 
