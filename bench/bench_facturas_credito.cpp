@@ -10,15 +10,15 @@
 //
 // The plain side prints nothing, and the printing is the run's own work: each voucher's three
 // credit invoices are printed after its commit. Measured with callgrind on SQLite, the run
-// takes 1.48 M instructions a voucher: 0.60 M printing its three credit invoices (the fields
-// of each and its amount in words, its lines formatted and written to the port), and 0.88 M
-// for the rest (the
-// customer, tax condition and advances read, three numbers taken, three rows and the mark
-// written, the transaction); in CPU time the plain side takes 398 ms for the 2,000 vouchers
-// against the program's 1,017 ms (medians of nine rounds). What the run read again for every
-// voucher though it is the same for the whole run (the printer's settings, the code's copy
-// rows and formats, the widths of the amount in words, the sale condition and its
-// instalments, the customer's fields for its vouchers, the province's name, the invoice's
+// takes 1.48 M instructions a voucher (measured while the province's name was still read for
+// each credit invoice, 0.05 M of it): 0.60 M printing its three credit invoices (the fields of
+// each and its amount in words, its lines formatted and written to the port), and 0.88 M for
+// the rest (the customer, tax condition and advances read, three numbers taken, three rows
+// and the mark written, the transaction). In CPU time the plain side takes 432 ms for the
+// 2,000 vouchers against the program's 925 ms (medians of nine rounds). What the run read
+// again for every voucher though it is the same for the whole run (the printer's settings,
+// the code's copy rows and formats, the widths of the amount in words, the sale condition and
+// its instalments, the customer's fields for its vouchers, the province's name, the invoice's
 // printing authorisation for its credit invoices) is read once; before that a voucher took
 // 7.5 M. On PostgreSQL the rest of the gap is the statements the plain side leaves out (the
 // customer and its tax condition, the advances, the printing authorisation of each voucher's
