@@ -4,6 +4,22 @@
 // transaction an invoice (its number raised, header, items, order items and header, stock,
 // account voucher, head row and rate row), with the rate of each, their ratio and the
 // resident memory before and after printed.
+//
+// The plain side writes again the rows the program's first invoice left and sends nothing
+// else; the run reads what it invoices and posts each invoice through the one posting of the
+// counter and wholesale invoices. Measured with callgrind on SQLite, the run sends 115
+// statements an invoice, 71 of them reads (the order and its items, their articles and
+// prices, the customer, its account holder and tax condition, the code twice, the seller and
+// the condition, the counter, the rate of the day) and 44 writes and transaction controls,
+// against the plain side's 21 writes and one commit; and it takes 20 M instructions an
+// invoice: 10.5 M posting it (3.0 M taking its number in a transaction of its own with the
+// invoice's pending state, 6.2 M writing its rows, account voucher, stock and audit, 0.8 M
+// the printed state), 3.7 M the invoice's header (customer, code, seller, condition and rate
+// read and checked), 1.5 M building a record for each item (until the item's columns were
+// described once for all its records, which left a small part of it), and the rest the
+// items' prices and the tax walk.
+// The number's own transaction, the pending state, the audit rows and every read are the
+// run's work that the plain side leaves out, so no program reaches 1.5 x of it.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

@@ -8,16 +8,21 @@
 // of each, from the medians of nine interleaved runs, and their ratio are printed. Each engine
 // runs in a process of its own.
 //
-// The plain side prints nothing, and the printing is most of the program's work: measured with
-// callgrind on SQLite (200 vouchers), the run takes 7.5 M instructions a voucher, 6.5 M of them
-// (86 %) printing its three credit invoices: 3.3 M opening the printer (the workstation's printer
-// settings read again for every voucher, each key a new parse of the settings file and a table
-// read), 1.3 M reading the code's copy rows again, 0.9 M reading and interpreting the format
-// again, 0.9 M the customer's fields of the print; the remaining 1.1 M (the selection, state,
-// customer, condition and advances read, three numbers, three rows and the mark) against the
-// plain side's 0.5 M. The ratio thus measures mostly the printing, which the plain side leaves
-// out, and within it what the print run reads again for each voucher though it is the same for
-// the whole run.
+// The plain side prints nothing, and the printing is the run's own work: each voucher's three
+// credit invoices are printed after its commit. Measured with callgrind on SQLite, the run
+// takes 1.48 M instructions a voucher (measured while the province's name was still read for
+// each credit invoice, 0.05 M of it): 0.60 M printing its three credit invoices (the fields of
+// each and its amount in words, its lines formatted and written to the port), and 0.88 M for
+// the rest (the customer, tax condition and advances read, three numbers taken, three rows
+// and the mark written, the transaction). In CPU time the plain side takes 432 ms for the
+// 2,000 vouchers against the program's 925 ms (medians of nine rounds). What the run read
+// again for every voucher though it is the same for the whole run (the printer's settings,
+// the code's copy rows and formats, the widths of the amount in words, the sale condition and
+// its instalments, the customer's fields for its vouchers, the province's name, the invoice's
+// printing authorisation for its credit invoices) is read once; before that a voucher took
+// 7.5 M. On PostgreSQL the rest of the gap is the statements the plain side leaves out (the
+// customer and its tax condition, the advances, the printing authorisation of each voucher's
+// invoice), each a round trip.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
@@ -163,9 +168,10 @@ void Programa(benchmark::State &state)
     if (Empresa *e = EmpresaDelCaso(state, g_empresa))
         MidoVueltas(state, *e, "la generación no emitió los 2.000 comprobantes", [] {
             const GeneracionFacturasCredito::Pedido p = pedido();
+            ImpresionFacturasEmitidas::Emision emision(p);
             const GeneracionFacturasCredito::Resultado r = GeneracionFacturasCredito::Genero(
-                p, {.imprimo = [&p](const GeneracionFacturasCredito::Comprobante &c) {
-                    return ImpresionFacturasEmitidas::Imprimo(p, c);
+                p, {.imprimo = [&emision](const GeneracionFacturasCredito::Comprobante &c) {
+                    return emision.Imprimo(c);
                 }});
             return r.terminado && r.generados.size() == std::size_t(kComprobantes);
         });

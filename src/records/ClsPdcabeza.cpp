@@ -96,7 +96,7 @@ const QString kDelDocumento = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AN
 
 ClsPdcabeza::ClsPdcabeza()
     : RegistroAuditado(QStringLiteral("PDCABEZA"), QStringLiteral("Cabeza"),
-                       DescripcionTabla::Columnas(camposPdcabeza()), Sellos{})
+                       DescripcionTabla::Compartidas<camposPdcabeza>(), Sellos{})
 {
 }
 

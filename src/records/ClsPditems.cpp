@@ -155,13 +155,21 @@ QStringList ordenDeTablaPditems()
     return orden;
 }
 
+// The insert's order as column numbers, worked out once: a run builds a record per item.
+const std::vector<int> &ordenInsercionPditems()
+{
+    static const std::vector<int> orden = DescripcionTabla::Indices(
+        DescripcionTabla::Compartidas<camposPditems>()->columnas, ordenDeTablaPditems());
+    return orden;
+}
+
 } // namespace
 
 ClsPditems::ClsPditems()
     : ClavePedido(QStringLiteral("PDITEMS"), QStringLiteral("Items"),
-                  DescripcionTabla::Columnas(camposPditems()), Sellos{})
+                  DescripcionTabla::Compartidas<camposPditems>(), Sellos{})
 {
-    setOrdenDeInsercion(ordenDeTablaPditems());
+    setOrdenDeInsercion(ordenInsercionPditems());
 }
 
 Esquema::Tabla ClsPditems::Descripcion()

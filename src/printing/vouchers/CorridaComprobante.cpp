@@ -468,13 +468,16 @@ void avisoSinTexto(const Documento &documento)
 
 } // namespace
 
-Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida)
+Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida,
+                    const std::vector<FilaCopia> *filas)
 {
     const QString titulo = documento.Titulo();
     // Whether some copy was asked of the rows themselves and none printed a line of text; a
     // party that takes no copies of a row is not a fault of the rows.
     bool escrita = false, faltante = false;
-    for (const FilaCopia &fila : Filas(documento, false)) {
+    const std::vector<FilaCopia> leidas =
+        filas ? std::vector<FilaCopia>() : Filas(documento, false);
+    for (const FilaCopia &fila : filas ? *filas : leidas) {
         if (!documento.AntesDeFila(fila))
             return Final::Detenida;
         const Paginado p = paginado(documento, fila);

@@ -276,8 +276,11 @@ std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &f
 // Every row on paper once, with no question after it; `resultado` gathers what reached the
 // paper and the sheets of the last row. A print of several documents that the user confirms
 // together repeats its passes through `Repito`. With `retenida` each row goes on the output it
-// holds (opened there when the row asks another printer) and stays open after it.
-Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida = nullptr);
+// holds (opened there when the row asks another printer) and stays open after it. With `filas`
+// the rows are those, read by the caller once (`Filas(documento, false)`) for the documents
+// of a run that prints the same rows for each, instead of read again for this one.
+Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida = nullptr,
+                    const std::vector<FilaCopia> *filas = nullptr);
 
 // Every row on paper, and again after each "No" to "Impresión Correcta ?".
 Resultado ImprimoEnPapel(Documento &documento);

@@ -124,10 +124,11 @@ void FRMFacturasCredito::Acepto()
     Campos().setValor(QStringLiteral("TXTInicial0"), p.numeroDesde);
     Campos().setValor(QStringLiteral("TXTInicial1"), p.numeroHasta);
     Corro([&](const Muestra &muestra, const std::function<bool()> &cancelacionPedida) {
+        ImpresionFacturasEmitidas::Emision emision(p);
         GenFC::Genero(p, {.enProceso = muestra,
                           .cancelacionPedida = cancelacionPedida,
-                          .imprimo = [&p](const GenFC::Comprobante &comprobante) {
-                              return ImpresionFacturasEmitidas::Imprimo(p, comprobante);
+                          .imprimo = [&emision](const GenFC::Comprobante &comprobante) {
+                              return emision.Imprimo(comprobante);
                           }});
     });
 }

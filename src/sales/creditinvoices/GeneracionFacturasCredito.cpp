@@ -11,6 +11,7 @@
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
@@ -48,6 +49,38 @@ public:
 
 private:
     std::map<QString, QString> m_tipos;
+};
+
+// The sale conditions of the run's vouchers, each read once: its name and row, and the days
+// and shares of its instalments.
+class CondicionesDeVenta
+{
+public:
+    struct Condicion
+    {
+        bool existe = false;
+        QString nombre, funcion;
+        std::array<float, 51> dias{};
+        std::array<double, 51> partes{};
+    };
+
+    const Condicion &de(const QString &codigo)
+    {
+        auto it = m_condiciones.find(codigo);
+        if (it == m_condiciones.end()) {
+            Condicion c;
+            QString marca;
+            RutinasSarvel::LeoCondicion(codigo, c.nombre, marca, false, c.funcion);
+            c.existe = Encontrado;
+            if (c.existe)
+                RutinasSarvel::LeoCuotasCondicion(codigo, c.dias, c.partes);
+            it = m_condiciones.emplace(codigo, std::move(c)).first;
+        }
+        return it->second;
+    }
+
+private:
+    std::map<QString, Condicion> m_condiciones;
 };
 
 // The credit-invoice code: its numbering kind and slot, and whether its documents print.
@@ -132,7 +165,8 @@ bool LeoCliente(Comprobante &c, QString &razonSocial)
 }
 
 // Whether the voucher is one to take, without a message when it is not.
-bool SeToma(const Pedido &p, Cabeza &h, TiposDeCodigo &tipos, QString &razonSocial)
+bool SeToma(const Pedido &p, Cabeza &h, TiposDeCodigo &tipos, CondicionesDeVenta &condiciones,
+            QString &razonSocial)
 {
     if (h.c.cabeza.left(4) != p.sucursal)
         return false;
@@ -146,11 +180,10 @@ bool SeToma(const Pedido &p, Cabeza &h, TiposDeCodigo &tipos, QString &razonSoci
     const QString tipo = tipos.de(h.c.codigo);
     if (tipo != QLatin1String("FC") && tipo != QLatin1String("ND"))
         return false;
-    QString nombre, marca, funcion;
-    RutinasSarvel::LeoCondicion(h.condicion, nombre, marca, false, funcion);
-    if (!Encontrado || !funcion.mid(32, 1).trimmed().isEmpty())
+    const CondicionesDeVenta::Condicion &condicion = condiciones.de(h.condicion);
+    if (!condicion.existe || !condicion.funcion.mid(32, 1).trimmed().isEmpty())
         return false;
-    h.c.condicionVenta = nombre.trimmed();
+    h.c.condicionVenta = condicion.nombre.trimmed();
     return LeoCliente(h.c, razonSocial);
 }
 
@@ -177,7 +210,8 @@ std::pair<double, double> Anticipos(const Cabeza &h, TiposDeCodigo &tipos)
 // The instalments of the voucher in the currency of its credit invoices, the advance filling
 // the first ones; those with neither amount nor advance are left out. A voucher of local
 // currency comes here with a rate when they are in foreign currency.
-std::vector<Cuota> Cuotas(Cabeza &h, const std::pair<double, double> &anticipos)
+std::vector<Cuota> Cuotas(Cabeza &h, const CondicionesDeVenta::Condicion &condicion,
+                          const std::pair<double, double> &anticipos)
 {
     const bool enExtranjera = h.c.moneda == QLatin1String("E");
     double b = 0, a = 0;
@@ -197,9 +231,8 @@ std::vector<Cuota> Cuotas(Cabeza &h, const std::pair<double, double> &anticipos)
         }
     }
     const qint16 d = enExtranjera ? 2 : DatosGenerales.DecimalImporte;
-    std::array<float, 51> dias{};
-    std::array<double, 51> partes{};
-    RutinasSarvel::LeoCuotasCondicion(h.condicion, dias, partes);
+    const std::array<float, 51> &dias = condicion.dias;
+    const std::array<double, 51> &partes = condicion.partes;
     int n = 0;
     for (int k = 1; k <= 50; ++k)
         if (partes[std::size_t(k)] != 0)
@@ -339,8 +372,11 @@ Resultado Genero(const Pedido &pedido, const Avance &avance)
 {
     const Pedido p = Normalizado(pedido);
     Resultado r;
+    // Each voucher prints as it is issued: its printer is read once for the run.
+    const RutinasImpresion::ImpresorasDeLaCorrida impresoras;
     const CodigoFacturas codigo = LeoCodigo(p.codigo);
     TiposDeCodigo tipos;
+    CondicionesDeVenta condiciones;
 
     QVariantList valores;
     QString where = RutinasBaseDatos::ArmoRangoWhere(
@@ -372,7 +408,7 @@ Resultado Genero(const Pedido &pedido, const Avance &avance)
             avance.enProceso(h.c.cliente,
                              RutinasDorsel::FormateoNumeroCorto(h.c.cabeza, DatosGenerales.PAIS));
         QString razonSocial;
-        if (!SeToma(p, h, tipos, razonSocial))
+        if (!SeToma(p, h, tipos, condiciones, razonSocial))
             continue;
         h.c.moneda = p.moneda == QLatin1String("X") ? h.monedaOrigen : p.moneda;
         const bool sinCotizacion = h.monedaOrigen == QLatin1String("L") &&
@@ -383,7 +419,7 @@ Resultado Genero(const Pedido &pedido, const Avance &avance)
             r.sinCotizacion << RutinasDorsel::FormateoNumeroCorto(h.c.cabeza, DatosGenerales.PAIS);
             continue;
         }
-        h.c.cuotas = Cuotas(h, Anticipos(h, tipos));
+        h.c.cuotas = Cuotas(h, condiciones.de(h.condicion), Anticipos(h, tipos));
         Comprobante c = h.c;
         const Desenlace hecho = Posteo(p, codigo, h, razonSocial, c);
         if (hecho == Desenlace::Fallido) {

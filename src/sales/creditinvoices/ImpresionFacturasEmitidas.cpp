@@ -15,10 +15,9 @@ QString dosCifras(int valor)
     return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
 }
 
-// What every credit invoice of the voucher shows alike: its customer and its invoice.
+// What every credit invoice of the voucher shows alike of its invoice.
 void Comunes(const GenFC::Comprobante &c, CamposFacturaCredito::Valores &v)
 {
-    CamposFacturaCredito::LlenoCliente(c.nroRealCliente, v);
     const QString local = DatosGenerales.MonedaLocal.trimmed();
     const QString extranjera = DatosGenerales.MonedaExt.trimmed();
     const bool enLocal = c.moneda != QLatin1String("E");
@@ -38,18 +37,32 @@ void Comunes(const GenFC::Comprobante &c, CamposFacturaCredito::Valores &v)
 
 } // namespace
 
-GenFC::Impresion Imprimo(const GenFC::Pedido &pedido, const GenFC::Comprobante &c)
+Emision::Emision(const GenFC::Pedido &pedido)
+    : m_pedido(pedido),
+      m_documento(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + pedido.codigo),
+                  GenFC::kTitulo)
 {
-    CamposFacturaCredito::Documento documento(
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + pedido.codigo), GenFC::kTitulo);
-    if (!documento.Imprime())
+    if (m_documento.Imprime())
+        m_filas = CorridaComprobante::Filas(m_documento, false);
+}
+
+GenFC::Impresion Emision::Imprimo(const GenFC::Comprobante &c)
+{
+    if (!m_documento.Imprime())
         return GenFC::Impresion::SinCopias;
+    if (m_cliente != c.nroRealCliente) {
+        m_delCliente = {};
+        CamposFacturaCredito::LlenoCliente(c.nroRealCliente, m_delCliente);
+        m_cliente = c.nroRealCliente;
+    }
+    CamposFacturaCredito::Documento &documento = m_documento;
+    documento.valores = m_delCliente;
     Comunes(c, documento.valores);
     bool enPapel = false;
     for (const GenFC::Cuota &q : c.cuotas) {
         CamposFacturaCredito::Valores &v = documento.valores;
         v.numero = q.numero;
-        v.emision = pedido.emision;
+        v.emision = m_pedido.emision;
         v.vencimiento = q.vencimiento;
         v.cuota = dosCifras(q.indice);
         v.total = v.totalRepetido = q.total;
@@ -58,12 +71,17 @@ GenFC::Impresion Imprimo(const GenFC::Pedido &pedido, const GenFC::Comprobante &
         v.anticipo = q.anticipo;
         CorridaComprobante::SalidaRetenida salida;
         CorridaComprobante::Resultado resultado;
-        if (CorridaComprobante::ImprimoPasada(documento, resultado, &salida) !=
+        if (CorridaComprobante::ImprimoPasada(documento, resultado, &salida, &m_filas) !=
             CorridaComprobante::Final::Correcta)
             return GenFC::Impresion::Fallida;
         enPapel = enPapel || resultado.enPapel;
     }
     return enPapel ? GenFC::Impresion::Impresa : GenFC::Impresion::SinCopias;
+}
+
+GenFC::Impresion Imprimo(const GenFC::Pedido &pedido, const GenFC::Comprobante &c)
+{
+    return Emision(pedido).Imprimo(c);
 }
 
 } // namespace ImpresionFacturasEmitidas

@@ -28,9 +28,41 @@ void Fecha(const QDate &fecha, QStringList &t, qsizetype primero)
 
 } // namespace
 
-void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &t,
-           QList<double> &numeros)
+namespace {
+
+std::array<qint16, 4> anchosEnLetras(const CorridaComprobante::FilaCopia &fila)
 {
+    return RutinasDorsel::AnchosCampos(fila.copia.formato + QLatin1Char('C'),
+                                       QStringLiteral("293031"));
+}
+
+QString nombreProvincia(const QString &codigo)
+{
+    QString provincia, funcion;
+    RutinasSarvel::LeoProvincia(codigo, provincia, funcion);
+    return provincia.trimmed();
+}
+
+std::pair<QString, QString> autorizacion(const Valores &v)
+{
+    std::pair<QString, QString> cai;
+    RutinasDorsel::BuscoCAIComprobante(QStringLiteral("FC"), v.factura, v.letra, cai.first,
+                                       cai.second, v.emision, true, DatosGenerales.PAIS);
+    return cai;
+}
+
+} // namespace
+
+Leidos Leo(const Valores &v, const CorridaComprobante::FilaCopia &fila)
+{
+    const std::pair<QString, QString> cai = autorizacion(v);
+    return {anchosEnLetras(fila), nombreProvincia(v.provincia), cai.first, cai.second};
+}
+
+void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &t,
+           QList<double> &numeros, const Leidos *dados)
+{
+    const Leidos leidos = dados ? *dados : Leo(v, fila);
     t = QStringList(81);
     numeros = QList<double>(81, 0.0);
     t[0] = DatosGenerales.NombreEmpresa.trimmed();
@@ -39,9 +71,7 @@ void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringL
     t[3] = v.direccion;
     t[4] = v.codPostal;
     t[5] = v.localidad;
-    QString provincia, funcion;
-    RutinasSarvel::LeoProvincia(v.provincia, provincia, funcion);
-    t[6] = provincia.trimmed();
+    t[6] = leidos.provincia;
     t[7] = v.telefono;
     t[8] = v.cuit;
     t[9] = v.ingresosBrutos;
@@ -71,8 +101,7 @@ void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringL
     numeros[5] = v.importe;
     numeros[6] = v.anticipo;
     numeros[7] = v.totalRepetido;
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        fila.copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
+    std::array<qint16, 4> anchos = leidos.anchos;
     std::array<QString, 4> palabras;
     RutinasDorsel::ArmoImporteEnLetras(numeros[1], QString(), anchos, palabras, QString());
     for (int i = 0; i < 3; ++i)
@@ -81,11 +110,8 @@ void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringL
         numeros[1] = numeros[2] = 0;
         t[29] = t[30] = t[31] = QString();
     }
-    QString cai, vencimientoCai;
-    RutinasDorsel::BuscoCAIComprobante(QStringLiteral("FC"), v.factura, v.letra, cai,
-                                       vencimientoCai, v.emision, true, DatosGenerales.PAIS);
-    t[42] = cai;
-    t[43] = vencimientoCai;
+    t[42] = leidos.cai;
+    t[43] = leidos.vencimientoCai;
 }
 
 bool LlenoCliente(const QString &numero, Valores &v)
@@ -133,7 +159,24 @@ bool Documento::Imprime(const CorridaComprobante::FilaCopia &fila) const
 void Documento::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
                                QList<double> &numeros)
 {
-    Lleno(valores, *hoja.fila, textos, numeros);
+    Leidos leidos;
+    auto anchos = m_anchos.find(hoja.fila->copia.formato);
+    if (anchos == m_anchos.end())
+        anchos = m_anchos.emplace(hoja.fila->copia.formato, anchosEnLetras(*hoja.fila)).first;
+    leidos.anchos = anchos->second;
+    auto provincia = m_provincias.find(valores.provincia);
+    if (provincia == m_provincias.end())
+        provincia =
+            m_provincias.emplace(valores.provincia, nombreProvincia(valores.provincia)).first;
+    leidos.provincia = provincia->second;
+    const QString factura = valores.factura + QLatin1Char('|') + valores.letra + QLatin1Char('|') +
+                            valores.emision.toString(Qt::ISODate);
+    auto cai = m_cais.find(factura);
+    if (cai == m_cais.end())
+        cai = m_cais.emplace(factura, autorizacion(valores)).first;
+    leidos.cai = cai->second.first;
+    leidos.vencimientoCai = cai->second.second;
+    Lleno(valores, *hoja.fila, textos, numeros, &leidos);
 }
 
 } // namespace CamposFacturaCredito

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <map>
+
 // The fields of a printed credit invoice, whoever prints it: invoicing with the invoice it
 // documents, the issue run with the voucher it splits. Each caller gathers the values from its
 // own source; the slots they fill, the words of the amount, the authorisation code and the
@@ -40,9 +43,21 @@ struct Valores
            anticipo = 0, totalRepetido = 0;
 };
 
-// The header's slots of one copy of `fila`.
+// What a copy's header reads beside the values: the print widths of the three lines of the
+// amount in words (fields 29 to 31) in the header of the copy's format, the name of the
+// customer's province and the invoice's printing authorisation with its due date.
+struct Leidos
+{
+    std::array<qint16, 4> anchos{};
+    QString provincia;
+    QString cai, vencimientoCai;
+};
+Leidos Leo(const Valores &v, const CorridaComprobante::FilaCopia &fila);
+
+// The header's slots of one copy of `fila`; what it reads beside the values read for it unless
+// the caller gives it, read once for the copies it is the same for.
 void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &textos,
-           QList<double> &numeros);
+           QList<double> &numeros, const Leidos *leidos = nullptr);
 
 // The customer's fields from its record; false when the customer or its tax condition does not
 // exist.
@@ -69,6 +84,11 @@ public:
 
 private:
     QString m_tipo, m_grupo, m_descripcion, m_titulo;
+    // What the headers read, once for the document's prints: the widths of the amount in
+    // words by copy format, the province's name by its code, the authorisation by invoice.
+    std::map<QString, std::array<qint16, 4>> m_anchos;
+    std::map<QString, QString> m_provincias;
+    std::map<QString, std::pair<QString, QString>> m_cais;
 };
 
 } // namespace CamposFacturaCredito

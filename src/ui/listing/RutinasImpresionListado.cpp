@@ -19,6 +19,10 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSet>
+
+#include <map>
+#include <optional>
 
 namespace RutinasImpresion {
 
@@ -185,6 +189,74 @@ bool pidoImpresora(RegistroListado &r)
     return true;
 }
 
+// The printers a run holds (ImpresorasDeLaCorrida): each definition as the run's first opening
+// of the code read it, enabled, and the devices found installed.
+struct LeidasDeLaCorrida
+{
+    bool activa = false;
+    std::map<QString, DefinicionImpresora> definiciones;
+    QSet<QString> instaladas;
+};
+
+LeidasDeLaCorrida &deLaCorrida()
+{
+    static LeidasDeLaCorrida leidas;
+    return leidas;
+}
+
+// The definition of an enabled printer, from the run when it holds it; nothing when the
+// printer is not enabled or not defined (the user has been told why, or the printer is to be
+// asked again).
+std::optional<DefinicionImpresora> definicionHabilitada(RegistroListado &r)
+{
+    LeidasDeLaCorrida &corrida = deLaCorrida();
+    const QString codigo = r.Impresora.trimmed();
+    if (corrida.activa)
+        if (const auto leida = corrida.definiciones.find(codigo);
+            leida != corrida.definiciones.end())
+            return leida->second;
+    if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+        const QString mensaje = QStringLiteral("La impresora [") + r.Impresora +
+                                QStringLiteral("] que desea utilizar no esta habilitada para "
+                                               "esta terminal.\n\nSeleccione una impresora "
+                                               "habilitada.");
+        if (!Ventanas::Registrado(QStringLiteral("FRMImpresoras"))) {
+            cancelo(r, mensaje + QStringLiteral("\n\nNo hay acceso a la ventana de "
+                                                "impresoras en este programa."));
+            return std::nullopt;
+        }
+        Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
+        Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMImpresoras"));
+        // Closed with the printer still off: the listing ends rather than ask again
+        // without end.
+        if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+            r.Cancelado = true;
+            return std::nullopt;
+        }
+    }
+    std::optional<DefinicionImpresora> definicion = LeoDefinicionImpresora(r.Impresora);
+    if (!definicion) {
+        cancelo(r, QStringLiteral("La impresora [") + r.Impresora +
+                       QStringLiteral("] no está definida."));
+        return std::nullopt;
+    }
+    if (corrida.activa)
+        corrida.definiciones.emplace(codigo, *definicion);
+    return definicion;
+}
+
+bool instalada(const QString &dispositivo)
+{
+    LeidasDeLaCorrida &corrida = deLaCorrida();
+    if (corrida.activa && corrida.instaladas.contains(dispositivo))
+        return true;
+    if (!ImpresorasInstaladas().contains(dispositivo))
+        return false;
+    if (corrida.activa)
+        corrida.instaladas.insert(dispositivo);
+    return true;
+}
+
 // Steps of the printer: the definition, the workstation's enabling, the installed device,
 // the document. False when the listing cannot go to a printer.
 bool cargoImpresora(RegistroListado &r)
@@ -195,34 +267,11 @@ bool cargoImpresora(RegistroListado &r)
         const QString destino = r.Destino;
         reinicio(r);
         r.Destino = destino;
-        if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
-            const QString mensaje = QStringLiteral("La impresora [") + r.Impresora +
-                                    QStringLiteral("] que desea utilizar no esta habilitada para "
-                                                   "esta terminal.\n\nSeleccione una impresora "
-                                                   "habilitada.");
-            if (!Ventanas::Registrado(QStringLiteral("FRMImpresoras"))) {
-                cancelo(r, mensaje + QStringLiteral("\n\nNo hay acceso a la ventana de "
-                                                    "impresoras en este programa."));
-                return false;
-            }
-            Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
-            Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMImpresoras"));
-            // Closed with the printer still off: the listing ends rather than ask again
-            // without end.
-            if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
-                r.Cancelado = true;
-                return false;
-            }
-        }
-        const std::optional<DefinicionImpresora> definicion = LeoDefinicionImpresora(r.Impresora);
-        if (!definicion) {
-            cancelo(r, QStringLiteral("La impresora [") + r.Impresora +
-                           QStringLiteral("] no está definida."));
+        const std::optional<DefinicionImpresora> definicion = definicionHabilitada(r);
+        if (!definicion)
             return false;
-        }
         pasoDefinicion(*definicion, r);
-        if (r.TipoImpresora == QLatin1String("W") &&
-            !ImpresorasInstaladas().contains(r.Dispositivo.trimmed())) {
+        if (r.TipoImpresora == QLatin1String("W") && !instalada(r.Dispositivo.trimmed())) {
             Dialogos::MsgBox(QStringLiteral("La impresora [ ") + r.Impresora +
                                  QStringLiteral(" - ") + r.NombreImpresora.trimmed() +
                                  QStringLiteral(" ] que desea utilizar no está instalada en esta "
@@ -287,6 +336,17 @@ qsizetype UltimaCeldaOcupada(bool conTextosEnBlanco)
             return i;
     }
     return 0;
+}
+
+ImpresorasDeLaCorrida::ImpresorasDeLaCorrida() : m_propia(!deLaCorrida().activa)
+{
+    deLaCorrida().activa = true;
+}
+
+ImpresorasDeLaCorrida::~ImpresorasDeLaCorrida()
+{
+    if (m_propia)
+        deLaCorrida() = {};
 }
 
 bool TomaCeldas(const RegistroListado &r)

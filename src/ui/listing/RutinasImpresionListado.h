@@ -27,4 +27,22 @@ qsizetype UltimaCeldaOcupada();
 // any other a listing need not fill them.
 bool TomaCeldas(const RegistroListado &r);
 
+// While one lives, a printer that the listings open again and again (a run that prints each of
+// its vouchers as it goes) is read once: its definition and the workstation's settings of it as
+// the first opening of its code found them enabled, and the devices found installed. A printer
+// that was not enabled, defined or installed is read again at the next opening. The next run
+// reads everything anew, so that a change of the settings between runs is seen. Scopes nest:
+// the outermost holds the printers.
+class ImpresorasDeLaCorrida final
+{
+public:
+    ImpresorasDeLaCorrida();
+    ~ImpresorasDeLaCorrida();
+    ImpresorasDeLaCorrida(const ImpresorasDeLaCorrida &) = delete;
+    ImpresorasDeLaCorrida &operator=(const ImpresorasDeLaCorrida &) = delete;
+
+private:
+    bool m_propia = false;
+};
+
 } // namespace RutinasImpresion

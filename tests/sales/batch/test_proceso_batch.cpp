@@ -212,6 +212,32 @@ TEST_P(BatchDePrueba, CadaFacturaDejaSusFilasEnLosDocumentosQueCubre)
     DatosGenerales.FacSoloPedidos.clear();
 }
 
+// An article whose internal tax is a fixed amount a unit: its line carries that amount for each
+// unit invoiced, and the invoice's total with it, as a counter invoice totals it (the run reads
+// its articles' internal-tax figures with the rest it takes of them).
+TEST_P(BatchDePrueba, UnArticuloDeInternoFijoSumaSuInternoPorUnidad)
+{
+    // Tax line 3 is the internal tax: shown apart on the voucher and for the customer, taxed on
+    // the article.
+    cambioFila(QStringLiteral("SI021I08"),
+               FacturasDePrueba::filaCodificada({{1, "Interno"}, {19, "A A"}}));
+    cambioFila(
+        QStringLiteral("SI021C01"),
+        FacturasDePrueba::filaCodificada({{1, "Inscripto"}, {16, "01"}, {18, "A"}, {19, "A A"}}));
+    filaTablas(QStringLiteral("SI021A07"),
+               FacturasDePrueba::filaCodificada(
+                   {{1, "IVA 21 e internos"}, {19, "DAD D"}, {26, "  21.00"}, {61, "1"}}));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMPUESTOS = '07', INTERNOFIJO = 'S', "
+                           "INTERNOVALOR = 5 WHERE NUMERO = 'A1'"));
+    documento("0000001", "000000000001", {{"A1", 2}, {"A2", 1}});
+    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO, IMPINTML FROM ITITEMS ORDER BY ARTICULO")),
+              (QStringList{"A1|10", "A2|0"}));
+    // 300 net, 63 of VAT and 2 x 5 of internal tax.
+    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO, NROINTERNO, TOTALML FROM CTACLICOMP")),
+              QStringList{"FA|000100000001|373"});
+}
+
 TEST_P(BatchDePrueba, LosPreciosDeCadaDocumentoSeLeenJuntosYGanaLaFilaDeCadaItem)
 {
     for (const QString &a : PreciosDePrueba::Articulos())

@@ -703,16 +703,31 @@ TEST_P(VentanaEmisionFacturasCredito, LaCorridaImprimeLoGrabadoYUnaImpresoraQueF
     EXPECT_EQ(texto.count(QStringLiteral("00000001")), 2) << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("00000002")), 1) << texto.toStdString();
 
+    // The printer's settings changed between runs: the next run prints where they say now.
+    const QString otroPuerto = m_dir.filePath(QStringLiteral("otro puerto"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                             otroPuerto);
+    comprobante({.numero = "00000003", .condicion = "CO"});
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        ExtremoDelPuerto extremo(otroPuerto);
+        v.Acepto();
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(texto.count(QStringLiteral("00000003")), 1) << texto.toStdString();
+
     // A printer this workstation does not have stops the run after the voucher is written: it
     // keeps its credit invoice, to be reprinted, and the next voucher waits.
     RutinasImpresion::BorroRegistroImpresora(QStringLiteral("01"));
-    comprobante({.numero = "00000003", .condicion = "CO"});
     comprobante({.numero = "00000004", .condicion = "CO"});
+    comprobante({.numero = "00000005", .condicion = "CO"});
     dialogos.olvido();
     v.Acepto();
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
-    EXPECT_EQ(estados(), (QStringList{"G", "G", "G", "S"}));
-    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 3);
+    EXPECT_EQ(estados(), (QStringList{"G", "G", "G", "G", "S"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 4);
 }
 
 TMOX_MOTORES_DE_PRUEBA(EmisionFacturasCredito);

@@ -173,6 +173,36 @@ TEST_P(ImpresionFacturasEmitidasPrueba, CadaCuotaImprimeSusCamposYLaEmpresaAlCie
     EXPECT_EQ(avisos(), 0);
 }
 
+// A run prints its vouchers through one print: each voucher shows its own customer, the one
+// before it another's and the one after it the first's again, and a customer that does not
+// exist shows none.
+TEST_P(ImpresionFacturasEmitidasPrueba, EnUnaCorridaCadaComprobanteMuestraSuCliente)
+{
+    copia("01", "S", "1", "S");
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,CUIT) VALUES "
+                           "('0000002','Cliente Dos','01','30-22222222-2')"));
+    ImpresionFacturasEmitidas::Emision emision(pedido());
+    const auto impreso = [&](const char *cliente) {
+        GenFC::Comprobante c = comprobante();
+        c.cliente = c.nroRealCliente = QLatin1String(cliente);
+        c.cuotas.resize(1);
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_EQ(emision.Imprimo(c), GenFC::Impresion::Impresa) << cliente;
+        return QString::fromLatin1(extremo.recibido());
+    };
+    for (const auto &[cliente, muestra, noMuestra] :
+         {std::tuple{"0000001", "Cliente Uno", "Cliente Dos"},
+          std::tuple{"0000002", "Cliente Dos", "Cliente Uno"},
+          std::tuple{"0000001", "Cliente Uno", "Cliente Dos"},
+          std::tuple{"0000009", "", "Cliente"}}) {
+        const QString texto = impreso(cliente);
+        EXPECT_TRUE(texto.contains(QLatin1String(muestra))) << cliente << "\n"
+                                                            << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QLatin1String(noMuestra))) << cliente << "\n"
+                                                               << texto.toStdString();
+    }
+}
+
 // One whole credit invoice against the page written by hand: every field of the form on a line
 // of its own, the amount in words cut to the widths its three lines have in the format, the
 // invoice's printing authorisation, then the closing line and the lines fed after the form. The
