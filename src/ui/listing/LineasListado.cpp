@@ -81,35 +81,44 @@ int LargoNiveles(const QString &estructura)
 namespace {
 
 // Day, month and year in digits, `separador` between them when it is not null: what a date
-// format of "dd", "MM" and "yyyy" gives, written straight, since every line of a long listing
-// carries dates and the format's parse cost many times the writing.
-QString digitosFecha(const QDate &fecha, QChar separador)
+// format of "dd", "MM" and "yyyy" (or "yy" when `anioCorto`) gives, written straight, since every
+// line of a long listing carries dates and the format's parse cost many times the writing.
+QString digitosFecha(const QDate &fecha, QChar separador, bool anioCorto = false)
 {
     int dia = 0, mes = 0, anio = 0;
     fecha.getDate(&anio, &mes, &dia);
     if (anio < 1000 || anio > 9999) {
-        const QString formato =
-            separador.isNull() ? QStringLiteral("ddMMyyyy") : QStringLiteral("dd/MM/yyyy");
+        const QString formato = anioCorto            ? QStringLiteral("ddMMyy")
+                                : separador.isNull() ? QStringLiteral("ddMMyyyy")
+                                                     : QStringLiteral("dd/MM/yyyy");
         return fecha.toString(formato);
     }
-    QString texto;
-    texto.reserve(10);
-    const auto dos = [&texto](int n) {
-        texto += QChar(u'0' + n / 10);
-        texto += QChar(u'0' + n % 10);
+    // Written into its place at once: appended a character at a time, each append checks
+    // the text's room.
+    QString texto((anioCorto ? 6 : 8) + (separador.isNull() ? 0 : 2), Qt::Uninitialized);
+    QChar *p = texto.data();
+    const auto dos = [&p](int n) {
+        *p++ = QChar(u'0' + n / 10);
+        *p++ = QChar(u'0' + n % 10);
     };
     dos(dia);
     if (!separador.isNull())
-        texto += separador;
+        *p++ = separador;
     dos(mes);
     if (!separador.isNull())
-        texto += separador;
-    dos(anio / 100);
+        *p++ = separador;
+    if (!anioCorto)
+        dos(anio / 100);
     dos(anio % 100);
     return texto;
 }
 
 } // namespace
+
+QString FechaCorta(const QDate &fecha)
+{
+    return fecha.isValid() ? digitosFecha(fecha, QChar(), true) : QString(6, QLatin1Char(' '));
+}
 
 QString FechaLinea(const QDate &fecha)
 {

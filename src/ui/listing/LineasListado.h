@@ -58,6 +58,8 @@ struct SumaListado
 QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
 // The whole length of a code of the structure given (the company's article or supplier codes).
 int LargoNiveles(const QString &estructura);
+// A date on a printed line, DDMMYY; six blanks when there is none.
+QString FechaCorta(const QDate &fecha);
 // A date on a printed line, DDMMYYYY; blanks when there is none.
 QString FechaLinea(const QDate &fecha);
 // A date on a printed line, DD/MM/YYYY; ten blanks when there is none.
