@@ -203,9 +203,6 @@ private:
     std::vector<Parte> partes();
     std::vector<MovimientoCuenta> filas(const Parte &parte, const QString &condicion,
                                         const QVariantList &valores, const QString &orden);
-    // The FUNCION of the coded row `clave`, empty when there is none: the few voucher codes and
-    // conditions a ledger's rows name, each read once for the listing instead of once a row.
-    const QString &funcionTablas(const QString &clave);
     // The head of an application row read from the ledger; nothing, with the message, when it
     // is missing.
     std::optional<Cabeza> cabezaDe(const MovimientoCuenta &m);
@@ -310,7 +307,10 @@ private:
     bool m_continuacion = false;
     bool m_primeraFila = true;
     QString m_ultimaProvincia, m_nombreProvincia;
-    QHash<QString, QString> m_funciones;
+    // The rows of the voucher codes and conditions the ledger's rows name, read once for the
+    // listing instead of once a row.
+    const LineasListado::FilasDeFamilia m_filasCodigos{QStringLiteral("SI121")};
+    const LineasListado::FilasDeFamilia m_filasCondiciones{QStringLiteral("SI081")};
     const QString m_instalacion = DatosGenerales.NMOD.trimmed();
     // The installations' own filters: a range of voucher codes, a film's title.
     std::optional<std::pair<QString, QString>> m_codigos;
@@ -487,33 +487,18 @@ std::vector<MovimientoCuenta> Listado::filas(const Parte &parte, const QString &
     clsConexion &cn = *ConexionGestion;
     RutinasBaseDatos::AbroRecordset(rst, sql, todos, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     std::vector<MovimientoCuenta> lista;
-    // A code or condition that is NULL names no row.
-    std::vector<std::pair<bool, bool>> nulos;
     const MovimientoCuenta::Columnas columnas = MovimientoCuenta::Columnas::De(rst, m_p.lado);
     for (; !rst.Eof(); rst.MoveNext()) {
-        lista.push_back(MovimientoCuenta::Leo(rst, m_p.lado, columnas));
-        nulos.emplace_back(rst.Fields(columnas.codAplicado).isNull(),
-                           rst.Fields(columnas.condicion).isNull());
-    }
-    // The rows of the codes and conditions, each read once for the listing, after the rows.
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        MovimientoCuenta &m = lista[i];
+        MovimientoCuenta m = MovimientoCuenta::Leo(rst, m_p.lado, columnas);
+        // A code or condition that is NULL names no row.
         m.Codifico(
-            nulos[i].first ? QString() : funcionTablas(QStringLiteral("SI121") + m.codAplicado),
-            nulos[i].second ? QString() : funcionTablas(QStringLiteral("SI081") + m.condicion));
+            rst.Fields(columnas.codAplicado).isNull() ? QString()
+                                                      : m_filasCodigos.Funcion(m.codAplicado),
+            rst.Fields(columnas.condicion).isNull() ? QString()
+                                                    : m_filasCondiciones.Funcion(m.condicion));
+        lista.push_back(std::move(m));
     }
     return lista;
-}
-
-const QString &Listado::funcionTablas(const QString &clave)
-{
-    if (const auto leida = m_funciones.constFind(clave); leida != m_funciones.cend())
-        return *leida;
-    Recordset rst;
-    clsConexion &cn = *ConexionGestion;
-    RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
-                                    {clave}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    return *m_funciones.insert(clave, rst.Eof() ? QString() : rst.Texto(QStringLiteral("FUNCION")));
 }
 
 std::optional<Cabeza> Listado::cabezaDe(const MovimientoCuenta &m)
@@ -1123,17 +1108,7 @@ bool Listado::porFecha()
 MovimientoCuenta::Columnas MovimientoCuenta::Columnas::De(const Recordset &rst,
                                                           PedidoCuentas::Lado lado)
 {
-    // The first column of the name, blind to case, as a read by name finds it.
-    QStringList nombres;
-    for (int i = 0; i < rst.FieldCount(); ++i)
-        nombres << rst.FieldName(i);
-    const auto de = [&nombres](const char *nombre) {
-        const QLatin1String buscado(nombre);
-        for (qsizetype i = 0; i < nombres.size(); ++i)
-            if (nombres[i].compare(buscado, Qt::CaseInsensitive) == 0)
-                return int(i);
-        return -1;
-    };
+    const LineasListado::ColumnasLeidas de(rst);
     Columnas c;
     c.parte = de(::De(lado).columna);
     c.cabeza = de("CABEZA");

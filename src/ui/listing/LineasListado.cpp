@@ -1,5 +1,6 @@
 #include "LineasListado.h"
 
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Recordset.h"
 #include "RutinasDorselDescuentos.h"
@@ -115,6 +116,22 @@ QString digitosFecha(const QDate &fecha, QChar separador, bool anioCorto = false
 
 } // namespace
 
+ColumnasLeidas::ColumnasLeidas(const Recordset &rst)
+{
+    m_nombres.reserve(rst.FieldCount());
+    for (int i = 0; i < rst.FieldCount(); ++i)
+        m_nombres << rst.FieldName(i);
+}
+
+int ColumnasLeidas::operator()(const char *nombre) const
+{
+    const QLatin1String buscado(nombre);
+    for (qsizetype i = 0; i < m_nombres.size(); ++i)
+        if (m_nombres[i].compare(buscado, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
 QString FechaCorta(const QDate &fecha)
 {
     return fecha.isValid() ? digitosFecha(fecha, QChar(), true) : QString(6, QLatin1Char(' '));
@@ -166,6 +183,31 @@ void Celda(int n, CeldaListado valor)
 void VacioCeldas()
 {
     std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
+}
+
+FilasDeFamilia::FilasDeFamilia(const QString &prefijo) : m_prefijo(Clave(prefijo))
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordsetGestion(
+        rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ?"),
+        {QString(prefijo + QLatin1Char('%'))});
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        m_funciones.insert(Clave(rst.Fields(0).toString()), rst.Fields(1).toString());
+}
+
+const QString &FilasDeFamilia::Funcion(const QString &codigo) const
+{
+    static const QString kNinguna;
+    const auto hallada = m_funciones.constFind(Clave(m_prefijo + codigo));
+    return hallada == m_funciones.cend() ? kNinguna : *hallada;
+}
+
+QString FilasDeFamilia::Clave(QString clave)
+{
+    for (QChar &c : clave)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return clave;
 }
 
 const QString &NombreTablas::Funcion(const QString &codigo)
