@@ -13,6 +13,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -236,8 +237,9 @@ private:
         RutinasBaseDatos::AbroRecordset(rst, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
         const bool muevo = m_p.clearing && (m_p.listado == 4 || m_p.listado == 5);
         std::vector<Valor> leidos;
+        const Valor::Columnas columnas = Valor::Columnas::De(rst);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            Valor v = Valor::De(rst);
+            Valor v = Valor::De(rst, columnas);
             if (muevo && v.vence.isValid())
                 v.vence = m_dias.Siguiente(m_dias.DesdeEl(v.vence), v.clearing.trimmed().toInt());
             if (m_p.listado == 5 && (!v.vence.isValid() || v.vence < m_desde || v.vence > m_hasta))
@@ -254,8 +256,8 @@ private:
         return leidos;
     }
 
-    // The value's line, and its cells.
-    void LineaValor(const Valor &v)
+    // The value's cells.
+    void CeldasValor(const Valor &v)
     {
         const std::pair<int, CeldaListado> celdas[] = {
             {1, LineasListado::Textual(v.codigo)},
@@ -280,6 +282,15 @@ private:
             LineasListado::Celda(n, c);
         if (m_p.listado == 5)
             LineasListado::Celda(18, LineasListado::Textual(v.cuit));
+    }
+
+    // The value's line, and its cells.
+    void LineaValor(const Valor &v)
+    {
+        // The cells are made only for an output that takes them: a text file's line is all
+        // there is of the value.
+        if (RutinasImpresion::TomaCeldas(m_r))
+            CeldasValor(v);
         const QStringList campos = {
             v.codigo,
             v.numero,
@@ -369,10 +380,11 @@ private:
         Suma tomado;
         double productos = 0, importes = 0;
         bool alguno = false;
+        const Valor::Columnas columnas = Valor::Columnas::De(rst);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             if (!Sigo())
                 return false;
-            const Valor v = Valor::De(rst);
+            const Valor v = Valor::De(rst, columnas);
             const double a = Importe(v);
             if (a > falta + 1e-9)
                 continue;
