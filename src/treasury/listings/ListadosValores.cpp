@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -232,9 +233,12 @@ private:
                  QStringLiteral(", FECHA, CODVALOR, NROVALOR, SUCVALOR");
             break;
         }
+        // Read forward, each row let go once it is a value: the values are what the listing
+        // keeps, not the rows besides them.
         Recordset rst;
         clsConexion &cn = *ConexionGestion;
-        RutinasBaseDatos::AbroRecordset(rst, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        RutinasBaseDatos::AbroRecordset(rst, s, valores, 0, cn.UbicacionCursor, cn);
+        rst.SoloFilaActual();
         const bool muevo = m_p.clearing && (m_p.listado == 4 || m_p.listado == 5);
         std::vector<Valor> leidos;
         const Valor::Columnas columnas = Valor::Columnas::De(rst);
@@ -250,9 +254,20 @@ private:
                 continue;
             leidos.push_back(std::move(v));
         }
-        if (muevo && m_p.listado == 5)
-            std::stable_sort(leidos.begin(), leidos.end(),
-                             [](const Valor &a, const Valor &b) { return a.vence < b.vence; });
+        if (muevo && m_p.listado == 5) {
+            // Their places sorted, each value then moved once into its own: a value is many
+            // texts, and sorting them in place moves each many times.
+            std::vector<std::size_t> orden(leidos.size());
+            std::iota(orden.begin(), orden.end(), std::size_t(0));
+            std::stable_sort(orden.begin(), orden.end(), [&leidos](std::size_t a, std::size_t b) {
+                return leidos[a].vence < leidos[b].vence;
+            });
+            std::vector<Valor> ordenados;
+            ordenados.reserve(leidos.size());
+            for (const std::size_t i : orden)
+                ordenados.push_back(std::move(leidos[i]));
+            return ordenados;
+        }
         return leidos;
     }
 
