@@ -5,7 +5,7 @@
 // Each engine runs in a process of its own, which creates its rows once.
 //
 // Why the text case stays above 1.5 times its plain side (callgrind, SQLite, 100,000 rows of
-// 2,000 customers): the listing spends 6.5 G instructions, its plain side 2.8 G (2.5 G reading
+// 2,000 customers): the listing spends 6.4 G instructions, its plain side 2.8 G (2.5 G reading
 // the rows, 0.3 G writing the same bytes bare). Of the listing's, 3.1 G go to reading the same
 // rows through the connection layer (the plain side's 2.5 G and the layer's copy of each row),
 // 0.8 G to decoding each row (amounts rounded, annulled rows and rates of 0, the code's kind,
