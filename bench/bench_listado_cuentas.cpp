@@ -3,6 +3,17 @@
 // .xlsx workbook; beside them, in the same run, the same rows read by plain QSqlQuery and the
 // same output written bare (see ListadoDesnudo). Each case reports both times and their ratio.
 // Each engine runs in a process of its own, which creates its rows once.
+//
+// Why the text case stays above 1.5 times its plain side (callgrind, SQLite, 100,000 rows of
+// 2,000 customers): the listing spends 6.4 G instructions, its plain side 2.8 G (2.5 G reading
+// the rows, 0.3 G writing the same bytes bare). Of the listing's, 3.1 G go to reading the same
+// rows through the connection layer (the plain side's 2.5 G and the layer's copy of each row),
+// 0.8 G to decoding each row (amounts rounded, annulled rows and rates of 0, the code's kind,
+// sign and cash condition), 1.5 G to making and writing each line (four amounts, two dates and
+// the voucher's number formatted, the page's room) and the rest to the voucher groups' balance
+// condition and the party and general totals. The plain side formats nothing: its write is of
+// the listing's own lines, already made, so what it leaves out, the decoding and the formatting
+// of every line, is itself about 0.8 of the plain side's whole time.
 
 #include "EmpresaPorMotor.h"
 #include "LadoListado.h"

@@ -4,8 +4,13 @@
 // ABC classification over 50,000 articles valued by their last purchase price times their stock.
 // Beside each, in the same run, the floor: plain QSqlQuery reads of the same rows (for the first
 // the articles in order, then each article's items of the month in the listing's order and its
-// stock; for the second the same grouped statement). Each side's median of three interleaved
-// runs and their ratio are printed. Each engine runs in a process of its own.
+// stock, each item written as a line with the article's running stock and each article closed
+// by its total line, into a text file as a plain program would print the listing: a floor that
+// wrote nothing left out its 200,000 lines; for the second the same grouped statement). What
+// the first's plain side still leaves out: each article's stock the day before the period
+// (its stock less what moved after that day) and the movement codes' definitions. Each side's
+// median of three interleaved runs and their ratio are printed. Each engine runs in a process
+// of its own.
 
 #include "BaseDePrueba.h"
 #include "ClasificacionABC.h"
@@ -176,7 +181,7 @@ void Plano(benchmark::State &state, bool abc)
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    MidoCorridas(state, "la lectura plana falló", [abc] {
+    MidoCorridas(state, "la lectura plana falló", [abc, e] {
         QSqlDatabase db = ConexionGestion->ConexionActiva();
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -207,12 +212,50 @@ void Plano(benchmark::State &state, bool abc)
                 "ORDER BY FECEMISION,CODMOV,NROCOMP,LETRA,ITEM")) ||
             !stock.prepare(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO=?")))
             return false;
+        QFile salida(e->base->carpeta() + QStringLiteral("plano.txt"));
+        if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
         int filas = 0;
         for (const QString &n : std::as_const(numeros)) {
-            const int leidas = Leo(items, {kDesde, kHasta, n});
-            if (leidas < 0 || Leo(stock, {n}) < 0)
+            stock.addBindValue(n);
+            if (!stock.exec() || !stock.next())
                 return false;
-            filas += leidas;
+            double saldo = stock.value(0).toDouble();
+            for (const QVariant &v : {QVariant(kDesde), QVariant(kHasta), QVariant(n)})
+                items.addBindValue(v);
+            if (!items.exec())
+                return false;
+            const QSqlRecord registro = items.record();
+            const int columnas = registro.count();
+            const auto de = [&registro](const char *c) {
+                return registro.indexOf(QLatin1String(c));
+            };
+            const int fecha = de("FECEMISION"), codigo = de("CODMOV"), numero = de("NROCOMP"),
+                      deposito = de("REGISTRO"), es = de("ES"), unidades = de("UNIDADES");
+            salida.write(n.toLatin1() + "\r\n");
+            double entradas = 0, salidas = 0;
+            while (items.next()) {
+                for (int i = 0; i < columnas; ++i)
+                    benchmark::DoNotOptimize(items.value(i));
+                const double q = items.value(unidades).toDouble();
+                const bool entra = items.value(es).toString() == QLatin1String("E");
+                (entra ? entradas : salidas) += q;
+                saldo += entra ? q : -q;
+                const QString linea =
+                    items.value(fecha).toDate().toString(QStringLiteral("dd/MM/yyyy")) + u' ' +
+                    items.value(codigo).toString() + u' ' + items.value(numero).toString() + u' ' +
+                    items.value(deposito).toString() +
+                    QString::number(entra ? q : 0, 'f', 0).rightJustified(16) +
+                    QString::number(entra ? 0 : q, 'f', 0).rightJustified(16) +
+                    QString::number(saldo, 'f', 0).rightJustified(16);
+                salida.write(linea.toLatin1() + "\r\n");
+                ++filas;
+            }
+            salida.write(QString(QStringLiteral(" TOTAL ") + n +
+                                 QString::number(entradas, 'f', 0).rightJustified(16) +
+                                 QString::number(salidas, 'f', 0).rightJustified(16))
+                             .toLatin1() +
+                         "\r\n");
         }
         return filas == kItems;
     });

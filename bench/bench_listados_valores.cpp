@@ -1,8 +1,13 @@
 // The values listing by due date with the clearing move over 100,000 portfolio values (due over
 // a year, clearing codes 00 to 03, twelve holidays), printed into a text file, on SQLite and
 // (when TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the same run, the floor: a
-// plain QSqlQuery reading the same values in the listing's order, every column touched. Values
-// per second of each, from the medians of nine interleaved runs, and their ratio are printed.
+// plain QSqlQuery reading the same values in the listing's order, every column touched, and
+// each value written as a line of its columns side by side (its dates as day, month and year,
+// its amount with its decimals) into a text file, as a plain program would print the listing:
+// a floor that wrote nothing left out the listing's 100,000 lines, most of its work. What the
+// plain side still leaves out: the due dates moved by the clearing over the business days and
+// the values sorted again by them, the group totals and the page headings. Values per second
+// of each, from the medians of nine interleaved runs, and their ratio are printed.
 // Over 50,000 ledger rows (500 customers and 500 suppliers, 25 vouchers each: an invoice partly
 // paid on a plan of 30 and 60 days or of one instalment, and the payment applied to it), the
 // cash-flow projection of the accounts to collect and to pay in six columns, every voucher a
@@ -413,7 +418,10 @@ void Plano(benchmark::State &state, Caso caso)
         });
         return;
     }
-    MidoCorridas(state, "la lectura plana falló", [] {
+    MidoCorridas(state, "la lectura plana falló", [e] {
+        QFile salida(e->base->carpeta() + QStringLiteral("vencimientos_plano.txt"));
+        if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
         QSqlQuery q(ConexionGestion->ConexionActiva());
         q.setForwardOnly(true);
         if (!q.prepare(QStringLiteral("SELECT * FROM VALOR WHERE CDE IN (?,?,?) AND CDT IN "
@@ -425,11 +433,29 @@ void Plano(benchmark::State &state, Caso caso)
         q.addBindValue(QDate(2027, 1, 31));
         if (!q.exec())
             return false;
-        const int columnas = q.record().count();
+        const QSqlRecord registro = q.record();
+        const int columnas = registro.count();
+        const auto de = [&registro](const char *c) { return registro.indexOf(QLatin1String(c)); };
+        const int textos[] = {de("CODVALOR"), de("NROVALOR"), de("TALON"),     de("CODIGO"),
+                              de("NUMERO"),   de("CLEARING"), de("BANCO"),     de("MONEDA"),
+                              de("ORIGEN"),   de("DESTINO"),  de("CTAORIGEN"), de("CTADESTINO"),
+                              de("SUCVALOR")};
+        const int fechas[] = {de("FECHA"), de("FVTO"), de("FECDEN")};
+        const int importe = de("IMPLOCAL");
         int filas = 0;
         while (q.next()) {
             for (int i = 0; i < columnas; ++i)
                 benchmark::DoNotOptimize(q.value(i));
+            QString linea;
+            for (const int c : textos)
+                linea += q.value(c).toString() + u' ';
+            for (const int c : fechas) {
+                const QDate d = q.value(c).toDate();
+                linea +=
+                    (d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString(6, u' ')) + u' ';
+            }
+            linea += QString::number(q.value(importe).toDouble(), 'f', 2).rightJustified(16);
+            salida.write(linea.toLatin1() + "\r\n");
             ++filas;
         }
         return filas == kValores;

@@ -105,12 +105,6 @@ struct Cabeza
     QString clase;
 };
 
-QString Dmy(const QDate &fecha)
-{
-    return fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyy"))
-                           : QString(6, QLatin1Char(' '));
-}
-
 class Listado final : public CorridaPaginada
 {
 public:
@@ -313,6 +307,10 @@ private:
     bool m_continuacion = false;
     bool m_primeraFila = true;
     QString m_ultimaProvincia, m_nombreProvincia;
+    // The rows of the voucher codes and conditions the ledger's rows name, read once for the
+    // listing instead of once a row.
+    const LineasListado::FilasDeFamilia m_filasCodigos{QStringLiteral("SI121")};
+    const LineasListado::FilasDeFamilia m_filasCondiciones{QStringLiteral("SI081")};
     const QString m_instalacion = DatosGenerales.NMOD.trimmed();
     // The installations' own filters: a range of voucher codes, a film's title.
     std::optional<std::pair<QString, QString>> m_codigos;
@@ -419,18 +417,21 @@ std::vector<Parte> Listado::partes()
     if (!cliente() && DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA"))
         where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                  ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores, L(m_l.tabla));
-    const QString union_ = t + QStringLiteral("NUMERO=") + L(m_l.libro) + QLatin1Char('.') +
-                           L(m_l.columna) + QLatin1Char(' ');
-    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + union_;
+    // Only the parties with account rows: each party once, asked whether it has a row rather
+    // than its rows joined and made distinct again.
+    const QString conFilas = QStringLiteral("EXISTS (SELECT 1 FROM ") + L(m_l.libro) +
+                             QStringLiteral(" WHERE ") + L(m_l.libro) + QLatin1Char('.') +
+                             L(m_l.columna) + QLatin1Char('=') + t + QStringLiteral("NUMERO) ");
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + conFilas;
     QString columnas = QStringLiteral("NUMERO,AGRUPA,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,"
                                       "PROVINCIA,TELEFONOS");
     if (cliente())
         columnas += QStringLiteral(",IMPCREDITO,COBRADOR,VENDEDOR,CUIT");
-    QString sql = QStringLiteral("SELECT DISTINCT ");
+    QString sql = QStringLiteral("SELECT ");
     for (const QString &c : columnas.split(QLatin1Char(',')))
         sql += t + c + QLatin1Char(',');
     sql.chop(1);
-    sql += QStringLiteral(" FROM ") + L(m_l.tabla) + QLatin1Char(',') + L(m_l.libro) + where;
+    sql += QStringLiteral(" FROM ") + L(m_l.tabla) + where;
     const QString orden = m_p.orden == QLatin1String("R")   ? QStringLiteral("RAZONSOC,")
                           : m_p.orden == QLatin1String("A") ? QStringLiteral("AGRUPA,")
                           : porVendedor()                   ? columnaVendedor + QLatin1Char(',')
@@ -470,30 +471,35 @@ std::vector<Parte> Listado::partes()
 std::vector<MovimientoCuenta> Listado::filas(const Parte &parte, const QString &condicion,
                                              const QVariantList &valores, const QString &orden)
 {
-    QString sql =
-        QStringLiteral("SELECT ") + L(m_l.columna) +
-        QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,FECEMISION,"
-                       "NROREAL,FECVENC,") +
-        (cliente() ? QStringLiteral("VENDEDOR,") : QStringLiteral("FECCONTAB,")) +
-        QStringLiteral("MONEDAORIG,LETRA,USUARIO,TOTALML,SALDOML,TOTALME,SALDOME,"
-                       "COTIZACION,XFILLER,FECANULACION,") +
-        (cliente() ? QStringLiteral("REFERENCIA,") : QString()) +
-        QStringLiteral("(SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("CODAPLICAD")) +
-        QStringLiteral(") AS FUNSI12,(SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"), QStringLiteral("CONDCOMPRA")) +
-        QStringLiteral(") AS FUNSI08") +
-        (instalacion("KURV") && cliente() ? QStringLiteral(",KURVELCOMEN") : QString()) +
-        QStringLiteral(" FROM ") + L(m_l.libro) + QStringLiteral(" WHERE ") + L(m_l.columna) +
-        QStringLiteral("=?") + condicion + orden;
+    QString sql = QStringLiteral("SELECT ") + L(m_l.columna) +
+                  QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,FECEMISION,"
+                                 "NROREAL,FECVENC,") +
+                  (cliente() ? QStringLiteral("VENDEDOR,") : QStringLiteral("FECCONTAB,")) +
+                  QStringLiteral("MONEDAORIG,LETRA,USUARIO,TOTALML,SALDOML,TOTALME,SALDOME,"
+                                 "COTIZACION,XFILLER,FECANULACION") +
+                  (cliente() ? QStringLiteral(",REFERENCIA") : QString()) +
+                  (instalacion("KURV") && cliente() ? QStringLiteral(",KURVELCOMEN") : QString()) +
+                  QStringLiteral(" FROM ") + L(m_l.libro) + QStringLiteral(" WHERE ") +
+                  L(m_l.columna) + QStringLiteral("=?") + condicion + orden;
     QVariantList todos{parte.numero.trimmed()};
     todos += valores;
+    // Read forward, each row let go once decoded: the decoded rows are what the listing keeps.
     Recordset rst;
     clsConexion &cn = *ConexionGestion;
-    RutinasBaseDatos::AbroRecordset(rst, sql, todos, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasBaseDatos::AbroRecordset(rst, sql, todos, 0, cn.UbicacionCursor, cn);
+    rst.SoloFilaActual();
     std::vector<MovimientoCuenta> lista;
-    for (; !rst.Eof(); rst.MoveNext())
-        lista.push_back(MovimientoCuenta::Leo(rst, m_p.lado));
+    const MovimientoCuenta::Columnas columnas = MovimientoCuenta::Columnas::De(rst, m_p.lado);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        MovimientoCuenta m = MovimientoCuenta::Leo(rst, m_p.lado, columnas);
+        // A code or condition that is NULL names no row.
+        m.Codifico(
+            rst.Fields(columnas.codAplicado).isNull() ? QString()
+                                                      : m_filasCodigos.Funcion(m.codAplicado),
+            rst.Fields(columnas.condicion).isNull() ? QString()
+                                                    : m_filasCondiciones.Funcion(m.condicion));
+        lista.push_back(std::move(m));
+    }
     return lista;
 }
 
@@ -712,9 +718,10 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
                                : QStringLiteral(" ");
     bloque += CompletoEspacios(numero, 13) + QLatin1Char(' ') + CompletoEspacios(m.codAplicado, 2) +
               QLatin1Char(' ') + CompletoEspacios(referencia, 15) + QLatin1Char(' ');
-    QString texto = formaFecha() ? QString(Dmy(m.emision) + QLatin1Char(' ') + bloque)
-                                 : QString(bloque + Dmy(m.emision) + QLatin1Char(' '));
-    texto += Dmy(m.vencimiento);
+    QString texto = formaFecha()
+                        ? QString(LineasListado::FechaCorta(m.emision) + QLatin1Char(' ') + bloque)
+                        : QString(bloque + LineasListado::FechaCorta(m.emision) + QLatin1Char(' '));
+    texto += LineasListado::FechaCorta(m.vencimiento);
     if (cliente())
         texto += cv + QLatin1Char(' ') + CompletoEspacios(m.vendedor, 3) + QLatin1Char(' ');
     else
@@ -1100,43 +1107,82 @@ bool Listado::porFecha()
 
 } // namespace
 
+MovimientoCuenta::Columnas MovimientoCuenta::Columnas::De(const Recordset &rst,
+                                                          PedidoCuentas::Lado lado)
+{
+    const LineasListado::ColumnasLeidas de(rst);
+    Columnas c;
+    c.parte = de(::De(lado).columna);
+    c.cabeza = de("CABEZA");
+    c.codCabeza = de("CODCABEZA");
+    c.aplicado = de("APLICADO");
+    c.codAplicado = de("CODAPLICAD");
+    c.condicion = de("CONDCOMPRA");
+    c.nroReal = de("NROREAL");
+    c.moneda = de("MONEDAORIG");
+    c.letra = de("LETRA");
+    c.usuario = de("USUARIO");
+    c.xfiller = de("XFILLER");
+    c.referencia = de("REFERENCIA");
+    c.kurvelcomen = de("KURVELCOMEN");
+    c.emision = de("FECEMISION");
+    c.vencimiento = de("FECVENC");
+    if (lado == PedidoCuentas::Lado::Cliente)
+        c.vendedor = de("VENDEDOR");
+    else
+        c.contable = de("FECCONTAB");
+    c.anulacion = de("FECANULACION");
+    c.totalML = de("TOTALML");
+    c.totalME = de("TOTALME");
+    c.saldoML = de("SALDOML");
+    c.saldoME = de("SALDOME");
+    c.cotizacion = de("COTIZACION");
+    c.codigo = de("FUNSI12");
+    c.condicionVenta = de("FUNSI08");
+    return c;
+}
+
 MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado lado)
 {
-    const auto texto = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
+    return Leo(rst, lado, Columnas::De(rst, lado));
+}
+
+MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado lado,
+                                       const Columnas &c)
+{
+    const auto texto = [&rst](int columna) { return rst.Fields(columna).toString(); };
     MovimientoCuenta m;
-    m.parte = CompletoEspacios(texto(De(lado).columna).trimmed(), 7);
-    m.cabeza = texto("CABEZA");
-    m.codCabeza = texto("CODCABEZA");
-    m.aplicado = texto("APLICADO");
-    m.codAplicado = texto("CODAPLICAD");
-    m.condicion = texto("CONDCOMPRA");
-    m.nroReal = texto("NROREAL");
-    m.moneda = texto("MONEDAORIG").trimmed();
-    m.letra = texto("LETRA");
-    m.usuario = texto("USUARIO");
-    m.xfiller = texto("XFILLER");
-    if (rst.TieneCampo(QStringLiteral("REFERENCIA")))
-        m.referencia = texto("REFERENCIA");
-    if (rst.TieneCampo(QStringLiteral("KURVELCOMEN")))
-        m.kurvelcomen = texto("KURVELCOMEN").trimmed();
-    m.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-    m.vencimiento = rst.Fields(QStringLiteral("FECVENC")).toDate();
+    m.parte = CompletoEspacios(texto(c.parte).trimmed(), 7);
+    m.cabeza = texto(c.cabeza);
+    m.codCabeza = texto(c.codCabeza);
+    m.aplicado = texto(c.aplicado);
+    m.codAplicado = texto(c.codAplicado);
+    m.condicion = texto(c.condicion);
+    m.nroReal = texto(c.nroReal);
+    m.moneda = texto(c.moneda).trimmed();
+    m.letra = texto(c.letra);
+    m.usuario = texto(c.usuario);
+    m.xfiller = texto(c.xfiller);
+    if (c.referencia >= 0)
+        m.referencia = texto(c.referencia);
+    if (c.kurvelcomen >= 0)
+        m.kurvelcomen = texto(c.kurvelcomen).trimmed();
+    m.emision = rst.Fields(c.emision).toDate();
+    m.vencimiento = rst.Fields(c.vencimiento).toDate();
     if (lado == PedidoCuentas::Lado::Cliente) {
-        m.vendedor = texto("VENDEDOR");
+        m.vendedor = texto(c.vendedor);
         m.fecha = m.emision;
     } else {
-        m.fecha = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
+        m.fecha = rst.Fields(c.contable).toDate();
     }
-    const bool anulado = !texto("FECANULACION").trimmed().isEmpty();
+    const bool anulado = !texto(c.anulacion).trimmed().isEmpty();
     if (!anulado) {
-        const auto importe = [&rst](const char *c) {
-            return rst.Fields(QString::fromLatin1(c)).toDouble();
-        };
-        m.totalML = RutinasGenerales::RedondeoImportes(importe("TOTALML"));
-        m.totalME = RutinasGenerales::RedondeoDosDecimales(importe("TOTALME"));
-        m.saldoML = RutinasGenerales::RedondeoImportes(importe("SALDOML"));
-        m.saldoME = RutinasGenerales::RedondeoDosDecimales(importe("SALDOME"));
-        m.cotizacion = importe("COTIZACION");
+        const auto importe = [&rst](int columna) { return rst.Fields(columna).toDouble(); };
+        m.totalML = RutinasGenerales::RedondeoImportes(importe(c.totalML));
+        m.totalME = RutinasGenerales::RedondeoDosDecimales(importe(c.totalME));
+        m.saldoML = RutinasGenerales::RedondeoImportes(importe(c.saldoML));
+        m.saldoME = RutinasGenerales::RedondeoDosDecimales(importe(c.saldoME));
+        m.cotizacion = importe(c.cotizacion);
         if (m.cotizacion == 0) {
             if (m.moneda == QLatin1String("E"))
                 m.totalML = m.saldoML = 0;
@@ -1144,16 +1190,21 @@ MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado
                 m.totalME = m.saldoME = 0;
         }
     }
-    const QString codigo = texto("FUNSI12").trimmed();
-    m.tieneCodigo = !codigo.isEmpty();
-    m.nombreCorto = codigo.left(15);
-    m.clase = m.tieneCodigo ? CompletoEspacios(codigo.mid(15, 2), 2) : QString();
-    const QString signo = codigo.mid(59, 1);
-    m.signo = signo == QLatin1String("+") ? 1 : (signo == QLatin1String("-") ? -1 : 0);
-    const QString condicion = texto("FUNSI08").trimmed();
-    m.descripcionCondicion = condicion.left(30).trimmed();
-    m.contado = condicion.mid(30, 1) == QLatin1String("S");
+    m.Codifico(texto(c.codigo), texto(c.condicionVenta));
     return m;
+}
+
+void MovimientoCuenta::Codifico(const QString &filaCodigo, const QString &filaCondicion)
+{
+    const QString codigo = filaCodigo.trimmed();
+    tieneCodigo = !codigo.isEmpty();
+    nombreCorto = codigo.left(15);
+    clase = tieneCodigo ? CompletoEspacios(codigo.mid(15, 2), 2) : QString();
+    const QString marca = codigo.mid(59, 1);
+    signo = marca == QLatin1String("+") ? 1 : (marca == QLatin1String("-") ? -1 : 0);
+    const QString condicion = filaCondicion.trimmed();
+    descripcionCondicion = condicion.left(30).trimmed();
+    contado = condicion.mid(30, 1) == QLatin1String("S");
 }
 
 namespace LadoListado {

@@ -70,8 +70,30 @@ struct MovimientoCuenta
     // What the row moves a balance by: its sign, none for a cash condition.
     int Peso() const { return contado ? 0 : signo; }
 
-    // The row at the recordset's position, of the side's ledger.
+    // Where a read of the side's ledger holds each column the row is decoded from (-1: the
+    // read has none), found once for the read: its rows are then decoded by position, not by
+    // name, column by column, row by row.
+    struct Columnas
+    {
+        int parte = -1, cabeza = -1, codCabeza = -1, aplicado = -1, codAplicado = -1;
+        int condicion = -1, nroReal = -1, moneda = -1, letra = -1, usuario = -1, xfiller = -1;
+        int referencia = -1, kurvelcomen = -1, emision = -1, vencimiento = -1, vendedor = -1;
+        int contable = -1, anulacion = -1, totalML = -1, totalME = -1, saldoML = -1;
+        int saldoME = -1, cotizacion = -1, codigo = -1, condicionVenta = -1;
+
+        static Columnas De(const Recordset &rst, PedidoCuentas::Lado lado);
+    };
+
+    // The row at the recordset's position, of the side's ledger, decoded by the rows of its
+    // voucher code and its condition that the read brings (FUNSI12, FUNSI08).
     static MovimientoCuenta Leo(const Recordset &rst, PedidoCuentas::Lado lado);
+    // The same by the columns found, the rows of its code and condition left to Codifico when
+    // the read does not bring them.
+    static MovimientoCuenta Leo(const Recordset &rst, PedidoCuentas::Lado lado,
+                                const Columnas &columnas);
+    // The short name, kind and sign of the voucher code's row `codigo`, the description and
+    // the cash flag of the condition's row `condicion` (each empty when there is none).
+    void Codifico(const QString &codigo, const QString &condicion);
 };
 
 // The frame of the current-account listings of both sides, told its side: the parties chosen

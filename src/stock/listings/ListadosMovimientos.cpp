@@ -2,6 +2,7 @@
 
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "LineasListado.h"
 #include "ListadosArticulos.h"
 #include "PaginasListado.h"
@@ -10,6 +11,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionListado.h"
 
 #include <algorithm>
 #include <array>
@@ -42,13 +44,23 @@ using LineasListado::FechaLarga;
 // The first or last article among the items issued in the period.
 QString ArticuloMovido(const QDate &inicio, const QDate &fin, bool ultimo)
 {
+    // The first row in the article's order, not every article of the period grouped and
+    // sorted to take the first.
+    const QString &base = Gestion().TipoDeBase;
+    const QString sentido = ultimo ? QStringLiteral(" DESC") : QString();
+    QVariantList valores{inicio, fin};
+    valores << Dialecto::ValoresPaginado(base, 0, 1);
+    // The item's key after the article: a slice's order ends with a unique key.
+    QString orden;
+    for (const char *c : {"ARTICULO", "FECEMISION", "CODMOV", "NROCOMP", "LETRA", "ITEM"})
+        orden += (orden.isEmpty() ? QString() : QStringLiteral(",")) + QLatin1String(c) + sentido;
     Recordset rst;
     RutinasBaseDatos::AbroRecordsetGestion(
         rst,
         QStringLiteral("SELECT ARTICULO FROM ITITEMS WHERE FECEMISION>=? AND FECEMISION<=? "
-                       "GROUP BY ARTICULO ORDER BY ARTICULO") +
-            (ultimo ? QStringLiteral(" DESC") : QString()),
-        {inicio, fin});
+                       "ORDER BY ") +
+            orden + QLatin1Char(' ') + Dialecto::Paginado(base),
+        valores);
     return rst.Abierto() && !rst.Eof() ? rst.Texto(QStringLiteral("ARTICULO")).trimmed()
                                        : QString();
 }
@@ -160,6 +172,75 @@ struct Valores
     bool sumaCantidades = false;
 };
 
+// The item columns the listing reads by position: every item read comes from the same column
+// list, so their places are found once for the run instead of by name, field by field, row by
+// row.
+enum Columna {
+    kNroComp,
+    kEs,
+    kArticulo,
+    kCodMov,
+    kFecEmision,
+    kRegistro,
+    kUnidades,
+    kFecAnulacion,
+    kOperacion,
+    kSigno,
+    kGravT1ML,
+    kNoGravT1ML,
+    kGravT1ME,
+    kNoGravT1ME,
+    kPppML,
+    kPppME,
+    kPucML,
+    kPucME,
+    kDespacho,
+    kPartida,
+    kTalle0,
+    kColumnas = kTalle0 + LineasListado::kTalles
+};
+
+using Posiciones = std::array<int, kColumnas>;
+
+Posiciones PosicionesDe(const Recordset &rst)
+{
+    static const char *const kNombres[kTalle0] = {
+        "NROCOMP",      "ES",        "ARTICULO", "CODMOV",   "FECEMISION", "REGISTRO", "UNIDADES",
+        "FECANULACION", "OPERACION", "SIGNO",    "GRAVT1ML", "NOGRAVT1ML", "GRAVT1ME", "NOGRAVT1ME",
+        "PPPML",        "PPPME",     "PUCML",    "PUCME",    "DESPACHO",   "PARTIDA"};
+    const LineasListado::ColumnasLeidas de(rst);
+    Posiciones p{};
+    for (int c = 0; c < kTalle0; ++c)
+        p[std::size_t(c)] = de(kNombres[c]);
+    for (int t = 0; t < LineasListado::kTalles; ++t)
+        p[std::size_t(kTalle0 + t)] =
+            de(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    return p;
+}
+
+// An item at the read's position, with the row of its movement code (empty when there is none).
+class Fila
+{
+public:
+    Fila(const Recordset &rst, const Posiciones &posiciones,
+         const LineasListado::FilasDeFamilia &codigos)
+        : m_rst(rst), m_posiciones(posiciones)
+    {
+        // A NULL code names no row.
+        const QVariant codigo = Fields(kCodMov);
+        if (!codigo.isNull())
+            m_funcion = codigos.Funcion(codigo.toString());
+    }
+    QVariant Fields(Columna c) const { return m_rst.Fields(m_posiciones[std::size_t(c)]); }
+    QString Texto(Columna c) const { return Fields(c).toString(); }
+    const QString &Funcion() const { return m_funcion; }
+
+private:
+    const Recordset &m_rst;
+    const Posiciones &m_posiciones;
+    QString m_funcion;
+};
+
 class Listado final : public CorridaPaginada
 {
 public:
@@ -258,21 +339,22 @@ private:
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             if (cancelo())
                 return false;
-            const QString nroComp = rst.Texto(QStringLiteral("NROCOMP"));
+            const Fila fila(rst, posiciones(rst), m_codigosFilas);
+            const QString nroComp = fila.Texto(kNroComp);
             if (!m_p.sucursal.isEmpty() && nroComp.left(4) != m_p.sucursal)
                 continue;
-            const QString es = rst.Texto(QStringLiteral("ES")).trimmed();
-            const QString funcion = rst.Texto(QStringLiteral("FUNSI12"));
+            const QString es = fila.Texto(kEs).trimmed();
+            const QString &funcion = fila.Funcion();
             const DefinicionCodigo def = DefinicionCodigo::De(funcion, es);
             if (costoSalida() && !deLaSalida(funcion, es, def))
                 continue;
             if (!std::exchange(movido, true) && titulado() && !titulo(numero, art))
                 return false;
-            const Valores val = valoro(rst, art, numero, def);
+            const Valores val = valoro(fila, art, numero, def);
             sumo(val);
             if (val.sumaCantidades)
                 m_saldo = cantidad(m_saldo + val.e - val.s);
-            if (m_p.nivel == 1 && !detalle(rst, numero, art, def, val))
+            if (m_p.nivel == 1 && !detalle(fila, numero, art, def, val))
                 return false;
         }
         if (!movido) {
@@ -327,11 +409,8 @@ private:
             "GRAVT1ME,NOGRAVT1ME,FECANULACION");
         for (int t = 0; t < LineasListado::kTalles; ++t)
             s += QStringLiteral(",CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'));
-        // The code's definition comes with every row, not from a read of its own.
-        s += QStringLiteral(",(SELECT FUNCION FROM TABLAS WHERE CLAVE=") +
-             RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                            QStringLiteral("ITITEMS.CODMOV")) +
-             QStringLiteral(") AS FUNSI12 FROM ITITEMS WHERE FECEMISION>=? AND FECEMISION<=? AND ");
+        // The codes' definitions are read once for the run (m_codigosFilas), not with every row.
+        s += QStringLiteral(" FROM ITITEMS WHERE FECEMISION>=? AND FECEMISION<=? AND ");
         valores << m_p.desde << m_p.hasta;
         s += RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("CODMOV"), m_p.codigos, valores) +
              QStringLiteral(" AND ") +
@@ -438,6 +517,13 @@ private:
         m_pag.linea(m_pag.raya());
     }
 
+    const Posiciones &posiciones(const Recordset &rst)
+    {
+        if (!m_posiciones)
+            m_posiciones = PosicionesDe(rst);
+        return *m_posiciones;
+    }
+
     // A line printed with the cells set for it, which it then clears.
     bool linea(const QString &texto) { return m_pag.renglon(texto); }
 
@@ -476,19 +562,19 @@ private:
     }
 
     // The valuation price of the movement.
-    double valuacion(const Recordset &rst, const Articulo &a, const QString &numero) const
+    double valuacion(const Fila &fila, const Articulo &a, const QString &numero) const
     {
-        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
+        const auto n = [&fila](Columna c) { return fila.Fields(c).toDouble(); };
         const QString &v = m_p.valorizacion;
         if (v.size() == 2)
             return precioLista(numero);
         switch (v.isEmpty() ? u'0' : v.at(0).unicode()) {
         case u'1':
-            return m_extranjera ? n("PPPME") : n("PPPML");
+            return m_extranjera ? n(kPppME) : n(kPppML);
         case u'2':
             return m_extranjera ? a.pppme : a.pppml;
         case u'3':
-            return m_extranjera ? n("PUCME") : n("PUCML");
+            return m_extranjera ? n(kPucME) : n(kPucML);
         case u'4':
             return m_extranjera ? a.ultme : a.ultml;
         case u'5':
@@ -502,22 +588,23 @@ private:
 
     bool movimiento(const Recordset &rst)
     {
-        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const QString nroComp = texto("NROCOMP");
+        const Fila fila(rst, posiciones(rst), m_codigosFilas);
+        const auto texto = [&fila](Columna c) { return fila.Texto(c); };
+        const QString nroComp = texto(kNroComp);
         if (!m_p.sucursal.isEmpty() && nroComp.left(4) != m_p.sucursal)
             return true;
-        const QString numero = texto("ARTICULO").left(m_largo).trimmed();
+        const QString numero = texto(kArticulo).left(m_largo).trimmed();
         const Articulo art = articulo(numero);
         if (!ListadosArticulos::Dentro(art.descripcion.left(20), m_p.desdeDescripcion,
                                        m_hastaDescripcion) ||
             !ListadosArticulos::Dentro(art.marca, m_p.desdeMarca, m_p.hastaMarca))
             return true;
 
-        const QString cm = texto("CODMOV").trimmed();
-        const QString es = texto("ES").trimmed();
-        const DefinicionCodigo def = DefinicionCodigo::De(texto("FUNSI12"), es);
-        const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
+        const QString cm = texto(kCodMov).trimmed();
+        const QString es = texto(kEs).trimmed();
+        const DefinicionCodigo def = DefinicionCodigo::De(fila.Funcion(), es);
+        const QDate emision = fila.Fields(kFecEmision).toDate();
+        const QString deposito = texto(kRegistro).leftJustified(2, u' ', true);
         const QString articuloClave = numero.leftJustified(m_largo);
         // The outer group's key, then the inner one's.
         QString exterior, clave;
@@ -553,9 +640,9 @@ private:
             if (titulado() && !titulo(numero, art))
                 return false;
         }
-        const Valores val = valoro(rst, art, numero, def);
+        const Valores val = valoro(fila, art, numero, def);
         sumo(val);
-        return m_p.nivel != 1 || detalle(rst, numero, art, def, val);
+        return m_p.nivel != 1 || detalle(fila, numero, art, def, val);
     }
 
     // The article's stock in the deposits the day before the period, in units and by size.
@@ -580,33 +667,32 @@ private:
         return linea(texto) && linea({});
     }
 
-    Valores valoro(const Recordset &rst, const Articulo &art, const QString &numero,
+    Valores valoro(const Fila &fila, const Articulo &art, const QString &numero,
                    const DefinicionCodigo &def) const
     {
-        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
-        const QString es = texto("ES").trimmed();
-        const double q = n("UNIDADES");
+        const auto texto = [&fila](Columna c) { return fila.Texto(c); };
+        const auto n = [&fila](Columna c) { return fila.Fields(c).toDouble(); };
+        const QString es = texto(kEs).trimmed();
+        const double q = n(kUnidades);
         const bool entra = es == QLatin1String("E");
         const double e = entra ? q : 0, s = entra ? 0 : q;
-        const bool anulado = !rst.Fields(QStringLiteral("FECANULACION")).isNull() &&
-                             rst.Fields(QStringLiteral("FECANULACION")).toDate().isValid();
-        const bool sinStock = texto("OPERACION").trimmed() == QLatin1String("FR") ||
-                              rst.Fields(QStringLiteral("SIGNO")).toInt() == 0;
+        const QVariant anulacion = fila.Fields(kFecAnulacion);
+        const bool anulado = !anulacion.isNull() && anulacion.toDate().isValid();
+        const bool sinStock =
+            texto(kOperacion).trimmed() == QLatin1String("FR") || fila.Fields(kSigno).toInt() == 0;
         const double neto = q == 0 ? 0
-                                   : (m_extranjera ? n("GRAVT1ME") + n("NOGRAVT1ME")
-                                                   : n("GRAVT1ML") + n("NOGRAVT1ML")) /
+                                   : (m_extranjera ? n(kGravT1ME) + n(kNoGravT1ME)
+                                                   : n(kGravT1ML) + n(kNoGravT1ML)) /
                                          q;
         double propio = m_valorizado ? neto : 0;
-        const double v = def.diferencia || !m_valorizado ? 0 : valuacion(rst, art, numero);
+        const double v = def.diferencia || !m_valorizado ? 0 : valuacion(fila, art, numero);
         const bool noCuenta = anulado || def.diferencia || (!porCodigo() && sinStock);
         Valores val;
         val.v = v;
         val.noCuenta = noCuenta;
         val.entrada = entra;
         for (int t = 0; t < LineasListado::kTalles; ++t)
-            val.talles[std::size_t(t)] =
-                rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'))).toDouble();
+            val.talles[std::size_t(t)] = fila.Fields(Columna(kTalle0 + t)).toDouble();
         if (costoSalida()) {
             // An exit at what it was sold for against its value; a return takes its exit back.
             val.s = entra ? -q : q;
@@ -663,35 +749,40 @@ private:
     }
 
     // The movement's detail line and cells.
-    bool detalle(const Recordset &rst, const QString &numero, const Articulo &art,
+    bool detalle(const Fila &fila, const QString &numero, const Articulo &art,
                  const DefinicionCodigo &def, const Valores &val)
     {
-        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const QString nroComp = texto("NROCOMP");
-        const QString cm = texto("CODMOV").trimmed();
-        const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
+        const auto texto = [&fila](Columna c) { return fila.Texto(c); };
+        const QString nroComp = texto(kNroComp);
+        const QString cm = texto(kCodMov).trimmed();
+        const QDate emision = fila.Fields(kFecEmision).toDate();
+        const QString deposito = texto(kRegistro).leftJustified(2, u' ', true);
         const auto &[e, s, debito, credito, v, propio, salida, diferencia, porTalle, entrada,
                      noCuenta, sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
-        const CeldaListado celdas[] = {Textual(FechaLarga(emision)),
-                                       Textual(numero),
-                                       Textual(art.descripcion),
-                                       Textual(cm),
-                                       Textual(def.descripcion.trimmed()),
-                                       Textual(marca.trimmed() + nroComp.trimmed()),
-                                       Textual(deposito.trimmed()),
-                                       Textual(m_depositos.Nombre(deposito, 15, {}).trimmed()),
-                                       Textual(texto("DESPACHO").trimmed()),
-                                       Textual(texto("PARTIDA").trimmed()),
-                                       Plana(e),
-                                       Plana(s),
-                                       Plana(debito),
-                                       Plana(credito),
-                                       Plana(v),
-                                       Plana(propio)};
-        for (int i = 0; i < int(std::size(celdas)); ++i)
-            Celda(i + 1, celdas[i]);
+        // The cells are made only for an output that takes them: a text file's line is all
+        // there is of the movement.
+        const bool conCeldas = RutinasImpresion::TomaCeldas(m_registro);
+        std::array<CeldaListado, 16> celdas{};
+        if (conCeldas)
+            celdas = {Textual(FechaLarga(emision)),
+                      Textual(numero),
+                      Textual(art.descripcion),
+                      Textual(cm),
+                      Textual(def.descripcion.trimmed()),
+                      Textual(marca.trimmed() + nroComp.trimmed()),
+                      Textual(deposito.trimmed()),
+                      Textual(m_depositos.Nombre(deposito, 15, {}).trimmed()),
+                      Textual(texto(kDespacho).trimmed()),
+                      Textual(texto(kPartida).trimmed()),
+                      Plana(e),
+                      Plana(s),
+                      Plana(debito),
+                      Plana(credito),
+                      Plana(v),
+                      Plana(propio)};
+        for (int i = 0; conCeldas && i < int(celdas.size()); ++i)
+            Celda(i + 1, celdas[std::size_t(i)]);
         if (talles() && articuloPrimero()) {
             // The article leads the cells, the date after it; each size's cell negated for an
             // exit.
@@ -752,12 +843,14 @@ private:
         }
         if (stockPorRenglon()) {
             // The running stock in place of the amounts and prices.
-            Celda(11, Textual({}));
-            Celda(12, Plana(e));
-            Celda(13, Plana(s));
-            Celda(14, Plana(m_saldo));
-            Celda(15, Textual({}));
-            Celda(16, Textual({}));
+            if (conCeldas) {
+                Celda(11, Textual({}));
+                Celda(12, Plana(e));
+                Celda(13, Plana(s));
+                Celda(14, Plana(m_saldo));
+                Celda(15, Textual({}));
+                Celda(16, Textual({}));
+            }
             return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
                          Ajustado(def.descripcion, 15) + u' ' + marca +
                          Ajustado(nroComp.trimmed(), 12) + u' ' + deposito + QString(15, u' ') +
@@ -1062,6 +1155,10 @@ private:
     const bool m_valorizado;
     LineasListado::NombreTablas m_depositos;
     const LineasListado::CurvasTalles m_curvas;
+    // The movement codes' rows, read once before the walk.
+    const LineasListado::FilasDeFamilia m_codigosFilas{QStringLiteral("SI121")};
+    // Where the item reads hold their columns, found at the first of them.
+    std::optional<Posiciones> m_posiciones;
     std::array<Suma, 3> m_sumas{};
     QString m_clave, m_exterior, m_codigo, m_descripcionCodigo;
     QString m_articulo, m_descripcion, m_deposito;

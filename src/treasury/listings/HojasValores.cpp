@@ -1,5 +1,6 @@
 #include "HojasValores.h"
 
+#include "LineasListado.h"
 #include "Recordset.h"
 #include "RutinasImpresionImportes.h"
 #include "TablasFilas.h"
@@ -8,35 +9,68 @@
 
 namespace HojasValores {
 
+Valor::Columnas Valor::Columnas::De(const Recordset &rst)
+{
+    const LineasListado::ColumnasLeidas de(rst);
+    return Columnas{.codigo = de("CODVALOR"),
+                    .sucursal = de("SUCVALOR"),
+                    .numero = de("NROVALOR"),
+                    .talon = de("TALON"),
+                    .codMov = de("CODIGO"),
+                    .casa = de("CASA"),
+                    .nroMov = de("NUMERO"),
+                    .clearing = de("CLEARING"),
+                    .banco = de("BANCO"),
+                    .moneda = de("MONEDA"),
+                    .origen = de("ORIGEN"),
+                    .destino = de("DESTINO"),
+                    .ctaOrigen = de("CTAORIGEN"),
+                    .ctaDestino = de("CTADESTINO"),
+                    .cuit = de("CUITFIRM"),
+                    .rechazo = de("CODRECH"),
+                    .cuotas = de("CANTCUOTAS"),
+                    .autorizacion = de("AUTORIZ"),
+                    .fecha = de("FECHA"),
+                    .vence = de("FVTO"),
+                    .deposito = de("FECDEN"),
+                    .local = de("IMPLOCAL"),
+                    .extranjero = de("IMPEXTR")};
+}
+
 Valor Valor::De(const Recordset &rst)
 {
+    return De(rst, Columnas::De(rst));
+}
+
+Valor Valor::De(const Recordset &rst, const Columnas &c)
+{
     using RutinasPemrin::CompletoEspacios;
-    const auto t = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
-    const auto f = [&rst](const char *c) { return rst.Fields(QString::fromLatin1(c)).toDate(); };
+    const auto t = [&rst](int columna) { return rst.Fields(columna).toString(); };
+    const auto f = [&rst](int columna) { return rst.Fields(columna).toDate(); };
     Valor v;
-    v.codigo = CompletoEspacios(t("CODVALOR"), 2);
-    v.sucursal = CompletoEspacios(t("SUCVALOR"), 4);
-    v.numero = CompletoEspacios(t("NROVALOR"), 8);
-    v.talon = t("TALON").trimmed();
-    v.codMov = CompletoEspacios(t("CODIGO"), 2);
-    v.casa = CompletoEspacios(t("CASA"), 4);
-    v.nroMov = CompletoEspacios(t("NUMERO"), 8);
-    v.clearing = CompletoEspacios(t("CLEARING"), 2);
-    v.banco = CompletoEspacios(t("BANCO"), 3);
-    v.moneda = CompletoEspacios(t("MONEDA"), 1);
-    v.origen = t("ORIGEN").trimmed();
-    v.destino = t("DESTINO").trimmed();
-    v.ctaOrigen = CompletoEspacios(t("CTAORIGEN"), 7);
-    v.ctaDestino = CompletoEspacios(t("CTADESTINO"), 7);
-    v.cuit = t("CUITFIRM").trimmed();
-    v.rechazo = CompletoEspacios(t("CODRECH"), 1);
-    v.cuotas = CompletoEspacios(t("CANTCUOTAS").trimmed(), 2);
-    v.autorizacion = CompletoEspacios(t("AUTORIZ"), 6);
-    v.fecha = f("FECHA");
-    v.vence = f("FVTO");
-    v.deposito = f("FECDEN");
-    v.local = rst.Fields(QStringLiteral("IMPLOCAL")).toDouble();
-    v.extranjero = rst.Fields(QStringLiteral("IMPEXTR")).toDouble();
+    v.codigo = CompletoEspacios(t(c.codigo), 2);
+    v.sucursal = CompletoEspacios(t(c.sucursal), 4);
+    v.numero = CompletoEspacios(t(c.numero), 8);
+    v.talon = t(c.talon).trimmed();
+    v.codMov = CompletoEspacios(t(c.codMov), 2);
+    v.casa = CompletoEspacios(t(c.casa), 4);
+    v.nroMov = CompletoEspacios(t(c.nroMov), 8);
+    v.clearing = CompletoEspacios(t(c.clearing), 2);
+    v.banco = CompletoEspacios(t(c.banco), 3);
+    v.moneda = CompletoEspacios(t(c.moneda), 1);
+    v.origen = t(c.origen).trimmed();
+    v.destino = t(c.destino).trimmed();
+    v.ctaOrigen = CompletoEspacios(t(c.ctaOrigen), 7);
+    v.ctaDestino = CompletoEspacios(t(c.ctaDestino), 7);
+    v.cuit = t(c.cuit).trimmed();
+    v.rechazo = CompletoEspacios(t(c.rechazo), 1);
+    v.cuotas = CompletoEspacios(t(c.cuotas).trimmed(), 2);
+    v.autorizacion = CompletoEspacios(t(c.autorizacion), 6);
+    v.fecha = f(c.fecha);
+    v.vence = f(c.vence);
+    v.deposito = f(c.deposito);
+    v.local = rst.Fields(c.local).toDouble();
+    v.extranjero = rst.Fields(c.extranjero).toDouble();
     return v;
 }
 
@@ -46,7 +80,7 @@ QString Blancos(int n)
 }
 QString Corta(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : Blancos(6);
+    return LineasListado::FechaCorta(d);
 }
 QString Media(const QDate &d)
 {
@@ -54,7 +88,7 @@ QString Media(const QDate &d)
 }
 QString Larga(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Blancos(10);
+    return LineasListado::FechaLarga(d);
 }
 
 CorridaValores::CorridaValores(RegistroListado &r, const QString &titulo, const QString &moneda,

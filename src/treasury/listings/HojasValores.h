@@ -33,7 +33,18 @@ struct Valor
     QDate fecha, vence, deposito;
     double local = 0, extranjero = 0;
 
+    // Where a read of VALOR holds each column a value is made of, found once for the read.
+    struct Columnas
+    {
+        int codigo, sucursal, numero, talon, codMov, casa, nroMov, clearing, banco, moneda;
+        int origen, destino, ctaOrigen, ctaDestino, cuit, rechazo, cuotas, autorizacion;
+        int fecha, vence, deposito, local, extranjero;
+
+        static Columnas De(const Recordset &rst);
+    };
+
     static Valor De(const Recordset &rst);
+    static Valor De(const Recordset &rst, const Columnas &columnas);
 };
 
 // The lines a run prints on its pages: each one makes its room first; once the output failed or

@@ -13,12 +13,14 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -231,13 +233,17 @@ private:
                  QStringLiteral(", FECHA, CODVALOR, NROVALOR, SUCVALOR");
             break;
         }
+        // Read forward, each row let go once it is a value: the values are what the listing
+        // keeps, not the rows besides them.
         Recordset rst;
         clsConexion &cn = *ConexionGestion;
-        RutinasBaseDatos::AbroRecordset(rst, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        RutinasBaseDatos::AbroRecordset(rst, s, valores, 0, cn.UbicacionCursor, cn);
+        rst.SoloFilaActual();
         const bool muevo = m_p.clearing && (m_p.listado == 4 || m_p.listado == 5);
         std::vector<Valor> leidos;
+        const Valor::Columnas columnas = Valor::Columnas::De(rst);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            Valor v = Valor::De(rst);
+            Valor v = Valor::De(rst, columnas);
             if (muevo && v.vence.isValid())
                 v.vence = m_dias.Siguiente(m_dias.DesdeEl(v.vence), v.clearing.trimmed().toInt());
             if (m_p.listado == 5 && (!v.vence.isValid() || v.vence < m_desde || v.vence > m_hasta))
@@ -248,14 +254,25 @@ private:
                 continue;
             leidos.push_back(std::move(v));
         }
-        if (muevo && m_p.listado == 5)
-            std::stable_sort(leidos.begin(), leidos.end(),
-                             [](const Valor &a, const Valor &b) { return a.vence < b.vence; });
+        if (muevo && m_p.listado == 5) {
+            // Their places sorted, each value then moved once into its own: a value is many
+            // texts, and sorting them in place moves each many times.
+            std::vector<std::size_t> orden(leidos.size());
+            std::iota(orden.begin(), orden.end(), std::size_t(0));
+            std::stable_sort(orden.begin(), orden.end(), [&leidos](std::size_t a, std::size_t b) {
+                return leidos[a].vence < leidos[b].vence;
+            });
+            std::vector<Valor> ordenados;
+            ordenados.reserve(leidos.size());
+            for (const std::size_t i : orden)
+                ordenados.push_back(std::move(leidos[i]));
+            return ordenados;
+        }
         return leidos;
     }
 
-    // The value's line, and its cells.
-    void LineaValor(const Valor &v)
+    // The value's cells.
+    void CeldasValor(const Valor &v)
     {
         const std::pair<int, CeldaListado> celdas[] = {
             {1, LineasListado::Textual(v.codigo)},
@@ -280,6 +297,15 @@ private:
             LineasListado::Celda(n, c);
         if (m_p.listado == 5)
             LineasListado::Celda(18, LineasListado::Textual(v.cuit));
+    }
+
+    // The value's line, and its cells.
+    void LineaValor(const Valor &v)
+    {
+        // The cells are made only for an output that takes them: a text file's line is all
+        // there is of the value.
+        if (RutinasImpresion::TomaCeldas(m_r))
+            CeldasValor(v);
         const QStringList campos = {
             v.codigo,
             v.numero,
@@ -369,10 +395,11 @@ private:
         Suma tomado;
         double productos = 0, importes = 0;
         bool alguno = false;
+        const Valor::Columnas columnas = Valor::Columnas::De(rst);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             if (!Sigo())
                 return false;
-            const Valor v = Valor::De(rst);
+            const Valor v = Valor::De(rst, columnas);
             const double a = Importe(v);
             if (a > falta + 1e-9)
                 continue;

@@ -1,5 +1,6 @@
 #include "LineasListado.h"
 
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Recordset.h"
 #include "RutinasDorselDescuentos.h"
@@ -81,35 +82,60 @@ int LargoNiveles(const QString &estructura)
 namespace {
 
 // Day, month and year in digits, `separador` between them when it is not null: what a date
-// format of "dd", "MM" and "yyyy" gives, written straight, since every line of a long listing
-// carries dates and the format's parse cost many times the writing.
-QString digitosFecha(const QDate &fecha, QChar separador)
+// format of "dd", "MM" and "yyyy" (or "yy" when `anioCorto`) gives, written straight, since every
+// line of a long listing carries dates and the format's parse cost many times the writing.
+QString digitosFecha(const QDate &fecha, QChar separador, bool anioCorto = false)
 {
     int dia = 0, mes = 0, anio = 0;
     fecha.getDate(&anio, &mes, &dia);
     if (anio < 1000 || anio > 9999) {
-        const QString formato =
-            separador.isNull() ? QStringLiteral("ddMMyyyy") : QStringLiteral("dd/MM/yyyy");
+        const QString formato = anioCorto            ? QStringLiteral("ddMMyy")
+                                : separador.isNull() ? QStringLiteral("ddMMyyyy")
+                                                     : QStringLiteral("dd/MM/yyyy");
         return fecha.toString(formato);
     }
-    QString texto;
-    texto.reserve(10);
-    const auto dos = [&texto](int n) {
-        texto += QChar(u'0' + n / 10);
-        texto += QChar(u'0' + n % 10);
+    // Written into its place at once: appended a character at a time, each append checks
+    // the text's room.
+    QString texto((anioCorto ? 6 : 8) + (separador.isNull() ? 0 : 2), Qt::Uninitialized);
+    QChar *p = texto.data();
+    const auto dos = [&p](int n) {
+        *p++ = QChar(u'0' + n / 10);
+        *p++ = QChar(u'0' + n % 10);
     };
     dos(dia);
     if (!separador.isNull())
-        texto += separador;
+        *p++ = separador;
     dos(mes);
     if (!separador.isNull())
-        texto += separador;
-    dos(anio / 100);
+        *p++ = separador;
+    if (!anioCorto)
+        dos(anio / 100);
     dos(anio % 100);
     return texto;
 }
 
 } // namespace
+
+ColumnasLeidas::ColumnasLeidas(const Recordset &rst)
+{
+    m_nombres.reserve(rst.FieldCount());
+    for (int i = 0; i < rst.FieldCount(); ++i)
+        m_nombres << rst.FieldName(i);
+}
+
+int ColumnasLeidas::operator()(const char *nombre) const
+{
+    const QLatin1String buscado(nombre);
+    for (qsizetype i = 0; i < m_nombres.size(); ++i)
+        if (m_nombres[i].compare(buscado, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QString FechaCorta(const QDate &fecha)
+{
+    return fecha.isValid() ? digitosFecha(fecha, QChar(), true) : QString(6, QLatin1Char(' '));
+}
 
 QString FechaLinea(const QDate &fecha)
 {
@@ -157,6 +183,31 @@ void Celda(int n, CeldaListado valor)
 void VacioCeldas()
 {
     std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
+}
+
+FilasDeFamilia::FilasDeFamilia(const QString &prefijo) : m_prefijo(Clave(prefijo))
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordsetGestion(
+        rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ?"),
+        {QString(prefijo + QLatin1Char('%'))});
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        m_funciones.insert(Clave(rst.Fields(0).toString()), rst.Fields(1).toString());
+}
+
+const QString &FilasDeFamilia::Funcion(const QString &codigo) const
+{
+    static const QString kNinguna;
+    const auto hallada = m_funciones.constFind(Clave(m_prefijo + codigo));
+    return hallada == m_funciones.cend() ? kNinguna : *hallada;
+}
+
+QString FilasDeFamilia::Clave(QString clave)
+{
+    for (QChar &c : clave)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return clave;
 }
 
 const QString &NombreTablas::Funcion(const QString &codigo)

@@ -3,6 +3,7 @@
 #include "RegistroListado.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,8 @@ struct SumaListado
 QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
 // The whole length of a code of the structure given (the company's article or supplier codes).
 int LargoNiveles(const QString &estructura);
+// A date on a printed line, DDMMYY; six blanks when there is none.
+QString FechaCorta(const QDate &fecha);
 // A date on a printed line, DDMMYYYY; blanks when there is none.
 QString FechaLinea(const QDate &fecha);
 // A date on a printed line, DD/MM/YYYY; ten blanks when there is none.
@@ -75,6 +78,38 @@ CeldaListado Textual(const QString &texto);
 // Cell `n` of the current line.
 void Celda(int n, CeldaListado valor);
 void VacioCeldas();
+
+// The columns of a read, named once for the read: a long listing's rows then read their fields
+// by position instead of by name, field by field, row by row.
+class ColumnasLeidas
+{
+public:
+    explicit ColumnasLeidas(const Recordset &rst);
+    // The first column of the name, blind to case, as a read by name finds it; -1 when the read
+    // has none.
+    int operator()(const char *nombre) const;
+
+private:
+    QStringList m_nombres;
+};
+
+// The rows of one family of the coded table, read in one statement before a long walk: a
+// code looked up for every row would cost a lookup a row, and a statement run while a forward
+// read is pending makes the connection fetch the rest of that read. Keys are blind to the case
+// of ASCII letters, as both engines compare them.
+class FilasDeFamilia
+{
+public:
+    explicit FilasDeFamilia(const QString &prefijo);
+    // FUNCION of the row of the prefix and the code as they stand; empty when there is none.
+    const QString &Funcion(const QString &codigo) const;
+
+private:
+    static QString Clave(QString clave);
+
+    QString m_prefijo;
+    QHash<QString, QString> m_funciones;
+};
 
 // A code of the coded table read only when it changes: its row's FUNCION, empty when missing.
 class NombreTablas
