@@ -55,44 +55,81 @@ struct FilaHoja
     }
 };
 
+// The columns the sheet's statement reads, in its order: a row's values are taken by their
+// place, not looked up by name for every row.
+enum Columna {
+    Numero,
+    RazonSocial,
+    Direccion,
+    Localidad,
+    CodigoPostal,
+    Provincia,
+    Pais,
+    Telefonos,
+    Contacto,
+    Cobranzas,
+    LugarCobro,
+    Llamados,
+    FechaCobranza,
+    FechaProximoLlamado,
+    CobradorAsignado,
+    Apellido,
+    NumeroReal,
+    Letra,
+    FechaEmision,
+    FechaVencimiento,
+    Moneda,
+    TotalML,
+    SaldoML,
+    TotalME,
+    SaldoME,
+    Referencia,
+    Comprobante, // the voucher code's description
+    CondicionVenta
+};
+
+constexpr const char *kColumnas[] = {
+    "CLIENTES.NUMERO",      "CLIENTES.RAZONSOC",    "CLIENTES.DIRECCION",   "CLIENTES.LOCALIDAD",
+    "CLIENTES.CODPOSTAL",   "CLIENTES.PROVINCIA",   "CLIENTES.PAIS",        "CLIENTES.TELEFONOS",
+    "CLIENTES.CONTACTO",    "CLIENTES.COBRANZAS",   "CLIENTES.LUGARCOB",    "CLIENTES.LLAMADOS",
+    "CLIENTES.FECCOBRANZA", "CLIENTES.FECPROXLLAM", "CLIENTES.COBASIGNADO", "VENDEDOR.APEYNOM",
+    "CTACLI.NROREAL",       "CTACLI.LETRA",         "CTACLI.FECEMISION",    "CTACLI.FECVENC",
+    "CTACLI.MONEDAORIG",    "CTACLI.TOTALML",       "CTACLI.SALDOML",       "CTACLI.TOTALME",
+    "CTACLI.SALDOME",       "CTACLI.REFERENCIA"};
+static_assert(std::size(kColumnas) == Comprobante);
+
 FilaHoja leoFila(const Recordset &rst)
 {
-    const auto texto = [&rst](const char *campo) {
-        return rst.Texto(QString::fromLatin1(campo)).trimmed();
-    };
-    const auto numero = [&rst](const char *campo) {
-        return rst.Fields(QString::fromLatin1(campo)).toDouble();
-    };
-    const auto fecha = [&rst](const char *campo) {
-        return fechaHoja(rst.Fields(QString::fromLatin1(campo)).toDate());
-    };
+    const auto texto = [&rst](Columna c) { return rst.Fields(c).toString().trimmed(); };
+    const auto numero = [&rst](Columna c) { return rst.Fields(c).toDouble(); };
+    const auto fecha = [&rst](Columna c) { return fechaHoja(rst.Fields(c).toDate()); };
     FilaHoja f;
-    f.cliente = RutinasPemrin::CompletoEspacios(texto("NUMERO"), kLargoCliente);
-    f.razon = texto("RAZONSOC");
-    f.direccion = texto("DIRECCION");
-    f.localidad = texto("LOCALIDAD");
-    f.postal = texto("CODPOSTAL");
-    f.provincia = texto("PROVINCIA");
-    f.telefonos = texto("TELEFONOS");
-    f.horario = texto("COBRANZAS");
-    f.lugar = texto("LUGARCOB");
-    f.cobrador = texto("COBASIGNADO");
-    f.apellido = texto("APEYNOM");
-    f.fecha = fecha("FECCOBRANZA");
-    f.emision = fecha("FECEMISION");
-    f.vencimiento = fecha("FECVENC");
-    f.numero = RutinasDorsel::FormateoNumeroComprobante(texto("NROREAL"), DatosGenerales.PAIS);
-    f.letra = texto("LETRA");
-    f.tipo = texto("COMPRO");
-    f.condicion = texto("VENTA");
-    f.referencia = texto("REFERENCIA");
+    f.cliente = RutinasPemrin::CompletoEspacios(texto(Numero), kLargoCliente);
+    f.razon = texto(RazonSocial);
+    f.direccion = texto(Direccion);
+    f.localidad = texto(Localidad);
+    f.postal = texto(CodigoPostal);
+    f.provincia = texto(Provincia);
+    f.telefonos = texto(Telefonos);
+    f.horario = texto(Cobranzas);
+    f.lugar = texto(LugarCobro);
+    f.cobrador = texto(CobradorAsignado);
+    f.apellido = texto(Apellido);
+    f.fecha = fecha(FechaCobranza);
+    f.emision = fecha(FechaEmision);
+    f.vencimiento = fecha(FechaVencimiento);
+    f.numero = RutinasDorsel::FormateoNumeroComprobante(texto(NumeroReal), DatosGenerales.PAIS);
+    f.letra = texto(Letra);
+    f.tipo = texto(Comprobante);
+    f.condicion = texto(CondicionVenta);
+    f.referencia = texto(Referencia);
     // A voucher counts in its own currency only.
-    if (texto("MONEDAORIG") == QLatin1String("L")) {
-        f.totalML = numero("TOTALML");
-        f.saldoML = numero("SALDOML");
+    if (texto(Moneda) == QLatin1String("L")) {
+        f.totalML = numero(TotalML);
+        f.saldoML = numero(SaldoML);
     } else {
-        f.totalME = numero("TOTALME");
-        f.saldoME = numero("SALDOME");
+        f.totalME = numero(TotalME);
+        f.saldoME = numero(SaldoME);
     }
     return f;
 }
@@ -121,21 +158,16 @@ QString HastaCliente(const QString &hasta)
 Seleccion ArmoSeleccion(const Pedido &p, const QDate &hoy)
 {
     Seleccion s;
-    s.sentencia =
-        QStringLiteral(
-            "SELECT CLIENTES.NUMERO,CLIENTES.RAZONSOC,CLIENTES.DIRECCION,CLIENTES.LOCALIDAD,"
-            "CLIENTES.CODPOSTAL,CLIENTES.PROVINCIA,CLIENTES.PAIS,CLIENTES.TELEFONOS,"
-            "CLIENTES.CONTACTO,CLIENTES.COBRANZAS,CLIENTES.LUGARCOB,CLIENTES.LLAMADOS,"
-            "CLIENTES.FECCOBRANZA,CLIENTES.FECPROXLLAM,CLIENTES.COBASIGNADO,VENDEDOR.APEYNOM,"
-            "CTACLI.NROREAL,CTACLI.LETRA,CTACLI.FECEMISION,CTACLI.FECVENC,CTACLI.MONEDAORIG,"
-            "CTACLI.TOTALML,CTACLI.SALDOML,CTACLI.TOTALME,CTACLI.SALDOME,CTACLI.REFERENCIA,"
-            "(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                       QStringLiteral("CTACLI.CODAPLICAD")) +
-        QStringLiteral(") AS COMPRO,(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"),
-                                       QStringLiteral("CTACLI.CONDCOMPRA")) +
-        QStringLiteral(") AS VENTA FROM CLIENTES,VENDEDOR,CTACLI WHERE ");
+    s.sentencia = QStringLiteral("SELECT ");
+    for (const char *columna : kColumnas)
+        s.sentencia += QLatin1String(columna) + QLatin1Char(',');
+    s.sentencia += QStringLiteral("(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
+                   RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                                  QStringLiteral("CTACLI.CODAPLICAD")) +
+                   QStringLiteral(") AS COMPRO,(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
+                   RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"),
+                                                  QStringLiteral("CTACLI.CONDCOMPRA")) +
+                   QStringLiteral(") AS VENTA FROM CLIENTES,VENDEDOR,CTACLI WHERE ");
     QStringList condiciones;
     const QString desde = p.clienteDesde.trimmed();
     const QString hasta = HastaCliente(p.clienteHasta);
