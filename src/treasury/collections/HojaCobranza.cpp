@@ -2,11 +2,13 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FormatoFecha.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -37,7 +39,7 @@ QString ordenHoja(Orden orden)
 
 QString fechaHoja(const QDate &fecha)
 {
-    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return FormatoFecha::Texto(fecha);
 }
 
 // One row of the sheet as the listing reads it.
@@ -269,6 +271,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const QDate &hoy,
     const auto importe = [](qint16 d, double valor) {
         return RutinasImpresion::FormateoImporte(d, valor, 14);
     };
+    const bool celdas = RutinasImpresion::TomaCeldas(r);
     QString anterior;
     bool filas = false;
     bool sigue = true;
@@ -320,7 +323,9 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const QDate &hoy,
             sigue = false;
             break;
         }
-        celdasDeFila(f);
+        // An output of lines only does not take the cells: they are not made for it.
+        if (celdas)
+            celdasDeFila(f);
         sigue = hoja.linea(
             f.letra + f.numero + QLatin1Char(' ') +
             f.tipo.leftJustified(15, QLatin1Char(' '), true) + QLatin1Char(' ') +
