@@ -202,9 +202,10 @@ void Caso(benchmark::State &state, bool libro)
             return;
         }
         state.counters["pico_listado_MiB"] = pico;
-        std::printf("%s %s: listado %.3f s, %lld filas de planilla, %.1f MB, pico del listado "
-                    "%.0f MiB\n",
-                    motor, libro ? "xlsx" : "texto", *listado, static_cast<long long>(r.FilaExcel),
+        const QString filas =
+            libro ? QStringLiteral("%1 filas de planilla, ").arg(r.FilaExcel) : QString();
+        std::printf("%s %s: listado %.3f s, %s%.1f MB, pico del listado %.0f MiB\n", motor,
+                    libro ? "xlsx" : "texto", *listado, qPrintable(filas),
                     double(QFileInfo(ruta).size()) / 1e6, pico);
         const std::optional<double> lectura = LecturaPlana();
         const std::optional<double> escritura = libro ? ListadoDesnudo::Libro(ruta, carpeta.path())
