@@ -42,6 +42,32 @@ QString fechaHoja(const QDate &fecha)
     return FormatoFecha::Texto(fecha);
 }
 
+// A date column as the sheet writes it. A date the database keeps as its text "yyyy-MM-dd" is
+// rearranged without parsing it into a date first; any other form goes through the date.
+QString fechaHoja(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::QString) {
+        const QString t = valor.toString();
+        const auto digitos = [&t](qsizetype desde, qsizetype cuantos) {
+            int n = 0;
+            for (qsizetype i = desde; i < desde + cuantos; ++i) {
+                if (!t[i].isDigit() || t[i].unicode() > '9')
+                    return -1;
+                n = n * 10 + (t[i].unicode() - '0');
+            }
+            return n;
+        };
+        if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+            const int anio = digitos(0, 4);
+            const int mes = digitos(5, 2);
+            const int dia = digitos(8, 2);
+            if (anio > 0 && QDate::isValid(anio, mes, dia))
+                return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+        }
+    }
+    return fechaHoja(valor.toDate());
+}
+
 // One row of the sheet as the listing reads it.
 struct FilaHoja
 {
@@ -104,7 +130,7 @@ FilaHoja leoFila(const Recordset &rst)
 {
     const auto texto = [&rst](Columna c) { return rst.Fields(c).toString().trimmed(); };
     const auto numero = [&rst](Columna c) { return rst.Fields(c).toDouble(); };
-    const auto fecha = [&rst](Columna c) { return fechaHoja(rst.Fields(c).toDate()); };
+    const auto fecha = [&rst](Columna c) { return fechaHoja(rst.Fields(c)); };
     FilaHoja f;
     f.cliente = RutinasPemrin::CompletoEspacios(texto(Numero), kLargoCliente);
     f.razon = texto(RazonSocial);
