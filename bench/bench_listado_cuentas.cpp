@@ -2,10 +2,11 @@
 // TMOX_BENCH_FILAS sets another count), on SQLite and on the PostgreSQL server that TMOX_TEST_PG
 // names (skipped without one), to a text file and to an .xlsx workbook; beside them, in the same
 // run, the same rows read by plain QSqlQuery and the same output written bare (see
-// ListadoDesnudo). Each case reports both times, their ratio and the peak memory of the listing
-// alone (the process's high-water mark is reset before it, so neither the company's making nor
-// the bare side's reading back of the workbook counts). Each engine runs in a process of its
-// own, which creates its rows once.
+// ListadoDesnudo). Each case reports both times, their ratio and the process's peak memory while
+// the listing runs (its high-water mark is reset before it, so neither the company's making nor
+// the bare side's reading back of the workbook counts). Past the cells a sheet read back may
+// hold (at 1,000,000 rows, say), the workbook case reports the listing's time and peak alone.
+// Each engine runs in a process of its own, which creates its rows once.
 
 #include "EmpresaPorMotor.h"
 #include "LadoListado.h"
