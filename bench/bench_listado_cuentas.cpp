@@ -11,6 +11,7 @@
 #include "EmpresaPorMotor.h"
 #include "LadoListado.h"
 #include "ListadoDesnudo.h"
+#include "MemoriaDelProceso.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,26 +34,6 @@ int clientes()
     bool bien = false;
     const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
     return std::max(1, (bien && n > 0 ? n : 100'000) / kPorCliente);
-}
-
-// The high-water mark of the process's resident memory set back to what it holds now (Linux);
-// false where the system cannot.
-bool reinicioPico()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// The process's peak resident memory since its start or its last reset, in MiB.
-double picoMiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
 }
 
 // The customers "0000001" onwards, each with kPorCliente invoices of March, every fifth one a
@@ -193,9 +173,9 @@ void Caso(benchmark::State &state, bool libro)
             r.Destino = QStringLiteral("A");
             r.Ruta = ruta;
         }
-        const bool medido = reinicioPico();
+        const bool medido = MemoriaDelProceso::ReinicioPico();
         const std::optional<double> listado = ListadoDesnudo::Listo(r, Imprimo);
-        const double pico = medido ? picoMiB() : 0;
+        const double pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
         const char *const motor =
             MotorDelCaso(state) == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL";
         if (!listado) {
