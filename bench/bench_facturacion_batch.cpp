@@ -26,6 +26,7 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "ImpresoraFiscal.h"
+#include "MemoriaDelProceso.h"
 #include "PerfilUsuario.h"
 #include "ProcesoBatch.h"
 #include "TablasComunes.h"
@@ -34,7 +35,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -54,13 +54,7 @@ constexpr int kItems = 5;
 // The resident set of the process, in kB.
 long memoriaResidente()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
+    return MemoriaDelProceso::Figura("VmRSS");
 }
 
 struct EmpresaDeBatch

@@ -1,7 +1,11 @@
-// The customers' movements by date over 2,000 customers of 50 account rows each, on SQLite and on
-// the PostgreSQL server that TMOX_TEST_PG names (skipped without one), to a text file and to an
-// .xlsx workbook; beside them, in the same run, the same rows read by plain QSqlQuery and the
-// same output written bare (see ListadoDesnudo). Each case reports both times and their ratio.
+// The customers' movements by date over 100,000 account rows (2,000 customers of 50 rows each;
+// TMOX_BENCH_FILAS sets another count), on SQLite and on the PostgreSQL server that TMOX_TEST_PG
+// names (skipped without one), to a text file and to an .xlsx workbook; beside them, in the same
+// run, the same rows read by plain QSqlQuery and the same output written bare (see
+// ListadoDesnudo). Each case reports both times, their ratio and the process's peak memory while
+// the listing runs (its high-water mark is reset before it, so neither the company's making nor
+// the bare side's reading back of the workbook counts). Past the cells a sheet read back may
+// hold (at 1,000,000 rows, say), the workbook case reports the listing's time and peak alone.
 // Each engine runs in a process of its own, which creates its rows once.
 //
 // Why the text case stays above 1.5 times its plain side (callgrind, SQLite, 100,000 rows of
@@ -18,6 +22,7 @@
 #include "EmpresaPorMotor.h"
 #include "LadoListado.h"
 #include "ListadoDesnudo.h"
+#include "MemoriaDelProceso.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
@@ -25,6 +30,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -32,8 +38,14 @@
 
 namespace {
 
-constexpr int kClientes = 2'000;
 constexpr int kPorCliente = 50;
+
+int clientes()
+{
+    bool bien = false;
+    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
+    return std::max(1, (bien && n > 0 ? n : 100'000) / kPorCliente);
+}
 
 // The customers "0000001" onwards, each with kPorCliente invoices of March, every fifth one a
 // receipt.
@@ -61,7 +73,8 @@ struct EmpresaDeCuentas
         const QString fecha = sqlite ? QStringLiteral("date('2026-03-01', '+' || (I % 28) || "
                                                       "' days')")
                                      : QStringLiteral("DATE '2026-03-01' + (I % 28)");
-        const QString filas = QString::number(kClientes * kPorCliente);
+        const int cuantos = clientes();
+        const QString filas = QString::number(cuantos * kPorCliente);
         const QStringList sentencias{
             QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI121FA', '") +
                 QStringLiteral("Factura        FC").leftJustified(59) +
@@ -70,9 +83,9 @@ struct EmpresaDeCuentas
                 QStringLiteral("-'), ('SI08101', 'Cuenta Corriente')"),
             QStringLiteral("INSERT INTO VENDEDOR (NUMERO, APEYNOM) VALUES ('001', 'Uno')"),
             QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, VENDEDOR, COBRADOR) ") +
-                (sqlite ? serie.arg(kClientes) : serie) + QStringLiteral("SELECT ") +
+                (sqlite ? serie.arg(cuantos) : serie) + QStringLiteral("SELECT ") +
                 numero(QStringLiteral("I"), 7) + QStringLiteral(", 'CLIENTE ' || I, '001', '001'") +
-                desde.arg(kClientes),
+                desde.arg(cuantos),
             QStringLiteral("INSERT INTO CTACLI (CLIENTE, CABEZA, CODCABEZA, APLICADO, CODAPLICAD, "
                            "CONDCOMPRA, FECEMISION, FECVENC, NROREAL, VENDEDOR, MONEDAORIG, "
                            "TOTALML, SALDOML, TOTALME, SALDOME, COTIZACION) ") +
@@ -144,6 +157,15 @@ std::optional<double> LecturaPlana()
     return double(reloj.nsecsElapsed()) / 1e9;
 }
 
+// Whether the workbook holds more cells than a sheet read back may.
+bool demasiadoParaLeer(const QString &ruta)
+{
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    return libro.abro(ruta) && !libro.leoHoja(libro.hojas().value(0), celdas) &&
+           libro.fallo() == LibroDeCalculo::Fallo::DemasiadoGrande;
+}
+
 void Caso(benchmark::State &state, bool libro)
 {
     if (EmpresaDelCaso(state, g_empresa) == nullptr)
@@ -162,14 +184,38 @@ void Caso(benchmark::State &state, bool libro)
             r.Destino = QStringLiteral("A");
             r.Ruta = ruta;
         }
+        const bool medido = MemoriaDelProceso::ReinicioPico();
         const std::optional<double> listado = ListadoDesnudo::Listo(r, Imprimo);
+        const double pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
+        const char *const motor =
+            MotorDelCaso(state) == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL";
+        if (!listado) {
+            state.SkipWithError("no se produjo el listado");
+            return;
+        }
+        state.counters["pico_listado_MiB"] = pico;
+        const QString filas =
+            libro ? QStringLiteral("%1 filas de planilla, ").arg(r.FilaExcel) : QString();
+        std::printf("%s %s: listado %.3f s, %s%.1f MB, pico del listado %.0f MiB\n", motor,
+                    libro ? "xlsx" : "texto", *listado, qPrintable(filas),
+                    double(QFileInfo(ruta).size()) / 1e6, pico);
         const std::optional<double> lectura = LecturaPlana();
-        const std::optional<double> escritura = !listado ? std::nullopt
-                                                : libro
-                                                    ? ListadoDesnudo::Libro(ruta, carpeta.path())
-                                                    : ListadoDesnudo::Texto(ruta, carpeta.path());
-        if (!listado || !lectura || !escritura) {
-            state.SkipWithError("no se produjo o no se leyó el listado");
+        const std::optional<double> escritura = libro ? ListadoDesnudo::Libro(ruta, carpeta.path())
+                                                      : ListadoDesnudo::Texto(ruta, carpeta.path());
+        if (libro && !escritura && demasiadoParaLeer(ruta)) {
+            // The bare side writes again the cells it reads back from the workbook, and the
+            // reader holds a sheet of at most LibroDeCalculo::kCeldasMaximas cells: past that
+            // only the listing's own time and memory are measured.
+            state.SetIterationTime(*listado);
+            state.counters["listado_s"] = *listado;
+            std::printf("%s xlsx: sin razon, el libro tiene mas celdas de las que se leen de "
+                        "vuelta\n",
+                        motor);
+            continue;
+        }
+        if (!lectura || !escritura) {
+            state.SkipWithError(!lectura ? "no se leyeron las filas"
+                                         : "no se pudo leer el listado producido");
             return;
         }
         state.SetIterationTime(*listado);
@@ -177,9 +223,8 @@ void Caso(benchmark::State &state, bool libro)
         state.counters["lectura_s"] = *lectura;
         std::printf("%s %s: listado %.3f s, plano %.3f s (lectura %.3f, escritura %.3f), razon "
                     "%.2f\n",
-                    MotorDelCaso(state) == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
-                    libro ? "xlsx" : "texto", *listado, *lectura + *escritura, *lectura, *escritura,
-                    *listado / (*lectura + *escritura));
+                    motor, libro ? "xlsx" : "texto", *listado, *lectura + *escritura, *lectura,
+                    *escritura, *listado / (*lectura + *escritura));
     }
 }
 

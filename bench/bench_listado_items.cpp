@@ -3,6 +3,17 @@
 // workbook, each beside a plain walk of the same rows by the same statement in the same run:
 // the seconds of both, their ratio and the peak memory of the process. Each case runs in a
 // process of its own, so that the peak memory is that case's alone.
+//
+// Neither output can come near its plain walk, which reads the rows and writes nothing. Measured
+// with callgrind (instructions of the listing alone): to the workbook, over 5,000 rows, the
+// spreadsheet library's own work is 46 % (each row's XML written as the next row starts, 20 %;
+// the package compressed at the close, 23 %) and reading the rows 26 %, so a program that did
+// nothing but read and hand the cells over would still take 72 % of the listing's time, about
+// 3.2 times the walk (the listing measured 4.4-4.9 times it at 200,000 rows). To the PDF
+// printer, over 20,000 rows, Qt's drawing of the lines' text (shaping each line, 42 %) and the
+// compression of each finished page (22 %) are 64 % and reading the rows 11 %: about 6.8 times
+// the walk before any work of the listing's own (it measured 9.1); of the rest, measuring each
+// line's width to see whether it must be drawn narrower is 16 %.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"

@@ -414,6 +414,61 @@ TEST(ListadoPlanilla, UnNumeroDadoComoNumeroLlegaSinPasarPorTexto)
     EXPECT_EQ(contenido(csv.Ruta), QByteArray("-2,5;-2,5;0\r\n"));
 }
 
+// A marked number reaches the workbook as the general reading of its text gives it, whatever
+// its form and whatever the regional marks: the plain forms listings write (read straight) and
+// the others (thousands marks, a sign after, an exponent, what is no number at all).
+TEST(ListadoPlanilla, UnNumeroMarcadoValeLoQueDiceSuTexto)
+{
+    const QString textos[] = {QStringLiteral(" 1234.50"),
+                              QStringLiteral("-0.10"),
+                              QStringLiteral("  7"),
+                              QStringLiteral("0.1"),
+                              QStringLiteral("-123456789.123456789"),
+                              QStringLiteral("99999999999999999999.99"),
+                              QStringLiteral("1,234.5"),
+                              QStringLiteral("12-"),
+                              QStringLiteral("1.5e3"),
+                              QStringLiteral("- 3"),
+                              QStringLiteral("5."),
+                              QStringLiteral(".5"),
+                              QStringLiteral("--1"),
+                              QStringLiteral("1.2.3"),
+                              QStringLiteral("abc")};
+    RutinasGenerales::Marcas &marcas = RutinasGenerales::MarcasRegionales();
+    const RutinasGenerales::Marcas antes = marcas;
+    const qint32 version = VersionExcel;
+    const auto repongo = qScopeGuard([&] {
+        marcas = antes;
+        VersionExcel = version;
+    });
+    VersionExcel = 1;
+    for (const QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {
+        marcas.decimal = decimal;
+        marcas.miles = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+        QTemporaryDir dir;
+        DialogosDePrueba dialogos;
+        const QString destino = dir.filePath(QStringLiteral("marcados.xlsx"));
+        dialogos.respondoArchivo(destino);
+        RegistroListado r;
+        r.Destino = QStringLiteral("E");
+        std::vector<std::vector<CeldaListado>> filas;
+        for (const QString &t : textos)
+            filas.push_back({QStringLiteral("$") + t, QLatin1Char('#') + t});
+        listo(r, filas);
+        LibroDeCalculo libro;
+        ASSERT_TRUE(libro.abro(destino)) << libro.error().toStdString();
+        LibroDeCalculo::Celdas celdas;
+        ASSERT_TRUE(libro.leoHoja(libro.hojas().first(), celdas));
+        ASSERT_EQ(celdas.size(), std::size(textos));
+        // The workbook keeps sixteen significant digits of a number.
+        for (std::size_t i = 0; i < std::size(textos); ++i)
+            EXPECT_EQ(celdas[i].value(1).toDouble(),
+                      QString::number(RutinasGenerales::ConviertoNumeroPunto(textos[i]), 'g', 16)
+                          .toDouble())
+                << textos[i].toStdString() << " con decimal " << decimal.toLatin1();
+    }
+}
+
 // A table sent to a workbook whose sender ends it at a failed cell: that one question ends it.
 // The row still held for the frame's bottom edge is not written after it, so a cell that fails
 // there asks nothing more, and nothing is saved.

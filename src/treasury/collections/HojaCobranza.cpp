@@ -2,11 +2,13 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FormatoFecha.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -37,7 +39,33 @@ QString ordenHoja(Orden orden)
 
 QString fechaHoja(const QDate &fecha)
 {
-    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return FormatoFecha::Texto(fecha);
+}
+
+// A date column as the sheet writes it. A date the database keeps as its text "yyyy-MM-dd" is
+// rearranged without parsing it into a date first; any other form goes through the date.
+QString fechaHoja(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::QString) {
+        const QString t = valor.toString();
+        const auto digitos = [&t](qsizetype desde, qsizetype cuantos) {
+            int n = 0;
+            for (qsizetype i = desde; i < desde + cuantos; ++i) {
+                if (!t[i].isDigit() || t[i].unicode() > '9')
+                    return -1;
+                n = n * 10 + (t[i].unicode() - '0');
+            }
+            return n;
+        };
+        if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+            const int anio = digitos(0, 4);
+            const int mes = digitos(5, 2);
+            const int dia = digitos(8, 2);
+            if (anio > 0 && QDate::isValid(anio, mes, dia))
+                return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+        }
+    }
+    return fechaHoja(valor.toDate());
 }
 
 // One row of the sheet as the listing reads it.
@@ -55,44 +83,81 @@ struct FilaHoja
     }
 };
 
+// The columns the sheet's statement reads, in its order: a row's values are taken by their
+// place, not looked up by name for every row.
+enum Columna {
+    Numero,
+    RazonSocial,
+    Direccion,
+    Localidad,
+    CodigoPostal,
+    Provincia,
+    Pais,
+    Telefonos,
+    Contacto,
+    Cobranzas,
+    LugarCobro,
+    Llamados,
+    FechaCobranza,
+    FechaProximoLlamado,
+    CobradorAsignado,
+    Apellido,
+    NumeroReal,
+    Letra,
+    FechaEmision,
+    FechaVencimiento,
+    Moneda,
+    TotalML,
+    SaldoML,
+    TotalME,
+    SaldoME,
+    Referencia,
+    Comprobante, // the voucher code's description
+    CondicionVenta
+};
+
+constexpr const char *kColumnas[] = {
+    "CLIENTES.NUMERO",      "CLIENTES.RAZONSOC",    "CLIENTES.DIRECCION",   "CLIENTES.LOCALIDAD",
+    "CLIENTES.CODPOSTAL",   "CLIENTES.PROVINCIA",   "CLIENTES.PAIS",        "CLIENTES.TELEFONOS",
+    "CLIENTES.CONTACTO",    "CLIENTES.COBRANZAS",   "CLIENTES.LUGARCOB",    "CLIENTES.LLAMADOS",
+    "CLIENTES.FECCOBRANZA", "CLIENTES.FECPROXLLAM", "CLIENTES.COBASIGNADO", "VENDEDOR.APEYNOM",
+    "CTACLI.NROREAL",       "CTACLI.LETRA",         "CTACLI.FECEMISION",    "CTACLI.FECVENC",
+    "CTACLI.MONEDAORIG",    "CTACLI.TOTALML",       "CTACLI.SALDOML",       "CTACLI.TOTALME",
+    "CTACLI.SALDOME",       "CTACLI.REFERENCIA"};
+static_assert(std::size(kColumnas) == Comprobante);
+
 FilaHoja leoFila(const Recordset &rst)
 {
-    const auto texto = [&rst](const char *campo) {
-        return rst.Texto(QString::fromLatin1(campo)).trimmed();
-    };
-    const auto numero = [&rst](const char *campo) {
-        return rst.Fields(QString::fromLatin1(campo)).toDouble();
-    };
-    const auto fecha = [&rst](const char *campo) {
-        return fechaHoja(rst.Fields(QString::fromLatin1(campo)).toDate());
-    };
+    const auto texto = [&rst](Columna c) { return rst.Fields(c).toString().trimmed(); };
+    const auto numero = [&rst](Columna c) { return rst.Fields(c).toDouble(); };
+    const auto fecha = [&rst](Columna c) { return fechaHoja(rst.Fields(c)); };
     FilaHoja f;
-    f.cliente = RutinasPemrin::CompletoEspacios(texto("NUMERO"), kLargoCliente);
-    f.razon = texto("RAZONSOC");
-    f.direccion = texto("DIRECCION");
-    f.localidad = texto("LOCALIDAD");
-    f.postal = texto("CODPOSTAL");
-    f.provincia = texto("PROVINCIA");
-    f.telefonos = texto("TELEFONOS");
-    f.horario = texto("COBRANZAS");
-    f.lugar = texto("LUGARCOB");
-    f.cobrador = texto("COBASIGNADO");
-    f.apellido = texto("APEYNOM");
-    f.fecha = fecha("FECCOBRANZA");
-    f.emision = fecha("FECEMISION");
-    f.vencimiento = fecha("FECVENC");
-    f.numero = RutinasDorsel::FormateoNumeroComprobante(texto("NROREAL"), DatosGenerales.PAIS);
-    f.letra = texto("LETRA");
-    f.tipo = texto("COMPRO");
-    f.condicion = texto("VENTA");
-    f.referencia = texto("REFERENCIA");
+    f.cliente = RutinasPemrin::CompletoEspacios(texto(Numero), kLargoCliente);
+    f.razon = texto(RazonSocial);
+    f.direccion = texto(Direccion);
+    f.localidad = texto(Localidad);
+    f.postal = texto(CodigoPostal);
+    f.provincia = texto(Provincia);
+    f.telefonos = texto(Telefonos);
+    f.horario = texto(Cobranzas);
+    f.lugar = texto(LugarCobro);
+    f.cobrador = texto(CobradorAsignado);
+    f.apellido = texto(Apellido);
+    f.fecha = fecha(FechaCobranza);
+    f.emision = fecha(FechaEmision);
+    f.vencimiento = fecha(FechaVencimiento);
+    f.numero = RutinasDorsel::FormateoNumeroComprobante(texto(NumeroReal), DatosGenerales.PAIS);
+    f.letra = texto(Letra);
+    f.tipo = texto(Comprobante);
+    f.condicion = texto(CondicionVenta);
+    f.referencia = texto(Referencia);
     // A voucher counts in its own currency only.
-    if (texto("MONEDAORIG") == QLatin1String("L")) {
-        f.totalML = numero("TOTALML");
-        f.saldoML = numero("SALDOML");
+    if (texto(Moneda) == QLatin1String("L")) {
+        f.totalML = numero(TotalML);
+        f.saldoML = numero(SaldoML);
     } else {
-        f.totalME = numero("TOTALME");
-        f.saldoME = numero("SALDOME");
+        f.totalME = numero(TotalME);
+        f.saldoME = numero(SaldoME);
     }
     return f;
 }
@@ -121,21 +186,16 @@ QString HastaCliente(const QString &hasta)
 Seleccion ArmoSeleccion(const Pedido &p, const QDate &hoy)
 {
     Seleccion s;
-    s.sentencia =
-        QStringLiteral(
-            "SELECT CLIENTES.NUMERO,CLIENTES.RAZONSOC,CLIENTES.DIRECCION,CLIENTES.LOCALIDAD,"
-            "CLIENTES.CODPOSTAL,CLIENTES.PROVINCIA,CLIENTES.PAIS,CLIENTES.TELEFONOS,"
-            "CLIENTES.CONTACTO,CLIENTES.COBRANZAS,CLIENTES.LUGARCOB,CLIENTES.LLAMADOS,"
-            "CLIENTES.FECCOBRANZA,CLIENTES.FECPROXLLAM,CLIENTES.COBASIGNADO,VENDEDOR.APEYNOM,"
-            "CTACLI.NROREAL,CTACLI.LETRA,CTACLI.FECEMISION,CTACLI.FECVENC,CTACLI.MONEDAORIG,"
-            "CTACLI.TOTALML,CTACLI.SALDOML,CTACLI.TOTALME,CTACLI.SALDOME,CTACLI.REFERENCIA,"
-            "(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                       QStringLiteral("CTACLI.CODAPLICAD")) +
-        QStringLiteral(") AS COMPRO,(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"),
-                                       QStringLiteral("CTACLI.CONDCOMPRA")) +
-        QStringLiteral(") AS VENTA FROM CLIENTES,VENDEDOR,CTACLI WHERE ");
+    s.sentencia = QStringLiteral("SELECT ");
+    for (const char *columna : kColumnas)
+        s.sentencia += QLatin1String(columna) + QLatin1Char(',');
+    s.sentencia += QStringLiteral("(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
+                   RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                                  QStringLiteral("CTACLI.CODAPLICAD")) +
+                   QStringLiteral(") AS COMPRO,(SELECT ALFA01 FROM TABLAS WHERE CLAVE=") +
+                   RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"),
+                                                  QStringLiteral("CTACLI.CONDCOMPRA")) +
+                   QStringLiteral(") AS VENTA FROM CLIENTES,VENDEDOR,CTACLI WHERE ");
     QStringList condiciones;
     const QString desde = p.clienteDesde.trimmed();
     const QString hasta = HastaCliente(p.clienteHasta);
@@ -237,6 +297,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const QDate &hoy,
     const auto importe = [](qint16 d, double valor) {
         return RutinasImpresion::FormateoImporte(d, valor, 14);
     };
+    const bool celdas = RutinasImpresion::TomaCeldas(r);
     QString anterior;
     bool filas = false;
     bool sigue = true;
@@ -288,7 +349,9 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const QDate &hoy,
             sigue = false;
             break;
         }
-        celdasDeFila(f);
+        // An output of lines only does not take the cells: they are not made for it.
+        if (celdas)
+            celdasDeFila(f);
         sigue = hoja.linea(
             f.letra + f.numero + QLatin1Char(' ') +
             f.tipo.leftJustified(15, QLatin1Char(' '), true) + QLatin1Char(' ') +

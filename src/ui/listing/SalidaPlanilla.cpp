@@ -22,6 +22,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -383,8 +384,10 @@ private:
         const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
         if (marca == QLatin1Char('#') && !titulo) {
             anoto(columna, celda.size() - 1);
-            return escriboNumero(fila, columna,
-                                 RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)), bordes);
+            const std::optional<double> simple = numeroSimple(QStringView(celda).mid(1));
+            return escriboNumero(
+                fila, columna,
+                simple ? *simple : RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)), bordes);
         }
         if (marca == QLatin1Char('|') && !titulo) {
             const QDate d =
@@ -428,6 +431,37 @@ private:
                     formato(titulo ? Clase::Titulo : Clase::General, bordes));
             });
         return std::nullopt;
+    }
+
+    // A marked number as listings write theirs, blanks around an optional minus, digits and
+    // perhaps a point and decimals, read straight; nothing for any other form, which the
+    // general reading takes (thousands marks, a sign after, an exponent, an error's zero).
+    static std::optional<double> numeroSimple(QStringView texto)
+    {
+        texto = texto.trimmed();
+        if (texto.isEmpty() || texto.size() > 40)
+            return std::nullopt;
+        std::array<char, 40> cifras{};
+        bool punto = false;
+        bool digitos = false;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            const char16_t c = texto[i].unicode();
+            if (c >= u'0' && c <= u'9')
+                digitos = true;
+            else if (c == u'.' && !punto && digitos)
+                punto = true;
+            else if (c != u'-' || i != 0)
+                return std::nullopt;
+            cifras[std::size_t(i)] = static_cast<char>(c);
+        }
+        if (!digitos || cifras[std::size_t(texto.size() - 1)] == '.')
+            return std::nullopt;
+        double valor = 0;
+        const char *fin = cifras.data() + texto.size();
+        const auto [hasta, error] = std::from_chars(cifras.data(), fin, valor);
+        if (error != std::errc() || hasta != fin || !std::isfinite(valor))
+            return std::nullopt;
+        return valor;
     }
 
     std::optional<QString> escriboNumero(lxw_row_t fila, lxw_col_t columna, double numero,
