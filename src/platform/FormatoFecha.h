@@ -12,29 +12,45 @@ inline QString Patron()
     return QStringLiteral("dd/MM/yyyy");
 }
 
-// Empty for a missing date. Written digit by digit: listings write several dates on every
-// line, and the pattern's general formatter costs many times more.
-inline QString Texto(const QDate &fecha)
+// Day, month and year in digits, `separador` between them when it is not null: what the pattern
+// "dd", "MM" and "yyyy" (or "yy" when `anioCorto`) gives, written digit by digit, since listings
+// write several dates on every line and the pattern's general formatter costs many times more.
+// The year beyond four digits goes through the pattern.
+inline QString Digitos(const QDate &fecha, QChar separador, bool anioCorto = false)
 {
     int anio = 0;
     int mes = 0;
     int dia = 0;
     fecha.getDate(&anio, &mes, &dia);
-    if (!fecha.isValid() || anio < 1 || anio > 9999)
-        return fecha.toString(Patron());
-    QString texto(10, Qt::Uninitialized);
+    if (!fecha.isValid() || anio < 1 || anio > 9999) {
+        const QString sep = separador.isNull() ? QString() : QString(separador);
+        return fecha.toString(QStringLiteral("dd") + sep + QStringLiteral("MM") + sep +
+                              (anioCorto ? QStringLiteral("yy") : QStringLiteral("yyyy")));
+    }
+    // Written into its place at once: appended a character at a time, each append checks the
+    // text's room.
+    QString texto((anioCorto ? 6 : 8) + (separador.isNull() ? 0 : 2), Qt::Uninitialized);
     QChar *c = texto.data();
     const auto dos = [&c](int n) {
         *c++ = QLatin1Char(char('0' + n / 10));
         *c++ = QLatin1Char(char('0' + n % 10));
     };
     dos(dia);
-    *c++ = QLatin1Char('/');
+    if (!separador.isNull())
+        *c++ = separador;
     dos(mes);
-    *c++ = QLatin1Char('/');
-    dos(anio / 100);
+    if (!separador.isNull())
+        *c++ = separador;
+    if (!anioCorto)
+        dos(anio / 100);
     dos(anio % 100);
     return texto;
+}
+
+// Empty for a missing date.
+inline QString Texto(const QDate &fecha)
+{
+    return Digitos(fecha, QLatin1Char('/'));
 }
 
 inline QString Texto(const QDateTime &momento)

@@ -2,6 +2,7 @@
 
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
+#include "FormatoFecha.h"
 #include "Recordset.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselPrecios.h"
@@ -79,43 +80,6 @@ int LargoNiveles(const QString &estructura)
     return LongitudNiveles;
 }
 
-namespace {
-
-// Day, month and year in digits, `separador` between them when it is not null: what a date
-// format of "dd", "MM" and "yyyy" (or "yy" when `anioCorto`) gives, written straight, since every
-// line of a long listing carries dates and the format's parse cost many times the writing.
-QString digitosFecha(const QDate &fecha, QChar separador, bool anioCorto = false)
-{
-    int dia = 0, mes = 0, anio = 0;
-    fecha.getDate(&anio, &mes, &dia);
-    if (anio < 1000 || anio > 9999) {
-        const QString formato = anioCorto            ? QStringLiteral("ddMMyy")
-                                : separador.isNull() ? QStringLiteral("ddMMyyyy")
-                                                     : QStringLiteral("dd/MM/yyyy");
-        return fecha.toString(formato);
-    }
-    // Written into its place at once: appended a character at a time, each append checks
-    // the text's room.
-    QString texto((anioCorto ? 6 : 8) + (separador.isNull() ? 0 : 2), Qt::Uninitialized);
-    QChar *p = texto.data();
-    const auto dos = [&p](int n) {
-        *p++ = QChar(u'0' + n / 10);
-        *p++ = QChar(u'0' + n % 10);
-    };
-    dos(dia);
-    if (!separador.isNull())
-        *p++ = separador;
-    dos(mes);
-    if (!separador.isNull())
-        *p++ = separador;
-    if (!anioCorto)
-        dos(anio / 100);
-    dos(anio % 100);
-    return texto;
-}
-
-} // namespace
-
 ColumnasLeidas::ColumnasLeidas(const Recordset &rst)
 {
     m_nombres.reserve(rst.FieldCount());
@@ -134,17 +98,19 @@ int ColumnasLeidas::operator()(const char *nombre) const
 
 QString FechaCorta(const QDate &fecha)
 {
-    return fecha.isValid() ? digitosFecha(fecha, QChar(), true) : QString(6, QLatin1Char(' '));
+    return fecha.isValid() ? FormatoFecha::Digitos(fecha, QChar(), true)
+                           : QString(6, QLatin1Char(' '));
 }
 
 QString FechaLinea(const QDate &fecha)
 {
-    return fecha.isValid() ? digitosFecha(fecha, QChar()) : QString(8, QLatin1Char(' '));
+    return fecha.isValid() ? FormatoFecha::Digitos(fecha, QChar()) : QString(8, QLatin1Char(' '));
 }
 
 QString FechaLarga(const QDate &fecha)
 {
-    return fecha.isValid() ? digitosFecha(fecha, QLatin1Char('/')) : QString(10, QLatin1Char(' '));
+    return fecha.isValid() ? FormatoFecha::Digitos(fecha, QLatin1Char('/'))
+                           : QString(10, QLatin1Char(' '));
 }
 
 QString Ajustado(const QString &texto, int ancho)
@@ -166,7 +132,8 @@ CeldaListado Plana(double valor)
 
 CeldaListado Fechada(const QDate &fecha)
 {
-    return fecha.isValid() ? QLatin1Char('|') + digitosFecha(fecha, QLatin1Char('/')) : QString();
+    return fecha.isValid() ? QLatin1Char('|') + FormatoFecha::Digitos(fecha, QLatin1Char('/'))
+                           : QString();
 }
 
 CeldaListado Textual(const QString &texto)
