@@ -4,6 +4,7 @@
 // in the same run: one SELECT of the items, the same arithmetic, one prepared UPDATE per item,
 // one transaction. Each engine runs in a process of its own, which creates its rows once; before
 // each timed run the articles' cost closings are put back, so that every run replays all items.
+// The ratio of the two medians is printed.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -13,6 +14,7 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "Esquema.h"
+#include "InformeDeMedianas.h"
 #include "RecalculoPPP.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
@@ -27,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -263,7 +267,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     VentanasConfiguracion::Registro();
     TablasSeguridad::Registro();
-    const int estado = CorroPorMotor(argc, argv);
+    InformeDeMedianas informe;
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
+    benchmark::Shutdown();
+    const double programa = informe.tiempos["RecalculoPPPCienMilItems"];
+    const double plano = informe.tiempos["SQLPlanoDeReferencia"];
+    if (programa > 0 && plano > 0)
+        std::printf("recálculo / SQL plano: %.2f veces el tiempo\n", programa / plano);
     g_empresa.reset();
-    return estado;
+    return 0;
 }
