@@ -316,8 +316,10 @@ std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, con
 // The vouchers the payment of the current line settles, in the account's key order.
 std::vector<Aplicacion> Aplicaciones(const Recordset &linea);
 
-// Whether the supplier has withholdings dated that day for that payment order.
-bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago);
+// A column of the selection (`Corrida::Selecciono`) counting, as RETENCIONES, the supplier's
+// withholdings dated the line's day for its payment order: read with the lines, where a
+// statement per line would cost the run a round trip each.
+QString ColumnaRetenciones();
 
 // The supplier's gross-income withholdings ("G") of that code not annulled, from the first day
 // of the date's month to the day before, and those of the day itself up to that certificate
