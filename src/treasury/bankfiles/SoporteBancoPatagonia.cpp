@@ -178,7 +178,7 @@ public:
             pago = vence.isValid() && vence > hoy ? vence : hoy.addDays(2);
         }
         QString comprobantes;
-        for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(rst))
+        for (const SoporteBancos::Aplicacion &a : m_c.Aplicaciones(rst))
             comprobantes +=
                 RutinasDorsel::FormateoNumeroComprobante(a.nroReal, DatosGenerales.PAIS) +
                 QLatin1Char(' ');

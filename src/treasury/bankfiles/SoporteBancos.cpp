@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "CorridaEnLote.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -602,45 +603,63 @@ std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, con
     return comprobantes;
 }
 
-std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
+namespace {
+
+// A payment's rows in the supplier's account go by supplier, number, voucher code and date, as
+// the engines compare texts.
+QString clavePago(const QString &proveedor, const QString &numero, const QString &codigo,
+                  const QDate &fecha)
+{
+    return Dialecto::SinCaso(proveedor + QChar(0x1f) + numero + QChar(0x1f) + codigo + QChar(0x1f) +
+                             fecha.toString(Qt::ISODate));
+}
+
+} // namespace
+
+const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
 {
     static const QString sinAplicar(12, QLatin1Char('0'));
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT A.CODCABEZA,A.APLICADO,A.CODAPLICAD,A.NROREAL,A.TOTALML,"
-                       "A.FECEMISION,A.FECVENC") +
-            kConCabeza +
-            QStringLiteral("A.PROVEEDOR = ? AND A.NROREAL = ? AND A.CODAPLICAD = ? AND "
-                           "A.FECCONTAB = ?") +
-            kOrdenCuenta,
-        {sinAplicar, linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
-         QString(linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))),
-         linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()},
-        cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    std::vector<Aplicacion> aplicaciones;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
-                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                     rst.Fields(QStringLiteral("TOTALML")).toDouble(),
-                     rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                     rst.Fields(QStringLiteral("FECVENC")).toDate(),
-                     rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
-        if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
-            if (conCabeza(rst)) {
-                a.nroReal = rst.Texto(QStringLiteral("CNROREAL")).trimmed();
-                a.tipo = rst.Texto(QStringLiteral("CCODAPLICAD")).trimmed();
-                a.emision = rst.Fields(QStringLiteral("CFECEMISION")).toDate();
-                a.vence = rst.Fields(QStringLiteral("CFECVENC")).toDate();
-            } else {
-                a.tipo.clear();
+    static const std::vector<Aplicacion> ninguna;
+    if (!m_aplicaciones) {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT A.PROVEEDOR,A.CODCABEZA,A.APLICADO,A.CODAPLICAD,A.NROREAL,"
+                           "A.TOTALML,A.FECEMISION,A.FECVENC,A.FECCONTAB") +
+                kConCabeza + QStringLiteral("A.FECCONTAB BETWEEN ? AND ?") + kOrdenCuenta,
+            {sinAplicar, m_pedido.desde, m_pedido.hasta}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        m_aplicaciones.emplace();
+        for (; !rst.Eof(); rst.MoveNext()) {
+            Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
+                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                         rst.Fields(QStringLiteral("TOTALML")).toDouble(),
+                         rst.Fields(QStringLiteral("FECEMISION")).toDate(),
+                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                         rst.Fields(QStringLiteral("FECVENC")).toDate(),
+                         rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
+            const QString clave = clavePago(rst.Texto(QStringLiteral("PROVEEDOR")),
+                                            rst.Texto(QStringLiteral("NROREAL")),
+                                            rst.Texto(QStringLiteral("CODAPLICAD")),
+                                            rst.Fields(QStringLiteral("FECCONTAB")).toDate());
+            if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
+                if (conCabeza(rst)) {
+                    a.nroReal = rst.Texto(QStringLiteral("CNROREAL")).trimmed();
+                    a.tipo = rst.Texto(QStringLiteral("CCODAPLICAD")).trimmed();
+                    a.emision = rst.Fields(QStringLiteral("CFECEMISION")).toDate();
+                    a.vence = rst.Fields(QStringLiteral("CFECVENC")).toDate();
+                } else {
+                    a.tipo.clear();
+                }
             }
+            (*m_aplicaciones)[clave].push_back(std::move(a));
         }
-        aplicaciones.push_back(std::move(a));
     }
-    return aplicaciones;
+    const auto f = m_aplicaciones->constFind(clavePago(
+        linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
+        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO")),
+        linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()));
+    return f == m_aplicaciones->cend() ? ninguna : f.value();
 }
 
 QString ColumnaRetenciones()

@@ -329,7 +329,7 @@ private:
     // row's own when the head row is gone).
     bool comprobantes(const Recordset &rst)
     {
-        for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(rst)) {
+        for (const SoporteBancos::Aplicacion &a : m_c.Aplicaciones(rst)) {
             const QString fila =
                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + a.codCabeza);
             const QString descripcion = tramo(fila, 1, 15);
