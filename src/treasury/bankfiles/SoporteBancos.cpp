@@ -627,8 +627,14 @@ const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
             rst,
             QStringLiteral("SELECT A.PROVEEDOR,A.CODCABEZA,A.APLICADO,A.CODAPLICAD,A.NROREAL,"
                            "A.TOTALML,A.FECEMISION,A.FECVENC,A.FECCONTAB") +
-                kConCabeza + QStringLiteral("A.FECCONTAB BETWEEN ? AND ?") + kOrdenCuenta,
-            {sinAplicar, m_pedido.desde, m_pedido.hasta}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+                kConCabeza +
+                QStringLiteral("A.FECCONTAB BETWEEN ? AND ? AND A.CODAPLICAD IN (SELECT "
+                               "DISTINCT CODIGO FROM MOVFDOSI WHERE CUENTA = ? AND FECHA "
+                               "BETWEEN ? AND ?)") +
+                kOrdenCuenta,
+            {sinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
+             m_pedido.hasta},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
         m_aplicaciones.emplace();
         for (; !rst.Eof(); rst.MoveNext()) {
             Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),

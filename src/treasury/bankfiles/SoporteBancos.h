@@ -147,7 +147,8 @@ public:
     Resultado Termino(const Contador &contador = {});
 
     // The vouchers the payment of the current line settles, in the account's key order. The
-    // supplier account's rows of the request's period are read once, on the first line that asks:
+    // supplier account's rows of the request's period under the codes of the bank account's
+    // payments are read once, on the first line that asks:
     // a payment's rows are found by its number, which no index of the account holds, so a
     // statement per line would walk the supplier's whole account each time.
     const std::vector<Aplicacion> &Aplicaciones(const Recordset &linea);
