@@ -16,12 +16,12 @@
 // instructions, 40 k of them on the line's record and its line of the control listing, which
 // the floor neither formats nor writes, besides 54 k selecting and reading the line and 51 k
 // marking it through the connection layer.
-// Two runs stay well above their floors for reads the program still makes: Sistema Siete reads
-// each order's vouchers by a statement whose "CABEZA = ? OR APLICADO = ?" walks the supplier's
-// whole account, as no index begins with the applied voucher (7 x on SQLite, 18 x on
-// PostgreSQL), and Patagonia reads every row of the month's supplier accounts, heads included
-// (twice the rows the floor reads), and counts each order's withholdings for its attached
-// certificates, which the floor does not (3.4 x and 2.1 x).
+// Two runs stay above their floors (interleaved medians on a loaded machine): Sistema Siete
+// reads each order's vouchers by a statement whose "CABEZA = ? OR APLICADO = ?" walks the
+// supplier's whole account, as no index begins with the applied voucher (7 to 25 x on SQLite,
+// 18 x on PostgreSQL: a read the floor no longer makes); Patagonia counts each order's
+// withholdings for its attached certificates and writes two files and the control listing,
+// none of which the floor does (2.8 x on SQLite, 1.8 x on PostgreSQL).
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
