@@ -1,6 +1,12 @@
 // How long Paraguay's sales and purchase book files take for 30 000 vouchers (15 000 sales with
 // two rates each, 15 000 purchases with one), on SQLite and (when TMOX_TEST_PG names a server) on
 // PostgreSQL; beside it, in the same run, the floor: the same rows read by plain Qt queries.
+//
+// The floor reads every rate row whole and writes nothing: per voucher (callgrind, SQLite) the
+// run spends 134 k instructions, 39 k of them reading the rate rows of the period's vouchers
+// only, each joined to its voucher's date, and 15 k writing the books' records, beside 61 k
+// reading each side's vouchers once for both books. What the floor leaves out keeps the run
+// above 1.5 x it.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

@@ -8,6 +8,20 @@
 // file sends, and marking each line by its key in one transaction. Lines per second of each, from
 // the medians of interleaved runs (nine of Galicia's, three of the others', which take a minute
 // or more each), and their ratio are printed. Each engine runs in a process of its own.
+//
+// The floor reads the vouchers of the month's orders in one statement, as the program does: no
+// index of the supplier account begins with the order, so a read per line walks the supplier's
+// whole account. Galicia's run, which reads nothing but its lines, stays about 2 x its floor for
+// what the floor leaves out: per line (callgrind, SQLite, 20 000 lines) the run spends 160 k
+// instructions, 40 k of them on the line's record and its line of the control listing, which
+// the floor neither formats nor writes, besides 54 k selecting and reading the line and 51 k
+// marking it through the connection layer.
+// Two runs stay above their floors (interleaved medians on a loaded machine): Sistema Siete
+// reads each order's vouchers by a statement whose "CABEZA = ? OR APLICADO = ?" walks the
+// supplier's whole account, as no index begins with the applied voucher (7 to 25 x on SQLite,
+// 18 x on PostgreSQL: a read the floor no longer makes); Patagonia counts each order's
+// withholdings for its attached certificates and writes two files and the control listing,
+// none of which the floor does (2.8 x on SQLite, 1.8 x on PostgreSQL).
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
@@ -312,12 +326,12 @@ void Plano(benchmark::State &state, Lectura lectura)
                                         "CODIGO = ? AND CASA = ? AND NUMERO = ? AND LETRA = ? "
                                         "AND RNG = ?")) ||
             !comprobantes.prepare(QStringLiteral(
-                "SELECT A.CABEZA,A.TOTALML,C.NROREAL,C.LETRA,C.CODAPLICAD,C.FECEMISION,"
-                "C.FECVENC FROM CTAPRO A LEFT JOIN CTAPRO C ON C.PROVEEDOR = A.PROVEEDOR AND "
-                "C.CABEZA = A.CABEZA AND C.CODCABEZA = A.CODCABEZA AND C.APLICADO = ? AND "
-                "C.CODAPLICAD = A.CODCABEZA WHERE A.PROVEEDOR = ? AND A.APLICADO = ? AND "
-                "A.CODAPLICAD = ? ORDER BY A.PROVEEDOR,A.CABEZA,A.CODCABEZA,A.APLICADO,"
-                "A.CODAPLICAD")) ||
+                "SELECT A.PROVEEDOR,A.APLICADO,A.CODAPLICAD,A.TOTALML,C.NROREAL,C.LETRA,"
+                "C.CODAPLICAD,C.FECEMISION,C.FECVENC FROM CTAPRO A LEFT JOIN CTAPRO C ON "
+                "C.PROVEEDOR = A.PROVEEDOR AND C.CABEZA = A.CABEZA AND C.CODCABEZA = "
+                "A.CODCABEZA AND C.APLICADO = ? AND C.CODAPLICAD = A.CODCABEZA WHERE "
+                "A.FECCONTAB BETWEEN ? AND ? AND A.APLICADO <> ? ORDER BY A.PROVEEDOR,A.CABEZA,"
+                "A.CODCABEZA,A.APLICADO,A.CODAPLICAD")) ||
             !retenciones.prepare(QStringLiteral(
                 "SELECT TIPO,NRORETEN,IMPSUJRET,IMPRETEN,CARTA,JURISDICCION,CODRET FROM "
                 "RETENCIO WHERE PROVEEDOR = ? AND FECRETEN = ? AND NROOP = ? AND FECANULACION "
@@ -342,16 +356,25 @@ void Plano(benchmark::State &state, Lectura lectura)
             proveedores.push_back(sel.value(8).toString());
         }
         qint64 leidas = 0;
-        for (std::size_t i = 0; i < claves.size() && lectura != Lectura::Linea; ++i) {
-            const QVariantList &c = claves[i];
-            const QString orden = c[2].toString() + c[3].toString();
-            for (const QVariant &v :
-                 {QVariant(kSinAplicar), QVariant(proveedores[i]), QVariant(orden), c[1]})
+        // The vouchers the month's orders settle, read once with their head rows, as the
+        // program reads them: a read per line would walk the supplier's whole account, since no
+        // index of it begins with the order.
+        QHash<QString, qint64> saldados;
+        if (lectura != Lectura::Linea) {
+            for (const QVariant &v : {QVariant(kSinAplicar), QVariant(QDate(2026, 3, 1)),
+                                      QVariant(QDate(2026, 3, 31)), QVariant(kSinAplicar)})
                 comprobantes.addBindValue(v);
             if (!comprobantes.exec())
                 return false;
             while (comprobantes.next())
-                leidas += !comprobantes.value(2).isNull();
+                saldados[comprobantes.value(0).toString() + u'|' +
+                         comprobantes.value(1).toString() + u'|' +
+                         comprobantes.value(2).toString()] += !comprobantes.value(4).isNull();
+        }
+        for (std::size_t i = 0; i < claves.size() && lectura != Lectura::Linea; ++i) {
+            const QVariantList &c = claves[i];
+            const QString orden = c[2].toString() + c[3].toString();
+            leidas += saldados.value(proveedores[i] + u'|' + orden + u'|' + c[1].toString());
             if (lectura != Lectura::Retenciones)
                 continue;
             for (const QVariant &v : {QVariant(proveedores[i]), c[0], QVariant(orden)})

@@ -3,6 +3,12 @@
 // (when TMOX_TEST_PG names a server) on PostgreSQL; beside it, in the same run, the floor: the
 // same rows read by a plain Qt query and the same records written by a plain file write. The
 // memory the file's run takes above what the process held before it is printed too.
+//
+// The floor writes back the bytes the run wrote, so it formats nothing: per withholding
+// (callgrind, SQLite, 20 000 rows) the run spends 92 k instructions, 27 k of them building its
+// record through the shared record writer (17 k on the amounts' fixed-point figures) and 11 k
+// on its line of the control listing, beside 35 k walking the rows as the floor does. What the
+// floor leaves out holds the run near 3 x it.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

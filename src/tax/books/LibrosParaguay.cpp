@@ -201,17 +201,12 @@ QString consulta(bool deProveedor)
                "CTAPROCOMP.CODIGO,CTAPROCOMP.NROREAL,CTAPROCOMP.LETRA");
 }
 
-// The vouchers of one query that the book takes, classified, into `tomados`, and in `fuera` those
-// it would take but for their code not being in the VAT book; false when the user confirmed a
-// cancel.
-bool selecciono(Libro libro, bool deProveedor, const QDate &desde, const QDate &hasta,
-                const std::function<bool()> &cancelo, std::vector<Comprobante> &tomados,
-                qint32 &fuera)
+// The vouchers of one side of the period as its query gives them, in its order; false when the
+// user confirmed a cancel. Both books take some of each side's vouchers, so each side is read
+// once a run for both.
+bool leoLado(bool deProveedor, const QDate &desde, const QDate &hasta,
+             const std::function<bool()> &cancelo, std::vector<Comprobante> &leidos)
 {
-    // Sales take the customers' vouchers that add and the suppliers' that subtract; purchases
-    // the other way round.
-    const bool ventas = libro == Libro::Ventas;
-    const QString signo = ventas != deProveedor ? QStringLiteral("+") : QStringLiteral("-");
     Recordset rst;
     RutinasBaseDatos::AbroRecordsetAsincronico(
         rst, consulta(deProveedor), QVariantList{desde, hasta}, 3, 3, *ConexionGestionData);
@@ -221,14 +216,6 @@ bool selecciono(Libro libro, bool deProveedor, const QDate &desde, const QDate &
         Comprobante c;
         c.funcion = rst.Texto(QStringLiteral("FUNCION"));
         c.numero = rst.Texto(QStringLiteral("NROREAL")).trimmed();
-        if (ventas)
-            c.numero = c.numero.rightJustified(12, u'0');
-        if (Mid(c.funcion, 60, 1).trimmed() != signo || c.numero.left(4) == QLatin1String("8888"))
-            continue;
-        if (Mid(c.funcion, 26, 1).trimmed() != QLatin1String("S")) {
-            ++fuera;
-            continue;
-        }
         c.deProveedor = deProveedor;
         c.parte = rst.Texto(QStringLiteral("PARTE")).trimmed();
         c.parteListado = rst.Texto(QStringLiteral("LISTADO")).trimmed();
@@ -252,6 +239,57 @@ bool selecciono(Libro libro, bool deProveedor, const QDate &desde, const QDate &
             c.aduanero = rst.Fields(QStringLiteral("IMPADUANERA")).toDouble();
             c.clasificacion = rst.Texto(QStringLiteral("CLASIFICACION")).trimmed();
         }
+        leidos.push_back(std::move(c));
+    }
+    return true;
+}
+
+// The customers' and the suppliers' vouchers of the period, each side read once a run.
+class Lados
+{
+public:
+    // Read on the first book's call; false when the user confirmed a cancel.
+    bool Leo(const QDate &desde, const QDate &hasta, const std::function<bool()> &cancelo)
+    {
+        if (!m_leidos)
+            m_leidos = leoLado(false, desde, hasta, cancelo, m_clientes) &&
+                       leoLado(true, desde, hasta, cancelo, m_proveedores);
+        return m_leidos;
+    }
+    const std::vector<Comprobante> &De(bool deProveedor) const
+    {
+        return deProveedor ? m_proveedores : m_clientes;
+    }
+
+private:
+    bool m_leidos = false;
+    std::vector<Comprobante> m_clientes, m_proveedores;
+};
+
+// The vouchers of one side that the book takes, classified, into `tomados`, and in `fuera` those
+// it would take but for their code not being in the VAT book; false when the user confirmed a
+// cancel.
+bool selecciono(Libro libro, const std::vector<Comprobante> &lado,
+                const std::function<bool()> &cancelo, std::vector<Comprobante> &tomados,
+                qint32 &fuera)
+{
+    const bool ventas = libro == Libro::Ventas;
+    for (const Comprobante &leido : lado) {
+        if (cancelo && cancelo())
+            return false;
+        // Sales take the customers' vouchers that add and the suppliers' that subtract;
+        // purchases the other way round.
+        const bool deProveedor = leido.deProveedor;
+        const QString signo = ventas != deProveedor ? QStringLiteral("+") : QStringLiteral("-");
+        const QString numero = ventas ? leido.numero.rightJustified(12, u'0') : leido.numero;
+        if (Mid(leido.funcion, 60, 1).trimmed() != signo || numero.left(4) == QLatin1String("8888"))
+            continue;
+        if (Mid(leido.funcion, 26, 1).trimmed() != QLatin1String("S")) {
+            ++fuera;
+            continue;
+        }
+        Comprobante c = leido;
+        c.numero = numero;
         // The identifier that classifies: an occasional supplier's own when it has one; an
         // occasional customer's own when the master has none.
         QString identificador = c.cuitMaestro;
@@ -360,24 +398,22 @@ class Corrida
 {
 public:
     Corrida(Libro libro, const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-            std::optional<Control> &control, const Tasas &tasas,
+            std::optional<Control> &control, const Tasas &tasas, const Lados &lados,
             const std::function<bool()> &cancelo, const ApoyoLibros::Avance &avance)
         : m_libro(libro), m_p(p), m_archivos(archivos), m_resumen(resumen), m_control(control),
-          m_tasas(tasas), m_cancelo(cancelo), m_avance(avance)
+          m_tasas(tasas), m_lados(lados), m_cancelo(cancelo), m_avance(avance)
     {
     }
 
     Paso Genero()
     {
-        const QDate desde(m_p.anio, m_p.mes, 1);
         const QDate hasta = RutinasGenerales::UltimoDiaMes(m_p.mes, m_p.anio);
-        // Each book reads its own side's vouchers first.
+        // Each book takes its own side's vouchers first.
         const bool primeroProveedores = m_libro == Libro::Compras;
         std::vector<Comprobante> comprobantes;
-        if (!selecciono(m_libro, primeroProveedores, desde, hasta, m_cancelo, comprobantes,
+        if (!selecciono(m_libro, m_lados.De(primeroProveedores), m_cancelo, comprobantes,
                         m_fuera) ||
-            !selecciono(m_libro, !primeroProveedores, desde, hasta, m_cancelo, comprobantes,
-                        m_fuera))
+            !selecciono(m_libro, m_lados.De(!primeroProveedores), m_cancelo, comprobantes, m_fuera))
             return Paso::Cancelado;
         std::stable_sort(
             comprobantes.begin(), comprobantes.end(),
@@ -443,7 +479,10 @@ private:
     // A voucher's date: its booking date when that falls in another month.
     static QDate fecha(const Comprobante &c)
     {
-        const QDate dia = QDate::fromString(c.clave.left(8), QStringLiteral("yyyyMMdd"));
+        // The key begins with the issue date, which is the date itself when it has one.
+        const QDate dia = c.emision.isValid()
+                              ? c.emision
+                              : QDate::fromString(c.clave.left(8), QStringLiteral("yyyyMMdd"));
         if (c.contable.isValid() &&
             (c.contable.year() != dia.year() || c.contable.month() != dia.month()))
             return c.contable;
@@ -609,6 +648,7 @@ private:
     ResumenArchivos &m_resumen;
     std::optional<Control> &m_control;
     const Tasas &m_tasas;
+    const Lados &m_lados;
     const std::function<bool()> &m_cancelo;
     const ApoyoLibros::Avance &m_avance;
     std::array<Acumulado, kGrupos.size()> m_grupos;
@@ -749,7 +789,10 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
     if (p.listado)
         control.emplace(*p.listado, p);
     bool bien = true;
-    const Tasas tasas(QDate(p.anio, p.mes, 1), RutinasGenerales::UltimoDiaMes(p.mes, p.anio));
+    const QDate desde(p.anio, p.mes, 1);
+    const QDate hasta = RutinasGenerales::UltimoDiaMes(p.mes, p.anio);
+    const Tasas tasas(desde, hasta);
+    Lados lados;
     for (const Libro libro : {Libro::Ventas, Libro::Compras}) {
         if (!(libro == Libro::Ventas ? p.ventas : p.compras))
             continue;
@@ -757,7 +800,10 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
             proceso(libro == Libro::Ventas ? QStringLiteral("Generando Soporte de Ventas")
                                            : QStringLiteral("Generando Soporte de Compras"));
         const Paso paso =
-            Corrida(libro, p, archivos, resumen, control, tasas, cancelo, avance).Genero();
+            lados.Leo(desde, hasta, cancelo)
+                ? Corrida(libro, p, archivos, resumen, control, tasas, lados, cancelo, avance)
+                      .Genero()
+                : Paso::Cancelado;
         bien = paso != Paso::Falla;
         resultado.cancelado = paso == Paso::Cancelado;
         if (paso != Paso::Sigo)

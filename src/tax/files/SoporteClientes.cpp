@@ -442,16 +442,21 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
     Recordset rst;
     if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores))
         return comprobantes;
-    const auto texto = [&rst](const char *columna) { return rst.Texto(QLatin1String(columna)); };
-    const auto numero = [&rst](const char *columna) {
-        return rst.Fields(QLatin1String(columna)).toDouble();
+    // Each column found by its name once, not for every value of every row.
+    QHash<QByteArray, int> indices;
+    for (int i = rst.FieldCount() - 1; i >= 0; --i)
+        indices.insert(rst.FieldName(i).toUpper().toLatin1(), i); // the first of a name stands
+    const auto valor = [&rst, &indices](const char *columna) {
+        return rst.Fields(indices.value(QByteArray::fromRawData(columna, qstrlen(columna)), -1));
     };
+    const auto texto = [&valor](const char *columna) { return valor(columna).toString(); };
+    const auto numero = [&valor](const char *columna) { return valor(columna).toDouble(); };
     for (; !rst.Eof(); rst.MoveNext()) {
         Comprobante c;
         c.cliente = texto("CLIENTE");
         c.nroInterno = texto("NROINTERNO");
         c.codigo = texto("CODIGO");
-        c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        c.emision = valor("FECEMISION").toDate();
         c.nroReal = texto("NROREAL");
         c.monedaOrigen = texto("MONEDAORIG");
         c.letra = texto("LETRA");
@@ -465,7 +470,7 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
         c.importes.ivaNoInscripto = numero("IVANOIT1ML");
         c.importes.percepcionIB = numero("PERCIBML");
         c.importes.percepcionIva = numero("PERCIVAML");
-        c.anulado = !rst.Fields(QStringLiteral("FECANULACION")).isNull();
+        c.anulado = !valor("FECANULACION").isNull();
         c.ingresosBrutos = texto("INGBRT");
         c.numeroCliente = texto("NUMERO");
         c.razonSocialCliente = texto("RAZONSOC");

@@ -285,8 +285,7 @@ private:
     QString regimenIIBB(const Recordset &rst, int desde) const;
 
     bool recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
-                 const QVariantList &otros = {}, const QString &distintas = {},
-                 const std::function<void(const Recordset &)> &previa = {});
+                 const QVariantList &otros = {});
     bool sigo();
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
                const std::vector<Valor> &valores);
@@ -351,27 +350,12 @@ QIODevice *Corrida::abro(const QString &nombre, bool agrego)
 // The rows of the range in the query's order, each a step of the progress and a chance to
 // cancel before it is handled; false when the run stops at a row. The rows are walked forward
 // once, one kept at a time, so a file of a million rows needs no more memory than one of a
-// hundred: a statement run meanwhile would fetch the rest of them ahead whole, so `previa` is
-// given first each distinct value of the `distintas` columns of the rows, to read what the rows
-// will look up (each coded row is then kept for the run). The progress, when shown, counts the
-// rows first.
+// hundred: a statement run meanwhile would fetch the rest of them ahead whole, so what the rows
+// look up is read before the walk. The progress, when shown, counts the rows first.
 bool Corrida::recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
-                      const QVariantList &otros, const QString &distintas,
-                      const std::function<void(const Recordset &)> &previa)
+                      const QVariantList &otros)
 {
     const QVariantList valores = QVariantList{m_pedido.desde, m_pedido.hasta} + otros;
-    if (previa) {
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst,
-                                        QStringLiteral("SELECT DISTINCT ") + distintas +
-                                            QStringLiteral(" FROM (") + consulta +
-                                            QStringLiteral(") FILAS"),
-                                        valores, 3, 3, *ConexionGestion);
-        if (ConexionGestion->Fallo())
-            return false;
-        for (; !rst.Eof(); rst.MoveNext())
-            previa(rst);
-    }
     if (m_pedido.inicioProgreso) {
         Recordset cuenta;
         RutinasBaseDatos::AbroRecordset(
@@ -939,6 +923,24 @@ bool Corrida::retencionesIIBB()
     const bool conPadrones =
         jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL");
     double total = 0;
+    // The document's kind and the VAT condition of each kind of supplier the master holds, read
+    // before the walk: the few suppliers cost less to read than a second pass over the rows
+    // to learn which kinds they name.
+    {
+        Recordset tipos;
+        RutinasBaseDatos::AbroRecordset(
+            tipos, QStringLiteral("SELECT DISTINCT CODIGOCUIT, IMPUESTO FROM PROVEEDO"), 3, 3,
+            *ConexionGestion);
+        if (ConexionGestion->Fallo())
+            return false;
+        for (; !tipos.Eof(); tipos.MoveNext()) {
+            Comprobante proveedor;
+            proveedor.codigoCuit = tipos.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+            proveedor.categoriaIva = tipos.Texto(QStringLiteral("IMPUESTO")).trimmed();
+            tipoDocumentoDe(proveedor);
+            condicionIvaDe(proveedor);
+        }
+    }
     const bool leido = recorro(
         consultaRetencionesIIBB(jurisdiccion, codigos.texto),
         [&](const Recordset &rst) {
@@ -1024,15 +1026,7 @@ bool Corrida::retencionesIIBB()
                 ++cuenta;
             return listo();
         },
-        valores, QStringLiteral("CODIGOCUIT, IMPUESTO"),
-        [](const Recordset &rst) {
-            // The document's kind and the VAT condition of each kind of supplier.
-            Comprobante proveedor;
-            proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
-            proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
-            tipoDocumentoDe(proveedor);
-            condicionIvaDe(proveedor);
-        });
+        valores);
     // The withholdings' file counts the run's records: the last of the jurisdiction's files.
     if (!leido || !control.Totales(cuentas.back(), 89, {total}, DatosGenerales.DecimalImporte))
         return false;

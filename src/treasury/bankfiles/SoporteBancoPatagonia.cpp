@@ -178,14 +178,12 @@ public:
             pago = vence.isValid() && vence > hoy ? vence : hoy.addDays(2);
         }
         QString comprobantes;
-        for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(rst))
+        for (const SoporteBancos::Aplicacion &a : m_c.Aplicaciones(rst))
             comprobantes +=
                 RutinasDorsel::FormateoNumeroComprobante(a.nroReal, DatosGenerales.PAIS) +
                 QLatin1Char(' ');
         const bool retenciones =
-            m_p.adjuntos &&
-            SoporteBancos::HayRetenciones(numero, rst.Fields(QStringLiteral("FECHA")).toDate(),
-                                          texto("CASA") + texto("NUMERO"));
+            m_p.adjuntos && rst.Fields(QStringLiteral("RETENCIONES")).toInt() > 0;
         const double importe = rst.Fields(QStringLiteral("IMPLOCAL")).toDouble();
         const double redondeado = RutinasGenerales::RedondeoImportes(importe);
         const std::optional<QByteArray> r =
@@ -374,7 +372,9 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,PROVEEDO.RAZONSOC,PROVEEDO.CUIT,"
                        "PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,PROVEEDO.CODPOSTAL,"
                        "PROVEEDO.FECINFBCO,PROVEEDO.FECMOD,PROVEEDO.CUENTA AS CUENTAP,"
-                       "PROVEEDO.FORMAPAGO"),
+                       "PROVEEDO.FORMAPAGO") +
+            (parametros.adjuntos ? QLatin1Char(',') + SoporteBancos::ColumnaRetenciones()
+                                 : QString()),
         82);
     return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }

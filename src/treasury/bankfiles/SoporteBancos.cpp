@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "CorridaEnLote.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -413,26 +414,34 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
         return Resultado::Fallido;
     }
     const QString &titulo = corrida.pedido().titulo;
-    Recordset rst;
-    corrida.Selecciono(rst, escritor.columnas, escritor.orden);
     Resultado resultado = Resultado::Hecho;
-    while (resultado == Resultado::Hecho && !rst.Eof()) {
-        const std::optional<QString> detalle = escritor.linea(rst);
-        if (!detalle) {
-            resultado = Resultado::Fallido;
-            break;
+    {
+        // The coded rows the writers look up line by line (voucher types, provinces, tax
+        // conditions, withholding regimes, document kinds) are asked of the database once a run.
+        const RutinasPemrin::FilasTablasRetenidas consultadas(
+            {QStringLiteral("SI121"), QStringLiteral("SI021P"), QStringLiteral("SI031"),
+             QStringLiteral("SI211"), QStringLiteral("SI481"), QStringLiteral("SI491"),
+             QStringLiteral("SI531")});
+        Recordset rst;
+        corrida.Selecciono(rst, escritor.columnas, escritor.orden);
+        while (resultado == Resultado::Hecho && !rst.Eof()) {
+            const std::optional<QString> detalle = escritor.linea(rst);
+            if (!detalle) {
+                resultado = Resultado::Fallido;
+                break;
+            }
+            corrida.Anoto(rst);
+            if (!escritor.listaAlCompletar && !listado.Detalle(*detalle)) {
+                resultado = Resultado::Fallido;
+                break;
+            }
+            rst.MoveNext();
+            if (escritor.preguntaPorLinea &&
+                CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
+                resultado = Resultado::Cancelado;
         }
-        corrida.Anoto(rst);
-        if (!escritor.listaAlCompletar && !listado.Detalle(*detalle)) {
-            resultado = Resultado::Fallido;
-            break;
-        }
-        rst.MoveNext();
-        if (escritor.preguntaPorLinea &&
-            CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
-            resultado = Resultado::Cancelado;
+        rst.Close();
     }
-    rst.Close();
     if (resultado == Resultado::Hecho && !escritor.preguntaPorLinea &&
         CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
         resultado = Resultado::Cancelado;
@@ -529,6 +538,27 @@ bool LeoCabeza(const Recordset &fila, Recordset &cabeza)
                cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0;
 }
 
+namespace {
+
+// The head row of the voucher each row of the supplier's account belongs to, joined to the rows
+// themselves: one statement for a payment's rows in place of a read per row. A row that is its
+// voucher's own head row finds itself, which its readers ignore.
+const QString kConCabeza = QStringLiteral(
+    ",C.CABEZA AS CCABEZA,C.NROREAL AS CNROREAL,C.LETRA AS CLETRA,C.CODAPLICAD AS CCODAPLICAD,"
+    "C.FECEMISION AS CFECEMISION,C.FECVENC AS CFECVENC FROM CTAPRO A LEFT JOIN CTAPRO C ON "
+    "C.PROVEEDOR = A.PROVEEDOR AND C.CABEZA = A.CABEZA AND C.CODCABEZA = A.CODCABEZA AND "
+    "C.APLICADO = ? AND C.CODAPLICAD = A.CODCABEZA WHERE ");
+const QString kOrdenCuenta =
+    QStringLiteral(" ORDER BY A.PROVEEDOR,A.CABEZA,A.CODCABEZA,A.APLICADO,A.CODAPLICAD");
+
+// Whether the joined head row of the current row is there.
+bool conCabeza(const Recordset &rst)
+{
+    return !rst.Fields(QStringLiteral("CCABEZA")).isNull();
+}
+
+} // namespace
+
 std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
                                                    const QString &voucher)
 {
@@ -537,25 +567,28 @@ std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, con
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
-                       "FECEMISION,FECVENC,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND "
-                       "CODAPLICAD = ? AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,"
-                       "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
-        {proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        QStringLiteral("SELECT A.APLICADO,A.NROREAL,A.LETRA,A.CODAPLICAD,A.FECEMISION,A.FECVENC,"
+                       "A.TOTALML") +
+            kConCabeza +
+            QStringLiteral("A.PROVEEDOR = ? AND A.CODAPLICAD = ? AND (A.CABEZA = ? OR "
+                           "A.APLICADO = ?)") +
+            kOrdenCuenta,
+        {sinAplicar, proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor,
+        cn.UbicacionCursor, cn);
     std::vector<ComprobantePagado> comprobantes;
     for (; !rst.Eof(); rst.MoveNext()) {
         ComprobantePagado c;
-        const Recordset *documento = &rst;
-        Recordset cabeza;
         c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != sinAplicar;
-        if (c.deOtro && LeoCabeza(rst, cabeza))
-            documento = &cabeza;
-        c.emision = documento->Fields(QStringLiteral("FECEMISION")).toDate();
-        c.vence = documento->Fields(QStringLiteral("FECVENC")).toDate();
-        c.letra = documento->Texto(QStringLiteral("LETRA"));
-        c.numero = documento->Texto(QStringLiteral("NROREAL"));
-        if (!c.deOtro || documento == &cabeza)
-            c.tipo = documento->Texto(QStringLiteral("CODAPLICAD")).trimmed();
+        const bool cabeza = c.deOtro && conCabeza(rst);
+        const auto campo = [&rst, cabeza](const QString &nombre) {
+            return rst.Fields(cabeza ? QLatin1Char('C') + nombre : nombre);
+        };
+        c.emision = campo(QStringLiteral("FECEMISION")).toDate();
+        c.vence = campo(QStringLiteral("FECVENC")).toDate();
+        c.letra = campo(QStringLiteral("LETRA")).toString();
+        c.numero = campo(QStringLiteral("NROREAL")).toString();
+        if (!c.deOtro || cabeza)
+            c.tipo = campo(QStringLiteral("CODAPLICAD")).toString().trimmed();
         c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
         const QString fila =
             c.tipo.isEmpty() ? QString()
@@ -570,56 +603,79 @@ std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, con
     return comprobantes;
 }
 
-std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
+namespace {
+
+// A payment's rows in the supplier's account go by supplier, number, voucher code and date, as
+// the engines compare texts.
+QString clavePago(const QString &proveedor, const QString &numero, const QString &codigo,
+                  const QDate &fecha)
 {
-    static const QString sinAplicar(12, QLatin1Char('0'));
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML,"
-                       "FECEMISION,FECVENC FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND "
-                       "CODAPLICAD = ? AND FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
-                       "APLICADO,CODAPLICAD"),
-        {linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
-         QString(linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))),
-         linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()},
-        cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    std::vector<Aplicacion> aplicaciones;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
-                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                     rst.Fields(QStringLiteral("TOTALML")).toDouble(),
-                     rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                     rst.Fields(QStringLiteral("FECVENC")).toDate(),
-                     rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
-        if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
-            Recordset cabeza;
-            if (LeoCabeza(rst, cabeza)) {
-                a.nroReal = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
-                a.tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-                a.emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
-                a.vence = cabeza.Fields(QStringLiteral("FECVENC")).toDate();
-            } else {
-                a.tipo.clear();
-            }
-        }
-        aplicaciones.push_back(std::move(a));
-    }
-    return aplicaciones;
+    return Dialecto::SinCaso(proveedor + QChar(0x1f) + numero + QChar(0x1f) + codigo + QChar(0x1f) +
+                             fecha.toString(Qt::ISODate));
 }
 
-bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago)
+} // namespace
+
+const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    return RutinasBaseDatos::AbroRecordset(
-               rst,
-               QStringLiteral("SELECT PROVEEDOR FROM RETENCIO WHERE PROVEEDOR = ? AND FECRETEN = ? "
-                              "AND NROOP = ?"),
-               {proveedor.trimmed(), fecha, ordenPago.trimmed()}, cn.TipoDeCursor,
-               cn.UbicacionCursor, cn) > 0;
+    static const QString sinAplicar(12, QLatin1Char('0'));
+    static const std::vector<Aplicacion> ninguna;
+    if (!m_aplicaciones) {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT A.PROVEEDOR,A.CODCABEZA,A.APLICADO,A.CODAPLICAD,A.NROREAL,"
+                           "A.TOTALML,A.FECEMISION,A.FECVENC,A.FECCONTAB") +
+                kConCabeza +
+                QStringLiteral("A.FECCONTAB BETWEEN ? AND ? AND A.CODAPLICAD IN (SELECT "
+                               "DISTINCT CODIGO FROM MOVFDOSI WHERE CUENTA = ? AND FECHA "
+                               "BETWEEN ? AND ?)") +
+                kOrdenCuenta,
+            {sinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
+             m_pedido.hasta},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        m_aplicaciones.emplace();
+        for (; !rst.Eof(); rst.MoveNext()) {
+            Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
+                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                         rst.Fields(QStringLiteral("TOTALML")).toDouble(),
+                         rst.Fields(QStringLiteral("FECEMISION")).toDate(),
+                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                         rst.Fields(QStringLiteral("FECVENC")).toDate(),
+                         rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
+            const QString clave = clavePago(rst.Texto(QStringLiteral("PROVEEDOR")),
+                                            rst.Texto(QStringLiteral("NROREAL")),
+                                            rst.Texto(QStringLiteral("CODAPLICAD")),
+                                            rst.Fields(QStringLiteral("FECCONTAB")).toDate());
+            if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
+                if (conCabeza(rst)) {
+                    a.nroReal = rst.Texto(QStringLiteral("CNROREAL")).trimmed();
+                    a.tipo = rst.Texto(QStringLiteral("CCODAPLICAD")).trimmed();
+                    a.emision = rst.Fields(QStringLiteral("CFECEMISION")).toDate();
+                    a.vence = rst.Fields(QStringLiteral("CFECVENC")).toDate();
+                } else {
+                    a.tipo.clear();
+                }
+            }
+            (*m_aplicaciones)[clave].push_back(std::move(a));
+        }
+    }
+    const auto f = m_aplicaciones->constFind(clavePago(
+        linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
+        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO")),
+        linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()));
+    return f == m_aplicaciones->cend() ? ninguna : f.value();
+}
+
+QString ColumnaRetenciones()
+{
+    return QStringLiteral("(SELECT COUNT(*) FROM RETENCIO WHERE RETENCIO.PROVEEDOR = "
+                          "MOVFDOSI.CTAASOC AND RETENCIO.FECRETEN = MOVFDOSI.FECHA AND "
+                          "RETENCIO.NROOP = ") +
+           ConexionGestion->Concatenar(QStringLiteral("MOVFDOSI.CASA"),
+                                       QStringLiteral("MOVFDOSI.NUMERO")) +
+           QStringLiteral(") AS RETENCIONES");
 }
 
 double AcumuladoRetencion(const QString &proveedor, const QDate &fecha, const QString &certificado,

@@ -6,6 +6,7 @@
 #include "ResumenArchivos.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -77,6 +78,20 @@ enum class Resultado {
     Fallido // refused, stopped or failed: no file, no mark (the user was told)
 };
 
+// A voucher the payment of a line settles, as the supplier's account applied it: the voucher's
+// number and type (those of its head row; the row's own number and no type when the head is
+// gone), and the amount applied.
+struct Aplicacion
+{
+    QString nroReal;
+    QString tipo; // empty when the head row is gone
+    double total = 0;
+    QDate emision;     // the voucher's issue date (the row's own when its head is gone)
+    QString codigo;    // the row's own voucher code (CODAPLICAD)
+    QDate vence;       // the voucher's due date (the row's own when its head is gone)
+    QString codCabeza; // the code of the voucher the row belongs to (CODCABEZA)
+};
+
 class Corrida final
 {
 public:
@@ -131,6 +146,13 @@ public:
     // fails.
     Resultado Termino(const Contador &contador = {});
 
+    // The vouchers the payment of the current line settles, in the account's key order. The
+    // supplier account's rows of the request's period under the codes of the bank account's
+    // payments are read once, on the first line that asks:
+    // a payment's rows are found by its number, which no index of the account holds, so a
+    // statement per line would walk the supplier's whole account each time.
+    const std::vector<Aplicacion> &Aplicaciones(const Recordset &linea);
+
 private:
     bool marco(clsConexion &cn, const Contador &contador);
     void desmarco(clsConexion &cn, const Contador &contador);
@@ -140,6 +162,7 @@ private:
     std::vector<ClaveLinea> m_lineas;
     std::vector<std::pair<QString, QDate>> m_proveedores;
     std::vector<std::pair<QString, QVariant>> m_informados; // supplier, FECINFBCO before
+    std::optional<QHash<QString, std::vector<Aplicacion>>> m_aplicaciones; // by payment
 };
 
 // A bank's run begun from the window's request: the request given the payment forms the bank
@@ -274,20 +297,6 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit);
 enum class Novedad { Ninguna, Alta, Cambio };
 Novedad AccionBeneficiario(const Recordset &linea, const Pedido &pedido);
 
-// A voucher the payment of a line settles, as the supplier's account applied it: the voucher's
-// number and type (those of its head row; the row's own number and no type when the head is
-// gone), and the amount applied.
-struct Aplicacion
-{
-    QString nroReal;
-    QString tipo; // empty when the head row is gone
-    double total = 0;
-    QDate emision;     // the voucher's issue date (the row's own when its head is gone)
-    QString codigo;    // the row's own voucher code (CODAPLICAD)
-    QDate vence;       // the voucher's due date (the row's own when its head is gone)
-    QString codCabeza; // the code of the voucher the row belongs to (CODCABEZA)
-};
-
 // The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,
 // CODAPLICAD, FECEMISION and FECVENC); false when it is gone.
 bool LeoCabeza(const Recordset &fila, Recordset &cabeza);
@@ -313,11 +322,10 @@ struct ComprobantePagado
 std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
                                                    const QString &voucher);
 
-// The vouchers the payment of the current line settles, in the account's key order.
-std::vector<Aplicacion> Aplicaciones(const Recordset &linea);
-
-// Whether the supplier has withholdings dated that day for that payment order.
-bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago);
+// A column of the selection (`Corrida::Selecciono`) counting, as RETENCIONES, the supplier's
+// withholdings dated the line's day for its payment order: read with the lines, where a
+// statement per line would cost the run a round trip each.
+QString ColumnaRetenciones();
 
 // The supplier's gross-income withholdings ("G") of that code not annulled, from the first day
 // of the date's month to the day before, and those of the day itself up to that certificate

@@ -250,7 +250,7 @@ private:
     bool comprobantes(const Recordset &linea)
     {
         qint64 orden = 0;
-        for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(linea)) {
+        for (const SoporteBancos::Aplicacion &a : m_c.Aplicaciones(linea)) {
             const QString descripcion = a.tipo.isEmpty() ? QString(15, u' ') : tipo(a.tipo);
             const std::optional<QByteArray> r = m_c.Registro(
                 Comprobante(),

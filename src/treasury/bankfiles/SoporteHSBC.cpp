@@ -329,7 +329,7 @@ private:
     // row's own when the head row is gone).
     bool comprobantes(const Recordset &rst)
     {
-        for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(rst)) {
+        for (const SoporteBancos::Aplicacion &a : m_c.Aplicaciones(rst)) {
             const QString fila =
                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + a.codCabeza);
             const QString descripcion = tramo(fila, 1, 15);
@@ -366,34 +366,67 @@ private:
         return escriboEnPagos(rst, Retencion(), v);
     }
 
-    // The payment order's withholdings of a kind, not annulled, with or without the vouchers
-    // they were made on.
-    void abro(Recordset &filas, const Recordset &rst, const char *tipo, bool conComprobante,
-              const QString &condicion, const QString &orden) const
+    // A withholding of the payment order, not annulled, with the number of the voucher it was
+    // made on when that voucher is in the supplier's account.
+    struct Fila
+    {
+        QString tipo, nroReten, carta, codigo, codCabeza, jurisdiccion, comprobante;
+        double abonado = 0, sujeto = 0, retenido = 0; // rounded
+        bool conImporte = false;                      // IMPRETEN present and not zero
+        bool sinCabeza = false;                       // made on no voucher
+        bool conComprobante = false;                  // its voucher found
+    };
+
+    // The order's withholdings of the kinds, in the order given: read once for the line, each
+    // kind's rows then taken from them.
+    std::vector<Fila> leo(const Recordset &rst, const QString &tipos, const QString &orden) const
     {
         clsConexion &cn = *ConexionGestion;
-        QString sql = QStringLiteral(
-            "SELECT RETENCIO.NRORETEN,RETENCIO.CARTA,RETENCIO.CODRET,RETENCIO.CODCABEZA,"
-            "RETENCIO.JURISDICCION,RETENCIO.IMPABONADO,RETENCIO.IMPSUJRET,RETENCIO.IMPRETEN");
-        if (conComprobante)
-            sql += QStringLiteral(",CTAPROCOMP.NROREAL AS NROCOMPROBANTE FROM RETENCIO,"
-                                  "CTAPROCOMP");
-        else
-            sql += QStringLiteral(" FROM RETENCIO");
-        sql += QStringLiteral(" WHERE RETENCIO.TIPO = ? AND RETENCIO.PROVEEDOR = ? AND "
-                              "RETENCIO.FECRETEN = ? AND RETENCIO.NROOP = ? AND "
-                              "RETENCIO.FECANULACION IS NULL");
-        if (conComprobante)
-            sql += QStringLiteral(" AND CTAPROCOMP.PROVEEDOR = RETENCIO.PROVEEDOR AND "
-                                  "CTAPROCOMP.NROINTERNO = RETENCIO.CABEZA AND "
-                                  "CTAPROCOMP.CODIGO = RETENCIO.CODCABEZA");
-        sql += condicion + QStringLiteral(" ORDER BY ") + orden;
+        Recordset filas;
         RutinasBaseDatos::AbroRecordset(
-            filas, sql,
-            {QLatin1String(tipo), rst.Texto(QStringLiteral("CTAASOC")).trimmed(),
+            filas,
+            QStringLiteral(
+                "SELECT RETENCIO.TIPO,RETENCIO.NRORETEN,RETENCIO.CARTA,RETENCIO.CODRET,"
+                "RETENCIO.CODCABEZA,RETENCIO.CABEZA,RETENCIO.JURISDICCION,RETENCIO.IMPABONADO,"
+                "RETENCIO.IMPSUJRET,RETENCIO.IMPRETEN,CTAPROCOMP.PROVEEDOR AS PROVCOMPROBANTE,"
+                "CTAPROCOMP.NROREAL AS NROCOMPROBANTE FROM RETENCIO LEFT JOIN CTAPROCOMP ON "
+                "CTAPROCOMP.PROVEEDOR = RETENCIO.PROVEEDOR AND CTAPROCOMP.NROINTERNO = "
+                "RETENCIO.CABEZA AND CTAPROCOMP.CODIGO = RETENCIO.CODCABEZA WHERE "
+                "RETENCIO.PROVEEDOR = ? AND RETENCIO.FECRETEN = ? AND RETENCIO.NROOP = ? AND "
+                "RETENCIO.FECANULACION IS NULL AND RETENCIO.TIPO IN (") +
+                tipos + QStringLiteral(") ORDER BY ") + orden,
+            {rst.Texto(QStringLiteral("CTAASOC")).trimmed(),
              rst.Fields(QStringLiteral("FECHA")).toDate(),
              QString(rst.Texto(QStringLiteral("CASA")) + rst.Texto(QStringLiteral("NUMERO")))},
             cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        std::vector<Fila> leidas;
+        for (; !filas.Eof(); filas.MoveNext()) {
+            const QVariant retenido = filas.Fields(QStringLiteral("IMPRETEN"));
+            leidas.push_back(
+                {filas.Texto(QStringLiteral("TIPO")).trimmed().toUpper(),
+                 filas.Texto(QStringLiteral("NRORETEN")), filas.Texto(QStringLiteral("CARTA")),
+                 filas.Texto(QStringLiteral("CODRET")), filas.Texto(QStringLiteral("CODCABEZA")),
+                 filas.Texto(QStringLiteral("JURISDICCION")),
+                 filas.Texto(QStringLiteral("NROCOMPROBANTE")), redondeo(filas, "IMPABONADO"),
+                 redondeo(filas, "IMPSUJRET"),
+                 RutinasGenerales::RedondeoImportes(retenido.toDouble()),
+                 !retenido.isNull() && retenido.toDouble() != 0,
+                 filas.Fields(QStringLiteral("CABEZA")).isNull(),
+                 !filas.Fields(QStringLiteral("PROVCOMPROBANTE")).isNull()});
+        }
+        return leidas;
+    }
+
+    // The rows of a kind, with or without their voucher found, and with an amount withheld.
+    static std::vector<const Fila *> deTipo(const std::vector<Fila> &filas, const char *tipo,
+                                            bool conComprobante, bool conImporte)
+    {
+        std::vector<const Fila *> elegidas;
+        for (const Fila &f : filas)
+            if (f.tipo == QLatin1String(tipo) && (!conComprobante || f.conComprobante) &&
+                (!conImporte || f.conImporte))
+                elegidas.push_back(&f);
+        return elegidas;
     }
 
     // The certificate of a VAT or income-tax withholding: its branch, the payment's year, and
@@ -404,35 +437,34 @@ private:
         return t.left(4) + QString::number(fecha.year()) + t.mid(6);
     }
 
-    // Rows summed with the vouchers they were made on, and the last row's certificate and code.
+    // Rows summed with the vouchers they were made on (when they were read with them), and the
+    // last row's certificate and code.
     struct Suma
     {
         double base = 0, retenido = 0;
         QStringList comprobantes;
         QString carta, codigo;
 
-        void Agrego(const Recordset &f)
+        void Agrego(const Fila &f, bool conComprobante)
         {
-            base += redondeo(f, "IMPSUJRET");
-            retenido += redondeo(f, "IMPRETEN");
-            if (f.TieneCampo(QStringLiteral("NROCOMPROBANTE")))
-                comprobantes << numeroComprobante(f.Texto(QStringLiteral("NROCOMPROBANTE")));
-            carta = f.Texto(QStringLiteral("CARTA")).trimmed();
-            codigo = f.Texto(QStringLiteral("CODCABEZA")).trimmed();
+            base += f.sujeto;
+            retenido += f.retenido;
+            if (conComprobante)
+                comprobantes << numeroComprobante(f.comprobante);
+            carta = f.carta.trimmed();
+            codigo = f.codCabeza.trimmed();
         }
     };
 
     bool retenciones(const Recordset &rst)
     {
         const QDate dia = rst.Fields(QStringLiteral("FECHA")).toDate();
-        const QString conImporte = QStringLiteral(" AND RETENCIO.IMPRETEN <> 0");
-        const QString porNumero = QStringLiteral("RETENCIO.NRORETEN");
+        const std::vector<Fila> filas = leo(rst, QStringLiteral("'I','G','S','D','N','L','T'"),
+                                            QStringLiteral("RETENCIO.TIPO,RETENCIO.NRORETEN"));
         {
-            Recordset filas;
-            abro(filas, rst, "I", true, {}, porNumero);
             Suma s;
-            for (; !filas.Eof(); filas.MoveNext())
-                s.Agrego(filas);
+            for (const Fila *f : deTipo(filas, "I", true, false))
+                s.Agrego(*f, true);
             double v1 = 0, v2 = 0;
             QString regimen, funcion;
             if (s.retenido != 0)
@@ -449,60 +481,56 @@ private:
                 return false;
         }
         {
-            Recordset filas;
-            abro(filas, rst, "G", false, {}, porNumero);
-            if (!filas.Eof() && redondeo(filas, "IMPRETEN") != 0) {
-                const QString codigo = filas.Texto(QStringLiteral("CODRET")).trimmed();
+            const std::vector<const Fila *> g = deTipo(filas, "G", false, false);
+            if (!g.empty() && g.front()->retenido != 0) {
+                const Fila &f = *g.front();
+                const QString codigo = f.codigo.trimmed();
                 const QString fila =
                     RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI491") + codigo + "1");
                 if (!fila.isEmpty() &&
                     !retencion(rst, {"G",
-                                     certificado(filas.Texto(QStringLiteral("CARTA")), dia),
+                                     certificado(f.carta, dia),
                                      QStringLiteral("Imp.Ret. Gcias"),
                                      tramo(fila, 61, 3),
                                      QStringLiteral("Comp.Ret. Gcias"),
-                                     redondeo(filas, "IMPSUJRET"),
-                                     redondeo(filas, "IMPRETEN"),
+                                     f.sujeto,
+                                     f.retenido,
                                      {{16, SoporteBancos::AcumuladoRetencion(
                                                rst.Texto(QStringLiteral("CTAASOC")), dia,
-                                               filas.Texto(QStringLiteral("NRORETEN")), codigo)}}}))
+                                               f.nroReten, codigo)}}}))
                     return false;
             }
         }
         // Social security of the general regime and of construction: the first withheld.
         const bool rg2682 = DatosGenerales.RG2682 == QLatin1String("S");
         for (const char *tipo : {"S", "D"}) {
-            Recordset filas;
-            abro(filas, rst, tipo, false, conImporte, porNumero);
-            if (filas.Eof())
+            const std::vector<const Fila *> elegidas = deTipo(filas, tipo, false, true);
+            if (elegidas.empty())
                 continue;
+            const Fila &f = *elegidas.front();
             const bool general = *tipo == 'S';
-            const double retenido = redondeo(filas, "IMPRETEN");
-            const double sujeto = redondeo(filas, "IMPSUJRET");
-            double base = sujeto, tercero = retenido;
+            double base = f.sujeto, tercero = f.retenido;
             if (general && !rg2682) {
-                base = redondeo(filas, "IMPABONADO");
-                tercero = sujeto != 0 ? sujeto : retenido;
+                base = f.abonado;
+                tercero = f.sujeto != 0 ? f.sujeto : f.retenido;
             }
             if (!retencion(rst, {"S",
-                                 filas.Texto(QStringLiteral("CARTA")).trimmed(),
+                                 f.carta.trimmed(),
                                  QStringLiteral("Imp.Ret. SUSS"),
                                  general ? QStringLiteral("740") : QStringLiteral("754"),
                                  general ? QStringLiteral("Comp.Ret. SUSS")
                                          : QStringLiteral("Comp. Ret. SUSS"),
                                  base,
-                                 retenido,
+                                 f.retenido,
                                  {{17, tercero}}}))
                 return false;
         }
         const std::pair<const char *, const char *> sumados[] = {
             {"N", "742"}, {"L", "748"}, {"T", "755"}};
         for (const auto &[tipo, regimen] : sumados) {
-            Recordset filas;
-            abro(filas, rst, tipo, true, conImporte, porNumero);
             Suma s;
-            for (; !filas.Eof(); filas.MoveNext())
-                s.Agrego(filas);
+            for (const Fila *f : deTipo(filas, tipo, true, true))
+                s.Agrego(*f, true);
             if (s.retenido != 0 &&
                 !retencion(rst, {"S",
                                  s.carta,
@@ -514,16 +542,16 @@ private:
                                  {{17, s.retenido}, {19, s.comprobantes.join(QLatin1Char('/'))}}}))
                 return false;
         }
-        return provinciales(rst, true) && provinciales(rst, false);
+        const std::vector<Fila> provincias =
+            leo(rst, QStringLiteral("'B'"),
+                QStringLiteral("RETENCIO.JURISDICCION,RETENCIO.CODRET,RETENCIO.NRORETEN"));
+        return provinciales(rst, provincias, true) && provinciales(rst, provincias, false);
     }
 
-    // Provincial withholdings summed per jurisdiction and code, each group with its own rate.
-    bool provinciales(const Recordset &rst, bool conComprobante)
+    // Provincial withholdings summed per jurisdiction and code, each group with its own rate:
+    // those made on a voucher found, or those made on none.
+    bool provinciales(const Recordset &rst, const std::vector<Fila> &filas, bool conComprobante)
     {
-        Recordset filas;
-        abro(filas, rst, "B", conComprobante,
-             conComprobante ? QString() : QStringLiteral(" AND RETENCIO.CABEZA IS NULL"),
-             QStringLiteral("RETENCIO.JURISDICCION,RETENCIO.CODRET,RETENCIO.NRORETEN"));
         Suma s;
         QString grupo;
         const auto cierro = [&]() {
@@ -543,16 +571,17 @@ private:
                                    tramo(fila, 46, 3), QStringLiteral("Comp.Ret. IIBB"), s.base,
                                    s.retenido, std::move(otros)});
         };
-        for (; !filas.Eof(); filas.MoveNext()) {
-            const QString clave = filas.Texto(QStringLiteral("JURISDICCION")).trimmed() +
-                                  filas.Texto(QStringLiteral("CODRET")).trimmed();
+        for (const Fila &f : filas) {
+            if (conComprobante ? !f.conComprobante : !f.sinCabeza)
+                continue;
+            const QString clave = f.jurisdiccion.trimmed() + f.codigo.trimmed();
             if (clave != grupo) {
                 if (!cierro())
                     return false;
                 grupo = clave;
                 s = Suma();
             }
-            s.Agrego(filas);
+            s.Agrego(f, conComprobante);
         }
         return cierro();
     }

@@ -328,8 +328,7 @@ private:
     // The vouchers the payment settles, under their header.
     bool comprobantes(const Recordset &rst, const QString &comprobante)
     {
-        const std::vector<SoporteBancos::Aplicacion> aplicaciones =
-            SoporteBancos::Aplicaciones(rst);
+        const std::vector<SoporteBancos::Aplicacion> &aplicaciones = m_c.Aplicaciones(rst);
         if (aplicaciones.empty())
             return true;
         qint64 orden = 1;

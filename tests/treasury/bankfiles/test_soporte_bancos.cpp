@@ -850,7 +850,7 @@ TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
     for (const auto &f : filas)
         inserto(QStringLiteral("INSERT INTO RETENCIO (PROVEEDOR,INTEGRANTE,TIPO,CODRET,FECRETEN,"
                                "NRORETEN,IMPRETEN,FECANULACION,NROOP) VALUES (?,?,?,?,?,?,?,?,"
-                               "'00000099')"),
+                               "'000100000099')"),
                 {QString::fromLatin1(f.proveedor), QString::fromLatin1(f.proveedor),
                  QString::fromLatin1(f.tipo), QString::fromLatin1(f.codigo), f.fecha,
                  QString::fromLatin1(f.certificado), f.importe,
@@ -864,12 +864,26 @@ TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
                                                        QStringLiteral("00000001"),
                                                        QStringLiteral("01")),
                      100);
-    EXPECT_TRUE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 9),
-                                              QStringLiteral("00000099")));
-    EXPECT_FALSE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 9),
-                                               QStringLiteral("00000098")));
-    EXPECT_FALSE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 8),
-                                               QStringLiteral("00000099")));
+    // The selection's count of the withholdings of each line's payment order, that day's: the
+    // order's on its day, not another order's that day, nor the order's on another day.
+    linea("00000099", QDate(2026, 3, 9), "0000001", "CP", 1);
+    linea("00000098", QDate(2026, 3, 9), "0000001", "CP", 1);
+    linea("00000099", QDate(2026, 3, 8), "0000001", "CP", 1);
+    Recordset rst;
+    clsConexion &cn = *ConexionGestion;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT MOVFDOSI.FECHA,MOVFDOSI.NUMERO,") +
+            SoporteBancos::ColumnaRetenciones() +
+            QStringLiteral(" FROM MOVFDOSI WHERE MOVFDOSI.NUMERO IN ('00000098','00000099') "
+                           "ORDER BY MOVFDOSI.FECHA,MOVFDOSI.NUMERO"),
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    QStringList cuentas;
+    for (; !rst.Eof(); rst.MoveNext())
+        cuentas << rst.Fields(QStringLiteral("FECHA")).toDate().toString(u"ddMM") + u' ' +
+                       rst.Texto(QStringLiteral("NUMERO")).right(2) + u' ' +
+                       rst.Texto(QStringLiteral("RETENCIONES"));
+    EXPECT_EQ(cuentas, (QStringList{"0803 99 0", "0903 98 0", "0903 99 1"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
