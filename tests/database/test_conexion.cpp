@@ -474,6 +474,31 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
                                {i + 1, valores[i]}));
     const QString sql = QStringLiteral("SELECT ABS(V) AS A FROM NUMEROS");
     cn.MostrarErrores = true;
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+
+    // On PostgreSQL a forward-only read outside a transaction is a cursor of the server, which
+    // computes its rows whole as it is declared: the open itself fails, reported once, and no
+    // row of it is read.
+    if (postgres) {
+        for (const bool conValores : {false, true}) {
+            SCOPED_TRACE(conValores ? "con valores" : "sin valores");
+            dialogos.olvido();
+            Recordset adelante;
+            EXPECT_FALSE(
+                conValores ? cn.OpenRecordset(sql + QStringLiteral(" WHERE ORDEN > ?"), {0},
+                                              adelante, 0, 2, QStringLiteral("Leo Numeros"))
+                           : cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+            EXPECT_TRUE(cn.Fallo());
+            EXPECT_TRUE(adelante.Eof());
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
+        }
+        // The session is sound after it: no cursor was left, and the next read answers.
+        EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")), 0);
+    }
+    // A read that locks its rows is no cursor's: the driver streams it, as the other engines
+    // read every forward-only read.
+    const QString streamed = postgres ? sql + QStringLiteral(" FOR SHARE") : sql;
 
     // Forward-only, the rows passed kept or let go: the rows before it are read, then the
     // failure is reported and ends them.
@@ -482,7 +507,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
         SCOPED_TRACE(soloFilaActual ? "una fila a la vez" : "filas conservadas");
         dialogos.olvido();
         Recordset adelante;
-        ASSERT_TRUE(cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+        ASSERT_TRUE(cn.OpenRecordset(streamed, adelante, 0, 2, QStringLiteral("Leo Numeros")));
         if (soloFilaActual)
             adelante.SoloFilaActual();
         leidas = 0;
@@ -520,7 +545,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     // still ends where the rows end, with its failure.
     dialogos.olvido();
     Recordset interrumpido;
-    ASSERT_TRUE(cn.OpenRecordset(sql, interrumpido, 0, 2, QStringLiteral("Leo Numeros")));
+    ASSERT_TRUE(cn.OpenRecordset(streamed, interrumpido, 0, 2, QStringLiteral("Leo Numeros")));
     EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=0")));
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     leidas = 0;
@@ -533,7 +558,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     // own: the failure is told when the walk reaches it. PostgreSQL fetches them first.
     dialogos.olvido();
     Recordset conOtraLectura;
-    ASSERT_TRUE(cn.OpenRecordset(sql, conOtraLectura, 0, 2, QStringLiteral("Leo Numeros")));
+    ASSERT_TRUE(cn.OpenRecordset(streamed, conOtraLectura, 0, 2, QStringLiteral("Leo Numeros")));
     Recordset detalle;
     EXPECT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT ORDEN FROM NUMEROS WHERE ORDEN=?"), {1},
                                  detalle, 0, 2));
@@ -547,6 +572,109 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     EXPECT_EQ(leidas, 2);
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(conOtraLectura.Fallo());
+}
+
+// On PostgreSQL a forward-only read outside a transaction comes from a cursor of the server, a
+// block of rows at a time, so that any statement may run between two blocks without the rest of
+// the rows being fetched into memory: reads of more rows than a block, walked in turns with
+// writes, lookups and transactions between them, each give all their rows in their order, and no
+// cursor is left open once a read has ended or has been let go.
+TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCursores)
+{
+    constexpr int kFilas = 4500; // more than two blocks
+    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    ASSERT_TRUE(cn.Transaction(0));
+    for (int i = 0; i < kFilas; ++i)
+        ASSERT_TRUE(cn.Execute(insercion(), {numero(i), QStringLiteral("fila")}));
+    ASSERT_TRUE(cn.Transaction(1));
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE TABLE VISTOS (NUMERO VARCHAR(10))")));
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    // The session's cursors, counted by a read whole when opened (itself no cursor).
+    const auto cursores = [&] {
+        if (!postgres)
+            return 0;
+        Recordset rst;
+        cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM pg_cursors"), rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+
+    // One read as text, the other with values, walked in turns; every few rows a write, a
+    // lookup, a transaction that commits and one that rolls back.
+    for (const bool soloFilaActual : {false, true}) {
+        SCOPED_TRACE(soloFilaActual ? "una fila a la vez" : "filas conservadas");
+        Recordset subiendo;
+        Recordset bajando;
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     subiendo, 0, 2));
+        ASSERT_TRUE(cn.OpenRecordset(
+            QStringLiteral("SELECT NUMERO, RAZONSOC FROM CLIENTES WHERE NUMERO >= ? ORDER BY "
+                           "NUMERO DESC"),
+            {numero(0)}, bajando, 0, 2));
+        if (soloFilaActual) {
+            subiendo.SoloFilaActual();
+            bajando.SoloFilaActual();
+        }
+        EXPECT_EQ(cursores(), postgres ? 2 : 0);
+        int i = 0;
+        for (; !subiendo.Eof() && !bajando.Eof(); subiendo.MoveNext(), bajando.MoveNext(), ++i) {
+            ASSERT_EQ(subiendo.Texto(QStringLiteral("NUMERO")), numero(i));
+            ASSERT_EQ(bajando.Texto(QStringLiteral("NUMERO")), numero(kFilas - 1 - i));
+            if (i % 700 != 0)
+                continue;
+            EXPECT_TRUE(
+                cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"), {numero(i)}));
+            Recordset detalle;
+            EXPECT_TRUE(
+                cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO=?"),
+                                 {numero(i)}, detalle, 3, 2));
+            ASSERT_TRUE(cn.Transaction(0));
+            EXPECT_TRUE(cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES ('x')")));
+            ASSERT_TRUE(cn.Transaction(i % 1400 == 0 ? 2 : 1));
+        }
+        EXPECT_EQ(i, kFilas);
+        EXPECT_TRUE(subiendo.Eof());
+        EXPECT_TRUE(bajando.Eof());
+        EXPECT_FALSE(subiendo.Fallo());
+        EXPECT_FALSE(bajando.Fallo());
+        EXPECT_EQ(cursores(), 0);
+    }
+
+    // A read let go before its end, and a read of fewer rows than a block, leave none open.
+    {
+        Recordset dejada;
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     dejada, 0, 2));
+        dejada.MoveNext();
+        EXPECT_EQ(cursores(), postgres ? 1 : 0);
+    }
+    EXPECT_EQ(cursores(), 0);
+    Recordset corta;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO < ?"),
+                                 {numero(3)}, corta, 0, 2));
+    EXPECT_EQ(cursores(), 0);
+    EXPECT_EQ(cn.RecordsetRecordCount(corta), 3);
+
+    // Inside a transaction the read sees the transaction's own writes, also walked with
+    // statements between its rows.
+    ASSERT_TRUE(cn.Transaction(0));
+    EXPECT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO >= ?"), {numero(10)}));
+    EXPECT_TRUE(cn.Execute(insercion(), {QStringLiteral("Z"), QStringLiteral("nuevo")}));
+    Recordset propia;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                 propia, 0, 2));
+    QStringList vistos;
+    for (; !propia.Eof(); propia.MoveNext()) {
+        vistos << propia.Texto(QStringLiteral("NUMERO"));
+        EXPECT_TRUE(
+            cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"), {vistos.last()}));
+    }
+    EXPECT_EQ(vistos.size(), 11);
+    EXPECT_EQ(vistos.last(), QStringLiteral("Z"));
+    EXPECT_FALSE(propia.Fallo());
+    ASSERT_TRUE(cn.Transaction(2));
+    EXPECT_EQ(cuento(cn), kFilas);
+    EXPECT_EQ(cursores(), 0);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
