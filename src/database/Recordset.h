@@ -22,8 +22,8 @@ class clsConexion;
 // the database changes meanwhile; forward-only cursors fetch rows as they are reached. Where the
 // engine gives a session one result at a time, whatever of a forward-only read is left is
 // fetched before the connection runs any other statement, unless the read runs as a cursor of
-// the server (PostgreSQL, outside a transaction), whose rows come a block at a time. A row that
-// the database fails to give ends the rows with the failure reported, never as their end.
+// the server (see UnSoloRecorrido), whose rows come a block at a time. A row that the database
+// fails to give ends the rows with the failure reported, never as their end.
 class Recordset final
 {
 public:
@@ -50,8 +50,13 @@ public:
     // many rows walked once keeps one row in memory instead of every row read. The rows before the
     // current one are then gone for MovePrevious, MoveFirst, bookmarks and RecordCount. Another
     // statement run on the connection meanwhile still fetches the rows left ahead of it, but for
-    // a read that runs as a cursor of the server.
+    // a read that runs as a cursor of the server (see UnSoloRecorrido).
     void SoloFilaActual() { m_soloFilaActual = true; }
+    // Asked before the open: the read is walked once, forward, as SoloFilaActual from its open.
+    // On PostgreSQL such a forward-only read outside a transaction then runs as a cursor of the
+    // server, whose rows come a block at a time: the statements run between its rows hold none
+    // of the rest in memory. Asked of every read it would cost a short one a round trip more.
+    void UnSoloRecorrido() { m_unSoloRecorrido = true; }
     void MovePrevious();
     void MoveLast();
 
@@ -160,6 +165,7 @@ private:
     std::shared_ptr<Lectura> m_lectura; // rows not yet read
     bool m_fallo = false;
     bool m_soloFilaActual = false;
+    bool m_unSoloRecorrido = false; // asked for the next open only
     qsizetype m_posicion = 0;
     bool m_abierto = false;
 

@@ -1714,6 +1714,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     if (!esSqlite())
         completoLecturas();
     limpioError();
+    const bool unSoloRecorrido = rst.m_unSoloRecorrido;
     rst.Close();
     const QString sql = SentenciaParaMotor(sentencia);
     if (cerrada(titulo, sql, valores))
@@ -1729,7 +1730,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     pedido.clase = Clase::Lectura;
     // The PostgreSQL driver streams a forward-only query row by row; rows read whole when
     // opened come cheaper in one piece, as a cursor's blocks do.
-    if (conCursor(sql, valores, cursorType))
+    if (unSoloRecorrido && conCursor(sql, valores, cursorType))
         pedido.cursor = QStringLiteral("tmox_c%1").arg(++m_contadorCursores);
     pedido.adelante = (cursorType == 0 && pedido.cursor.isEmpty()) || !esPostgres();
     pedido.entera = cursorType != 0;
@@ -1785,6 +1786,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         });
         m_lecturas.push_back(lectura);
     }
+    rst.m_soloFilaActual = unSoloRecorrido;
     rst.m_posicion = 0;
     rst.leoHasta(0);
     // Rows that failed while the recordset was being filled make the open fail (reported).

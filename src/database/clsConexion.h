@@ -413,11 +413,13 @@ private:
 
     // On PostgreSQL the session has one result at a time, and a read streamed by the driver would
     // have every row it has left fetched into memory by whatever the connection runs next (a
-    // listing's lookup of a name, say). So a forward-only read outside a transaction runs as a
-    // cursor of the server, held past the ends of the transactions that come meanwhile, whose
-    // rows come in blocks, each one held whole until it is walked: any statement may run between
-    // two blocks. A read inside a transaction, a locking read, or one that is no plain SELECT is
-    // streamed as ever.
+    // listing's lookup of a name, say). So a forward-only read outside a transaction, asked to be
+    // walked once (Recordset::UnSoloRecorrido), runs as a cursor of the server, held past the
+    // ends of the transactions that come meanwhile, whose rows come in blocks, each one held
+    // whole until it is walked: any statement may run between two blocks. A read inside a
+    // transaction (which the driver reads whole as it opens), a locking read, or one that is no
+    // plain SELECT is read as ever; so is any read not asked so, since the cursor would cost a
+    // short read one more round trip with values bound and a fifth more without.
     bool conCursor(const QString &sql, const QVariantList *valores, qint16 cursorType) const;
     // Declares the cursor of a read and fetches its first block: the query holding the block.
     std::shared_ptr<QSqlQuery> declaroCursor(const Pedido &pedido, QSqlError &error);

@@ -474,31 +474,27 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
                                {i + 1, valores[i]}));
     const QString sql = QStringLiteral("SELECT ABS(V) AS A FROM NUMEROS");
     cn.MostrarErrores = true;
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
 
-    // On PostgreSQL a forward-only read outside a transaction is a cursor of the server, which
-    // computes its rows whole as it is declared: the open itself fails, reported once, and no
-    // row of it is read.
-    if (postgres) {
+    // Asked to be walked once, on PostgreSQL the read is a cursor of the server, which computes
+    // its rows whole as it is declared: the open itself fails, reported once, and no row of it
+    // is read; nothing is left open.
+    if (GetParam() == MotorDePrueba::Postgres) {
         for (const bool conValores : {false, true}) {
             SCOPED_TRACE(conValores ? "con valores" : "sin valores");
             dialogos.olvido();
-            Recordset adelante;
-            EXPECT_FALSE(
-                conValores ? cn.OpenRecordset(sql + QStringLiteral(" WHERE ORDEN > ?"), {0},
-                                              adelante, 0, 2, QStringLiteral("Leo Numeros"))
-                           : cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+            Recordset unaVez;
+            unaVez.UnSoloRecorrido();
+            EXPECT_FALSE(conValores
+                             ? cn.OpenRecordset(sql + QStringLiteral(" WHERE ORDEN > ?"), {0},
+                                                unaVez, 0, 2, QStringLiteral("Leo Numeros"))
+                             : cn.OpenRecordset(sql, unaVez, 0, 2, QStringLiteral("Leo Numeros")));
             EXPECT_TRUE(cn.Fallo());
-            EXPECT_TRUE(adelante.Eof());
+            EXPECT_TRUE(unaVez.Eof());
             ASSERT_EQ(dialogos.mostrados().size(), 1);
             EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
         }
-        // The session is sound after it: no cursor was left, and the next read answers.
         EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")), 0);
     }
-    // A read that locks its rows is no cursor's: the driver streams it, as the other engines
-    // read every forward-only read.
-    const QString streamed = postgres ? sql + QStringLiteral(" FOR SHARE") : sql;
 
     // Forward-only, the rows passed kept or let go: the rows before it are read, then the
     // failure is reported and ends them.
@@ -507,7 +503,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
         SCOPED_TRACE(soloFilaActual ? "una fila a la vez" : "filas conservadas");
         dialogos.olvido();
         Recordset adelante;
-        ASSERT_TRUE(cn.OpenRecordset(streamed, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+        ASSERT_TRUE(cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
         if (soloFilaActual)
             adelante.SoloFilaActual();
         leidas = 0;
@@ -545,7 +541,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     // still ends where the rows end, with its failure.
     dialogos.olvido();
     Recordset interrumpido;
-    ASSERT_TRUE(cn.OpenRecordset(streamed, interrumpido, 0, 2, QStringLiteral("Leo Numeros")));
+    ASSERT_TRUE(cn.OpenRecordset(sql, interrumpido, 0, 2, QStringLiteral("Leo Numeros")));
     EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=0")));
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     leidas = 0;
@@ -558,7 +554,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     // own: the failure is told when the walk reaches it. PostgreSQL fetches them first.
     dialogos.olvido();
     Recordset conOtraLectura;
-    ASSERT_TRUE(cn.OpenRecordset(streamed, conOtraLectura, 0, 2, QStringLiteral("Leo Numeros")));
+    ASSERT_TRUE(cn.OpenRecordset(sql, conOtraLectura, 0, 2, QStringLiteral("Leo Numeros")));
     Recordset detalle;
     EXPECT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT ORDEN FROM NUMEROS WHERE ORDEN=?"), {1},
                                  detalle, 0, 2));
@@ -574,11 +570,12 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     EXPECT_TRUE(conOtraLectura.Fallo());
 }
 
-// On PostgreSQL a forward-only read outside a transaction comes from a cursor of the server, a
-// block of rows at a time, so that any statement may run between two blocks without the rest of
-// the rows being fetched into memory: reads of more rows than a block, walked in turns with
-// writes, lookups and transactions between them, each give all their rows in their order, and no
-// cursor is left open once a read has ended or has been let go.
+// A forward-only read asked to be walked once comes, on PostgreSQL outside a transaction, from a
+// cursor of the server, a block of rows at a time, so that any statement may run between two
+// blocks without the rest of the rows being fetched into memory. Reads of more rows than a
+// block, asked so or not, walked in turns with writes, lookups and transactions between them,
+// each give all their rows in their order, and no cursor is left open once a read has ended or
+// has been let go.
 TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCursores)
 {
     constexpr int kFilas = 4500; // more than two blocks
@@ -600,25 +597,27 @@ TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCur
 
     // One read as text, the other with values, walked in turns; every few rows a write, a
     // lookup, a transaction that commits and one that rolls back.
-    for (const bool soloFilaActual : {false, true}) {
-        SCOPED_TRACE(soloFilaActual ? "una fila a la vez" : "filas conservadas");
+    for (const bool unaVez : {false, true}) {
+        SCOPED_TRACE(unaVez ? "un solo recorrido" : "filas conservadas");
         Recordset subiendo;
         Recordset bajando;
+        if (unaVez) {
+            subiendo.UnSoloRecorrido();
+            bajando.UnSoloRecorrido();
+        }
         ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
                                      subiendo, 0, 2));
         ASSERT_TRUE(cn.OpenRecordset(
             QStringLiteral("SELECT NUMERO, RAZONSOC FROM CLIENTES WHERE NUMERO >= ? ORDER BY "
                            "NUMERO DESC"),
             {numero(0)}, bajando, 0, 2));
-        if (soloFilaActual) {
-            subiendo.SoloFilaActual();
-            bajando.SoloFilaActual();
-        }
-        EXPECT_EQ(cursores(), postgres ? 2 : 0);
+        EXPECT_EQ(cursores(), postgres && unaVez ? 2 : 0);
         int i = 0;
         for (; !subiendo.Eof() && !bajando.Eof(); subiendo.MoveNext(), bajando.MoveNext(), ++i) {
             ASSERT_EQ(subiendo.Texto(QStringLiteral("NUMERO")), numero(i));
             ASSERT_EQ(bajando.Texto(QStringLiteral("NUMERO")), numero(kFilas - 1 - i));
+            if (unaVez)
+                ASSERT_EQ(subiendo.RecordCount(), 1);
             if (i % 700 != 0)
                 continue;
             EXPECT_TRUE(
@@ -642,6 +641,7 @@ TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCur
     // A read let go before its end, and a read of fewer rows than a block, leave none open.
     {
         Recordset dejada;
+        dejada.UnSoloRecorrido();
         ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
                                      dejada, 0, 2));
         dejada.MoveNext();
@@ -649,10 +649,14 @@ TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCur
     }
     EXPECT_EQ(cursores(), 0);
     Recordset corta;
+    corta.UnSoloRecorrido();
     ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO < ?"),
                                  {numero(3)}, corta, 0, 2));
     EXPECT_EQ(cursores(), 0);
-    EXPECT_EQ(cn.RecordsetRecordCount(corta), 3);
+    QStringList cortas;
+    for (; !corta.Eof(); corta.MoveNext())
+        cortas << corta.Texto(QStringLiteral("NUMERO"));
+    EXPECT_EQ(cortas, (QStringList{numero(0), numero(1), numero(2)}));
 
     // Inside a transaction the read sees the transaction's own writes, also walked with
     // statements between its rows.
@@ -660,6 +664,7 @@ TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCur
     EXPECT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO >= ?"), {numero(10)}));
     EXPECT_TRUE(cn.Execute(insercion(), {QStringLiteral("Z"), QStringLiteral("nuevo")}));
     Recordset propia;
+    propia.UnSoloRecorrido();
     ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
                                  propia, 0, 2));
     QStringList vistos;

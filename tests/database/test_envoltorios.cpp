@@ -325,13 +325,10 @@ TEST_P(Envoltorios, UnaFilaQueNoLlegaDuranteLaLecturaEsFatalComoUnaLecturaFallid
             RutinasBaseDatos::EjecutoSentencia(QStringLiteral("INSERT INTO GRANDES (V) VALUES (?)"),
                                                {v}, *ConexionGestion, QStringLiteral("Crear")));
     baseIni(QStringLiteral("E-MAIL"), QStringLiteral("NULL"));
-    // On PostgreSQL a read that locks its rows is streamed, its rows fetched as the walk reaches
-    // them (a forward-only read of a server cursor would compute them whole as it opens).
-    const QString sql =
-        QStringLiteral("SELECT ABS(V) AS A FROM GRANDES") +
-        (GetParam() == MotorDePrueba::Postgres ? QStringLiteral(" FOR SHARE") : QString());
     Recordset rst;
-    ASSERT_EQ(RutinasBaseDatos::AbroRecordset(rst, sql, 0, 2, *ConexionGestion), 1);
+    ASSERT_EQ(RutinasBaseDatos::AbroRecordset(
+                  rst, QStringLiteral("SELECT ABS(V) AS A FROM GRANDES"), 0, 2, *ConexionGestion),
+              1);
     EXPECT_TRUE(finales.isEmpty());
     rst.MoveNext();
     EXPECT_TRUE(rst.Eof());
@@ -706,15 +703,15 @@ TEST_P(EnvoltoriosSinServidor, LaConexionPerdidaSeDiceUnaVezYElProgramaTermina)
     std::optional<Transaccion> transaccion;
     std::optional<Recordset> recorrido;
     const Caso casos[] = {
-        // Walked forward past its first block of rows, with a lookup between its rows: the next
-        // block cannot come.
+        // Walked once forward, as a server cursor, past its first block of rows with a lookup
+        // between its rows: the next block cannot come.
         {"una lectura a medio recorrer",
          [&] {
              recorrido.emplace();
+             recorrido->UnSoloRecorrido();
              RutinasBaseDatos::AbroRecordset(
                  *recorrido, QStringLiteral("SELECT G FROM generate_series(1, 5000) AS S(G)"), 0, 2,
                  *ConexionGestion);
-             recorrido->SoloFilaActual();
              for (int i = 0; i < 2500 && !recorrido->Eof(); ++i) {
                  recorrido->MoveNext();
                  if (i % 1000 == 0) {
@@ -725,6 +722,8 @@ TEST_P(EnvoltoriosSinServidor, LaConexionPerdidaSeDiceUnaVezYElProgramaTermina)
                  }
              }
              ASSERT_FALSE(recorrido->Eof());
+             ASSERT_EQ(
+                 CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")), 1);
          },
          [&] {
              while (!recorrido->Eof())
