@@ -37,7 +37,7 @@ Recordset::Lectura::~Lectura()
         consulta->finish();
     // Let go early (a listing cancelled): nothing is left open on the server.
     if (!cursor.isEmpty() && !vidaConexion.expired())
-        conexion->cierroCursor(cursor);
+        conexion->cierroCursor(cursor, sesion);
 }
 
 bool Recordset::Lectura::traigo(QList<QVariant> &fila)

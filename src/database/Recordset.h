@@ -108,6 +108,7 @@ private:
         // The server's cursor whose next block follows the rows of `consulta`; empty for a read
         // that has no cursor or whose cursor gave every row.
         QString cursor;
+        quint64 sesion = 0; // of the connection, when the cursor was declared
         // Fetched ahead, not yet read: empty for every read but a forward-only one left pending,
         // and an empty list allocates nothing.
         QList<QList<QVariant>> adelantadas;

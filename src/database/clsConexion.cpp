@@ -1116,10 +1116,10 @@ void clsConexion::cierroSiAgotado(const QSqlQuery &bloque, QString &cursor)
     cursor.clear();
 }
 
-void clsConexion::cierroCursor(const QString &cursor)
+void clsConexion::cierroCursor(const QString &cursor, quint64 sesion)
 {
     // A session lost or closed has no cursor left.
-    if (!cursor.isEmpty() && !m_sinServidor && State() != 0)
+    if (!cursor.isEmpty() && sesion == m_sesion && !m_sinServidor && State() != 0)
         m_cierres << cursor;
 }
 
@@ -1763,6 +1763,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     lectura->consulta = consulta;
     if (!pedido.cursor.isEmpty()) {
         lectura->cursor = pedido.cursor;
+        lectura->sesion = m_sesion;
         cierroSiAgotado(*consulta, lectura->cursor);
     }
     lectura->columnas = rst.m_estructura.count();

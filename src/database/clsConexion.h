@@ -428,9 +428,11 @@ private:
     // its block failed.
     std::shared_ptr<QSqlQuery> sigoCursor(QString &cursor, QSqlError &error, bool &informada);
     void cierroSiAgotado(const QSqlQuery &bloque, QString &cursor);
+    void cierroCursor(const QString &cursor) { cierroCursor(cursor, m_sesion); }
     // The cursor is let go with the next round trip to the server: its rows are all read, or no
     // more of them is wanted.
-    void cierroCursor(const QString &cursor);
+    // A cursor of another session (`sesion`) is gone with it.
+    void cierroCursor(const QString &cursor, quint64 sesion);
     static QString bloqueDe(const QString &cursor);
     // The values of a read's parameters as the server reads them (see valorParaMotor).
     std::vector<struct ParametroPostgres> parametrosPostgres(const QVariantList &valores) const;
