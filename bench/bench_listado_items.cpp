@@ -2,7 +2,8 @@
 // items; TMOX_BENCH_FILAS sets another count) to the program's PDF printer and to an .xlsx
 // workbook, each beside a plain walk of the same rows by the same statement in the same run:
 // the seconds of both, their ratio and the peak memory of the process. Each case runs in a
-// process of its own, so that the peak memory is that case's alone.
+// process of its own, so that the peak memory is that case's alone; argument "motor" 0 is
+// SQLite, 1 the PostgreSQL server that TMOX_TEST_PG names.
 //
 // Neither output can come near its plain walk, which reads the rows and writes nothing. Measured
 // with callgrind (instructions of the listing alone): to the workbook, over 5,000 rows, the
@@ -61,10 +62,10 @@ int filas()
 // writing into the folder given.
 struct EmpresaConFacturas
 {
-    BaseDePrueba base{MotorDePrueba::Sqlite};
+    BaseDePrueba base;
     bool lista = false;
 
-    explicit EmpresaConFacturas(const QString &carpeta)
+    EmpresaConFacturas(const QString &carpeta, MotorDePrueba motor) : base(motor)
     {
         qputenv("TMOX_REGISTRO", (carpeta + QStringLiteral("registro.ini")).toLocal8Bit());
         EmpresaActual = QStringLiteral("Medicion");
@@ -99,6 +100,7 @@ struct EmpresaConFacturas
                               {QStringLiteral("A%1").arg(a, 5, 10, QLatin1Char('0')),
                                QStringLiteral("Articulo %1").arg(a)});
         const int facturas = std::max(1, filas() / kItemsPorFactura);
+        const bool postgres = motor == MotorDePrueba::Postgres;
         for (int f = 1; f <= facturas && bien; ++f) {
             const QDate fecha(2026, 3, 1 + f % 28);
             const QString numero = QString::number(10000000 + f).rightJustified(12, u'0');
@@ -107,7 +109,8 @@ struct EmpresaConFacturas
                                "VENDEDOR,TRANSPORTE,CONDVENTA,COTIZACION,USUARIO,MONEDAORIG) "
                                "VALUES (?,'FA',?,'A',?,'V01','001','01',1,'ANA','L')"),
                 {fecha, numero, QString::number(1 + f % 100).rightJustified(7, u'0')});
-            for (int i = 1; i <= kItemsPorFactura && bien; ++i)
+            // On the server the items are written at the end by one statement: the same rows.
+            for (int i = 1; i <= kItemsPorFactura && bien && !postgres; ++i)
                 bien = cn.Execute(
                     QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
                                    "ARTICULO,BULTOS,UNIDADES,PRECIOML,TOTALML,PRECVTAML,"
@@ -116,6 +119,16 @@ struct EmpresaConFacturas
                      QStringLiteral("A%1").arg(1 + (f + i) % 50, 5, 10, QLatin1Char('0')), i,
                      10.0 * i, 8.26 * i, 1.74 * i});
         }
+        if (postgres && bien)
+            bien = cn.Execute(
+                QStringLiteral(
+                    "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,BULTOS,"
+                    "UNIDADES,PRECIOML,TOTALML,PRECVTAML,GRAVT1ML,IVAT1ML) SELECT C.FECEMISION,"
+                    "'FA',C.NROCOMP,'A',LPAD(CAST(N.I AS TEXT),4,'0'),'A' || LPAD(CAST(1 + "
+                    "(CAST(C.NROCOMP AS BIGINT) - 10000000 + N.I) % 50 AS TEXT),5,'0'),1,N.I,10,"
+                    "10.0 * N.I,11,8.26 * N.I,1.74 * N.I FROM ITCABEZA C CROSS JOIN "
+                    "generate_series(1, ?) AS N(I)"),
+                {kItemsPorFactura});
         lista = bien && t.commit();
         using RutinasImpresion::GraboRegistroImpresora;
         GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
@@ -177,10 +190,26 @@ void informo(benchmark::State &state, double listado, double plano)
     state.counters["pico_MiB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
+MotorDePrueba motorDe(benchmark::State &state)
+{
+    return state.range(0) == 0 ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
+}
+
+// The case is skipped when its engine was not asked for.
+bool sinMotor(benchmark::State &state)
+{
+    const QString no = MotorNoPedido(motorDe(state));
+    if (!no.isEmpty())
+        state.SkipWithError(no.toUtf8().constData());
+    return !no.isEmpty();
+}
+
 void ListadoItemsPdf(benchmark::State &state)
 {
+    if (sinMotor(state))
+        return;
     QTemporaryDir carpeta;
-    EmpresaConFacturas empresa(carpeta.path() + QLatin1Char('/'));
+    EmpresaConFacturas empresa(carpeta.path() + QLatin1Char('/'), motorDe(state));
     if (!empresa.lista) {
         state.SkipWithError("no se pudo preparar la empresa");
         return;
@@ -206,8 +235,10 @@ void ListadoItemsPdf(benchmark::State &state)
 
 void ListadoItemsXlsx(benchmark::State &state)
 {
+    if (sinMotor(state))
+        return;
     QTemporaryDir carpeta;
-    EmpresaConFacturas empresa(carpeta.path() + QLatin1Char('/'));
+    EmpresaConFacturas empresa(carpeta.path() + QLatin1Char('/'), motorDe(state));
     if (!empresa.lista) {
         state.SkipWithError("no se pudo preparar la empresa");
         return;
@@ -231,12 +262,23 @@ void ListadoItemsXlsx(benchmark::State &state)
     }
 }
 
-const char *const kCasos[] = {"ListadoItemsPdf", "ListadoItemsXlsx"};
+const char *const kCasos[] = {"ListadoItemsPdf/motor:0", "ListadoItemsXlsx/motor:0",
+                              "ListadoItemsPdf/motor:1", "ListadoItemsXlsx/motor:1"};
 
 } // namespace
 
-BENCHMARK(ListadoItemsPdf)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(ListadoItemsXlsx)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ListadoItemsPdf)
+    ->ArgNames({"motor"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK(ListadoItemsXlsx)
+    ->ArgNames({"motor"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 int main(int argc, char **argv)
 {

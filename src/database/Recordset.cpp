@@ -35,31 +35,43 @@ Recordset::Lectura::~Lectura()
 {
     if (consulta)
         consulta->finish();
+    // Let go early (a listing cancelled): nothing is left open on the server.
+    if (!cursor.isEmpty() && !vidaConexion.expired())
+        conexion->cierroCursor(cursor, sesion);
 }
 
 bool Recordset::Lectura::traigo(QList<QVariant> &fila)
 {
-    if (!consulta)
+    while (consulta) {
+        if (consulta->next()) {
+            fila.clear();
+            fila.reserve(columnas);
+            for (int i = 0; i < columnas; ++i)
+                comoSeEscribio(fila.emplace_back(consulta->value(i)));
+            return true;
+        }
+        QSqlError error = consulta->lastError();
+        // The query is given back at once: a prepared one serves its next run, and SQLite keeps
+        // its read snapshot only while a statement is open.
+        consulta->finish();
+        consulta.reset();
+        bool informada = false;
+        if (error.type() == QSqlError::NoError) {
+            if (cursor.isEmpty() || vidaConexion.expired())
+                return false;
+            // The block is walked: the cursor gives the next.
+            consulta = conexion->sigoCursor(cursor, error, informada);
+            if (consulta)
+                continue;
+        }
+        fallo = true;
+        if (!vidaConexion.expired()) {
+            if (!informada)
+                conexion->informoLectura(*this, error);
+            if (alFallar)
+                alFallar();
+        }
         return false;
-    if (consulta->next()) {
-        fila.clear();
-        fila.reserve(columnas);
-        for (int i = 0; i < columnas; ++i)
-            comoSeEscribio(fila.emplace_back(consulta->value(i)));
-        return true;
-    }
-    const QSqlError error = consulta->lastError();
-    // The query is given back at once: a prepared one serves its next run, and SQLite keeps its
-    // read snapshot only while a statement is open.
-    consulta->finish();
-    consulta.reset();
-    if (error.type() == QSqlError::NoError)
-        return false;
-    fallo = true;
-    if (!vidaConexion.expired()) {
-        conexion->informoLectura(*this, error);
-        if (alFallar)
-            alFallar();
     }
     return false;
 }

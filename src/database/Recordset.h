@@ -19,9 +19,11 @@ class clsConexion;
 // The rows a query answered, as the program reads them: a current row that moves, fields by
 // name or position, and (when opened as updatable) an edit or a new row that the connection
 // saves. Static cursors read every row when opened, so the rows stay as they were read however
-// the database changes meanwhile; forward-only cursors fetch rows as they are reached, and
-// whatever is left is fetched before the connection runs any other statement. A row that the
-// database fails to give ends the rows with the failure reported, never as their end.
+// the database changes meanwhile; forward-only cursors fetch rows as they are reached. Where the
+// engine gives a session one result at a time, whatever of a forward-only read is left is
+// fetched before the connection runs any other statement, unless the read runs as a cursor of
+// the server (see UnSoloRecorrido), whose rows come a block at a time. A row that the database
+// fails to give ends the rows with the failure reported, never as their end.
 class Recordset final
 {
 public:
@@ -47,8 +49,14 @@ public:
     // From now on a row passed is let go, its place taken by the next: a forward-only read of
     // many rows walked once keeps one row in memory instead of every row read. The rows before the
     // current one are then gone for MovePrevious, MoveFirst, bookmarks and RecordCount. Another
-    // statement run on the connection meanwhile still fetches the rows left ahead of it.
+    // statement run on the connection meanwhile still fetches the rows left ahead of it, but for
+    // a read that runs as a cursor of the server (see UnSoloRecorrido).
     void SoloFilaActual() { m_soloFilaActual = true; }
+    // Asked before the open: the read is walked once, forward, as SoloFilaActual from its open.
+    // On PostgreSQL such a forward-only read outside a transaction then runs as a cursor of the
+    // server, whose rows come a block at a time: the statements run between its rows hold none
+    // of the rest in memory. Asked of every read it would cost a short one a round trip more.
+    void UnSoloRecorrido() { m_unSoloRecorrido = true; }
     void MovePrevious();
     void MoveLast();
 
@@ -97,6 +105,10 @@ private:
     struct Lectura
     {
         std::shared_ptr<QSqlQuery> consulta; // none once every row is fetched
+        // The server's cursor whose next block follows the rows of `consulta`; empty for a read
+        // that has no cursor or whose cursor gave every row.
+        QString cursor;
+        quint64 sesion = 0; // of the connection, when the cursor was declared
         // Fetched ahead, not yet read: empty for every read but a forward-only one left pending,
         // and an empty list allocates nothing.
         QList<QList<QVariant>> adelantadas;
@@ -154,6 +166,7 @@ private:
     std::shared_ptr<Lectura> m_lectura; // rows not yet read
     bool m_fallo = false;
     bool m_soloFilaActual = false;
+    bool m_unSoloRecorrido = false; // asked for the next open only
     qsizetype m_posicion = 0;
     bool m_abierto = false;
 

@@ -16,6 +16,7 @@
 #include <QAtomicInteger>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -29,6 +30,7 @@
 #include <sys/vfs.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -55,6 +57,9 @@ constexpr qsizetype kMaximoConvertidas = 1024;
 constexpr QLatin1StringView kComienzoDiferido("BEGIN");
 // On PostgreSQL, the savepoint of a write apart that is not waited for (see clsConexion::Aparte).
 constexpr QLatin1StringView kPuntoAparte("SAVEPOINT tmox_aparte");
+// The rows of a server cursor fetched at a time: a listing's walk holds one block of them, and
+// a read of fewer rows costs no more round trips than one the driver streams.
+constexpr int kFilasPorBloque = 2000;
 
 // File systems that reach another computer, where SQLite's shared memory index of its
 // write-ahead log does not work.
@@ -779,7 +784,9 @@ void clsConexion::preparoPostgres()
 void clsConexion::CloseDB()
 {
     // Rows still pending are fetched while the connection is there to give them.
-    completoLecturas();
+    completoLecturas(nullptr, true);
+    // The session's end lets its cursors go.
+    m_cierres.clear();
     // The database ends an open transaction itself; the objects of this session touch nothing
     // of the next.
     ++m_sesion;
@@ -821,7 +828,7 @@ QSqlDatabase clsConexion::ConexionActiva() const
     // What its taker writes on it is never seen here.
     m_retenidas.reset();
     // Sending what is pending changes no state a caller sees, but what the server holds.
-    if (!m_diferidas.empty())
+    if (!m_diferidas.empty() || !m_cierres.isEmpty())
         const_cast<clsConexion *>(this)->envioDiferidas();
     return m_db;
 }
@@ -945,7 +952,7 @@ QString clsConexion::textoDe(const QString &sql, const QVariantList *valores) co
     return sql + QStringLiteral(" <- (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-void clsConexion::completoLecturas(const QSqlQuery *soloDe)
+void clsConexion::completoLecturas(const QSqlQuery *soloDe, bool todas)
 {
     if (m_lecturas.empty() || m_completando)
         return;
@@ -954,6 +961,18 @@ void clsConexion::completoLecturas(const QSqlQuery *soloDe)
     // the list is taken first.
     std::vector<std::weak_ptr<Recordset::Lectura>> pendientes = std::move(m_lecturas);
     m_lecturas.clear();
+    if (!todas && soloDe == nullptr) {
+        // A cursor's block is a whole result of its own: the reads walking one stay pending.
+        std::erase_if(pendientes, [this](const std::weak_ptr<Recordset::Lectura> &debil) {
+            const auto lectura = debil.lock();
+            if (!lectura || !lectura->consulta)
+                return true;
+            if (lectura->consulta->isForwardOnly())
+                return false;
+            m_lecturas.push_back(debil);
+            return true;
+        });
+    }
     if (soloDe != nullptr) {
         // The others stay pending, the ones let go since forgotten.
         for (const auto &debil : pendientes)
@@ -969,6 +988,139 @@ void clsConexion::completoLecturas(const QSqlQuery *soloDe)
         if (const auto lectura = debil.lock())
             lectura->completo();
     m_completando = false;
+}
+
+bool clsConexion::conCursor(const QString &sql, const QVariantList *valores,
+                            qint16 cursorType) const
+{
+    if (!esPostgres() || cursorType != 0 || nivelesReales() > 0 || !m_diferidas.empty())
+        return false;
+    // Only a plain SELECT can be a cursor's query; one that locks rows cannot be held past its
+    // transaction, and a text of several statements or that writes into a table is no read.
+    static const QRegularExpression consulta(QStringLiteral("^\\s*\\(*\\s*SELECT\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression excluida(
+        QStringLiteral("\\bFOR\\s+(UPDATE|SHARE|NO\\s+KEY|KEY)\\b|\\bINTO\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (sql.contains(QLatin1Char(';')) || !consulta.match(sql).hasMatch() ||
+        excluida.match(sql).hasMatch())
+        return false;
+    return valores == nullptr || ParametrosPostgresDisponibles(m_db);
+}
+
+QString clsConexion::bloqueDe(const QString &cursor)
+{
+    return QStringLiteral("FETCH FORWARD %1 FROM ").arg(kFilasPorBloque) + cursor;
+}
+
+std::vector<ParametroPostgres> clsConexion::parametrosPostgres(const QVariantList &valores) const
+{
+    std::vector<ParametroPostgres> parametros;
+    parametros.reserve(std::size_t(valores.size()));
+    for (const QVariant &valor : valores) {
+        const QVariant v = valorParaMotor(valor);
+        ParametroPostgres p;
+        if (v.isNull()) {
+            parametros.push_back(std::move(p));
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            p.valor = v.toBool() ? QByteArray("true") : QByteArray("false");
+            break;
+        case QMetaType::Double: {
+            const double d = v.toDouble();
+            p.valor = std::isnan(d)   ? QByteArray("NaN")
+                      : std::isinf(d) ? QByteArray(d > 0 ? "Infinity" : "-Infinity")
+                                      : QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+            break;
+        }
+        case QMetaType::QByteArray:
+            p.valor = v.toByteArray();
+            p.binario = true;
+            break;
+        case QMetaType::QTime:
+            p.valor = v.toTime().toString(Qt::ISODateWithMs).toUtf8();
+            break;
+        default:
+            p.valor = v.toString().toUtf8();
+            break;
+        }
+        parametros.push_back(std::move(p));
+    }
+    return parametros;
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::declaroCursor(const Pedido &pedido, QSqlError &error)
+{
+    // Held past the end of the transaction it is declared in (the statement's own, outside any
+    // of the program's): the server keeps its rows for the session until it is closed.
+    const QString declaracion = QStringLiteral("DECLARE ") + pedido.cursor +
+                                QStringLiteral(" NO SCROLL CURSOR WITH HOLD FOR ");
+    const QString bloque = bloqueDe(pedido.cursor);
+    if (pedido.valores == nullptr) {
+        // Declared and its first block fetched in one round trip.
+        const QString texto = declaracion + pedido.sql + QStringLiteral("; ") + bloque;
+        const std::shared_ptr<QSqlQuery> consulta = envioPostgres(&texto, false, false, error);
+        if (!consulta)
+            return nullptr;
+        if (consulta->nextResult())
+            return consulta;
+        // The block failed: the transaction of the declaration with it, which drops the cursor.
+        error = consulta->lastError();
+        return nullptr;
+    }
+    // The values travel bound, apart from the text, which the driver's own statements cannot
+    // carry into a declaration; the block follows, with whatever waits to be sent.
+    int marcadores = 0;
+    const QByteArray texto =
+        (declaracion + Dialecto::MarcadoresNumerados(pedido.sql, marcadores)).toUtf8();
+    if (const std::optional<QSqlError> fallo =
+            EjecutoConParametros(m_db, texto, parametrosPostgres(*pedido.valores))) {
+        error = *fallo;
+        return nullptr;
+    }
+    std::shared_ptr<QSqlQuery> consulta = envioPostgres(&bloque, false, false, error);
+    if (!consulta && !m_sinServidor && State() != 0)
+        m_cierres << pedido.cursor;
+    return consulta;
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::sigoCursor(QString &cursor, QSqlError &error,
+                                                   bool &informada)
+{
+    const Operacion operacion(*this);
+    Pedido pedido;
+    pedido.sql = bloqueDe(cursor);
+    pedido.clase = Clase::Lectura;
+    pedido.interceptable = false;
+    pedido.adelante = false;
+    std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
+    informada = m_informada;
+    if (!consulta) {
+        // A read whose rows cannot all be given is let go whole.
+        cierroCursor(cursor);
+        cursor.clear();
+        return nullptr;
+    }
+    cierroSiAgotado(*consulta, cursor);
+    return consulta;
+}
+
+void clsConexion::cierroSiAgotado(const QSqlQuery &bloque, QString &cursor)
+{
+    // A block short of its count is the last one.
+    if (bloque.size() >= kFilasPorBloque)
+        return;
+    cierroCursor(cursor);
+    cursor.clear();
+}
+
+void clsConexion::cierroCursor(const QString &cursor, quint64 sesion)
+{
+    // A session lost or closed has no cursor left.
+    if (!cursor.isEmpty() && sesion == m_sesion && !m_sinServidor && State() != 0)
+        m_cierres << cursor;
 }
 
 void clsConexion::informoLectura(const Recordset::Lectura &lectura, const QSqlError &error)
@@ -1053,6 +1205,8 @@ bool clsConexion::hayEscriturasDiferidas() const
 
 std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSqlError &error)
 {
+    if (!pedido.cursor.isEmpty())
+        return declaroCursor(pedido, error);
     QString nombre;
     if (pedido.valores != nullptr) {
         nombre = preparadaPostgres(pedido.sql, error);
@@ -1116,6 +1270,16 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
     if (sesionCortada(error)) {
         m_diferidas.clear();
         return nullptr;
+    }
+    // The cursors let go are closed first: a close is never undone by a roll back.
+    if (!m_cierres.isEmpty()) {
+        std::vector<Diferida> cierres;
+        cierres.reserve(std::size_t(m_cierres.size()));
+        for (const QString &cursor : std::as_const(m_cierres))
+            cierres.push_back({QStringLiteral("CLOSE ") + cursor, {}});
+        m_cierres.clear();
+        m_diferidas.insert(m_diferidas.begin(), std::make_move_iterator(cierres.begin()),
+                           std::make_move_iterator(cierres.end()));
     }
     auto consulta = std::make_shared<QSqlQuery>(m_db);
     if (!resguardada && m_diferidas.empty()) {
@@ -1213,7 +1377,7 @@ void clsConexion::informoDiferida(const Diferida &diferida, const ErrorBaseDatos
 bool clsConexion::envioDiferidas()
 {
     const Operacion operacion(*this);
-    if (m_diferidas.empty() || State() == 0)
+    if ((m_diferidas.empty() && m_cierres.isEmpty()) || State() == 0)
         return true;
     QSqlError error;
     m_informada = false;
@@ -1371,7 +1535,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         auto consulta = corroPostgres(pedido, error);
         // A table changed under a statement kept prepared (a column added by another
         // workstation): the statement is prepared again.
-        if (!consulta && !m_informada && pedido.valores != nullptr &&
+        if (!consulta && !m_informada && pedido.valores != nullptr && pedido.cursor.isEmpty() &&
             error.nativeErrorCode() == QLatin1String("0A000")) {
             const QString nombre = m_preparadas.take(pedido.sql).nombre;
             // Without its savepoint the transaction is spoilt already: the statement is prepared
@@ -1550,6 +1714,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     if (!esSqlite())
         completoLecturas();
     limpioError();
+    const bool unSoloRecorrido = rst.m_unSoloRecorrido;
     rst.Close();
     const QString sql = SentenciaParaMotor(sentencia);
     if (cerrada(titulo, sql, valores))
@@ -1564,8 +1729,10 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     pedido.valores = valores;
     pedido.clase = Clase::Lectura;
     // The PostgreSQL driver streams a forward-only query row by row; rows read whole when
-    // opened come cheaper in one piece.
-    pedido.adelante = cursorType == 0 || !esPostgres();
+    // opened come cheaper in one piece, as a cursor's blocks do.
+    if (unSoloRecorrido && conCursor(sql, valores, cursorType))
+        pedido.cursor = QStringLiteral("tmox_c%1").arg(++m_contadorCursores);
+    pedido.adelante = (cursorType == 0 && pedido.cursor.isEmpty()) || !esPostgres();
     pedido.entera = cursorType != 0;
     QSqlError error;
     const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
@@ -1594,6 +1761,11 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     }
     auto lectura = std::make_shared<Recordset::Lectura>();
     lectura->consulta = consulta;
+    if (!pedido.cursor.isEmpty()) {
+        lectura->cursor = pedido.cursor;
+        lectura->sesion = m_sesion;
+        cierroSiAgotado(*consulta, lectura->cursor);
+    }
     lectura->columnas = rst.m_estructura.count();
     lectura->titulo = titulo;
     lectura->sentencia = sql;
@@ -1615,6 +1787,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         });
         m_lecturas.push_back(lectura);
     }
+    rst.m_soloFilaActual = unSoloRecorrido;
     rst.m_posicion = 0;
     rst.leoHasta(0);
     // Rows that failed while the recordset was being filled make the open fail (reported).
@@ -1715,8 +1888,10 @@ clsConexion::Columnas clsConexion::columnasDe(const Pedido &pedido, const QSqlQu
         }
         return c;
     };
-    const auto preparada =
-        pedido.valores == nullptr ? m_preparadas.end() : m_preparadas.find(pedido.sql);
+    // A cursor's read is prepared by nothing kept: its columns are the ones the server gives now.
+    const auto preparada = pedido.valores == nullptr || !pedido.cursor.isEmpty()
+                               ? m_preparadas.end()
+                               : m_preparadas.find(pedido.sql);
     if (preparada == m_preparadas.end())
         return describo();
     if (!preparada->columnas || preparada->columnasAdelante != adelante) {

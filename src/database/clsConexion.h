@@ -323,7 +323,10 @@ private:
         // on PostgreSQL it travels ahead of the next statement (see Entera).
         bool sinEspera = false;
         bool entera = false; // every row read as it opens (a static cursor)
-        QString titulo;      // of its report, when it fails where it is not waited for
+        // On PostgreSQL, the server-side cursor a forward-only read runs as (see conCursor):
+        // declared, its first block of rows fetched; empty for every other statement.
+        QString cursor;
+        QString titulo; // of its report, when it fails where it is not waited for
     };
 
     QString motor() const;
@@ -401,10 +404,38 @@ private:
     QString textoDe(const QString &sql, const QVariantList *valores) const;
     bool cerrada(const QString &titulo, const QString &sql, const QVariantList *valores = nullptr);
 
-    // Fetches the rows still pending of forward-only reads on this connection; only of the ones
-    // on `soloDe` when given.
-    void completoLecturas(const QSqlQuery *soloDe = nullptr);
+    // Fetches the rows still pending of forward-only reads on this connection that the next
+    // statement would drop: those the driver streams, not a server cursor's block, which is held
+    // whole (`todas`, the connection about to close: every one); only of the ones on `soloDe`
+    // when given.
+    void completoLecturas(const QSqlQuery *soloDe = nullptr, bool todas = false);
     void informoLectura(const Recordset::Lectura &lectura, const QSqlError &error);
+
+    // On PostgreSQL the session has one result at a time, and a read streamed by the driver would
+    // have every row it has left fetched into memory by whatever the connection runs next (a
+    // listing's lookup of a name, say). So a forward-only read outside a transaction, asked to be
+    // walked once (Recordset::UnSoloRecorrido), runs as a cursor of the server, held past the
+    // ends of the transactions that come meanwhile, whose rows come in blocks, each one held
+    // whole until it is walked: any statement may run between two blocks. A read inside a
+    // transaction (which the driver reads whole as it opens), a locking read, or one that is no
+    // plain SELECT is read as ever; so is any read not asked so, since the cursor would cost a
+    // short read one more round trip with values bound and a fifth more without.
+    bool conCursor(const QString &sql, const QVariantList *valores, qint16 cursorType) const;
+    // Declares the cursor of a read and fetches its first block: the query holding the block.
+    std::shared_ptr<QSqlQuery> declaroCursor(const Pedido &pedido, QSqlError &error);
+    // The next block of a cursor's rows, or none with the error (`informada` when it was told).
+    // The cursor is let go, its name emptied, once a block shows it has no more rows, or when
+    // its block failed.
+    std::shared_ptr<QSqlQuery> sigoCursor(QString &cursor, QSqlError &error, bool &informada);
+    void cierroSiAgotado(const QSqlQuery &bloque, QString &cursor);
+    void cierroCursor(const QString &cursor) { cierroCursor(cursor, m_sesion); }
+    // The cursor is let go with the next round trip to the server: its rows are all read, or no
+    // more of them is wanted.
+    // A cursor of another session (`sesion`) is gone with it.
+    void cierroCursor(const QString &cursor, quint64 sesion);
+    static QString bloqueDe(const QString &cursor);
+    // The values of a read's parameters as the server reads them (see valorParaMotor).
+    std::vector<struct ParametroPostgres> parametrosPostgres(const QVariantList &valores) const;
 
     // Levels of transaction: the id of the level begun (0 when it could not begin), and its end.
     quint64 comienzoNivel(bool real);
@@ -510,6 +541,9 @@ private:
 
     std::vector<std::weak_ptr<Recordset::Lectura>> m_lecturas;
     bool m_completando = false;
+    // On PostgreSQL, the cursors to let go, sent ahead of the next statement (see cierroCursor).
+    QStringList m_cierres;
+    int m_contadorCursores = 0;
 
     struct Nivel
     {

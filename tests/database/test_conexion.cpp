@@ -475,6 +475,27 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     const QString sql = QStringLiteral("SELECT ABS(V) AS A FROM NUMEROS");
     cn.MostrarErrores = true;
 
+    // Asked to be walked once, on PostgreSQL the read is a cursor of the server, which computes
+    // its rows whole as it is declared: the open itself fails, reported once, and no row of it
+    // is read; nothing is left open.
+    if (GetParam() == MotorDePrueba::Postgres) {
+        for (const bool conValores : {false, true}) {
+            SCOPED_TRACE(conValores ? "con valores" : "sin valores");
+            dialogos.olvido();
+            Recordset unaVez;
+            unaVez.UnSoloRecorrido();
+            EXPECT_FALSE(conValores
+                             ? cn.OpenRecordset(sql + QStringLiteral(" WHERE ORDEN > ?"), {0},
+                                                unaVez, 0, 2, QStringLiteral("Leo Numeros"))
+                             : cn.OpenRecordset(sql, unaVez, 0, 2, QStringLiteral("Leo Numeros")));
+            EXPECT_TRUE(cn.Fallo());
+            EXPECT_TRUE(unaVez.Eof());
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
+        }
+        EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")), 0);
+    }
+
     // Forward-only, the rows passed kept or let go: the rows before it are read, then the
     // failure is reported and ends them.
     int leidas = 0;
@@ -547,6 +568,118 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     EXPECT_EQ(leidas, 2);
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(conOtraLectura.Fallo());
+}
+
+// A forward-only read asked to be walked once comes, on PostgreSQL outside a transaction, from a
+// cursor of the server, a block of rows at a time, so that any statement may run between two
+// blocks without the rest of the rows being fetched into memory. Reads of more rows than a
+// block, asked so or not, walked in turns with writes, lookups and transactions between them,
+// each give all their rows in their order, and no cursor is left open once a read has ended or
+// has been let go.
+TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCursores)
+{
+    constexpr int kFilas = 4500; // more than two blocks
+    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    ASSERT_TRUE(cn.Transaction(0));
+    for (int i = 0; i < kFilas; ++i)
+        ASSERT_TRUE(cn.Execute(insercion(), {numero(i), QStringLiteral("fila")}));
+    ASSERT_TRUE(cn.Transaction(1));
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE TABLE VISTOS (NUMERO VARCHAR(10))")));
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    // The session's cursors, counted by a read whole when opened (itself no cursor).
+    const auto cursores = [&] {
+        if (!postgres)
+            return 0;
+        Recordset rst;
+        cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM pg_cursors"), rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+
+    // One read as text, the other with values, walked in turns; every few rows a write, a
+    // lookup, a transaction that commits and one that rolls back.
+    for (const bool unaVez : {false, true}) {
+        SCOPED_TRACE(unaVez ? "un solo recorrido" : "filas conservadas");
+        Recordset subiendo;
+        Recordset bajando;
+        if (unaVez) {
+            subiendo.UnSoloRecorrido();
+            bajando.UnSoloRecorrido();
+        }
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     subiendo, 0, 2));
+        ASSERT_TRUE(cn.OpenRecordset(
+            QStringLiteral("SELECT NUMERO, RAZONSOC FROM CLIENTES WHERE NUMERO >= ? ORDER BY "
+                           "NUMERO DESC"),
+            {numero(0)}, bajando, 0, 2));
+        EXPECT_EQ(cursores(), postgres && unaVez ? 2 : 0);
+        int i = 0;
+        for (; !subiendo.Eof() && !bajando.Eof(); subiendo.MoveNext(), bajando.MoveNext(), ++i) {
+            ASSERT_EQ(subiendo.Texto(QStringLiteral("NUMERO")), numero(i));
+            ASSERT_EQ(bajando.Texto(QStringLiteral("NUMERO")), numero(kFilas - 1 - i));
+            if (unaVez)
+                ASSERT_EQ(subiendo.RecordCount(), 1);
+            if (i % 700 != 0)
+                continue;
+            EXPECT_TRUE(
+                cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"), {numero(i)}));
+            Recordset detalle;
+            EXPECT_TRUE(
+                cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO=?"),
+                                 {numero(i)}, detalle, 3, 2));
+            ASSERT_TRUE(cn.Transaction(0));
+            EXPECT_TRUE(cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES ('x')")));
+            ASSERT_TRUE(cn.Transaction(i % 1400 == 0 ? 2 : 1));
+        }
+        EXPECT_EQ(i, kFilas);
+        EXPECT_TRUE(subiendo.Eof());
+        EXPECT_TRUE(bajando.Eof());
+        EXPECT_FALSE(subiendo.Fallo());
+        EXPECT_FALSE(bajando.Fallo());
+        EXPECT_EQ(cursores(), 0);
+    }
+
+    // A read let go before its end, and a read of fewer rows than a block, leave none open.
+    {
+        Recordset dejada;
+        dejada.UnSoloRecorrido();
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     dejada, 0, 2));
+        dejada.MoveNext();
+        EXPECT_EQ(cursores(), postgres ? 1 : 0);
+    }
+    EXPECT_EQ(cursores(), 0);
+    Recordset corta;
+    corta.UnSoloRecorrido();
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO < ?"),
+                                 {numero(3)}, corta, 0, 2));
+    EXPECT_EQ(cursores(), 0);
+    QStringList cortas;
+    for (; !corta.Eof(); corta.MoveNext())
+        cortas << corta.Texto(QStringLiteral("NUMERO"));
+    EXPECT_EQ(cortas, (QStringList{numero(0), numero(1), numero(2)}));
+
+    // Inside a transaction the read sees the transaction's own writes, also walked with
+    // statements between its rows.
+    ASSERT_TRUE(cn.Transaction(0));
+    EXPECT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO >= ?"), {numero(10)}));
+    EXPECT_TRUE(cn.Execute(insercion(), {QStringLiteral("Z"), QStringLiteral("nuevo")}));
+    Recordset propia;
+    propia.UnSoloRecorrido();
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                 propia, 0, 2));
+    QStringList vistos;
+    for (; !propia.Eof(); propia.MoveNext()) {
+        vistos << propia.Texto(QStringLiteral("NUMERO"));
+        EXPECT_TRUE(
+            cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"), {vistos.last()}));
+    }
+    EXPECT_EQ(vistos.size(), 11);
+    EXPECT_EQ(vistos.last(), QStringLiteral("Z"));
+    EXPECT_FALSE(propia.Fallo());
+    ASSERT_TRUE(cn.Transaction(2));
+    EXPECT_EQ(cuento(cn), kFilas);
+    EXPECT_EQ(cursores(), 0);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)

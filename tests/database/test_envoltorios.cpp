@@ -701,7 +701,37 @@ TEST_P(EnvoltoriosSinServidor, LaConexionPerdidaSeDiceUnaVezYElProgramaTermina)
         QString titulo;
     };
     std::optional<Transaccion> transaccion;
+    std::optional<Recordset> recorrido;
     const Caso casos[] = {
+        // Walked once forward, as a server cursor, past its first block of rows with a lookup
+        // between its rows: the next block cannot come.
+        {"una lectura a medio recorrer",
+         [&] {
+             recorrido.emplace();
+             recorrido->UnSoloRecorrido();
+             RutinasBaseDatos::AbroRecordset(
+                 *recorrido, QStringLiteral("SELECT G FROM generate_series(1, 5000) AS S(G)"), 0, 2,
+                 *ConexionGestion);
+             for (int i = 0; i < 2500 && !recorrido->Eof(); ++i) {
+                 recorrido->MoveNext();
+                 if (i % 1000 == 0) {
+                     Recordset nombre;
+                     RutinasBaseDatos::AbroRecordset(nombre,
+                                                     QStringLiteral("SELECT ULTIMO FROM NUMEROS"),
+                                                     3, 2, *ConexionGestion);
+                 }
+             }
+             ASSERT_FALSE(recorrido->Eof());
+             ASSERT_EQ(
+                 CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM pg_cursors")), 1);
+         },
+         [&] {
+             while (!recorrido->Eof())
+                 recorrido->MoveNext();
+             EXPECT_TRUE(recorrido->Fallo());
+             recorrido.reset();
+         },
+         QStringLiteral("Abrir Recordset ADO")},
         {"una lectura", [] {},
          [] {
              Recordset rst;

@@ -79,13 +79,13 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
         // fault of the company's, and nothing of it has been written. Read forward only, its
         // rows come as they are walked instead of all of them at the opening; a step that reads
         // the file again for a row's own rows has the rest fetched ahead of that read.
+        // The rows are walked once: each goes as the next comes.
+        origen.UnSoloRecorrido();
         const bool leida =
             cn.OpenRecordset(paso.Sentencia(QStringLiteral("SELECT * FROM ") + paso.principal),
                              paso.valores, origen, 0, 2, m_titulo) ||
             !cn.Fallo();
         interrumpido = !leida;
-        // The rows are walked once: each goes as the next comes.
-        origen.SoloFilaActual();
         for (; leida && !origen.Eof() && !origen.Fallo(); origen.MoveNext()) {
             Sistema::DejoProcesarEventos();
             if (Detengo()) {

@@ -279,6 +279,7 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
     QVariantList valores{desde, hasta, sucursal};
     valores += orden.valores;
     Recordset rst;
+    rst.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral(
@@ -304,7 +305,6 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
             QStringLiteral(", CTACLICOMP.FECEMISION,CTACLICOMP.CODIGO,CTACLICOMP.NROREAL,"
                            "CTACLICOMP.LETRA"),
         valores, 0, 3, cn);
-    rst.SoloFilaActual();
 
     // Written under a temporary name; the file's number is taken only once every record is
     // written, so that a run stopped, cancelled or failed before uses none up.

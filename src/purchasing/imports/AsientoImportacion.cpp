@@ -424,6 +424,7 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
     };
 
     Recordset gastosLeidos;
+    gastosLeidos.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(
         gastosLeidos,
         deLasOrdenes(QStringLiteral("OIGASTOS"),
@@ -434,8 +435,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         valores, 0, 3, cn);
     if (cn.Fallo())
         return false;
-    gastosLeidos.SoloFilaActual();
     Recordset ordenes;
+    ordenes.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(
         ordenes,
         QStringLiteral(
@@ -449,8 +450,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         valores, 0, 3, cn);
     if (cn.Fallo())
         return false;
-    ordenes.SoloFilaActual();
     Recordset itemsLeidos;
+    itemsLeidos.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(
         itemsLeidos,
         deLasOrdenes(QStringLiteral("OIITEMS"),
@@ -463,7 +464,6 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         valores, 0, 3, cn);
     if (cn.Fallo())
         return false;
-    itemsLeidos.SoloFilaActual();
 
     // The account, cost centre and area read at `columna` of the row; a blank account is posted
     // to the code itself.

@@ -366,10 +366,10 @@ bool Corrida::recorro(const QString &consulta, const std::function<bool(const Re
         m_pedido.inicioProgreso(cuenta.Eof() ? 0 : cuenta.Fields(0).toInt());
     }
     Recordset rst;
+    rst.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(rst, consulta, valores, 0, 3, *ConexionGestion);
     if (ConexionGestion->Fallo())
         return false;
-    rst.SoloFilaActual();
     for (; !rst.Eof(); rst.MoveNext())
         if (!sigo() || !fila(rst))
             return false;

@@ -113,10 +113,10 @@ public:
         const QString s = lado.sentencia(valores);
         clsConexion &cn = Gestion();
         // The rows are walked once, forward: each is let go as the next comes, instead of every
-        // row of the period held at once.
+        // row of the period held at once (on the server too, the names read between them).
         Recordset filas;
+        filas.UnSoloRecorrido();
         RutinasBaseDatos::AbroRecordset(filas, s, valores, 0, cn.UbicacionCursor, cn);
-        filas.SoloFilaActual();
         for (; !filas.Eof(); filas.MoveNext()) {
             if (cancelo())
                 return false;
