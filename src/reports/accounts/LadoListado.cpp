@@ -485,9 +485,9 @@ std::vector<MovimientoCuenta> Listado::filas(const Parte &parte, const QString &
     todos += valores;
     // Read forward, each row let go once decoded: the decoded rows are what the listing keeps.
     Recordset rst;
+    rst.UnSoloRecorrido();
     clsConexion &cn = *ConexionGestion;
     RutinasBaseDatos::AbroRecordset(rst, sql, todos, 0, cn.UbicacionCursor, cn);
-    rst.SoloFilaActual();
     std::vector<MovimientoCuenta> lista;
     const MovimientoCuenta::Columnas columnas = MovimientoCuenta::Columnas::De(rst, m_p.lado);
     for (; !rst.Eof(); rst.MoveNext()) {

@@ -236,9 +236,9 @@ private:
         // Read forward, each row let go once it is a value: the values are what the listing
         // keeps, not the rows besides them.
         Recordset rst;
+        rst.UnSoloRecorrido();
         clsConexion &cn = *ConexionGestion;
         RutinasBaseDatos::AbroRecordset(rst, s, valores, 0, cn.UbicacionCursor, cn);
-        rst.SoloFilaActual();
         const bool muevo = m_p.clearing && (m_p.listado == 4 || m_p.listado == 5);
         std::vector<Valor> leidos;
         const Valor::Columnas columnas = Valor::Columnas::De(rst);
