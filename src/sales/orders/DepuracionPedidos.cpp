@@ -151,7 +151,10 @@ bool Depuro(const Modo &modo, const Pedido &p, const Avance &avance)
                           QStringLiteral(" - ") + p.numeroDesde.trimmed() + QStringLiteral(" - ") +
                           HastaNumero(p.numeroHasta);
     // One real transaction whatever the company's switch says, the tables held, so that an
-    // item written meanwhile waits and then finds its header.
+    // item written meanwhile waits and then finds its header. It is written whole or not at all:
+    // on PostgreSQL its deletes need no savepoint each, which would hold every other session of
+    // the server on the subtransactions' log while a purge of thousands of documents goes.
+    const clsConexion::Entera entera(cn);
     Transaccion t(cn);
     bool bien = t.Iniciada() &&
                 RutinasBaseDatos::SostengoTablas(

@@ -3,6 +3,7 @@
 
 #include "AvisosDeEventos.h"
 #include "Bloqueador.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "DepuracionPedidos.h"
 #include "EditFecha.h"
@@ -147,6 +148,42 @@ TEST_P(DepuracionDePedidos, UnItemQueOtroPuestoGrabaEntretantoQuedaConSuCabeza)
     EXPECT_EQ(filas(QStringLiteral("SELECT ITEM FROM PDITEMS WHERE NROPED = '000100000003'")),
               QStringList{QStringLiteral("003")});
     EXPECT_FALSE(cabezas().contains(QStringLiteral("000100000002")));
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each delete a transaction id of its own, which past 64 of them makes every other
+// session of the server look recent transactions up in the subtransactions' log while it goes.
+TEST_P(DepuracionDePedidos, UnaDepuracionLargaBorraBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kPedidos = 80;
+    for (int i = 1; i <= kPedidos; ++i) {
+        const QString numero = QStringLiteral("0002%1").arg(i, 8, 10, QLatin1Char('0'));
+        ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO,FECEMISION,"
+                               "USRANULACION) VALUES ('P','0000001','%1','02','2026-02-01','')")
+                    .arg(numero));
+        ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,BULTPED,BULTFAC,"
+                               "USRANULACION) VALUES ('P','0000001','%1','001',5,5,'')")
+                    .arg(numero));
+    }
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar borradas;
+    int vistasDelUltimo = 0;
+    DepuracionPedidos::Avance avance;
+    avance.muestro = [&](const QString &, const QString &numero) {
+        // The last document seen the second time, in the header pass: every item delete is
+        // behind it.
+        if (numero == QStringLiteral("000200000080") && ++vistasDelUltimo == 2 && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("PDITEMS"));
+    };
+    ASSERT_TRUE(DepuracionPedidos::Depuro(modo, pedido(), avance));
+    EXPECT_EQ(vistasDelUltimo, 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM PDCABEZA WHERE NROPED LIKE '0002%'")),
+              QStringList{QStringLiteral("0")});
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_GE(borradas.filas, kPedidos);
+        EXPECT_EQ(borradas.ids, 1);
+    }
 }
 
 TEST_P(DepuracionDePedidos, LaVentanaDelModoDepuraSusRangosTrasConfirmar)
