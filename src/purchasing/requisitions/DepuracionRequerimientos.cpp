@@ -34,6 +34,9 @@ bool DepuroRequerimientos(const QDate &hasta, const QString &textoFecha, const A
             avance.muestro(texto);
     };
     muestro({});
+    // Written whole or not at all: on PostgreSQL its deletes need no savepoint each, which would
+    // hold every other session of the server on the subtransactions' log while a long purge goes.
+    const clsConexion::Entera entera(cn);
     Transaccion t(cn);
     bool bien = t.Iniciada();
     // The requisitions are read inside the transaction, and their headers then deleted by the

@@ -4,6 +4,7 @@
 
 #include "AvisosDeEventos.h"
 #include "BaseDePrueba.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "DepuracionRequerimientos.h"
 #include "EditFecha.h"
@@ -123,6 +124,31 @@ TEST_P(DepuracionDeRequerimientos, LaFechaDeEmisionIgualSeDepuraYLasOrdenesConse
                   QStringList{QStringLiteral("D010000000101")});
     }
     alAvisar = {};
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each delete a transaction id of its own, which past 64 of them makes every other
+// session of the server look recent transactions up in the subtransactions' log while it goes.
+TEST_P(DepuracionDeRequerimientos, UnaDepuracionLargaBorraBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kRequerimientos = 40;
+    for (int i = 1; i <= kRequerimientos; ++i)
+        requerimiento(QByteArray::number(i).rightJustified(8, '0').constData(), "2026-01-10");
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar borradas;
+    DepuracionRequerimientos::Avance avance;
+    avance.muestro = [&](const QString &texto) {
+        // The headers come last: every item and supplier line is deleted by then.
+        if (texto == QStringLiteral("Cabezas Requerimientos") && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("REQITEMS"));
+    };
+    ASSERT_TRUE(DepuroRequerimientos(QDate(2026, 1, 31), QStringLiteral("31/01/2026"), avance));
+    EXPECT_EQ(quedan(), QStringLiteral(" |  | "));
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_EQ(borradas.filas, 2 * kRequerimientos);
+        EXPECT_EQ(borradas.ids, 1);
+    }
 }
 
 TEST_P(DepuracionDeRequerimientos, UnaDepuracionFallidaOCanceladaNoBorraNadaNiAvisa)
