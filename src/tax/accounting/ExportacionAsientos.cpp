@@ -331,6 +331,7 @@ bool Lectura::leoClientes()
                        "CLIENTES.ANEGOCIORME, CTACLICOMP.* FROM CTACLICOMP INNER JOIN CLIENTES ON "
                        "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO"),
         QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"), QStringLiteral("CLIENTE"));
+    const ModelosAsiento::ColumnasImportes columnas(rst);
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
@@ -373,7 +374,7 @@ bool Lectura::leoClientes()
         ArregloLineas extranjera = RutinasDorsel::TablaTasasVacia();
         RutinasDorsel::LeoTasasComprobante(tasas.de(deComprobante), local, extranjera);
         ModelosAsiento::ImportesComprobante(
-            rst, local, extranjera, retenciones.de(deComprobante),
+            rst, columnas, local, extranjera, retenciones.de(deComprobante),
             [&] { return percepciones.de(deComprobante); }, s);
         if (!t.efecto.isEmpty() && t.clase != QLatin1String("RC")) {
             m_netoComprobantes[0] =
@@ -430,6 +431,7 @@ bool Lectura::leoItems(bool clientes)
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, Gestion());
     rst.SoloFilaActual();
+    const ModelosAsiento::ColumnasImportes columnas(rst);
     const QString instalacion = ModelosAsiento::Instalacion();
     m_claveMayorVenta.clear();
     m_mayorVenta = 0;
@@ -479,7 +481,7 @@ bool Lectura::leoItems(bool clientes)
         if (clientes)
             ModelosAsiento::CentrosDelTercero(d);
 
-        ModelosAsiento::ImportesItem(rst, d);
+        ModelosAsiento::ImportesItem(rst, columnas, d);
         Importes &s = d.importes;
         if (clientes) {
             m_netoItems[0] = ApoyoRutinas::RedondeoML(m_netoItems[0] + (s[1] + s[2]) * t.signo);
