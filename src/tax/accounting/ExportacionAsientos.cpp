@@ -228,8 +228,8 @@ void Lectura::abroCuentaCorriente(Recordset &rst, const QString &seleccion, cons
                         QStringLiteral("CODIGO, ") + t + QStringLiteral("LETRA, ") + t +
                         QStringLiteral("NROREAL, ") + t + tercero + QStringLiteral(", ") + t +
                         QStringLiteral("NROINTERNO");
+    rst.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, Gestion());
-    rst.SoloFilaActual();
 }
 
 bool Lectura::Leo()
@@ -429,8 +429,8 @@ bool Lectura::leoItems(bool clientes)
            QStringLiteral(" ORDER BY ITCABEZA.FECEMISION, ITCABEZA.CODMOV, ITCABEZA.NROCOMP, "
                           "ITCABEZA.LETRA, ITITEMS.ITEM");
     Recordset rst;
+    rst.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, Gestion());
-    rst.SoloFilaActual();
     const ModelosAsiento::ColumnasImportes columnas(rst);
     const QString instalacion = ModelosAsiento::Instalacion();
     m_claveMayorVenta.clear();
