@@ -70,6 +70,9 @@ public:
     int FieldCount() const { return m_estructura.count(); }
     QString FieldName(int indice) const { return nombres().value(indice); }
     bool TieneCampo(const QString &nombre) const { return indiceDe(nombre) >= 0; }
+    // The position of the field that Fields(nombre) reads; -1 when there is none. A long walk
+    // that reads the same fields of every row finds them once and reads them by position.
+    int Indice(const QString &nombre) const { return indiceDe(nombre); }
 
     // The value of the current row (of the row being edited or added, while one is); an
     // invalid value when there is no current row or no such field.

@@ -30,19 +30,20 @@ constexpr int kLargoCuenta = 12;
 
 // The slots that voucher and item rows both hold, each from its column ending in "ML" and its
 // foreign twin from the one ending in "ME".
-void leoColumnas(const Recordset &rst, Importes &s)
+constexpr struct
 {
-    const struct
-    {
-        int casilla;
-        const char *columna;
-    } columnas[] = {{1, "GRAVT1"},  {2, "NOGRAVT1"}, {3, "IVAT1"},   {4, "IVANOIT1"},
-                    {9, "IMPINT"},  {10, "PERCIVA"}, {12, "PERCIB"}, {13, "TOTAL"},
-                    {14, "RECFIN"}, {15, "DESCART"}, {16, "BONIFIC"}};
-    for (const auto &c : columnas)
-        for (const auto &[desde, moneda] : {std::pair{0, "ML"}, std::pair{kME, "ME"}})
-            s[std::size_t(c.casilla + desde)] =
-                rst.Fields(QLatin1String(c.columna) + QLatin1String(moneda)).toDouble();
+    int casilla;
+    const char *columna;
+} kColumnasMontos[] = {{1, "GRAVT1"},  {2, "NOGRAVT1"}, {3, "IVAT1"},   {4, "IVANOIT1"},
+                       {9, "IMPINT"},  {10, "PERCIVA"}, {12, "PERCIB"}, {13, "TOTAL"},
+                       {14, "RECFIN"}, {15, "DESCART"}, {16, "BONIFIC"}};
+
+void leoColumnas(const Recordset &rst, const ColumnasImportes &columnas, Importes &s)
+{
+    std::size_t n = 0;
+    for (const auto &c : kColumnasMontos)
+        for (const int desde : {0, kME})
+            s[std::size_t(c.casilla + desde)] = rst.Fields(columnas.montos[n++]).toDouble();
 }
 
 double numeroColumna(const Recordset &rst, const QString &columna)
@@ -79,6 +80,21 @@ void importesLista(const Documento &f, const QString &lista, double &ml, double 
 }
 
 } // namespace
+
+ColumnasImportes::ColumnasImportes(const Recordset &rst)
+{
+    std::size_t n = 0;
+    for (const auto &c : kColumnasMontos)
+        for (const char *moneda : {"ML", "ME"})
+            montos[n++] = rst.Indice(QLatin1String(c.columna) + QLatin1String(moneda));
+    cotizacion = rst.Indice(QStringLiteral("COTIZACION"));
+    unidades = rst.Indice(QStringLiteral("UNIDADES"));
+    pppML = rst.Indice(QStringLiteral("PPPML"));
+    pucML = rst.Indice(QStringLiteral("PUCML"));
+    pppME = rst.Indice(QStringLiteral("PPPME"));
+    pucME = rst.Indice(QStringLiteral("PUCME"));
+    tasa = rst.Indice(QStringLiteral("TASA"));
+}
 
 QString Instalacion()
 {
@@ -234,8 +250,17 @@ void ImportesComprobante(const Recordset &comp, const ArregloLineas &local,
                          const ArregloLineas &extranjera, TramoRecordset retenciones,
                          const std::function<TramoRecordset()> &percepciones, Importes &s)
 {
+    ImportesComprobante(comp, ColumnasImportes(comp), local, extranjera, retenciones, percepciones,
+                        s);
+}
+
+void ImportesComprobante(const Recordset &comp, const ColumnasImportes &columnas,
+                         const ArregloLineas &local, const ArregloLineas &extranjera,
+                         TramoRecordset retenciones,
+                         const std::function<TramoRecordset()> &percepciones, Importes &s)
+{
     Recordset &ret = retenciones.rst;
-    leoColumnas(comp, s);
+    leoColumnas(comp, columnas, s);
 
     for (qint16 tasa = 1; tasa <= 4; ++tasa) {
         const struct
@@ -280,7 +305,7 @@ void ImportesComprobante(const Recordset &comp, const ArregloLineas &local,
 
     // The total net of retentions, and the retentions in foreign currency at the voucher's rate.
     static constexpr int deRetenciones[] = {17, 18, 19, 22, 23, 24, 25, 34, 35, 36};
-    const double cotizacion = numeroColumna(comp, QStringLiteral("COTIZACION"));
+    const double cotizacion = comp.Fields(columnas.cotizacion).toDouble();
     double neto = s[13];
     double netoME = s[13 + kME];
     for (int r : deRetenciones) {
@@ -313,14 +338,20 @@ void ImportesComprobante(const Recordset &comp, const ArregloLineas &local,
 
 void ImportesItem(const Recordset &it, Documento &f)
 {
+    ImportesItem(it, ColumnasImportes(it), f);
+}
+
+void ImportesItem(const Recordset &it, const ColumnasImportes &columnas, Documento &f)
+{
     Importes &s = f.importes;
     s = {};
-    leoColumnas(it, s);
-    const double unidades = numeroColumna(it, QStringLiteral("UNIDADES"));
-    s[20] = ApoyoRutinas::RedondeoML(unidades * numeroColumna(it, QStringLiteral("PPPML")));
-    s[21] = ApoyoRutinas::RedondeoML(unidades * numeroColumna(it, QStringLiteral("PUCML")));
-    s[20 + kME] = RedondeoDosDecimales(unidades * numeroColumna(it, QStringLiteral("PPPME")));
-    s[21 + kME] = RedondeoDosDecimales(unidades * numeroColumna(it, QStringLiteral("PUCME")));
+    leoColumnas(it, columnas, s);
+    const auto de = [&it](int columna) { return it.Fields(columna).toDouble(); };
+    const double unidades = de(columnas.unidades);
+    s[20] = ApoyoRutinas::RedondeoML(unidades * de(columnas.pppML));
+    s[21] = ApoyoRutinas::RedondeoML(unidades * de(columnas.pucML));
+    s[20 + kME] = RedondeoDosDecimales(unidades * de(columnas.pppME));
+    s[21 + kME] = RedondeoDosDecimales(unidades * de(columnas.pucME));
 
     if (Instalacion() == QLatin1String("QUIB")) {
         const auto resto = [&](const QString &m) {
@@ -334,7 +365,7 @@ void ImportesItem(const Recordset &it, Documento &f)
         s[std::size_t(destino + kME)] = resto(QStringLiteral("ME"));
     }
 
-    const QString tasa = it.Texto(QStringLiteral("TASA")).trimmed();
+    const QString tasa = it.Fields(columnas.tasa).toString().trimmed();
     const int desplazamiento = tasa == QLatin1String("2")   ? 1
                                : tasa == QLatin1String("3") ? 2
                                : tasa == QLatin1String("4") ? 3

@@ -86,6 +86,21 @@ void CentrosDelTercero(Documento &d);
 // first "&" left the code's last character.
 QString ConMascaras(QString clave, int desde, const Documento &d);
 
+// Where a read of vouchers or goods items holds the columns their slots are taken from (-1 for
+// a column it has none of), found once for the read: a long walk then reads them by position
+// instead of by name, column by column, row by row. The installations' own columns are still
+// read by name.
+struct ColumnasImportes
+{
+    explicit ColumnasImportes(const Recordset &rst);
+
+    // The columns of the slots that voucher and item rows both hold, each local one followed by
+    // its foreign twin.
+    std::array<int, 22> montos{};
+    int cotizacion = -1;
+    int unidades = -1, pppML = -1, pucML = -1, pppME = -1, pucME = -1, tasa = -1;
+};
+
 // The slots of a customer voucher from its row (every CTACLICOMP column), its rate lines,
 // retentions and perceptions, with the installation variants.
 void ImportesComprobante(const Recordset &comp, const QString &cliente, const QString &nroInterno,
@@ -97,10 +112,16 @@ void ImportesComprobante(const Recordset &comp, const ArregloLineas &local,
                          const ArregloLineas &extranjera, RutinasDorsel::TramoRecordset retenciones,
                          const std::function<RutinasDorsel::TramoRecordset()> &percepciones,
                          Importes &s);
+void ImportesComprobante(const Recordset &comp, const ColumnasImportes &columnas,
+                         const ArregloLineas &local, const ArregloLineas &extranjera,
+                         RutinasDorsel::TramoRecordset retenciones,
+                         const std::function<RutinasDorsel::TramoRecordset()> &percepciones,
+                         Importes &s);
 
 // The slots of one goods item (every ITITEMS column, and CONDVENTA), its rate slot t from TASA;
 // also the sale condition's account of installation GOPV.
 void ImportesItem(const Recordset &it, Documento &d);
+void ImportesItem(const Recordset &it, const ColumnasImportes &columnas, Documento &d);
 
 // One line of an entry being gathered.
 struct Renglon

@@ -150,8 +150,8 @@ Lectura::Lectura(const Pedido &pedido, Sigo sigo, LineaInmediata inmediata)
 
 const Lectura::Tipo &Lectura::tipo(const QString &codigo)
 {
-    if (m_tipo && codigo == m_codigoTipo)
-        return *m_tipo;
+    if (const auto leido = m_tipos.find(codigo); leido != m_tipos.end())
+        return *leido->second;
     const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo);
     const QString fila = f.leftJustified(100);
     auto t = std::make_unique<Tipo>();
@@ -171,9 +171,15 @@ const Lectura::Tipo &Lectura::tipo(const QString &codigo)
     t->conSigno = !f.isEmpty() && signo != QLatin1Char(' ');
     t->signo = signo == QLatin1Char('-') ? -1 : signo == QLatin1Char('+') ? 1 : 0;
     t->cuentaDefecto = fila.mid(70, kLargoCuenta).trimmed();
-    m_codigoTipo = codigo;
-    m_tipo = std::move(t);
-    return *m_tipo;
+    return *m_tipos.emplace(codigo, std::move(t)).first->second;
+}
+
+const QStringList &Lectura::filasModelo(const QString &modelo)
+{
+    auto leidas = m_modelos.find(modelo);
+    if (leidas == m_modelos.end())
+        leidas = m_modelos.emplace(modelo, ModelosAsiento::FilasModelo(modelo)).first;
+    return leidas->second;
 }
 
 const Lectura::Tipo *Lectura::participa(const QString &numero, const QString &codigo, QChar lado)
@@ -222,7 +228,8 @@ void Lectura::abroCuentaCorriente(Recordset &rst, const QString &seleccion, cons
                         QStringLiteral("CODIGO, ") + t + QStringLiteral("LETRA, ") + t +
                         QStringLiteral("NROREAL, ") + t + tercero + QStringLiteral(", ") + t +
                         QStringLiteral("NROINTERNO");
-    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 3, 3, Gestion());
+    rst.UnSoloRecorrido();
+    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, Gestion());
 }
 
 bool Lectura::Leo()
@@ -230,6 +237,10 @@ bool Lectura::Leo()
     // No code chosen matches no document.
     if (m_pedido.codigos.isEmpty())
         return true;
+    // The chosen codes' types and models read up front: a document is of one of them.
+    for (const QString &codigo : std::as_const(m_pedido.codigos))
+        if (const Tipo &t = tipo(codigo); !t.modelo.trimmed().isEmpty())
+            filasModelo(t.modelo);
     switch (m_pedido.lado) {
     case Lado::Clientes:
         return leoClientes() && leoItems(true);
@@ -252,11 +263,7 @@ bool Lectura::aplicoModelo(const QString &modelo, const Documento &d, const QStr
                            const QString &tercero, const QString &nombre, const QDate &fecha,
                            bool &escribio)
 {
-    if (modelo != m_modeloAbierto || m_filasModelo.isEmpty()) {
-        m_filasModelo = ModelosAsiento::FilasModelo(modelo);
-        m_modeloAbierto = modelo;
-    }
-    for (const QString &fila : std::as_const(m_filasModelo)) {
+    for (const QString &fila : filasModelo(modelo)) {
         if (!m_sigo())
             return false;
         std::optional<ModelosAsiento::LineaModelo> l = ModelosAsiento::LineaDeFila(fila, d);
@@ -281,20 +288,9 @@ bool Lectura::aplicoModelo(const QString &modelo, const Documento &d, const QStr
 
 bool Lectura::leoClientes()
 {
-    Recordset rst;
-    abroCuentaCorriente(
-        rst,
-        QStringLiteral("SELECT CLIENTES.RAZONSOC, CLIENTES.IMPUTACML, CLIENTES.IMPUTACME, "
-                       "CLIENTES.CCOSTOSML, CLIENTES.CCOSTOSME, CLIENTES.ANEGOCIOML, "
-                       "CLIENTES.ANEGOCIOME, CLIENTES.IMPUTACRML, CLIENTES.IMPUTACRME, "
-                       "CLIENTES.CCOSTOSRML, CLIENTES.CCOSTOSRME, CLIENTES.ANEGOCIORML, "
-                       "CLIENTES.ANEGOCIORME, CTACLICOMP.* FROM CTACLICOMP INNER JOIN CLIENTES ON "
-                       "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO"),
-        QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"), QStringLiteral("CLIENTE"));
-    if (!rst.Abierto() || rst.Eof())
-        return !rst.Fallo();
     // The vouchers' rates, retentions and perceptions: each table read once for the range, on
-    // the same vouchers, each voucher's rows in the order it takes them.
+    // the same vouchers, each voucher's rows in the order it takes them; read before the
+    // vouchers, whose forward read no other statement may interrupt.
     AnexoDelRango tasas, retenciones, percepciones;
     const auto anexo = [this](AnexoDelRango &a, const QString &columnas, const QString &tabla,
                               const QString &orden) {
@@ -325,6 +321,17 @@ bool Lectura::leoClientes()
         !anexo(percepciones, QStringLiteral("X.IMPORTEML, X.IMPORTEME"),
                QStringLiteral("CTACLIPERCEP"), QStringLiteral("JURISDICCION")))
         return false;
+    Recordset rst;
+    abroCuentaCorriente(
+        rst,
+        QStringLiteral("SELECT CLIENTES.RAZONSOC, CLIENTES.IMPUTACML, CLIENTES.IMPUTACME, "
+                       "CLIENTES.CCOSTOSML, CLIENTES.CCOSTOSME, CLIENTES.ANEGOCIOML, "
+                       "CLIENTES.ANEGOCIOME, CLIENTES.IMPUTACRML, CLIENTES.IMPUTACRME, "
+                       "CLIENTES.CCOSTOSRML, CLIENTES.CCOSTOSRME, CLIENTES.ANEGOCIORML, "
+                       "CLIENTES.ANEGOCIORME, CTACLICOMP.* FROM CTACLICOMP INNER JOIN CLIENTES ON "
+                       "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO"),
+        QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"), QStringLiteral("CLIENTE"));
+    const ModelosAsiento::ColumnasImportes columnas(rst);
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
@@ -367,7 +374,7 @@ bool Lectura::leoClientes()
         ArregloLineas extranjera = RutinasDorsel::TablaTasasVacia();
         RutinasDorsel::LeoTasasComprobante(tasas.de(deComprobante), local, extranjera);
         ModelosAsiento::ImportesComprobante(
-            rst, local, extranjera, retenciones.de(deComprobante),
+            rst, columnas, local, extranjera, retenciones.de(deComprobante),
             [&] { return percepciones.de(deComprobante); }, s);
         if (!t.efecto.isEmpty() && t.clase != QLatin1String("RC")) {
             m_netoComprobantes[0] =
@@ -422,7 +429,9 @@ bool Lectura::leoItems(bool clientes)
            QStringLiteral(" ORDER BY ITCABEZA.FECEMISION, ITCABEZA.CODMOV, ITCABEZA.NROCOMP, "
                           "ITCABEZA.LETRA, ITITEMS.ITEM");
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 3, 3, Gestion());
+    rst.UnSoloRecorrido();
+    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, Gestion());
+    const ModelosAsiento::ColumnasImportes columnas(rst);
     const QString instalacion = ModelosAsiento::Instalacion();
     m_claveMayorVenta.clear();
     m_mayorVenta = 0;
@@ -472,7 +481,7 @@ bool Lectura::leoItems(bool clientes)
         if (clientes)
             ModelosAsiento::CentrosDelTercero(d);
 
-        ModelosAsiento::ImportesItem(rst, d);
+        ModelosAsiento::ImportesItem(rst, columnas, d);
         Importes &s = d.importes;
         if (clientes) {
             m_netoItems[0] = ApoyoRutinas::RedondeoML(m_netoItems[0] + (s[1] + s[2]) * t.signo);

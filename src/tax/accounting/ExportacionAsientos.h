@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,7 @@ public:
 private:
     struct Tipo;
     const Tipo &tipo(const QString &codigo);
+    const QStringList &filasModelo(const QString &modelo);
     // The type of a document that takes part: not of branch 8888 unless asked, of the side,
     // with a model and, but for stock, a sign. Nothing for the others.
     const Tipo *participa(const QString &numero, const QString &codigo, QChar lado);
@@ -127,11 +129,11 @@ private:
     QString m_claveMayorVenta;
     double m_mayorVenta = 0;
     int m_participantes = 0;
-    // The voucher type read last, and the model rows open.
-    QString m_codigoTipo;
-    std::unique_ptr<Tipo> m_tipo;
-    QString m_modeloAbierto;
-    QStringList m_filasModelo;
+    // The voucher types and the model rows of the run, each read once: those of the codes
+    // chosen before the documents are read, so that a forward read of them runs no other
+    // statement meanwhile (the connection would fetch the rest of it at once).
+    std::map<QString, std::unique_ptr<Tipo>> m_tipos;
+    std::map<QString, QStringList> m_modelos;
 };
 
 } // namespace ExportacionAsientos
