@@ -7,6 +7,13 @@
 // the items inserted with every column and each item's stock lowered. Vouchers per second of
 // each, from the medians of three interleaved runs, and their ratio are printed. Each engine
 // runs in a process of its own.
+//
+// What keeps the program above the floor on SQLite, in shares of the program's CPU (perf): the
+// program reads and writes through recordsets, each row it writes opened as an empty updatable
+// read of the table (SELECT * ... WHERE 1=2), and Qt's SQLite driver describes every column of
+// a read anew on each run, lower-casing its declared type and building its field again: 38 % of
+// the program's CPU goes to its reads, 18 % to the empty reads of the rows written, the
+// lower-casing alone 12 %. The floor binds its values into prepared statements.
 
 #include "ActualizacionFacturacion.h"
 #include "BaseDePrueba.h"

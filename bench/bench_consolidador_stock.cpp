@@ -8,6 +8,14 @@
 // raised and its article's average cost recomputed from its stock and its last purchase price
 // written. Vouchers per second of each, from the medians of three interleaved runs, and their
 // ratio are printed. Each engine runs in a process of its own.
+//
+// What keeps the program above the floor on SQLite, in shares of the program's CPU (perf): the
+// program writes each row through a recordset, opened as an empty updatable read of the table
+// (SELECT * ... WHERE 1=2), and reads each item's article whole into its record, and Qt's SQLite
+// driver describes every column of such a read anew on each run, lower-casing its declared type
+// and building its field again: 17 % for the empty reads of the rows written, 16 % for the
+// articles, 5 % for the file's own reads, the lower-casing alone 12 %. The floor binds its values
+// into prepared statements and reads two values of each article.
 
 #include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"

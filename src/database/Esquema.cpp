@@ -1,6 +1,7 @@
 #include "Esquema.h"
 
 #include "Dialecto.h"
+#include "NombreSinCaso.h"
 #include "Recordset.h"
 #include "clsConexion.h"
 
@@ -87,31 +88,6 @@ std::vector<Tabla> propias()
     return tablas;
 }
 
-// A name as the description compares it, without regard to case, for a hash: folding each
-// name into a copy took as long as the comparisons it saved. Equal names hash alike: the hash
-// takes the ASCII characters of the folded name, and a character that folds into one (the
-// Kelvin sign into "k") is a character of the BMP.
-struct SinCaso
-{
-    QString texto;
-    friend bool operator==(const SinCaso &a, const SinCaso &b)
-    {
-        return a.texto.compare(b.texto, Qt::CaseInsensitive) == 0;
-    }
-    friend std::size_t qHash(const SinCaso &n, std::size_t semilla = 0)
-    {
-        std::size_t h = semilla;
-        for (const QChar c : n.texto) {
-            const char32_t u = c.unicode();
-            const char32_t f =
-                u < 0x80 ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
-            if (f < 0x80)
-                h = h * 31 + f;
-        }
-        return h;
-    }
-};
-
 // The tables as merged so far (descripcion() merges what is pending first).
 std::vector<Tabla> &lista()
 {
@@ -124,7 +100,7 @@ std::vector<Tabla> &lista()
 // the list no longer has the tables it was built for (the tests put back a copy they took).
 struct Indice
 {
-    QHash<SinCaso, std::size_t> posiciones;
+    QHash<NombreSinCaso, std::size_t> posiciones;
     std::size_t largo = 0; // tables of the list the index was built for
 };
 
@@ -141,7 +117,7 @@ void reindexo()
     i.posiciones.clear();
     // The first of a name is the one found, as a search through the list would.
     for (std::size_t n = 0; n < tablas.size(); ++n)
-        if (const SinCaso clave{tablas[n].nombre}; !i.posiciones.contains(clave))
+        if (const NombreSinCaso clave{tablas[n].nombre}; !i.posiciones.contains(clave))
             i.posiciones.insert(clave, n);
     i.largo = tablas.size();
 }
@@ -153,7 +129,7 @@ std::optional<std::size_t> posicion(const QString &nombre)
     for (bool deNuevo : {false, true}) {
         if (deNuevo || indiceDeTablas().largo != tablas.size())
             reindexo();
-        const auto hallada = indiceDeTablas().posiciones.constFind(SinCaso{nombre});
+        const auto hallada = indiceDeTablas().posiciones.constFind(NombreSinCaso{nombre});
         if (hallada == indiceDeTablas().posiciones.constEnd())
             return std::nullopt;
         if (*hallada < tablas.size() &&
@@ -254,12 +230,12 @@ void agregoFaltantes(Tabla &descrita, const Tabla &nueva)
 {
     // Folders describe again the columns they read of a table of many: the names it has are
     // looked up in a set rather than compared one by one.
-    QSet<SinCaso> tiene;
+    QSet<NombreSinCaso> tiene;
     tiene.reserve(descrita.columnas.size() + nueva.columnas.size());
     for (const Columna &d : descrita.columnas)
-        tiene.insert(SinCaso{d.nombre});
+        tiene.insert(NombreSinCaso{d.nombre});
     for (const Columna &c : nueva.columnas) {
-        const SinCaso clave{c.nombre};
+        const NombreSinCaso clave{c.nombre};
         if (!tiene.contains(clave)) {
             tiene.insert(clave);
             descrita.columnas.push_back(c);
@@ -320,7 +296,7 @@ void agrego(const std::vector<Tabla> &tablas)
             agregoFaltantes(descritas[*hallada], t);
         } else {
             descritas.push_back(t);
-            indiceDeTablas().posiciones.insert(SinCaso{t.nombre}, descritas.size() - 1);
+            indiceDeTablas().posiciones.insert(NombreSinCaso{t.nombre}, descritas.size() - 1);
             indiceDeTablas().largo = descritas.size();
         }
     }

@@ -227,19 +227,15 @@ int Recordset::indiceDe(const QString &nombre) const
             m_pocos[m_cuantosPocos] = {nombre, m_estructura.indexOf(nombre)};
             return m_pocos[m_cuantosPocos++].second;
         }
-        for (auto &[pedido, indice] : m_pocos)
-            m_indices.insert(std::exchange(pedido, QString()), indice);
+        // Every name hashed once, the last inserted first so that the first field of a name
+        // is the one kept.
+        const QStringList &todos = nombres();
+        m_indices.reserve(todos.size());
+        for (qsizetype i = todos.size() - 1; i >= 0; --i)
+            m_indices.insert(NombreSinCaso{todos[i]}, static_cast<int>(i));
         m_cuantosPocos = 0;
-    } else if (const auto hallado = m_indices.constFind(nombre); hallado != m_indices.cend()) {
-        return *hallado;
     }
-    const QStringList &todos = nombres();
-    int indice = -1;
-    for (qsizetype i = 0; i < todos.size() && indice < 0; ++i)
-        if (todos[i].compare(nombre, Qt::CaseInsensitive) == 0)
-            indice = static_cast<int>(i);
-    m_indices.insert(nombre, indice);
-    return indice;
+    return m_indices.value(NombreSinCaso{nombre}, -1);
 }
 
 QVariant Recordset::Fields(const QString &nombre) const
@@ -249,8 +245,12 @@ QVariant Recordset::Fields(const QString &nombre) const
 
 bool Recordset::setField(const QString &nombre, const QVariant &valor)
 {
-    const int indice = indiceDe(nombre);
-    if (indice < 0)
+    return setField(indiceDe(nombre), valor);
+}
+
+bool Recordset::setField(int indice, const QVariant &valor)
+{
+    if (indice < 0 || indice >= m_estructura.count())
         return false;
     if (m_edicion == Edicion::Ninguna) {
         if (Bof() || Eof())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NombreSinCaso.h"
+
 #include <QHash>
 #include <QList>
 #include <QSqlRecord>
@@ -84,6 +86,7 @@ public:
     // Editing: the first change puts the current row in edit mode; AddNew starts a new row.
     // The connection's UpdateRecordset saves them, CancelUpdate drops them.
     bool setField(const QString &nombre, const QVariant &valor);
+    bool setField(int indice, const QVariant &valor);
     bool AddNew();
     void CancelUpdate();
     // Saves the pending row: through the connection that opened the recordset, or in memory.
@@ -154,17 +157,16 @@ private:
     std::weak_ptr<const char> m_vidaOrigen; // expires when that connection object is gone
     mutable QStringList m_nombres;
     mutable bool m_conNombres = false;
-    // Each name asked and the field it found: rows are read name by name, and a wide row's
-    // names matched again for every field of every row cost more than reading the row. The
-    // first few names asked are kept in a short list and found by the structure itself: most
-    // reads ask a handful of names of one row, which would cost less than building the hash and
-    // the names' list and freeing them.
-    // The names a recordset finds by the structure itself before it keeps them hashed, held in
-    // place: most recordsets are read for a handful of fields and dropped.
+    // The fields by name: rows are read by name, and a wide row's names matched again for every
+    // field of every row cost more than reading the row. The first few names asked are kept in
+    // a short list, held in place, and found by the structure itself: most reads ask a handful
+    // of names of one row, which would cost less than building the hash and freeing it. Past
+    // them every field's name is hashed once without regard to case, and a name that none has
+    // is answered there as well as one that a field has.
     static constexpr std::size_t kPocos = 8;
     mutable std::array<std::pair<QString, int>, kPocos> m_pocos;
     mutable std::size_t m_cuantosPocos = 0;
-    mutable QHash<QString, int> m_indices;
+    mutable QHash<NombreSinCaso, int> m_indices;
     std::vector<QList<QVariant>> m_filas;
     std::shared_ptr<Lectura> m_lectura; // rows not yet read
     bool m_fallo = false;

@@ -10,6 +10,11 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
 namespace Consolidador {
 
 bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
@@ -38,6 +43,47 @@ bool HayEnEmpresa(const QString &consulta, const QVariantList &valores, const QS
     return true;
 }
 
+namespace {
+
+// Where each field of the rows read lands among the company table's columns (-1 where the table
+// has none of its name): the same for every row of a table, found again only when the rows'
+// fields or the table's columns are not those it was found for. Asking the table for each
+// field by name, row after row, cost nearly as much as saving the row.
+const std::vector<int> &PosicionesEn(const QString &tabla, const Recordset &fila,
+                                     const Recordset &destino)
+{
+    struct Posiciones
+    {
+        QStringList origen;
+        QStringList destino;
+        std::vector<int> enDestino;
+    };
+    static QHash<QString, Posiciones> porTabla;
+    Posiciones &p = porTabla[tabla];
+    const auto mismos = [](const QStringList &nombres, const Recordset &r) {
+        if (nombres.size() != r.FieldCount())
+            return false;
+        for (int i = 0; i < r.FieldCount(); ++i)
+            if (nombres[i] != r.FieldName(i))
+                return false;
+        return true;
+    };
+    if (!mismos(p.origen, fila) || !mismos(p.destino, destino)) {
+        p.origen.clear();
+        p.destino.clear();
+        p.enDestino.clear();
+        for (int i = 0; i < fila.FieldCount(); ++i) {
+            p.origen << fila.FieldName(i);
+            p.enDestino.push_back(destino.Indice(p.origen.constLast()));
+        }
+        for (int i = 0; i < destino.FieldCount(); ++i)
+            p.destino << destino.FieldName(i);
+    }
+    return p.enDestino;
+}
+
+} // namespace
+
 QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Recordset &fila,
                          const std::function<void(Recordset &)> &ajusto, const QString &condicion,
                          const QVariantList &valores,
@@ -53,11 +99,10 @@ QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Reco
     if (destino.Eof())
         destino.AddNew();
     QString motivo = EscrituraImportada::TextoDemasiadoAncho(tabla, fila, destino);
-    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i) {
-        const QString campo = fila.FieldName(i);
-        if (destino.TieneCampo(campo) && !destino.setField(campo, fila.Fields(i)))
-            motivo = campo.toUpper() + QStringLiteral(" rechazado");
-    }
+    const std::vector<int> &posiciones = PosicionesEn(tabla, fila, destino);
+    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i)
+        if (posiciones[i] >= 0 && !destino.setField(posiciones[i], fila.Fields(i)))
+            motivo = fila.FieldName(i).toUpper() + QStringLiteral(" rechazado");
     if (motivo.isEmpty()) {
         if (ajusto)
             ajusto(destino);
