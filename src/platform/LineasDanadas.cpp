@@ -34,3 +34,11 @@ QString DefectoDeTexto(const QString &linea)
     }
     return {};
 }
+
+bool EsAsciiImprimible(QByteArrayView bytes)
+{
+    bool imprimible = true;
+    for (const char b : bytes)
+        imprimible = imprimible && b >= 0x20 && b < 0x7F;
+    return imprimible;
+}

@@ -380,9 +380,8 @@ LineasDanadas ListaExclusionIva::Reviso()
         // A record of printable ASCII, nearly every one, is its text as it stands, written into
         // the one buffer of the review; any other goes through the code page and is looked at
         // character by character.
-        bool simple = true;
-        for (const char b : r.first(std::min<qsizetype>(r.size(), kLargoRegistro - 2)))
-            simple = simple && b >= 0x20 && b < 0x7F;
+        const bool simple =
+            EsAsciiImprimible(r.first(std::min<qsizetype>(r.size(), kLargoRegistro - 2)));
         if (simple) {
             texto.resize(r.size());
             QChar *destino = texto.data();
