@@ -10,6 +10,18 @@
 // numbered and not posted is taken up again by the next run. That step is 45 % of the run's
 // instructions, the state's JSON alone 30 %; and it makes two durable commits a voucher against
 // the plain side's one, which on a slow disk alone keeps the ratio near 2.
+//
+// On PostgreSQL the run pays for each of its round trips (some 60 us each on a local server),
+// and it makes 25 a voucher against the plain side's 7 (begin, five statements, commit),
+// counted on the wire: the number's transaction with its checks and the pending voucher (10
+// with its commit), the posting (4 with its commit), the pending row let go, and the reads the
+// voucher is made of, among them 9 of the same seven rows of settings (the voucher code
+// and the internal tax twice each, and the customer's tax condition, the rate and the sale
+// condition), read again for every voucher. Beside the waits, the program's own work is 1.6 ms of
+// processor a voucher, where the plain side's whole voucher takes 0.4 ms: of it, 39 % the number's
+// step with the pending voucher's state, 26 % the posting's record, 18 % the settings' reads. On a
+// server that does not wait for the disk this gave 3.6 ms a voucher against 0.4 (9.1 times);
+// on one that does, the second commit a voucher adds its wait for the disk.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

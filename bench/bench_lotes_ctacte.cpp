@@ -28,6 +28,18 @@
 // sessions' transactions made overflow).
 // On SQLite a transaction that writes holds every other workstation's commit till it ends:
 // there the neighbour has no rate to measure.
+//
+// What the documentation's ratio is made of, measured with callgrind on SQLite (three runs of
+// 1,000 invoices): the program 3.70 M instructions an invoice, the plain side, with the reads any
+// program that documents must make (its balance again under the transaction, its voucher's
+// amounts, its customer, each counter read and each number looked for), 0.52 M. Of the program's,
+// 1.25 M go to reading the invoice's voucher and its customer as whole rows of their record
+// classes (0.35 M of it filling the record from the row, 0.26 M the SQLite driver lower-casing
+// each of the row's column names), 0.56 M to writing the four vouchers through their record
+// classes, which bind every column, and 0.53 M to taking the three numbers, each looked for in
+// every place a number may stand. Both are the record layer's; on a disk whose commits are fast
+// the ratio follows them (2.0-2.9 on SQLite, 1.4-2.2 on PostgreSQL, one loaded machine), on a
+// slow one the commit of each invoice, which both sides make, brings it near 1.
 
 #include "DatosGenerales.h"
 #include "DepuracionCtaCte.h"
@@ -54,6 +66,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -187,12 +200,49 @@ bool cargoFacturas(QString &error)
     return db.commit();
 }
 
-// The same rows by prepared statements, one transaction an invoice: the counters raised, the
+// The same rows by prepared statements, one transaction an invoice, with the reads any program
+// that documents them must make: the invoices of the period read once; for each its balance
+// read again inside its transaction (another workstation may have paid it since), its voucher's
+// amounts and its customer's row; for each number its counter read before it is raised and
+// looked for in the account and among the vouchers (a number in use is skipped); then the
 // cancellation under the invoice with its voucher, the two installments with theirs, the
 // invoice's balance.
 bool documentoConQSqlQuery()
 {
     QSqlDatabase db = ConexionGestion->ConexionActiva();
+    QSqlQuery facturas(db), vigente(db), importes(db), cliente(db), leoContador(db), enCuenta(db),
+        enComprobantes(db);
+    facturas.setForwardOnly(true);
+    if (!facturas.exec(QStringLiteral(
+            "SELECT CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,NROREAL,MONEDAORIG,"
+            "LETRA,FECEMISION,FECVENC,COTIZACION,TOTALML,SALDOML,TOTALME,SALDOME FROM CTACLI WHERE "
+            "FECEMISION>='2026-03-01' AND FECEMISION<='2026-03-31' ORDER BY CLIENTE,CABEZA,"
+            "CODCABEZA,APLICADO,CODAPLICAD")))
+        return false;
+    QStringList cabezas;
+    while (facturas.next())
+        cabezas << facturas.value(1).toString();
+    if (cabezas.size() != kFacturasDocumentadas)
+        return false;
+    vigente.prepare(QStringLiteral("SELECT SALDOML,SALDOME FROM CTACLI WHERE CLIENTE='C1' AND "
+                                   "CABEZA=? AND CODCABEZA='FA' AND APLICADO='000000000000' AND "
+                                   "CODAPLICAD='FA'"));
+    importes.prepare(QStringLiteral("SELECT GRAVT1ML,NOGRAVT1ML,NROREALCLI FROM CTACLICOMP WHERE "
+                                    "CLIENTE='C1' AND NROINTERNO=? AND CODIGO='FA'"));
+    cliente.prepare(
+        QStringLiteral("SELECT RAZONSOC,IMPUESTO,PROVINCIA FROM CLIENTES WHERE NUMERO=?"));
+    leoContador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"));
+    enCuenta.prepare(QStringLiteral("SELECT 1 FROM CTACLI WHERE CLIENTE='C1' AND CABEZA=? AND "
+                                    "CODCABEZA=? AND APLICADO='000000000000' AND CODAPLICAD=?"));
+    enComprobantes.prepare(QStringLiteral(
+        "SELECT 1 FROM CTACLICOMP WHERE CLIENTE='C1' AND NROINTERNO=? AND CODIGO=?"));
+    const auto leo = [](QSqlQuery &q, const QVariantList &valores) {
+        for (int k = 0; k < valores.size(); ++k)
+            q.bindValue(k, valores[k]);
+        const bool bien = q.exec();
+        q.next();
+        return bien;
+    };
     QSqlQuery contador(db), libro(db), comprobante(db), saldo(db);
     contador.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"));
     libro.prepare(QStringLiteral(
@@ -235,12 +285,19 @@ bool documentoConQSqlQuery()
                 comprobante.bindValue(k, c[k]);
             bien = bien && libro.exec() && comprobante.exec();
         };
-        for (const char *clave : {"SI091RC0001", "SI091DC0001", "SI091DC0001"}) {
+        const QString n = QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
+        bien = leo(vigente, {cabezas[i - 1]}) && leo(importes, {factura}) &&
+               leo(cliente, {QStringLiteral("C1")});
+        for (const auto &[clave, codigo, interno] :
+             {std::tuple{"SI091RC0001", "CA", n}, std::tuple{"SI091DC0001", "DO", n},
+              std::tuple{"SI091DC0001", "DO", QString(QStringLiteral("0002") + n.mid(4))}}) {
+            bien = bien && leo(leoContador, {QLatin1String(clave)});
             contador.bindValue(0, QString::number(++numero).rightJustified(72, u'0'));
             contador.bindValue(1, QLatin1String(clave));
-            bien = bien && contador.exec();
+            bien = bien && contador.exec() &&
+                   leo(enCuenta, {interno, QLatin1String(codigo), QLatin1String(codigo)}) &&
+                   leo(enComprobantes, {interno, QLatin1String(codigo)});
         }
-        const QString n = QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
         voucher(factura, QStringLiteral("FA"), n, QStringLiteral("CA"), 100, -1, QString(),
                 "2026-03-02");
         voucher(n, QStringLiteral("DO"), n, QStringLiteral("DO"), 50, 1, QStringLiteral("01"),

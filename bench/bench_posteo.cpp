@@ -14,6 +14,19 @@
 // perception, audit and entry rows), beside the same rows by prepared QSqlQuery statements with
 // the same commits, in passes interleaved with the baseline's: vouchers per second of each,
 // from the medians, and their ratio are printed. Each engine runs in a process of its own.
+//
+// What keeps the supplier invoices above the plain side on PostgreSQL (1.7 to 2.25 on a busy
+// server that does not wait for the disk; 2.0 ms an invoice against 0.9 in the run profiled),
+// measured: not the round trips, 16 an invoice against the plain side's 20, since the posting sends
+// its rows in batches. Some 0.7 ms of the 1.1 ms between them is the server's: the two round trips
+// that post, the voucher's row with every column of the record (about a hundred values where the
+// plain side binds 25) and then its head's balance, rate, perception, audit and entry lines in one
+// batch, wait 0.37 and 0.42 ms, where each of the plain side's waits 0.07 to 0.18 ms; and every
+// statement of the numbering step goes under a savepoint of its own, so that a failed one is
+// undone alone. The rest is the program's own work, 0.67 ms of processor an invoice against
+// 0.25: of it, 55 % the posting's record, 30 % the number taken with its duplicate checks
+// (12 %) and its pending row, and 9 % the lock file that makes the pending voucher this
+// session's, which the plain side does not take.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"

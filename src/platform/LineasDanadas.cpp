@@ -23,6 +23,9 @@ QString LineasDanadas::Texto(const QString &ruta) const
 QString DefectoDeTexto(const QString &linea)
 {
     for (const QChar c : linea) {
+        // Printable ASCII, nearly every character of a file, needs no look in the tables.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            continue;
         if (c == QChar(u'\0'))
             return QStringLiteral("tiene un carácter nulo.");
         if ((c.category() == QChar::Other_Control && c != QLatin1Char('\t')) ||
@@ -30,4 +33,12 @@ QString DefectoDeTexto(const QString &linea)
             return QStringLiteral("tiene caracteres que no son texto.");
     }
     return {};
+}
+
+bool EsAsciiImprimible(QByteArrayView bytes)
+{
+    bool imprimible = true;
+    for (const char b : bytes)
+        imprimible = imprimible && b >= 0x20 && b < 0x7F;
+    return imprimible;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -33,3 +34,7 @@ private:
 // other programs write as text holds no NUL and no control character but the tab; a character
 // that the file's code page or UTF-8 does not decode (U+FFFD) is no text either.
 QString DefectoDeTexto(const QString &linea);
+
+// Whether every byte is printable ASCII: such a line is text in any code page a file comes in,
+// so its reader may skip decoding it for DefectoDeTexto, which would find nothing.
+bool EsAsciiImprimible(QByteArrayView bytes);

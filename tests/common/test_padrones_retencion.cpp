@@ -164,6 +164,8 @@ TEST(PadronesRetencion, GananciasRechazaUnaLineaQueNoSeLeeConSuNumero)
          "no tiene un porcentaje de 0 a 100 en el campo 4: \"5O,00\"."},
         {"20123456789", "150,00", "31/12/2030",
          "no tiene un porcentaje de 0 a 100 en el campo 4: \"150,00\"."},
+        {"20123456789", "100,0001", "31/12/2030",
+         "no tiene un porcentaje de 0 a 100 en el campo 4: \"100,0001\"."},
         {"20123456789", "", "31/12/2030", "no tiene un porcentaje de 0 a 100 en el campo 4: \"\"."},
         {"20123456789", "50,00", "99/99/9999",
          "no tiene una fecha de vencimiento (día/mes/año) en el campo 10: \"99/99/9999\"."},
@@ -194,7 +196,8 @@ TEST(PadronesRetencion, GananciasRechazaUnaLineaQueNoSeLeeConSuNumero)
         QDate fecha;
     } buenas[] = {{"50.5", "1/3/2024", 50.5, QDate(2024, 3, 1)},
                   {"100,00", "", 100, QDate()},
-                  {"0", "29/02/2024", 0, QDate(2024, 2, 29)}};
+                  {"0", "29/02/2024", 0, QDate(2024, 2, 29)},
+                  {"12,3456", "31/12/2030", 12.3456, QDate(2030, 12, 31)}};
     for (const auto &b : buenas) {
         SCOPED_TRACE(b.porcentaje);
         PR::ListaGanancias lista;

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace PadronIIBB {
 
@@ -23,7 +23,7 @@ QString campo(const QByteArray &bytes, int ancho)
     return CodePage::desdeWindows1252(bytes).trimmed().left(ancho).leftJustified(ancho);
 }
 
-bool esCuit(const QByteArray &cuit)
+bool esCuit(QByteArrayView cuit)
 {
     if (cuit.size() != 11)
         return false;
@@ -34,16 +34,27 @@ bool esCuit(const QByteArray &cuit)
 }
 
 // A rate as the registries write it: digits with a decimal comma (a point read as the same).
-bool esAlicuota(const QByteArray &texto)
+// Checked by hand: a registry holds millions of them, two a line.
+bool esAlicuota(QByteArrayView texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}([,.]\\d{1,4})?$"));
-    return forma.match(QString::fromLatin1(texto.trimmed())).hasMatch();
+    const QByteArrayView t = texto.trimmed();
+    const auto digitos = [&t](qsizetype desde, qsizetype hasta) {
+        return std::all_of(t.begin() + desde, t.begin() + hasta,
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    qsizetype marca = t.indexOf(',');
+    if (marca < 0)
+        marca = t.indexOf('.');
+    const qsizetype enteros = marca < 0 ? t.size() : marca;
+    const qsizetype decimales = marca < 0 ? 0 : t.size() - marca - 1;
+    return enteros >= 1 && enteros <= 3 && digitos(0, enteros) &&
+           (marca < 0 || (decimales >= 1 && decimales <= 4 && digitos(marca + 1, t.size())));
 }
 
-QString noSeLee(const char *que, const QByteArray &valor)
+QString noSeLee(const char *que, QByteArrayView valor)
 {
     return QStringLiteral("%1 \"%2\" no se lee.")
-        .arg(QString::fromUtf8(que), CodePage::desdeWindows1252(valor));
+        .arg(QString::fromUtf8(que), CodePage::desdeWindows1252(valor.toByteArray()));
 }
 
 } // namespace
@@ -52,7 +63,10 @@ LineasDanadas RevisoProvincia(QIODevice &archivo)
 {
     LineasDanadas danadas;
     QByteArray buffer(kLineaMaxima + 2, Qt::Uninitialized);
-    QByteArray anterior;
+    // The CUIT of the last line that had one; its fields are looked at where they lie in the
+    // line read, without a copy: a registry holds millions of lines.
+    char anterior[11];
+    bool hayAnterior = false;
     qint64 numero = 0;
     while (true) {
         qint64 largo = archivo.readLine(buffer.data(), buffer.size());
@@ -70,8 +84,11 @@ LineasDanadas RevisoProvincia(QIODevice &archivo)
             --largo;
         if (largo > 0 && buffer[largo - 1] == '\r')
             --largo;
-        const QByteArray linea(buffer.constData(), largo);
-        if (const QString defecto = DefectoDeTexto(CodePage::desdeWindows1252(linea));
+        const QByteArrayView linea(buffer.constData(), largo);
+        if (const QString defecto =
+                EsAsciiImprimible(linea)
+                    ? QString()
+                    : DefectoDeTexto(CodePage::desdeWindows1252(linea.toByteArray()));
             !defecto.isEmpty()) {
             danadas.Anoto(numero, defecto);
             continue;
@@ -82,20 +99,24 @@ LineasDanadas RevisoProvincia(QIODevice &archivo)
                                       .arg(Provincia::kLargoRegistro - 2));
             continue;
         }
-        const QByteArray cuit = linea.mid(27, 11);
-        if (!esCuit(cuit))
+        const QByteArrayView cuit = linea.sliced(27, 11);
+        const bool conCuit = esCuit(cuit);
+        if (!conCuit)
             danadas.Anoto(numero, noSeLee("el C.U.I.T.", cuit));
-        else if (!esAlicuota(linea.mid(45, 4)))
-            danadas.Anoto(numero, noSeLee("la alícuota de percepción", linea.mid(45, 4)));
-        else if (!esAlicuota(linea.mid(50, 4)))
-            danadas.Anoto(numero, noSeLee("la alícuota de retención", linea.mid(50, 4)));
-        else if (cuit < anterior)
+        else if (!esAlicuota(linea.sliced(45, 4)))
+            danadas.Anoto(numero, noSeLee("la alícuota de percepción", linea.sliced(45, 4)));
+        else if (!esAlicuota(linea.sliced(50, 4)))
+            danadas.Anoto(numero, noSeLee("la alícuota de retención", linea.sliced(50, 4)));
+        else if (hayAnterior && std::memcmp(cuit.data(), anterior, sizeof anterior) < 0)
             danadas.Anoto(numero,
                           QStringLiteral("su C.U.I.T. %1 viene después del %2: el padrón va en "
                                          "orden de C.U.I.T.")
-                              .arg(QString::fromLatin1(cuit), QString::fromLatin1(anterior)));
-        if (esCuit(cuit))
-            anterior = cuit;
+                              .arg(QString::fromLatin1(cuit),
+                                   QString::fromLatin1(anterior, qsizetype(sizeof anterior))));
+        if (conCuit) {
+            std::memcpy(anterior, cuit.data(), sizeof anterior);
+            hayAnterior = true;
+        }
     }
     return danadas;
 }
@@ -175,7 +196,9 @@ Ciudad LeoCiudad(QIODevice &archivo, const std::function<bool(const QString &cla
             linea.chop(1);
         if (linea.trimmed().isEmpty())
             continue;
-        if (const QString defecto = DefectoDeTexto(CodePage::desdeWindows1252(linea));
+        if (const QString defecto = EsAsciiImprimible(linea)
+                                        ? QString()
+                                        : DefectoDeTexto(CodePage::desdeWindows1252(linea));
             !defecto.isEmpty()) {
             padron.danadas.Anoto(numero, defecto);
             continue;

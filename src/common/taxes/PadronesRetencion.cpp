@@ -9,6 +9,9 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+
 #include <unistd.h>
 
 namespace PadronesRetencion {
@@ -138,7 +141,17 @@ std::optional<double> porcentajeDeLista(QStringView texto)
     if (enteros < 1 || enteros > 3 || !digitos(texto, 0, enteros) ||
         (marca >= 0 && (decimales < 1 || decimales > 4 || !digitos(texto, marca + 1, decimales))))
         return std::nullopt;
-    const double v = texto.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    // Every character is a digit: the digits as one whole number over a power of ten, both
+    // exact, divided once give the double nearest the decimal text, as a conversion would.
+    qint64 entero = 0, escala = 1;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (i == marca)
+            continue;
+        entero = entero * 10 + (texto[i].unicode() - u'0');
+        if (i > marca && marca >= 0)
+            escala *= 10;
+    }
+    const double v = double(entero) / double(escala);
     return v <= 100 ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -151,8 +164,14 @@ QDate fechaDeLista(QStringView texto)
     if (a < 1 || a > 2 || b - a - 1 < 1 || b - a - 1 > 2 || texto.size() - b - 1 != 4 ||
         !digitos(texto, 0, a) || !digitos(texto, a + 1, b - a - 1) || !digitos(texto, b + 1, 4))
         return {};
-    return QDate(texto.sliced(b + 1).toInt(), texto.sliced(a + 1, b - a - 1).toInt(),
-                 texto.first(a).toInt());
+    // Only digits were let through: read by hand, a list holds millions of them.
+    const auto numero = [&texto](qsizetype desde, qsizetype hasta) {
+        int n = 0;
+        for (qsizetype i = desde; i < hasta; ++i)
+            n = n * 10 + (texto[i].unicode() - u'0');
+        return n;
+    };
+    return QDate(numero(b + 1, texto.size()), numero(a + 1, b), numero(0, a));
 }
 
 // What is wrong with a line of the income-tax list; empty when it reads.
@@ -289,20 +308,40 @@ QByteArray ListaExclusionIva::registro(qint64 numero)
     return r;
 }
 
+namespace {
+
+// The record's CUIT, without a copy: a search looks at some twenty records for each supplier.
+QByteArrayView cuitDe(const QByteArray &registro)
+{
+    return QByteArrayView(registro)
+        .sliced(std::min<qsizetype>(1, registro.size()))
+        .first(std::clamp<qsizetype>(registro.size() - 1, 0, 11));
+}
+
+} // namespace
+
 std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
 {
     const QByteArray buscada = CodePage::aWindows1252(clave);
     qint64 bajo = 1, alto = m_registros;
-    while (alto >= bajo) {
+    for (int paso = 0; alto >= bajo; ++paso) {
         const qint64 medio = (bajo + alto + 1) / 2;
-        const QByteArray r = registro(medio);
-        const QByteArray cuit = r.mid(1, 11);
+        QByteArray r;
+        if (paso < kPasosGuardados) {
+            auto guardado = m_primerosPasos.find(medio);
+            if (guardado == m_primerosPasos.end())
+                guardado = m_primerosPasos.insert(medio, registro(medio));
+            r = *guardado;
+        } else {
+            r = registro(medio);
+        }
+        const QByteArrayView cuit = cuitDe(r);
         if (cuit == buscada) {
             ExclusionIva e;
             // Of a run of records of one CUIT the last one is the list's word.
             for (qint64 n = medio; n <= m_registros; ++n) {
                 const QByteArray siguiente = n == medio ? r : registro(n);
-                if (siguiente.mid(1, 11) != buscada)
+                if (cuitDe(siguiente) != buscada)
                     break;
                 e.porcentaje = RutinasGenerales::ConviertoNumero(
                     CodePage::desdeWindows1252(siguiente.mid(96, 12)));
@@ -322,20 +361,35 @@ std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
 LineasDanadas ListaExclusionIva::Reviso()
 {
     LineasDanadas danadas;
-    QByteArray anterior;
+    char anterior[11];
+    bool hayAnterior = false;
     // Read in order, many records a block: every record is checked, and one read of each would
     // cost the file a call per 131 bytes.
     m_archivo.seek(0);
     QByteArray bloque;
     qsizetype enBloque = 0;
+    QString texto;
     for (qint64 n = 1; n <= m_registros; ++n) {
         if (enBloque >= bloque.size()) {
             bloque = m_archivo.read(kLargoRegistro * 4096);
             enBloque = 0;
         }
-        const QByteArray r = bloque.mid(enBloque, kLargoRegistro);
+        const QByteArrayView r = QByteArrayView(bloque).sliced(
+            enBloque, std::min(kLargoRegistro, bloque.size() - enBloque));
         enBloque += kLargoRegistro;
-        const QString texto = CodePage::desdeWindows1252(r);
+        // A record of printable ASCII, nearly every one, is its text as it stands, written into
+        // the one buffer of the review; any other goes through the code page and is looked at
+        // character by character.
+        const bool simple =
+            EsAsciiImprimible(r.first(std::min<qsizetype>(r.size(), kLargoRegistro - 2)));
+        if (simple) {
+            texto.resize(r.size());
+            QChar *destino = texto.data();
+            for (qsizetype i = 0; i < r.size(); ++i)
+                destino[i] = QLatin1Char(r[i]);
+        } else {
+            texto = CodePage::desdeWindows1252(r.toByteArray());
+        }
         const auto noSeLee = [&texto](const char *que, int desde, int ancho) {
             return QStringLiteral("%1 \"%2\" no se lee.")
                 .arg(QString::fromUtf8(que), texto.mid(desde - 1, ancho));
@@ -350,7 +404,9 @@ LineasDanadas ListaExclusionIva::Reviso()
         else if (!ultimoSinFin && !r.endsWith("\r\n"))
             defecto = QStringLiteral("no termina en CR LF en las posiciones 130-131: un registro "
                                      "cortado o el archivo no es de registros de 131 bytes.");
-        else if (const QString t = DefectoDeTexto(texto.left(kLargoRegistro - 2)); !t.isEmpty())
+        else if (const QString t =
+                     simple ? QString() : DefectoDeTexto(texto.left(kLargoRegistro - 2));
+                 !t.isEmpty())
             defecto = t;
         else if (!digitos(texto, 1, 11))
             defecto = noSeLee("el C.U.I.T.", 2, 11);
@@ -358,12 +414,15 @@ LineasDanadas ListaExclusionIva::Reviso()
             defecto = noSeLee("la fecha de vencimiento", 86, 10);
         else if (!porcentajeDeLista(QStringView(texto).sliced(96, 12).trimmed()))
             defecto = noSeLee("el porcentaje", 97, 12);
-        else if (r.mid(1, 11) < anterior)
+        else if (hayAnterior && std::memcmp(r.data() + 1, anterior, sizeof anterior) < 0)
             defecto = QStringLiteral("su C.U.I.T. %1 viene después del %2: la lista va en orden "
                                      "de C.U.I.T.")
-                          .arg(texto.mid(1, 11), QString::fromLatin1(anterior));
-        if (defecto.isEmpty() || defecto.startsWith(QLatin1String("su C.U.I.T.")))
-            anterior = r.mid(1, 11);
+                          .arg(texto.mid(1, 11),
+                               QString::fromLatin1(anterior, qsizetype(sizeof anterior)));
+        if (defecto.isEmpty() || defecto.startsWith(QLatin1String("su C.U.I.T."))) {
+            std::memcpy(anterior, r.data() + 1, sizeof anterior);
+            hayAnterior = true;
+        }
         if (!defecto.isEmpty())
             danadas.Anoto(n, defecto);
     }

@@ -97,6 +97,10 @@ public:
 
 private:
     QByteArray registro(qint64 numero); // from 1
+    // The records of the halving's first steps, which every search reads: kept once read, a
+    // few thousand records, so that a run of searches reads the file only at its last steps.
+    static constexpr int kPasosGuardados = 12;
+    QHash<qint64, QByteArray> m_primerosPasos;
     QIODevice &m_archivo;
     qint64 m_registros = 0;
     // The file's own descriptor, when the device is a file.

@@ -55,12 +55,14 @@ struct ResumenDepurado
     std::array<double, 15> talles{};
 };
 
-QString sentenciaGruposDep()
+// The sums by size only where the company keeps sizes: without sizes nothing reads them, and
+// each is one more sum over every item of the range.
+QString sentenciaGruposDep(bool talles)
 {
     QString s = QStringLiteral("SELECT ARTICULO, REGISTRO, DESPACHO, PARTIDA, ES, "
                                "SUM(BULTOS*SIGNO) AS BULTO, SUM(PIEZAS*SIGNO) AS PIEZA, "
                                "SUM(UNIDADES*SIGNO) AS CANTIDAD");
-    for (int t = 0; t < 15; ++t)
+    for (int t = 0; t < 15 && talles; ++t)
         s += QStringLiteral(", SUM(") + talleDep("CANTALLE", t) + QStringLiteral("*SIGNO) AS ") +
              talleDep("CANTIDADT", t);
     return s + QStringLiteral(
@@ -244,7 +246,8 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
     std::vector<ResumenDepurado> entradas, salidas;
     if (bien) {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, sentenciaGruposDep(), {pedido.hasta}, 3, 3, cn);
+        RutinasBaseDatos::AbroRecordset(rst, sentenciaGruposDep(cn.Talle), {pedido.hasta}, 3, 3,
+                                        cn);
         estado("Generando archivos transitorios de depurados");
         // The groups come in their combination's order, its entries and exits together: those
         // of one combination wait for its last, since what all of them leave (its balance)

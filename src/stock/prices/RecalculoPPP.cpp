@@ -110,6 +110,14 @@ void RecalculoPPP::avance(const QString &paso, const QString &movimiento)
         m_avisos.progreso(m_avance);
 }
 
+// An item's movement is written out only for whoever watches the run: nothing else reads it,
+// and the run goes through every item.
+void RecalculoPPP::avance(const QString &paso, const Item &i)
+{
+    if (m_avisos.progreso)
+        avance(paso, movimiento(i));
+}
+
 void RecalculoPPP::flagsMovimiento(const QString &codmov)
 {
     if (m_ultimoMovimiento && *m_ultimoMovimiento == codmov)
@@ -325,7 +333,7 @@ bool RecalculoPPP::recalculoSimple(Corrida &c)
         double costoME = 0;
         costoLinea(i, costoML, costoME);
         c.fecha = i.fecha;
-        avance(m_avance.paso, movimiento(i));
+        avance(m_avance.paso, i);
         flagsMovimiento(i.codmov.toString());
         if (i.es == QLatin1String("E") || i.es == QLatin1String("S") || i.es.isEmpty()) {
             const double valorML = RutinasGenerales::RedondeoImportes(c.pppML * c.stock, d);
@@ -371,7 +379,7 @@ bool RecalculoPPP::recalculoMateriaPrima(Corrida &c)
         if (!c.mes.isEmpty() && mes != c.mes && !cierroMesMateriaPrima(c))
             return false;
         c.mes = mes;
-        avance(QStringLiteral("Recalculando el Pr.Prom.Pond."), movimiento(i));
+        avance(QStringLiteral("Recalculando el Pr.Prom.Pond."), i);
         flagsMovimiento(i.codmov.toString());
         c.stock = RutinasDorsel::RedondeoCantidades(c.stock + i.unidades * i.signo, d);
         if (m_actualizaPPP) {
@@ -440,7 +448,7 @@ bool RecalculoPPP::recalculoProducto(Corrida &c)
                     return false;
                 primeroDelMes = n;
             }
-            avance(QStringLiteral("Recalculando el Pr.Prom.Pond."), movimiento(i));
+            avance(QStringLiteral("Recalculando el Pr.Prom.Pond."), i);
             if (mes != c.mes) {
                 avance(QStringLiteral("Calculando el Costo"), m_avance.movimiento);
                 CargoPPP(*composicion, mes);

@@ -105,6 +105,7 @@ private:
     bool reescriboProducto(const Corrida &c, const Item &i, double precioML, double precioME);
     bool escriboArticulo(const Corrida &c, const QDate &cierre);
     void avance(const QString &paso, const QString &movimiento = {});
+    void avance(const QString &paso, const Item &i);
 
     Variante m_variante;
     Avisos m_avisos;

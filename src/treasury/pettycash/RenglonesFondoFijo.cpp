@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace FondoFijo {
 
@@ -64,11 +65,52 @@ QString NumeroRenglon(int indice)
     return QStringLiteral("%1").arg(indice + 1, 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// A plain decimal (an optional sign, digits, one mark and digits, fifteen digits at most), as
+// the lines' cells hold their amounts, read by hand: its digits as one whole number over a
+// power of ten, both exact, divided once give the double nearest the text, as the general
+// conversion would, which costs a posting some thirty reads a voucher. Nothing for any other
+// text.
+std::optional<double> decimalSimple(QStringView t)
+{
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t[0] == QLatin1Char('-');
+    if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))
+        ++i;
+    qint64 entero = 0, escala = 1;
+    int cifras = 0;
+    bool marca = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++cifras > 15)
+                return std::nullopt;
+            entero = entero * 10 + (c - u'0');
+            if (marca)
+                escala *= 10;
+        } else if ((c == u'.' || c == u',') && !marca) {
+            marca = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cifras == 0)
+        return std::nullopt;
+    const double v = double(entero) / double(escala);
+    return negativo ? -v : v;
+}
+
+} // namespace
+
 double Importe(const QString &texto)
 {
-    QString t = texto.trimmed();
-    if (t.isEmpty())
+    const QStringView recortado = QStringView(texto).trimmed();
+    if (recortado.isEmpty())
         return 0;
+    if (const std::optional<double> v = decimalSimple(recortado))
+        return *v;
+    QString t = recortado.toString();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t.toDouble();
 }

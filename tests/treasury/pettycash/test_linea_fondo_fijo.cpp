@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 // Named, since the test program's sources are compiled together.
@@ -55,6 +56,29 @@ protected:
         return l;
     }
 };
+
+// A cell's amount as typed or as the grid wrote it: either mark, a sign, a mark at either end;
+// what is no number is zero, and a long or written-out number reads as the general conversion
+// reads it.
+TEST(ImporteDeCelda, LeeLasFormasDeUnImporteComoLaConversionGeneral)
+{
+    const struct
+    {
+        const char *texto;
+        double valor;
+    } casos[] = {{"", 0},          {"   ", 0},
+                 {"100.00", 100},  {" 12,50 ", 12.5},
+                 {"-21.5", -21.5}, {"+5", 5},
+                 {"1.", 1},        {",5", 0.5},
+                 {"0.1", 0.1},     {"1e3", 1000},
+                 {"1.234,5", 0},   {"abc", 0},
+                 {"-", 0},         {"123456789012.3456", 123456789012.3456}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(FondoFijo::Importe(QString::fromLatin1(c.texto)), c.valor);
+    }
+    EXPECT_TRUE(std::signbit(FondoFijo::Importe(QStringLiteral("-0"))));
+}
 
 TEST_P(LineaFF, LaTeclaISeparaElIvaIncluidoYRehaceElImporteDelRenglon)
 {
