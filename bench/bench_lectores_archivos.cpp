@@ -423,6 +423,7 @@ int hijo(const QStringList &a)
 struct EmpresaLectores
 {
     BaseDePrueba base;
+    clsConexion propia;
     QString error;
     bool lista = false;
 
@@ -464,18 +465,30 @@ struct EmpresaLectores
                                    "IMPUTABLE) VALUES ('CAJA','CAJA','E','L','S')"));
         if (!lista)
             error = q.lastError().text() + ConexionGestion->ErrDescription();
+        // The program's connections go to the company of the engine opened last: what a run wrote
+        // is taken back through a connection of this company's own.
+        base.configuro(propia);
+        propia.MostrarErrores = false;
+        if (lista && !propia.OpenDB()) {
+            lista = false;
+            error = propia.ErrDescription();
+        }
     }
-    void deshago()
+    // What a run wrote, taken back before the next; the statement that could not run, if any,
+    // since a run over what an earlier one left measures another work or is refused.
+    QString deshago()
     {
         for (const char *s : {"DELETE FROM REQITEMS", "DELETE FROM REQCABEZA",
                               "DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091RQ%'",
                               "DELETE FROM INVENTAR", "DELETE FROM AUDITA", "DELETE FROM MOVFDOSI",
                               "DELETE FROM MOVFDOSC", "DELETE FROM CLTESPERCEP",
                               "UPDATE PROVEEDO SET RETIVA='N', EXCLUSIONGAN=0, FECVTOEXG=NULL, "
-                              "EXCLUSIONIVA=0, FECVTOEXI=NULL"})
-            ConexionGestion->Execute(QString::fromLatin1(s));
-        // The consolidator's import brings its articles in anew.
-        ConexionGestion->Execute(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO LIKE 'T%'"));
+                              "EXCLUSIONIVA=0, FECVTOEXI=NULL",
+                              // The consolidator's import brings its articles in anew.
+                              "DELETE FROM ARTICULO WHERE NUMERO LIKE 'T%'"})
+            if (!propia.Execute(QString::fromLatin1(s)))
+                return QString::fromLatin1(s) + QStringLiteral(": ") + propia.ErrDescription();
+        return {};
     }
 };
 
@@ -502,8 +515,13 @@ void midoHijo(benchmark::State &state, const char *lector, MotorDePrueba motor, 
     }
     double pico = 0;
     for (auto _ : state) {
-        if (e != nullptr)
-            e->deshago();
+        if (e != nullptr) {
+            if (const QString no = e->deshago(); !no.isEmpty()) {
+                state.SkipWithError(
+                    ("no se deshizo la corrida anterior: " + no).toUtf8().constData());
+                return;
+            }
+        }
         QProcess p;
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start(QCoreApplication::applicationFilePath(),
