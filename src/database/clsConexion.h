@@ -26,6 +26,7 @@
 
 class QSqlQuery;
 class Transaccion;
+struct ParametroPostgres;
 
 // What a statement's value list can take as a text: a QString, or texts joined with "+".
 template <typename T>
@@ -428,14 +429,13 @@ private:
     // its block failed.
     std::shared_ptr<QSqlQuery> sigoCursor(QString &cursor, QSqlError &error, bool &informada);
     void cierroSiAgotado(const QSqlQuery &bloque, QString &cursor);
-    void cierroCursor(const QString &cursor) { cierroCursor(cursor, m_sesion); }
     // The cursor is let go with the next round trip to the server: its rows are all read, or no
-    // more of them is wanted.
-    // A cursor of another session (`sesion`) is gone with it.
+    // more of them is wanted. A cursor of another session (`sesion`) is gone with it.
+    void cierroCursor(const QString &cursor) { cierroCursor(cursor, m_sesion); }
     void cierroCursor(const QString &cursor, quint64 sesion);
     static QString bloqueDe(const QString &cursor);
     // The values of a read's parameters as the server reads them (see valorParaMotor).
-    std::vector<struct ParametroPostgres> parametrosPostgres(const QVariantList &valores) const;
+    std::vector<ParametroPostgres> parametrosPostgres(const QVariantList &valores) const;
 
     // Levels of transaction: the id of the level begun (0 when it could not begin), and its end.
     quint64 comienzoNivel(bool real);
