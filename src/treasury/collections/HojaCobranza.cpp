@@ -252,9 +252,11 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const QDate &hoy,
 
     const Seleccion s = ArmoSeleccion(p, hoy);
     clsConexion &cn = *ConexionGestion;
+    // Walked once, forward, each row let go as the next comes: a sheet of every open voucher
+    // held whole cost a sixth of its run in taking the rows apart at its end.
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, s.sentencia, s.valores, cn.TipoDeCursor,
-                                    cn.UbicacionCursor, cn);
+    rst.UnSoloRecorrido();
+    RutinasBaseDatos::AbroRecordset(rst, s.sentencia, s.valores, 0, cn.UbicacionCursor, cn);
     PaginasListado hoja(r, QStringLiteral("Hoja de Cobranza"), [&](bool) {
         for (QString &l : pendientes)
             if (!l.isEmpty())
