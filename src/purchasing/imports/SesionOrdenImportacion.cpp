@@ -47,6 +47,32 @@ bool filaValida(int fila, std::size_t filas)
     return fila >= 0 && static_cast<std::size_t>(fila) < filas;
 }
 
+// A field as two reads of it are compared: a null as an empty text, a text without the blanks
+// its column pads it with.
+QString comoTexto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+// A field read again unchanged is the same value of the same type, taken as such: only fields
+// that differ so are compared as texts, which padding or another type of the same number may
+// still make alike. Every field of every row of a version of 500 items written out as text
+// cost the save as much as writing the items.
+bool mismoCampo(const QVariant &a, const QVariant &b)
+{
+    return (a.metaType() == b.metaType() && a == b) || comoTexto(a) == comoTexto(b);
+}
+
+bool mismaFila(const QList<QVariant> &a, const QList<QVariant> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), mismoCampo);
+}
+
+bool mismaTabla(const std::vector<QList<QVariant>> &a, const std::vector<QList<QVariant>> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), mismaFila);
+}
+
 } // namespace
 
 QString ProximaSecuencia(const QString &orden)
@@ -137,9 +163,7 @@ QStringList SesionOrdenImportacion::PreguntasSinCalculo() const
     return preguntas;
 }
 
-// Every row of the version in its four tables, as text: what another workstation's save,
-// approval or reception would change.
-QString SesionOrdenImportacion::fotoDeVersion(bool bloqueando) const
+SesionOrdenImportacion::Foto SesionOrdenImportacion::fotoDeVersion(bool bloqueando) const
 {
     clsConexion &cn = cnOrdenImportacion();
     const QVariantList clave{RutinasBaseDatos::ValorTexto(cabeza.ORDENIMP().trimmed()),
@@ -147,7 +171,7 @@ QString SesionOrdenImportacion::fotoDeVersion(bool bloqueando) const
                              RutinasBaseDatos::ValorTexto(cabeza.HISTORICO().trimmed())};
     const QString donde = QStringLiteral(" WHERE ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ?");
     const QString bloqueo = bloqueando ? Dialecto::Bloqueando(cn.TipoDeBase) : QString();
-    QString foto;
+    Foto foto;
     for (const char *tabla : {"OICABEZA", "OICONT", "OIITEMS", "OIGASTOS"}) {
         const QString nombre = QString::fromLatin1(tabla);
         const QString orden =
@@ -155,14 +179,12 @@ QString SesionOrdenImportacion::fotoDeVersion(bool bloqueando) const
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(
             rst, QStringLiteral("SELECT * FROM ") + nombre + donde + orden + bloqueo, clave);
-        foto += nombre + QLatin1Char('\n');
+        std::vector<QList<QVariant>> &filas = foto.emplace_back();
         for (; !rst.Eof(); rst.MoveNext()) {
-            for (int c = 0; c < rst.FieldCount(); ++c) {
-                const QVariant v = rst.Fields(c);
-                foto += v.isNull() ? QString() : v.toString().trimmed();
-                foto += QLatin1Char('|');
-            }
-            foto += QLatin1Char('\n');
+            QList<QVariant> &fila = filas.emplace_back();
+            fila.reserve(rst.FieldCount());
+            for (int c = 0; c < rst.FieldCount(); ++c)
+                fila.push_back(rst.Fields(c));
         }
     }
     return foto;
@@ -170,7 +192,8 @@ QString SesionOrdenImportacion::fotoDeVersion(bool bloqueando) const
 
 bool SesionOrdenImportacion::sigueComoSeLeyo()
 {
-    if (fotoDeVersion(true) == m_foto)
+    const Foto ahora = fotoDeVersion(true);
+    if (std::equal(ahora.cbegin(), ahora.cend(), m_foto.cbegin(), m_foto.cend(), mismaTabla))
         return true;
     GrabacionRegistro::AvisoCambioAjeno(cnOrdenImportacion(), kTitulo,
                                         QStringLiteral("OICABEZA ") + Clave());

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <vector>
 
 // One import order version in the entry window apart from any widget: its header record, its
 // working tables (the 500 item rows, the 31 container rows, the 40 concepts), the seven change
@@ -101,8 +104,12 @@ public:
     QString Clave() const;
 
 private:
+    // Every row of the version in its four tables, as read: what another workstation's save,
+    // approval or reception would change. None before a version is shown or saved.
+    using Foto = std::vector<std::vector<QList<QVariant>>>;
+
     void aSusTamanios();
-    QString fotoDeVersion(bool bloqueando) const;
+    Foto fotoDeVersion(bool bloqueando) const;
     bool sigueComoSeLeyo();
     bool empiezoDetalle(LineaOrdenImportacion &r, bool nuevo) const;
     void claveDeLinea(LineaOrdenImportacion &r, const QString &item) const;
@@ -110,7 +117,7 @@ private:
     bool grabaArticulos(bool nuevo);
     bool grabaGastos(bool nuevo);
 
-    QString m_foto;
+    Foto m_foto;
 };
 
 } // namespace OrdenesImportacion

@@ -265,6 +265,33 @@ TEST_P(SesionDeOrdenImportacion, AnotherWorkstationsApprovalOrReceptionRefusesTh
     }
 }
 
+// What a save leaves is what the next save of the same window checks the version against: its
+// own rows read back let it save again, and another workstation's reception after it refuses it.
+TEST_P(SesionDeOrdenImportacion, AVersionJustSavedIsCheckedAsSavedByTheWindowsNextSave)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    SesionOrdenImportacion s;
+    clave(s, "00000010");
+    s.TomoArticulo(0, item("A1", 2, 20));
+    s.TomoContenedor(0, {{}, QStringLiteral("Caja"), QStringLiteral("C"), {}});
+    ASSERT_TRUE(s.Grabo(true));
+    s.TomoArticulo(1, item("A1", 3, 30));
+    ASSERT_TRUE(s.Grabo(false)) << dialogos.textos().join(QLatin1Char(' ')).toStdString();
+    otro.actuo([] {
+        ASSERT_TRUE(RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE OIITEMS SET CANTREC = 1 WHERE ITEM = '002'"), *ConexionGestion,
+            QStringLiteral("prueba")));
+    });
+    s.TomoArticulo(2, item("A1", 4, 40));
+    dialogos.respondo(Respuesta::No);
+    const auto r = s.Grabo(false);
+    dialogos.sinRespuestas();
+    EXPECT_TRUE(r.porOtroPuesto());
+    EXPECT_EQ(items(), QStringLiteral("001:2: 002:3:"));
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OIITEMS WHERE CANTREC = 1"), 1);
+}
+
 TEST_P(SesionDeOrdenImportacion, TheNextSequenceAndVersionAreOneAboveTheHighestStored)
 {
     for (const char *secuencia : {"01", "03"})
