@@ -5,6 +5,23 @@
 // locks, enters the product and updates the order) beside, in the same run, a plain baseline
 // that writes the same rows by prepared QSqlQuery statements with the same two commits; closings
 // per second of each and their ratio are printed.
+// Both sides commit twice a closing and wait for the disk twice (two fdatasync of the write-ahead
+// log each, counted with strace), so the commits are not what keeps the program above the plain
+// side on SQLite, where it stays near 1.5 times it on a loaded machine (1.2 to 1.7 over seven
+// runs); on PostgreSQL the round trips weigh on both sides alike (0.8 to 1.7 on a shared server,
+// 1.23 on a server of the run's own). Counted at the engine, a closing steps SQLite 336 times (228
+// statements run to their end, 108 rows read) against the plain side's 215 (162 and 53): the raw
+// materials' articles are read with the columns their stock and cost need, where the plain side
+// reads the average cost alone; the stock goes in by an upsert and a clean-up of the row it leaves
+// empty, where the plain side adds to its units; the number is checked against the vouchers already
+// posted and kept with the closing's whole state as text. Measured with perf (the closing's own
+// samples taken as a whole), SQLite's own work is 39 % of it (the statements 25 %, their ends 8 %,
+// the disk 7 %), against 67 % of the plain side: the rest is the program binding and reading whole
+// rows. The voucher's lines written whole, over 80 columns each where the plain side binds 15, are
+// 23 %; the articles read and held 12 %; the number's transaction with its checks, its pending row,
+// its state and its commit 12 %, the lock file that reserves that row 3 %; the stock's upsert and
+// clean-up 11 %; the posting's commit 9 %; the order's used quantities raised, each rounded, with
+// the day it started, 8 %; the product's entry and the order's quantities to use 9 %.
 
 #include "BaseDePrueba.h"
 #include "CierreOrdenes.h"

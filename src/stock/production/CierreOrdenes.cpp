@@ -63,13 +63,16 @@ QString CuatroDigitos(int n)
     return QString::number(n).rightJustified(4, QLatin1Char('0'));
 }
 
-// The order's item rows, by item.
-void LeoItems(Recordset &rst, const QString &orden)
+// The order's item rows, by item: only the columns the caller reads of them, not the whole rows
+// with their sizes.
+void LeoItems(Recordset &rst, const QString &orden, const QString &columnas)
 {
-    RutinasBaseDatos::AbroRecordset(
-        rst, QStringLiteral("SELECT * FROM ORDPROD WHERE NUMERO = ? AND ITEM <> ? ORDER BY ITEM"),
-        {ValorTexto(orden), ClsOrdprod::Cabecera}, Gestion().TipoDeCursor,
-        Gestion().UbicacionCursor, Gestion());
+    RutinasBaseDatos::AbroRecordset(rst,
+                                    QStringLiteral("SELECT ") + columnas +
+                                        QStringLiteral(" FROM ORDPROD WHERE NUMERO = ? AND ITEM "
+                                                       "<> ? ORDER BY ITEM"),
+                                    {ValorTexto(orden), ClsOrdprod::Cabecera},
+                                    Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion());
 }
 
 bool LeoArticulo(ClsArticulo &a, const QString &codigo)
@@ -219,9 +222,9 @@ bool GraboItem(const Cierre &c, const Linea &l, ClsArticulo &articulo, ClsItitem
 }
 
 // The raw materials' used quantities raised by their part of the posting, and the day the order
-// started stamped once.
+// started stamped once: `hoy`, taken once by the posting for all its rows.
 bool SumoUsado(const Cierre &c, const QString &item, const QStringList &columnas, double cantidad,
-               const QString &caption)
+               const QDate &hoy, const QString &caption)
 {
     QStringList partes;
     QVariantList valores;
@@ -230,7 +233,7 @@ bool SumoUsado(const Cierre &c, const QString &item, const QStringList &columnas
         valores << cantidad << int(DatosGenerales.DecimalCantidades);
     }
     partes << QStringLiteral("FECCOMIENZO = COALESCE(FECCOMIENZO, ?)");
-    valores << QDate::currentDate() << ValorTexto(c.orden.NUMERO()) << ValorTexto(item);
+    valores << hoy << ValorTexto(c.orden.NUMERO()) << ValorTexto(item);
     return Sentencia(QStringLiteral("UPDATE ORDPROD SET ") + partes.join(QLatin1Char(',')) +
                          QStringLiteral(" WHERE NUMERO = ? AND ITEM = ?"),
                      valores, caption);
@@ -311,7 +314,7 @@ Valor Valorizo(const Cierre &c, int grupo)
     double totalML = 0;
     double totalME = 0;
     Recordset rst;
-    LeoItems(rst, c.orden.NUMERO());
+    LeoItems(rst, c.orden.NUMERO(), QStringLiteral("ARTICULO,APRODUCIR,UTILIZADO,UTILIZADOP"));
     for (; !rst.Eof(); rst.MoveNext()) {
         const double aProducir = rst.Fields(QStringLiteral("APRODUCIR")).toDouble();
         const double usadoP = rst.Fields(QStringLiteral("UTILIZADOP")).toDouble();
@@ -368,7 +371,7 @@ Valor Valorizo(const Cierre &c, int grupo)
 bool ControlaStock(const Cierre &c, double factor, const QString &titulo)
 {
     Recordset rst;
-    LeoItems(rst, c.orden.NUMERO());
+    LeoItems(rst, c.orden.NUMERO(), QStringLiteral("ARTICULO,APRODUCIR"));
     const QString cola =
         QStringLiteral(", no se puede hacer la salida de materia prima por esta opción, realice "
                        "la misma por Vales de Movimientos.");
@@ -507,9 +510,11 @@ bool ActualizoMateriaPrima(const Cierre &c, int casilla)
     std::vector<Materia> materias;
     {
         Recordset rst;
-        LeoItems(rst, c.orden.NUMERO());
-        const bool conNpi =
-            DatosGenerales.NMOD == QLatin1String("ZAPU") && rst.TieneCampo(QStringLiteral("NPI"));
+        // The NPI is a column of that installation's order rows, which its orders write.
+        const bool conNpi = DatosGenerales.NMOD == QLatin1String("ZAPU");
+        LeoItems(rst, c.orden.NUMERO(),
+                 QStringLiteral("ITEM,ARTICULO,APRODUCIR") +
+                     (conNpi ? QStringLiteral(",NPI") : QString()));
         for (; !rst.Eof(); rst.MoveNext())
             materias.push_back({rst.Texto(QStringLiteral("ITEM")),
                                 rst.Texto(QStringLiteral("ARTICULO")).trimmed(),
@@ -526,6 +531,7 @@ bool ActualizoMateriaPrima(const Cierre &c, int casilla)
     RutinasDorsel::ArticulosParaStock articulos;
     if (!RutinasDorsel::LeoArticulosParaStock(codigos, Gestion(), kCaptionItem, articulos))
         return false;
+    const QDate hoy = QDate::currentDate();
     int lineas = 0;
     for (const Materia &m : materias) {
         const double q = RedondeoCantidad(m.aProducir * factor);
@@ -547,10 +553,10 @@ bool ActualizoMateriaPrima(const Cierre &c, int casilla)
                 return false;
         }
         if (!SumoUsado(c, m.item, {QStringLiteral("UTILIZADO"), QStringLiteral("UTILIZADOP")}, q,
-                       kCaptionItem))
+                       hoy, kCaptionItem))
             return false;
     }
-    return SumoUsado(c, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")}, producto,
+    return SumoUsado(c, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")}, producto, hoy,
                      kCaptionOrden);
 }
 
@@ -659,12 +665,16 @@ PosteoDocumento::Posteo PosteoDe(const Cierre &c, const QString &titulo)
     p.titulo = titulo;
     auto original = std::make_shared<const Cierre>(c);
     p.articulos = [original] {
+        // An engine that takes no row locks has nothing to lock them in order for: the raw
+        // materials are not read for it.
+        if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
+            return QStringList();
         QStringList articulos{original->orden.Articulo()};
         for (const FilaProducto &f : original->productos)
             articulos << f.articulo;
         if (original->proceso != 1) {
             Recordset rst;
-            LeoItems(rst, original->orden.NUMERO());
+            LeoItems(rst, original->orden.NUMERO(), QStringLiteral("ARTICULO"));
             for (; !rst.Eof(); rst.MoveNext())
                 articulos << rst.Texto(QStringLiteral("ARTICULO"));
         }
