@@ -5,7 +5,20 @@
 // its rate row, the line and its stamps, and the counterpart). Beside it, in the same run, the
 // same rows by prepared QSqlQuery statements with the same commits; renderings per second of
 // each and their ratio are printed, from the medians of nine runs. Each engine runs in a
-// process of its own.
+// process of its own. What the plain side leaves out: its statements name only the columns a
+// rendering fills (27 of the voucher's) and leave the rest to the tables' defaults, where the
+// program's records write every column of the voucher, its head row, its rate row and the line;
+// the savepoint the ledger takes around each head row it writes, and the head's balance read
+// apart from its update; the reconciled lines read before the lines are replaced, and the
+// header read again once committed. Counted over the same 180 renderings (each process's
+// opening included), the program binds 1,952,841 values against the plain side's 376,750 (some
+// 217 a line against 42) and steps 129,780 statements against 92,508. On SQLite it sits near
+// 1.5 times the plain side (from 1.33 to 1.81 over six runs, 1.51 their median) for these
+// reasons, measured with perf (the acceptance's own samples taken as a whole): the values the
+// connection binds 26 % (those of the records' inserts 17 %); the records' own handling of their
+// columns 20 %; the statements in the engine 25 % and the commit 9 %; the balance read apart
+// 5 %, the savepoints 3 %, the reconciled lines and the header read again 1 %; the cells read
+// as amounts and dates and the statements' texts built 11 %.
 
 #include "BaseDePrueba.h"
 #include "ClsMovfdosc.h"

@@ -388,19 +388,26 @@ std::vector<Campo> camposCtaprocomp()
 }
 
 // The insert names NROORDEN only in country "B" and FECDEVENG only in the installation YELB,
-// after every other column.
-QStringList insercionCtaprocomp(bool conNroOrden, bool conDevengo)
+// after every other column: the four orders as column indexes, worked out once, for a voucher
+// may be written per line (a petty-cash rendering writes one for each).
+const std::vector<int> &insercionCtaprocomp(bool conNroOrden, bool conDevengo)
 {
-    static const std::vector<Campo> campos = camposCtaprocomp();
-    QStringList nombres;
-    for (const Campo &c : campos)
-        if (c.nombre != QLatin1String("NROORDEN") && c.nombre != QLatin1String("FECDEVENG"))
-            nombres << c.nombre;
-    if (conNroOrden)
-        nombres << QStringLiteral("NROORDEN");
-    if (conDevengo)
-        nombres << QStringLiteral("FECDEVENG");
-    return nombres;
+    static const auto orden = [](bool nroOrden, bool devengo) {
+        const std::vector<Campo> campos = camposCtaprocomp();
+        QStringList nombres;
+        for (const Campo &c : campos)
+            if (c.nombre != QLatin1String("NROORDEN") && c.nombre != QLatin1String("FECDEVENG"))
+                nombres << c.nombre;
+        if (nroOrden)
+            nombres << QStringLiteral("NROORDEN");
+        if (devengo)
+            nombres << QStringLiteral("FECDEVENG");
+        return DescripcionTabla::Indices(
+            DescripcionTabla::Compartidas<camposCtaprocomp>()->columnas, nombres);
+    };
+    static const std::vector<int> ordenes[2][2] = {{orden(false, false), orden(false, true)},
+                                                   {orden(true, false), orden(true, true)}};
+    return ordenes[conNroOrden ? 1 : 0][conDevengo ? 1 : 0];
 }
 
 // What the annulment of a supplier voucher puts at zero.
@@ -1307,8 +1314,9 @@ bool ClsCtacli::Anular(const QString &cliente, const QString &cabeza, const QStr
 
 // --- TasasDeComprobante ------------------------------------------------------------------
 
-TasasDeComprobante::TasasDeComprobante(const QString &tabla, std::vector<Columna> columnas)
-    : RegistroBase(tabla, QStringLiteral("Tasas"), std::move(columnas))
+TasasDeComprobante::TasasDeComprobante(const QString &tabla,
+                                       std::shared_ptr<const Descripcion> descripcion)
+    : RegistroBase(tabla, QStringLiteral("Tasas"), std::move(descripcion))
 {
 }
 
@@ -1341,7 +1349,7 @@ bool TasasDeComprobante::Eliminar(const QString &IDParte, const QString &IDNroin
 
 ClsCtaclitasas::ClsCtaclitasas()
     : TasasDeComprobante(QStringLiteral("CTACLITASAS"),
-                         DescripcionTabla::Columnas(camposCtaclitasas()))
+                         DescripcionTabla::Compartidas<camposCtaclitasas>())
 {
 }
 
@@ -1452,7 +1460,7 @@ bool ClsCtapro::Anular(const QString &proveedor, const QString &cabeza, const QS
 
 ClsCtaprotasas::ClsCtaprotasas()
     : TasasDeComprobante(QStringLiteral("CTAPROTASAS"),
-                         DescripcionTabla::Columnas(camposCtaprotasas()))
+                         DescripcionTabla::Compartidas<camposCtaprotasas>())
 {
 }
 

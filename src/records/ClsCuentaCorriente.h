@@ -650,7 +650,7 @@ public:
     void setIVANOIME(double v) { asigno(12, v); }
 
 protected:
-    TasasDeComprobante(const QString &tabla, std::vector<Columna> columnas);
+    TasasDeComprobante(const QString &tabla, std::shared_ptr<const Descripcion> descripcion);
     QString Aviso(bool existente, const QStringList &claves) const override;
 };
 

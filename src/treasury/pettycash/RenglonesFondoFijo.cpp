@@ -155,11 +155,24 @@ QDateTime FechaDeSerial(const QString &texto)
 {
     if (texto.trimmed().isEmpty())
         return {};
+    // Every local time made costs the system's time-zone lookup, and a new line carries one
+    // stamp as its creation and its modification (lines entered within one second share it):
+    // the last one made is kept for the same text.
+    thread_local QString ultimoTexto;
+    thread_local QDateTime ultimoMomento;
+    if (texto == ultimoTexto)
+        return ultimoMomento;
     const double serial = Importe(texto);
     const double dias = std::floor(serial);
     const auto segundos = static_cast<int>(std::lround((serial - dias) * kSegundosDia));
-    return QDateTime(kOrigenSerial.addDays(static_cast<qint64>(dias)), QTime(0, 0))
-        .addSecs(segundos);
+    // The serial's fraction is the time of day as the clock shows it, so the moment is made at
+    // once from its day and that time (a fraction rounded up to a whole day is the next one).
+    const int diaSiguiente = segundos / static_cast<int>(kSegundosDia);
+    const int delDia = segundos % static_cast<int>(kSegundosDia);
+    ultimoMomento = QDateTime(kOrigenSerial.addDays(static_cast<qint64>(dias) + diaSiguiente),
+                              QTime::fromMSecsSinceStartOfDay(delDia * 1000));
+    ultimoTexto = texto;
+    return ultimoMomento;
 }
 
 Totales CalculoTotales(const Renglones &renglones)

@@ -80,6 +80,24 @@ TEST(ImporteDeCelda, LeeLasFormasDeUnImporteComoLaConversionGeneral)
     EXPECT_TRUE(std::signbit(FondoFijo::Importe(QStringLiteral("-0"))));
 }
 
+// A line's stamp cell read back as the moment it was written from, whichever cell was read
+// before it; a fraction that rounds to a whole day is the next midnight, a blank cell no moment.
+TEST(SelloDeCelda, ElSerialVuelveAlMomentoDelQueSeEscribio)
+{
+    const QDateTime momentos[] = {{QDate(2026, 3, 2), QTime(10, 15, 30)},
+                                  {QDate(2026, 3, 2), QTime(0, 0)},
+                                  {QDate(2026, 3, 2), QTime(23, 59, 59)},
+                                  {QDate(1999, 12, 31), QTime(12, 0, 1)}};
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const QDateTime &m : momentos) {
+            SCOPED_TRACE(m.toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(FondoFijo::FechaDeSerial(FondoFijo::SerialDeFecha(m)), m);
+        }
+    EXPECT_EQ(FondoFijo::FechaDeSerial(QStringLiteral("46083.99999999")),
+              QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+    EXPECT_FALSE(FondoFijo::FechaDeSerial(QStringLiteral("  ")).isValid());
+}
+
 TEST_P(LineaFF, LaTeclaISeparaElIvaIncluidoYRehaceElImporteDelRenglon)
 {
     Linea l = factura();
