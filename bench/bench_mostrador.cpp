@@ -1,12 +1,24 @@
-// Confirming counter sales of 200 lines paid in cash, each committed durably, on SQLite and on
-// the PostgreSQL server that TMOX_TEST_PG names (skipped without one): the program's confirmation
-// as the counter window's Accept makes it (the number from the counter with its pending row, the
-// print that prints nothing, the posting: goods voucher and items, stock, the articles' and the
+// Confirming counter sales of 200 lines paid in cash, each committed durably, on SQLite and on the
+// PostgreSQL server that TMOX_TEST_PG names (skipped without one): the program's confirmation as
+// the counter window's Accept makes it (the number from the counter with its pending row, the print
+// that prints nothing, the posting: goods voucher and items, stock, the articles' and the
 // customer's last sale, account voucher, head row with its balance, rate row, the fund movement
 // "FM" with its two lines, audit rows, the pending row removed) beside, in the same run, a plain
 // baseline that writes the same rows by the program's own statements, prepared once by QSqlQuery
-// and bound by position, with the same commits. Sales per second of each, from the medians of
-// nine interleaved runs, and their ratio are printed. Each engine runs in a process of its own.
+// and bound by position, with the same commits. What the plain side leaves out is the program's own
+// work on the sale, which weighs most on SQLite, where the statements cost least. Measured with
+// perf there (the confirmation's samples taken as a whole), the engine's work is alike on both
+// sides, 31 % of the program's samples and as many samples as it takes of the plain side's; the
+// rest is the program's. Each line's amounts in both currencies, and its rate added into the rates'
+// table, which holds them as text read back and written again for every line, 10 %, and the
+// article's taxes for them 2.6 %; the sale kept in its pending row as the text of the whole voucher
+// (110 KB for 200 lines), made when the number is taken and again when it is printed, 8.5 %, where
+// the plain side binds a text made once before its runs; the article's row taken into its record
+// field by field for each line, 5.5 %. Those are what the program spends past the plain side (its
+// samples there 1.38 times the plain side's; counted by callgrind, 132 million instructions a sale
+// against 105 million), whose own extra is QSqlQuery's binding by position, 28 % of its samples.
+// Sales per second of each, from the medians of nine interleaved runs, and their ratio are printed.
+// Each engine runs in a process of its own.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"

@@ -61,6 +61,7 @@ public:
         QString estado;
         QString control;
         QByteArray sesion;
+        bool operator==(const Datos &) const = default;
     };
 
     explicit ComprobantePendiente(QString origen);

@@ -756,7 +756,14 @@ ComprobantePendiente::Datos ConfirmacionFactura::filaPendiente(const DatosPosteo
 
 bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString &estado)
 {
-    if (m_fila.Actualizo(filaPendiente(d, m_clave, m_casilla, estado), d.titulo))
+    const ComprobantePendiente::Datos fila = filaPendiente(d, m_clave, m_casilla, estado);
+    // A row that holds the voucher as it stands is left alone: a step that changed nothing (no
+    // delivery note taken with the number, say) would write the whole voucher's text again and
+    // commit it for nothing. The row is this object's while it lives: no other workstation
+    // takes it meanwhile.
+    if (m_fila.Tiene() && fila == m_fila.Leido())
+        return true;
+    if (m_fila.Actualizo(fila, d.titulo))
         return true;
     if (m_fila.PorOtroPuesto())
         otroPuesto(d);

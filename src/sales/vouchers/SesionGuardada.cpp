@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <charconv>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -376,13 +378,21 @@ void escriboTexto(QByteArray &t, const QString &valor)
 }
 
 // Numbers keep every digit a double holds: JSON's numbers are doubles. One that is not finite
-// has no JSON form: it is written as null, which the reader refuses.
+// has no JSON form: it is written as null, which the reader refuses. Most of a voucher's numbers
+// are whole and short (the zeros of every line's unused amounts, its counts): their shortest
+// form is their digits, written here straight, without a number's text made for each.
 void escriboNumero(QByteArray &t, double valor)
 {
-    if (qIsFinite(valor))
+    if (valor > -100000 && valor < 100000 && valor == std::trunc(valor)) {
+        char digitos[8];
+        const char *fin =
+            std::to_chars(digitos, digitos + sizeof digitos, static_cast<int>(valor)).ptr;
+        t.append(digitos, fin - digitos);
+    } else if (qIsFinite(valor)) {
         t += QByteArray::number(valor, 'g', QLocale::FloatingPointShortest);
-    else
+    } else {
         t += "null";
+    }
 }
 
 template <class T> void escribo(QByteArray &t, T &valor);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -178,15 +179,20 @@ TEST(SesionGuardada, ElComprobanteVuelveEnteroYUnTextoAjenoSeRechaza)
     EXPECT_FALSE(SesionDeTexto(sinCampo).has_value()) << "a value missing refuses the text";
 }
 
-// Texts and numbers that a JSON text must escape or could round: each comes back as it went, and
-// the same voucher written by a JSON document (as pending rows kept before were) reads back alike.
+// Texts and numbers that a JSON text must escape or could round: each comes back as it went, each
+// number written in its shortest form (the whole ones too, on both sides of those short enough to
+// be written digit by digit), and the same voucher written by a JSON document (as pending rows
+// kept before were) reads back alike.
 TEST(SesionGuardada, LosTextosYNumerosDificilesVuelvenIgualesYUnTextoAnteriorSeLee)
 {
     const QString textos[] = {QStringLiteral("comillas \"dobles\" y \\barras\\"),
                               QStringLiteral("renglón\r\nsiguiente\ttab"),
                               QString(QChar(1)) + QStringLiteral("control") + QChar(0x1f),
                               QStringLiteral("Ñandú € 𝄞"), QStringLiteral("/ y \b\f")};
-    const double numeros[] = {0.1, 1.0 / 3, -0.0, 1e-300, 123456789012345.67, -2.5e21, 242};
+    const double numeros[] = {0.1,     1.0 / 3, -0.0, 1e-300, 123456789012345.67,
+                              -2.5e21, 242,     -7,   99999,  -99999,
+                              100000,  -100000, 1e6,  2e9,    9.5,
+                              -99999.5};
     DatosPosteo d;
     FacturaDePrueba::Linea(d, 0, QStringLiteral("A1"), 2, 100);
     for (const QString &t : textos) {
@@ -202,7 +208,11 @@ TEST(SesionGuardada, LosTextosYNumerosDificilesVuelvenIgualesYUnTextoAnteriorSeL
         SCOPED_TRACE(n);
         d.lineas.FilasItems[0].Precio = n;
         d.totales.TotalComprobante = n;
-        const std::optional<DatosPosteo> leida = SesionDeTexto(SesionEnTexto(d));
+        const QByteArray texto = SesionEnTexto(d);
+        const QByteArray escrito =
+            "\"Precio\":" + QByteArray::number(n, 'g', QLocale::FloatingPointShortest) + ',';
+        EXPECT_TRUE(texto.contains(escrito));
+        const std::optional<DatosPosteo> leida = SesionDeTexto(texto);
         ASSERT_TRUE(leida.has_value());
         EXPECT_EQ(leida->lineas.FilasItems[0].Precio, n);
         EXPECT_EQ(leida->totales.TotalComprobante, n);
