@@ -2,11 +2,20 @@
 // lines over 20 accounts, with their headers), printed into a text file, on SQLite and (when
 // TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the same run, the floor: a plain
 // QSqlQuery reading the same lines with their voucher texts, account by account, in the
-// ledger's order. Lines per second of each, from the medians of nine interleaved runs, and
-// their ratio are printed. Over the same lines a user report of 300 lines, each of one account
-// with its opening balance, debits, credits and months (every tenth the total of the nine
-// before it), printed and written to its file, against plain queries reading each line's
-// balance and movements. Each engine runs in a process of its own.
+// ledger's order. What the plain side leaves out: the 200,000 lines made and written to the
+// file with the month totals and the running balance, each account's balance read by a
+// statement of its own, and each account's lines kept for the second pass, since the opening
+// balance printed above the first line is the account's balance less every movement of the
+// period. Measured with perf on SQLite (the ledger's own samples taken as a whole), it sits
+// near 1.5 times the plain side for these reasons: the lines' statement and its rows through
+// the program's connection are 69 % of it (the open, with the engine's join and sort, 35 %, the
+// rows taken 34 %), alone about as long as the whole plain side; the lines made and written
+// 12 %; each line taken from its row 7 % and let go 2.5 %; the accounts' balances 4.4 %. On
+// PostgreSQL it measured 1.07 to 1.44 times. Lines per second of each, from the medians of nine
+// interleaved runs, and their ratio are printed. Over the same lines a user report of 300 lines,
+// each of one account with its opening balance, debits, credits and months (every tenth the total
+// of the nine before it), printed and written to its file, against plain queries reading each
+// line's balance and movements. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"

@@ -8,9 +8,19 @@
 // by its total line, into a text file as a plain program would print the listing: a floor that
 // wrote nothing left out its 200,000 lines; for the second the same grouped statement). What
 // the first's plain side still leaves out: each article's stock the day before the period
-// (its stock less what moved after that day) and the movement codes' definitions. Each side's
-// median of three interleaved runs and their ratio are printed. Each engine runs in a process
-// of its own.
+// (its stock less what moved after that day) and the movement codes' definitions. What the
+// second's plain side leaves out: the 50,000 articles' lines written to the file and the
+// sectors' totals and summary, and each article kept for the second pass, since the sectors'
+// limits need the total of every positive value before the first line. Measured with perf on
+// SQLite (the classification's own samples taken as a whole), it sits near 1.5 times the plain
+// side for these reasons: the grouped statement and its rows through the program's connection
+// are 74 % of it (the open, with the engine's grouping and sort, 51 %, the rows taken 23 %),
+// alone about as long as the whole plain side; the articles' lines made and written 14 %; each
+// article taken from its row and kept 3.5 %. On PostgreSQL, where the server's grouping and sort
+// fall outside the program's own samples, it measured 1.05 to 1.76 times on a loaded machine; of
+// those samples the rows taken are 37 % (the server cursor's blocks 8 %), the lines made and
+// written 36 %, each article taken and kept 9 %. Each side's median of three interleaved runs and
+// their ratio are printed. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
 #include "ClasificacionABC.h"

@@ -13,6 +13,7 @@
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
 
 #include <optional>
 #include <vector>
@@ -89,7 +90,8 @@ struct Fila
 
 // The article's price and quantity as the sources ask, and the one statement that reads them
 // all by value, highest first. The stock sources sum the article's stock rows, the value of each
-// row at the article's price.
+// row at the article's price. Whatever the sources, the columns come in one order: NUMERO,
+// MARCA, DESCRIP, EQUIVALENC, ORIGEN, PRECIO, CANTIDAD and VALOR, which the read takes by place.
 QString Consulta(const Pedido &p, const QString &desde, const QString &hasta, QVariantList &valores)
 {
     static const std::pair<char16_t, const char *> kPrecios[] = {
@@ -171,6 +173,7 @@ public:
                 *m_r, QString(), [this](bool) { encabezado(); },
                 FormaPagina{.ancho = kAnchoABC, .anchoLineas = kAnchoABC + 1});
             CeldasListado.assign(kCeldasABC + 1, CeldaListado());
+            m_celdas = RutinasImpresion::TomaCeldas(*m_r);
         }
     }
 
@@ -230,23 +233,23 @@ private:
         return !m_p.planilla || !m_pag || planilla();
     }
 
+    // Read forward, each row let go once it is an article: the articles are what the two passes
+    // walk, not the rows besides them. The statement's columns stand in the order Consulta
+    // writes them, and are read by that place instead of by name, field by field, row by row.
     std::vector<Fila> leo() const
     {
         QVariantList valores;
+        const QString sentencia = Consulta(m_p, m_desde, m_hasta, valores);
         Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, Consulta(m_p, m_desde, m_hasta, valores),
-                                               valores);
+        rst.UnSoloRecorrido();
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 0, cn.UbicacionCursor, cn);
         std::vector<Fila> filas;
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            const auto texto = [&rst](const char *c) {
-                return rst.Texto(QLatin1String(c)).trimmed();
-            };
-            const auto numero = [&rst](const char *c) {
-                return rst.Fields(QLatin1String(c)).toDouble();
-            };
-            filas.push_back({texto("NUMERO"), texto("DESCRIP"), texto("MARCA"), texto("EQUIVALENC"),
-                             texto("ORIGEN"), numero("PRECIO"), numero("CANTIDAD"),
-                             numero("VALOR")});
+            const auto texto = [&rst](int c) { return rst.Fields(c).toString().trimmed(); };
+            const auto numero = [&rst](int c) { return rst.Fields(c).toDouble(); };
+            filas.push_back({texto(0), texto(2), texto(1), texto(3), texto(4), numero(5), numero(6),
+                             numero(7)});
         }
         return filas;
     }
@@ -307,17 +310,21 @@ private:
             seccion(titulo, true);
         const double q = RutinasDorsel::RedondeoCantidades(f.cantidad, m_decimales);
         const double precio = RutinasGenerales::RedondeoDecimales(f.precio, m_dPrecio);
-        const CeldaListado celdas[] = {Textual(sector),
-                                       Textual(f.numero),
-                                       Textual(f.equivalencia.left(9)),
-                                       Textual(f.descripcion),
-                                       Textual(f.marca),
-                                       Textual(f.origen),
-                                       Plana(q),
-                                       Plana(precio),
-                                       Plana(v)};
-        for (int i = 0; i < kCeldasABC; ++i)
-            Celda(i + 1, celdas[i]);
+        // The cells are made only for an output that takes them: a text file's line is all
+        // there is of the article.
+        if (m_celdas) {
+            const CeldaListado celdas[] = {Textual(sector),
+                                           Textual(f.numero),
+                                           Textual(f.equivalencia.left(9)),
+                                           Textual(f.descripcion),
+                                           Textual(f.marca),
+                                           Textual(f.origen),
+                                           Plana(q),
+                                           Plana(precio),
+                                           Plana(v)};
+            for (int i = 0; i < kCeldasABC; ++i)
+                Celda(i + 1, celdas[i]);
+        }
         return linea(Ajustado(Ajustado(f.numero, m_ancho) + f.descripcion, 34) + u' ' +
                      cifra(m_decimales.DecimalCantidades, q, 12) + u' ' +
                      cifra(m_dPrecio, precio, 14) + u' ' + cifra(m_dValor, v, 16));
@@ -456,6 +463,7 @@ private:
     int m_sector = 0;
     QString m_titulo;
     bool m_columnas = true;
+    bool m_celdas = false; // the output takes the lines' cells
     bool m_nuevaHoja = false;
     bool m_seleccion = false;
     bool m_titulosArticulos = false;

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DiasHabiles.h"
+#include "LineasListado.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -59,28 +60,63 @@ struct Renglon
     bool debito = false;
     double importe = 0;
 
+    // Where a read of MOVFDOSI holds each column a line is made of, found once for the read: a
+    // long walk then reads them by position instead of by name, field by field, row by row.
+    struct Columnas
+    {
+        int fecha, vencimiento, conciliacion, codigo, casa, numero, letra, cuenta, clearing, valor,
+            nroValor, copAsociado, ctaAsociada, ccosto, concepto, efe, dh, importe;
+
+        static Columnas De(const Recordset &rst, bool extranjera)
+        {
+            const LineasListado::ColumnasLeidas de(rst);
+            return Columnas{.fecha = de("FECHA"),
+                            .vencimiento = de("FVTO"),
+                            .conciliacion = de("FECCONCIL"),
+                            .codigo = de("CODIGO"),
+                            .casa = de("CASA"),
+                            .numero = de("NUMERO"),
+                            .letra = de("LETRA"),
+                            .cuenta = de("CUENTA"),
+                            .clearing = de("CLEARING"),
+                            .valor = de("CODCOMP"),
+                            .nroValor = de("NROCOMP"),
+                            .copAsociado = de("COPASOC"),
+                            .ctaAsociada = de("CTAASOC"),
+                            .ccosto = de("CCOSTO"),
+                            .concepto = de("CONCEPTO"),
+                            .efe = de("CODEFE"),
+                            .dh = de("DH"),
+                            .importe = de(extranjera ? "IMPEXTR" : "IMPLOCAL")};
+        }
+    };
+
     static Renglon De(const Recordset &rst, bool extranjera)
     {
-        const auto t = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
+        return De(rst, Columnas::De(rst, extranjera));
+    }
+
+    static Renglon De(const Recordset &rst, const Columnas &c)
+    {
+        const auto t = [&rst](int columna) { return rst.Fields(columna).toString(); };
         Renglon l;
-        l.fecha = rst.Fields(QStringLiteral("FECHA")).toDate();
-        l.vencimiento = rst.Fields(QStringLiteral("FVTO")).toDate();
-        l.conciliacion = rst.Fields(QStringLiteral("FECCONCIL")).toDate();
-        l.codigo = CompletoEspacios(t("CODIGO"), 2);
-        l.casa = CompletoEspacios(t("CASA"), 4);
-        l.numero = CompletoEspacios(t("NUMERO"), 8);
-        l.letra = CompletoEspacios(t("LETRA"), 1);
-        l.cuenta = t("CUENTA").trimmed();
-        l.clearing = CompletoEspacios(t("CLEARING"), 2);
-        l.valor = CompletoEspacios(t("CODCOMP"), 2);
-        l.nroValor = CompletoEspacios(t("NROCOMP"), 8);
-        l.asociado = CompletoEspacios(t("COPASOC").trimmed() + t("CTAASOC").trimmed(), 8);
-        l.ccosto = t("CCOSTO").trimmed();
-        l.concepto = t("CONCEPTO");
-        l.efe = t("CODEFE").trimmed();
-        l.debito = t("DH").trimmed() == QLatin1String("D");
-        l.importe = rst.Fields(extranjera ? QStringLiteral("IMPEXTR") : QStringLiteral("IMPLOCAL"))
-                        .toDouble();
+        l.fecha = rst.Fields(c.fecha).toDate();
+        l.vencimiento = rst.Fields(c.vencimiento).toDate();
+        l.conciliacion = rst.Fields(c.conciliacion).toDate();
+        l.codigo = CompletoEspacios(t(c.codigo), 2);
+        l.casa = CompletoEspacios(t(c.casa), 4);
+        l.numero = CompletoEspacios(t(c.numero), 8);
+        l.letra = CompletoEspacios(t(c.letra), 1);
+        l.cuenta = t(c.cuenta).trimmed();
+        l.clearing = CompletoEspacios(t(c.clearing), 2);
+        l.valor = CompletoEspacios(t(c.valor), 2);
+        l.nroValor = CompletoEspacios(t(c.nroValor), 8);
+        l.asociado = CompletoEspacios(t(c.copAsociado).trimmed() + t(c.ctaAsociada).trimmed(), 8);
+        l.ccosto = t(c.ccosto).trimmed();
+        l.concepto = t(c.concepto);
+        l.efe = t(c.efe).trimmed();
+        l.debito = t(c.dh).trimmed() == QLatin1String("D");
+        l.importe = rst.Fields(c.importe).toDouble();
         return l;
     }
     // The voucher the line belongs to, as the journals tell one from the next.
@@ -105,8 +141,9 @@ public:
           m_dec(p.extranjera ? qint16(2) : DatosGenerales.DecimalImporte),
           m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
           m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia), m_nivel(p.sinBalanceo ? 2 : p.nivel),
-          m_marco(Marco()), m_pag(
-                                r, Titulo(p), [this](bool) { Cabeza(); }, m_marco.forma)
+          m_celdas(RutinasImpresion::TomaCeldas(r)), m_marco(Marco()),
+          m_pag(
+              r, Titulo(p), [this](bool) { Cabeza(); }, m_marco.forma)
     {
         CeldasListado.assign(15, CeldaListado());
     }
@@ -844,14 +881,20 @@ private:
             (m_p.tipo == 3 ? QStringLiteral("MOVFDOSI.FVTO") : QStringLiteral("MOVFDOSI.FECHA")) +
             QStringLiteral(", MOVFDOSI.CODIGO , MOVFDOSI.CASA , MOVFDOSI.NUMERO , "
                            "MOVFDOSI.LETRA, MOVFDOSI.RNG");
+        // Read forward, each row let go once it is a line: the lines are what the account's
+        // passes walk, not the rows besides them. Not as a cursor of the server: no statement
+        // runs between its rows, and on PostgreSQL an account's blocks fetched one by one cost
+        // more than its rows in one answer.
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
-                                        cn.UbicacionCursor, cn);
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 0, cn.UbicacionCursor, cn);
+        rst.SoloFilaActual();
+        const Renglon::Columnas columnas = Renglon::Columnas::De(rst, c.extranjera);
+        const int texto = rst.Indice(QStringLiteral("TEXTOMOV"));
         std::vector<Renglon> renglones;
         for (; !rst.Eof(); rst.MoveNext()) {
-            renglones.push_back(Renglon::De(rst, c.extranjera));
-            renglones.back().texto = rst.Texto(QStringLiteral("TEXTOMOV")).trimmed();
+            renglones.push_back(Renglon::De(rst, columnas));
+            renglones.back().texto = rst.Fields(texto).toString().trimmed();
         }
         return renglones;
     }
@@ -979,19 +1022,21 @@ private:
             const QString &texto = l->texto;
             const QString asociado =
                 c.tipo == QLatin1String("B") ? FechaCorta(l->conciliacion) : l->asociado;
-            Celdas({{1, Fecha(l->fecha)},
-                    {2, Texto(l->codigo)},
-                    {3, Texto(l->casa)},
-                    {4, Texto(l->numero)},
-                    {5, Texto(l->clearing)},
-                    {6, Fecha(l->vencimiento)},
-                    {7, Texto(l->valor)},
-                    {8, Texto(l->nroValor)},
-                    {9, c.tipo == QLatin1String("B") ? Fecha(l->conciliacion) : Texto(l->asociado)},
-                    {l->debito ? 10 : 11, Cifra(l->importe)},
-                    {12, saldoEnLinea ? Cifra(corriente) : Texto(l->efe)},
-                    {13, Texto(l->concepto.left(15))},
-                    {14, Texto(texto.left(20))}});
+            if (m_celdas)
+                Celdas({{1, Fecha(l->fecha)},
+                        {2, Texto(l->codigo)},
+                        {3, Texto(l->casa)},
+                        {4, Texto(l->numero)},
+                        {5, Texto(l->clearing)},
+                        {6, Fecha(l->vencimiento)},
+                        {7, Texto(l->valor)},
+                        {8, Texto(l->nroValor)},
+                        {9, c.tipo == QLatin1String("B") ? Fecha(l->conciliacion)
+                                                         : Texto(l->asociado)},
+                        {l->debito ? 10 : 11, Cifra(l->importe)},
+                        {12, saldoEnLinea ? Cifra(corriente) : Texto(l->efe)},
+                        {13, Texto(l->concepto.left(15))},
+                        {14, Texto(texto.left(20))}});
             if (!Linea(CompletoEspacios(QLatin1Char(' ') + texto.left(20), 22) +
                        FechaLinea(l->fecha) + QLatin1Char(' ') + l->codigo + QLatin1Char(' ') +
                        CompletoEspacios(RutinasDorsel::FormateoNumeroCorto(l->casa + l->numero,
@@ -1641,6 +1686,8 @@ private:
     const qint16 m_dec;
     const QDate m_desde, m_hasta;
     const int m_nivel;
+    // The output takes the lines' cells: a text file's line is all there is of a movement.
+    const bool m_celdas;
     MarcoFondos m_marco;
     PaginasListado m_pag;
     bool m_sigo = true;

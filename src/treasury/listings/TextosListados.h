@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormatoFecha.h"
+
 #include <QDate>
 #include <QString>
 
@@ -15,15 +17,15 @@ inline QString Blancos(int n)
 }
 inline QString FechaLarga(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Blancos(10);
+    return d.isValid() ? FormatoFecha::Digitos(d, QLatin1Char('/')) : Blancos(10);
 }
 inline QString FechaCorta(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : Blancos(8);
+    return d.isValid() ? FormatoFecha::Digitos(d, QLatin1Char('/'), true) : Blancos(8);
 }
 inline QString FechaLinea(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : Blancos(6);
+    return d.isValid() ? FormatoFecha::Digitos(d, QChar(), true) : Blancos(6);
 }
 
 } // namespace TextosListados
