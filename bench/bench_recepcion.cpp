@@ -10,6 +10,30 @@
 // raised with the duplicate check and the pending row in one commit) and printed nowhere, beside
 // the same statements with the counter's read and raise added. Each engine runs in a process of
 // its own.
+//
+// What keeps a reception above 1.5 times its plain statements on SQLite, in shares of the CPU of
+// the timed posting (perf, the samples under the number and the posting, three times the plain
+// side's): the two commits 20 %, with more pages to write than the plain side's same two, since the
+// pending row holds the whole voucher as text (6.9 KB, written and then deleted with what it held
+// read back) and the rows written are wider, with more indexes, and the log's checkpoints take
+// three times the plain side's samples; in time, by SQLite's own statement times, a commit takes
+// 0.62 ms against the plain side's 0.59 on a quiet disk, 2.8 against 2.0 ms on one the machine's
+// other work keeps busy. The voucher made into that text 7 %, where the plain side writes 4,000
+// bytes it has ready; the pending row written and deleted 4 % and its lock file made and removed
+// 4 %, which the plain side has no use for; the duplicate checks under the posting (the goods
+// voucher's number, the ledger, the voucher table, the control file, the supplier's printed number)
+// 2 %; each serial's row read before it is written, since a unit that went out and comes back is
+// brought back, not inserted, 13 %; the stock row raised or made in one statement, an emptied one
+// removed and the article's units summed for its average cost 8 %; the order's rows held, its
+// header read whole and its open rows looked for, then each row raised 6 %; the articles read whole
+// in one statement 6 % (the plain side reads one value of each); the supplier voucher with its
+// ledger head and balance, its rates, perceptions and entry written anew 5 %; the session copied
+// for the attempt 3 %; the rest (21 %) the goods voucher and its items written through their
+// records, every column bound, and the rate table built twice from the tax rows. The confirmation
+// makes the text twice (numbered, then printed: 11 %), rewrites the pending row when printed in a
+// durable commit of its own (0.24 ms a reception on the quiet disk, 2.3 on the busy one), so that a
+// reception resumed after a crash is not printed twice, and checks both numbers before it takes its
+// own and again under the posting.
 
 #include "AsientoRecepcion.h"
 #include "BaseDePrueba.h"

@@ -1092,7 +1092,10 @@ ClsCtaprocomp::ClsCtaprocomp()
 
 Esquema::Tabla ClsCtaprocomp::Descripcion()
 {
-    return DescripcionTabla::Tabla(kCtaprocomp, con(camposCtaprocomp(), ajenasCtaprocomp()), false);
+    // Each posting looks for its printed number among the supplier's vouchers (among every
+    // supplier's for a payment order): found by the number, not read over them all.
+    return DescripcionTabla::Tabla(kCtaprocomp, con(camposCtaprocomp(), ajenasCtaprocomp()), false,
+                                   {{QStringLiteral("NROREAL"), QStringLiteral("PROVEEDOR")}});
 }
 
 Esquema::Tabla ClsCtaprocomp::TablaPercepciones()
