@@ -5,6 +5,23 @@
 // Beside it, in the same run, the same rows by prepared QSqlQuery statements with the same
 // commits; receptions per second of each and their ratio are printed, from the medians of nine
 // runs. Each engine runs in a process of its own.
+//
+// Measured with perf on SQLite (the postings' own samples taken as a whole, two runs), the
+// program takes about twice the plain side, its samples 2.0 and 2.4 times the plain side's, for
+// these reasons. The two commits cost alike on both sides (11 % of the program's samples).
+// SQLite's own work on the program's statements is 27 %, 1.2 and 1.4 times what it does for the
+// plain side's: they carry every column of the goods item (some ninety bound on each insert,
+// where the plain side binds twenty), the fifteen sizes beside the packages and units of the
+// order's item, each sum rounded in the statement, and the mark's customs columns. The records
+// the rows go through take 19 to 20 %: each item's columns set by name and bound, the changed
+// columns of each update compared with those read and guarded by them, the articles' rows loaded
+// into records. The connection with Qt's driver under it takes 13 to 14 % (its statements kept
+// prepared and their values bound 8 to 10 %, the rows read copied into its own fields 2 to 3 %),
+// where the plain side's driver calls are 0.15 of its samples; the pending session written as
+// text, where the plain side writes a ready blob, 6 to 9 %; the order item's update made again
+// for every row, its seventeen sums, 5 %. The reception's articles, read in one statement with
+// the columns their import data, stock and cost update use, come to 8 % in all, the engine's
+// work and their records counted (read one by one and whole, they were 43 %).
 
 #include "BaseDePrueba.h"
 #include "ComprobantePendiente.h"

@@ -195,6 +195,21 @@ const QString &lecturaDeStock()
     return sentencia;
 }
 
+// What an import order reception's item reads besides those of a goods voucher's: the tariff
+// position and FOB price it writes from the order, read so that their write is guarded as
+// every column's is.
+const std::vector<int> &columnasDeImportacion()
+{
+    static const std::vector<int> columnas = [] {
+        std::vector<int> indices = columnasDeStock();
+        for (const int i : DescripcionTabla::Indices(
+                 columnasArticulo(), {QStringLiteral("POSICIONARAN"), QStringLiteral("FOB")}))
+            indices.push_back(i);
+        return indices;
+    }();
+    return columnas;
+}
+
 } // namespace
 
 ClsArticulo::ClsArticulo()
@@ -281,6 +296,19 @@ bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexisten
 QString ClsArticulo::ColumnasParaStock()
 {
     return listaDeColumnas(columnasDeStock());
+}
+
+QString ClsArticulo::ColumnasParaImportacion()
+{
+    return listaDeColumnas(columnasDeImportacion());
+}
+
+bool ClsArticulo::LeerParaImportacion(const QString &IDArticulo)
+{
+    static const QString sentencia = lecturaDeColumnas(columnasDeImportacion());
+    const QStringList claves = clavesEfectivas({IDArticulo});
+    return LeerConsulta(sentencia, {RutinasBaseDatos::ValorTexto(claves.value(0))}, false,
+                        Aviso(false, claves));
 }
 
 bool ClsArticulo::LeerParaStock(const QString &IDArticulo)

@@ -204,6 +204,10 @@ public:
     // The columns LeerParaStock reads, as a statement's list, for a read of several articles
     // whose rows are then taken by LeerDeRecordset.
     static QString ColumnasParaStock();
+    // The same for an item of an import order reception, with the tariff position and FOB price
+    // it writes besides, and the columns as a statement's list.
+    bool LeerParaImportacion(const QString &IDArticulo);
+    static QString ColumnasParaImportacion();
     // Finds the article by a code other than its number and reads it: the customer's or
     // supplier's own code (kind "C" or "P" with the party), the supplier numbers ("MEGO"),
     // the bar code (not under "GISP"), the equivalence, the other system's code.

@@ -500,12 +500,13 @@ bool BloqueoArticulosDeVenta(QStringList articulos, clsConexion &cn, const QStri
 }
 
 bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
-                           ArticulosParaStock &leidos)
+                           ArticulosParaStock &leidos, const QString &columnas)
 {
     leidos.clear();
     Recordset rst;
-    if (!BloqueoArticulos(distintos(std::move(articulos)), ClsArticulo::ColumnasParaStock(), rst,
-                          cn, titulo))
+    if (!BloqueoArticulos(distintos(std::move(articulos)),
+                          columnas.isEmpty() ? ClsArticulo::ColumnasParaStock() : columnas, rst, cn,
+                          titulo))
         return false;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         ClsArticulo &articulo =

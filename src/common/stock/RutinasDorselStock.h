@@ -88,10 +88,11 @@ bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QSt
 // statement read for their items as ClsArticulo::LeerParaStock reads one, on every engine: each
 // found by its code trimmed as the engines compare codes (Dialecto::SinCaso), a code not found
 // absent. Blanks and repeats are left out. False when the read failed (told, Fallo() set on the
-// connection).
+// connection). `columnas`, when given, are those read instead (NUMERO among them): an import
+// reception's, ClsArticulo::ColumnasParaImportacion.
 using ArticulosParaStock = std::map<QString, ClsArticulo>;
 bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
-                           ArticulosParaStock &leidos);
+                           ArticulosParaStock &leidos, const QString &columnas = {});
 // The same lock for a sale: the rows read with the columns each of its items reads of its
 // article (ClsArticulo::LeerParaVenta) and kept by the connection while they stand as read, so
 // that an item finds its article without asking the server again.

@@ -7,6 +7,7 @@
 #include "ClsItitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
 #include "RecepcionRetenida.h"
@@ -14,6 +15,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
+#include "RutinasDorselStock.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelStock.h"
@@ -21,8 +23,11 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace RecepcionImportacion {
 
@@ -322,16 +327,35 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
     // is marked received: an approved order whose goods never came is closed so.
     if (!graboCabezaOrden(s))
         return false;
+    // The rows' articles read in one statement after the posting locked them, each the row its
+    // import data, stock and cost update work from; a later row of an article met before reads
+    // it again, after the earlier row wrote it.
+    QStringList codigos;
+    for (const Fila &f : s.filas)
+        if (!f.Vacia())
+            codigos << f.articulo;
+    RutinasDorsel::ArticulosParaStock leidos;
+    if (!RutinasDorsel::LeoArticulosParaStock(codigos, cnRecepcionOrden(), titulo, leidos,
+                                              ClsArticulo::ColumnasParaImportacion()))
+        return false;
+    QSet<QString> tomados;
     int posteados = 0;
     for (const Fila &f : s.filas) {
         if (f.Vacia())
             continue;
-        // Read after the posting locked the reception's articles and after the earlier rows
-        // wrote theirs: the stock and cost update works from this row without reading it again.
-        ClsArticulo articulo;
-        articulo.setConexionActiva(cnRecepcionOrden());
-        if (!articulo.Leer(f.articulo) ||
-            (articulo.INVENTARIO() == QLatin1String("S") && f.cantidad == 0))
+        const QString clave = Dialecto::SinCaso(f.articulo.trimmed());
+        const auto leido = leidos.find(clave);
+        const bool primero = leido != leidos.end() && !tomados.contains(clave);
+        tomados.insert(clave);
+        std::optional<ClsArticulo> releido;
+        if (!primero) {
+            releido.emplace();
+            releido->setConexionActiva(cnRecepcionOrden());
+            if (!releido->LeerParaImportacion(f.articulo))
+                continue;
+        }
+        ClsArticulo &articulo = primero ? leido->second : *releido;
+        if (articulo.INVENTARIO() == QLatin1String("S") && f.cantidad == 0)
             continue;
         QString despacho, partida;
         if (articulo.DESPACHO() == QLatin1String("S") || articulo.PARTIDA() == QLatin1String("S")) {

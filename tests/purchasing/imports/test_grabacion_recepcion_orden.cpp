@@ -254,6 +254,31 @@ TEST_P(GrabacionRecepcionOrdenPrueba, ElCostoPromedioSigueLaTablaCalculadaAMano)
     }
 }
 
+// Two rows of one article: the second works from the stock and average cost the first left, as
+// two receptions would.
+TEST_P(GrabacionRecepcionOrdenPrueba, DosFilasDelArticuloPromedianElCostoUnaTrasOtra)
+{
+    RI::SesionRecepcionOrden s = deUnPerno();
+    ejecuto(QStringLiteral("DELETE FROM OIITEMS"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PPPML = 5, PPPME = 0.05 WHERE NUMERO = 'P1'"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) "
+                           "VALUES ('P1','01','0','0',10,10)"));
+    // 6.00 and 8.00 local at 100, as in the table above.
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 10, 10, 0.06, 0.6));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "002", "P1", 10, 10, 0.08, 0.8));
+    s = RecepcionDeOrden(kOrden);
+    ASSERT_EQ(s.filas.size(), 2U);
+    ASSERT_EQ(posteo(s), Fin::Registrado) << dialogos.textos().join(u'|').toStdString();
+    // (10 x 5.00 + 10 x 6.00) / 20, then (20 x 5.50 + 10 x 8.00) / 30.
+    EXPECT_EQ(filas("SELECT CAST(ROUND(PPPML * 100) AS INTEGER) || ' ' || CAST(ROUND(PRULTCPAML * "
+                    "100) AS INTEGER) FROM ARTICULO WHERE NUMERO = 'P1'"),
+              QStringLiteral("633 800"));
+    EXPECT_EQ(filas("SELECT ITEM || ' ' || CAST(ROUND(PPPML * 100) AS INTEGER) FROM ITITEMS ORDER "
+                    "BY ITEM"),
+              QStringLiteral("0001 550;0002 633"));
+    EXPECT_EQ(escrito()[2], QStringLiteral("P1 3000"));
+}
+
 // A failure at any statement of the posting leaves nothing written and the pending row for the
 // next attempt, which posts the same number.
 TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElReintentoGraba)
