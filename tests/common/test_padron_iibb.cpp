@@ -117,7 +117,10 @@ TEST(PadronIIBB, ALargeProvinceFileIsSearchedInPlace)
     PadronIIBB::Provincia p(f);
     EXPECT_EQ(p.Registros(), kLineas);
     for (const qint64 n : {qint64(0), qint64(1), kLineas / 2, kLineas - 2, kLineas - 1}) {
-        EXPECT_TRUE(p.Busco(QString::fromLatin1(cuit(n)))) << n;
+        const auto hallado = p.Busco(QString::fromLatin1(cuit(n)));
+        ASSERT_TRUE(hallado) << n;
+        EXPECT_EQ(hallado->alicuotaPercepcion, QStringLiteral("2,00")) << n;
+        EXPECT_EQ(hallado->alicuotaRetencion, QStringLiteral("1,00")) << n;
         EXPECT_FALSE(p.Busco(QString::fromLatin1(cuit(n, 1)))) << n;
     }
 }
