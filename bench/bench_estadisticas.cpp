@@ -15,7 +15,9 @@
 // 2,168); the items read with every column that any definition of a statistic works its values
 // and keys out of, 10 % (the plain side reads the six these ten use, 7.6 % of it); each record's
 // values and grouping keys worked out by column name by the rules of every statistic, 12 %,
-// where the plain side builds the five keys it knows by hand.
+// where the plain side builds the five keys it knows by hand. Counted by callgrind, three runs of
+// each, the generation takes 87.7 G instructions against the plain side's 66.0 G (1.33 times),
+// the rounding's printing of the sums 6.7 G of them.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
