@@ -5,6 +5,19 @@
 // rows by one prepared QSqlQuery statement bound by position, in one transaction. Items per
 // second of each, from the medians, and their ratio are printed. Each engine runs in a process
 // of its own, which makes its company once.
+//
+// What the plain side leaves out keeps the generation near 1.5 times it on SQLite. Measured with
+// perf (the generation's own samples taken as a whole): every sum a row already there takes is
+// rounded by the engine to the run's decimals, as the statistics keep their values, five to a
+// row, and SQLite's ROUND prints each sum as text and reads it back, 11 % of the generation; the
+// upserts as the engine runs them besides, with the two values more each row binds and writes
+// and the rounding's expressions, 39 % (the plain side's 1,616 samples against the generation's
+// 2,168); the items read with every column that any definition of a statistic works its values
+// and keys out of, 10 % (the plain side reads the six these ten use, 7.6 % of it); each record's
+// values and grouping keys worked out by column name by the rules of every statistic, 12 %,
+// where the plain side builds the five keys it knows by hand. Counted by callgrind, three runs of
+// each, the generation takes 87.7 G instructions against the plain side's 66.0 G (1.33 times),
+// the rounding's printing of the sums 6.7 G of them.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"

@@ -4,6 +4,16 @@
 // written plainly: the customers read by one Qt query, each CUIT looked up (by halving in the
 // mapped province file, in a hash of the City file), the same reads and writes by prepared
 // statements in one transaction and a line written for each to a text file. The ratio printed.
+//
+// What the plain side leaves out of the province's run, measured with callgrind on SQLite (the
+// update's 14.84 G instructions against the plain side's 10.70 G): the update reads the whole
+// registry through before it touches a customer, since a line that does not read or a CUIT out
+// of order would have the halving write a wrong rate or miss a taxpayer, 3.00 G (20 % of it),
+// where the plain side reads no line but those its halving visits; without that review it costs
+// 1.11 times the plain side. Its reads and writes of the customers, 8.50 G (57 %), cost less than
+// the plain side's same statements (9.28 G); past them, the listing's lines laid out in pages
+// with their rates formatted and their cells kept for a spreadsheet, 1.02 G (7 %), and each CUIT
+// made the registry's key of 11 digits, 0.45 G (3 %).
 
 #include "ActualizacionAlicuotasIIBB.h"
 #include "DatosGenerales.h"

@@ -37,8 +37,11 @@ QString DefectoDeTexto(const QString &linea)
 
 bool EsAsciiImprimible(QByteArrayView bytes)
 {
-    bool imprimible = true;
+    // Every byte looked at, none ending the loop early, so that the compiler takes the bytes a
+    // register at a time: a registry's millions of lines come through here. A byte below the
+    // blank wraps past DEL as it is taken from it.
+    unsigned char fuera = 0;
     for (const char b : bytes)
-        imprimible = imprimible && b >= 0x20 && b < 0x7F;
-    return imprimible;
+        fuera |= static_cast<unsigned char>(static_cast<unsigned char>(b) - 0x20U) > 0x5EU;
+    return fuera == 0;
 }

@@ -117,7 +117,10 @@ TEST(PadronIIBB, ALargeProvinceFileIsSearchedInPlace)
     PadronIIBB::Provincia p(f);
     EXPECT_EQ(p.Registros(), kLineas);
     for (const qint64 n : {qint64(0), qint64(1), kLineas / 2, kLineas - 2, kLineas - 1}) {
-        EXPECT_TRUE(p.Busco(QString::fromLatin1(cuit(n)))) << n;
+        const auto hallado = p.Busco(QString::fromLatin1(cuit(n)));
+        ASSERT_TRUE(hallado) << n;
+        EXPECT_EQ(hallado->alicuotaPercepcion, QStringLiteral("2,00")) << n;
+        EXPECT_EQ(hallado->alicuotaRetencion, QStringLiteral("1,00")) << n;
         EXPECT_FALSE(p.Busco(QString::fromLatin1(cuit(n, 1)))) << n;
     }
 }
@@ -196,6 +199,11 @@ TEST(PadronIIBB, ARegistryLineThatDoesNotReadRefusesTheFile)
          lineaProvincia("20111111112", 'D', 'N', "2,00", "1,00").left(40) + "\r\n",
          "la alícuota de retención \"0,5x\" no se lee.",
          "tiene 40 caracteres y el registro lleva 60."},
+        {"a control character",
+         QByteArray(lineaCiudad("20111111112", 'D', 'N', "2,00", "1,00"))
+             .replace("Razon", "Raz\x1fn"),
+         QByteArray(lineaProvincia("20111111112", 'D', 'N', "2,00", "1,00")).replace(59, 1, "\x7f"),
+         "tiene caracteres que no son texto.", "tiene caracteres que no son texto."},
         {"one endless line", "0103;" + QByteArray(3000, 'x') + "\r\n",
          QByteArray(3000, 'x') + "\r\n", "pasa de 1024 caracteres.", "pasa de 1024 caracteres."},
     };

@@ -143,8 +143,9 @@ QByteArray Provincia::registro(qint64 numero)
         const qint64 desde = (numero - 1) * kLargoRegistro;
         if (desde < 0 || desde >= m_largo)
             return {};
-        return QByteArray(reinterpret_cast<const char *>(m_mapa) + desde,
-                          qsizetype(std::min(kLargoRegistro, m_largo - desde)));
+        // The record as it lies in the map, not copied: a lookup visits some twenty of them.
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(m_mapa) + desde,
+                                       qsizetype(std::min(kLargoRegistro, m_largo - desde)));
     }
     if (!m_archivo.seek((numero - 1) * kLargoRegistro))
         return {};
@@ -153,13 +154,17 @@ QByteArray Provincia::registro(qint64 numero)
 
 std::optional<Contribuyente> Provincia::Busco(const QString &clave)
 {
-    const QByteArray buscada = clave.toLatin1();
+    const QByteArray latin1 = clave.toLatin1();
+    const QByteArrayView buscada(latin1);
     qint64 bajo = 1;
     qint64 alto = m_registros;
     while (alto >= bajo) {
         const qint64 medio = Medio(bajo, alto);
         const QByteArray r = registro(medio);
-        const QByteArray cuit = r.mid(27, 11);
+        // The CUIT compared where it lies in the record; a short last record gives what it has.
+        const qsizetype desde = std::min<qsizetype>(27, r.size());
+        const QByteArrayView cuit =
+            QByteArrayView(r).sliced(desde, std::min<qsizetype>(11, r.size() - desde));
         if (cuit == buscada)
             return Contribuyente{campo(r.mid(39, 1), 1), campo(r.mid(41, 1), 1),
                                  campo(r.mid(45, 4), 4), campo(r.mid(50, 4), 4)};

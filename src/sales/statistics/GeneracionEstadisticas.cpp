@@ -94,7 +94,8 @@ private:
     QString m_codigoActualizacion;
     bool m_conEntradas = false;
     std::vector<Entrada> m_entradas;
-    QString m_upsert; // the row's upsert, with the run's decimals
+    QString m_upsert;    // the row's upsert, with the run's decimals
+    QVariantList m_fila; // the values of the row being summed
 };
 
 int largoDe(const QString &estructura)
@@ -410,12 +411,15 @@ bool Corrida::sumo(const QString &estadistica, const QString &periodo, const QSt
                    const std::array<double, 5> &valores)
 {
     clsConexion &cn = *ConexionGestion;
-    // An empty key is a text all the same: the key columns take no NULL.
-    const QVariantList claveFila{estadistica, periodo,
-                                 clave.isEmpty() ? QStringLiteral("") : clave};
-    QVariantList sumas;
-    for (const double v : valores)
-        sumas << v;
+    // The row's key and sums, in the order the insertion takes them, in one list kept for the
+    // run and filled in place for every row. An empty key is a text all the same: the key
+    // columns take no NULL.
+    m_fila.resize(8);
+    m_fila[0] = estadistica;
+    m_fila[1] = periodo;
+    m_fila[2] = clave.isEmpty() ? QStringLiteral("") : clave;
+    for (int n = 0; n < 5; ++n)
+        m_fila[3 + n] = valores[n];
     static const QString insercion =
         QStringLiteral("INSERT INTO ESTADIST (CODIGO,PERIODO,CLAVE,VALOR1,VALOR2,VALOR3,VALOR4,"
                        "VALOR5) VALUES (?,?,?,?,?,?,?,?)");
@@ -433,10 +437,12 @@ bool Corrida::sumo(const QString &estadistica, const QString &periodo, const QSt
                        QStringLiteral(" ON CONFLICT (CODIGO,PERIODO,CLAVE) DO UPDATE SET ") +
                        asignaciones.join(QLatin1Char(','));
         }
-        return RutinasBaseDatos::EjecutoSentencia(m_upsert, claveFila + sumas, cn,
+        return RutinasBaseDatos::EjecutoSentencia(m_upsert, m_fila, cn,
                                                   QStringLiteral("Grabando Estadisticas"));
     }
     // Engines without an upsert: the sum where the row is, else the row.
+    const QVariantList claveFila = m_fila.mid(0, 3);
+    const QVariantList sumas = m_fila.mid(3);
     QStringList sumasSinExcluded;
     for (int n = 1; n <= 5; ++n)
         sumasSinExcluded << QStringLiteral("VALOR%1=ROUND(VALOR%1+?,%2)").arg(n).arg(m_decimales);
@@ -445,9 +451,8 @@ bool Corrida::sumo(const QString &estadistica, const QString &periodo, const QSt
                QStringLiteral("UPDATE ESTADIST SET ") + sumasSinExcluded.join(QLatin1Char(',')) +
                    QStringLiteral(" WHERE CODIGO=? AND PERIODO=? AND CLAVE=?"),
                sumas + claveFila, cn, QStringLiteral("Actualización Estadisticas"), afectadas) &&
-           (afectadas > 0 ||
-            RutinasBaseDatos::EjecutoSentencia(insercion, claveFila + sumas, cn,
-                                               QStringLiteral("Grabando Estadisticas")));
+           (afectadas > 0 || RutinasBaseDatos::EjecutoSentencia(
+                                 insercion, m_fila, cn, QStringLiteral("Grabando Estadisticas")));
 }
 
 } // namespace
