@@ -518,6 +518,26 @@ bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString
     return true;
 }
 
+bool ArticulosDeFilas::Leo(const QStringList &articulos, const QString &titulo,
+                           const QString &columnas)
+{
+    m_tomados.clear();
+    return LeoArticulosParaStock(articulos, m_cn, titulo, m_leidos, columnas);
+}
+
+ClsArticulo *ArticulosDeFilas::De(const QString &articulo)
+{
+    const QString clave = Dialecto::SinCaso(articulo.trimmed());
+    const auto leido = m_leidos.find(clave);
+    const bool primero = leido != m_leidos.end() && !m_tomados.contains(clave);
+    m_tomados.insert(clave);
+    if (primero)
+        return &leido->second;
+    m_releido.emplace();
+    m_releido->setConexionActiva(m_cn);
+    return (*m_releido.*m_releo)(articulo) ? &*m_releido : nullptr;
+}
+
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,
                                 const QDate &limite)
 {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "ClsArticulo.h"
+
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
-class ClsArticulo;
 class clsConexion;
 class Recordset;
 
@@ -93,6 +96,26 @@ bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QSt
 using ArticulosParaStock = std::map<QString, ClsArticulo>;
 bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,
                            ArticulosParaStock &leidos, const QString &columnas = {});
+// The articles of a posting's rows that write each article's stock and cost in turn, read at
+// once by LeoArticulosParaStock after the posting locked them: the first row of an article takes
+// the row read; a later row of one met before reads it again by `releo` (ClsArticulo's
+// LeerParaStock, say), after the earlier row wrote it. De gives null for an article not found;
+// what it gives stands until its next call.
+class ArticulosDeFilas
+{
+public:
+    using Releo = bool (ClsArticulo::*)(const QString &);
+    ArticulosDeFilas(clsConexion &cn, Releo releo) : m_cn(cn), m_releo(releo) {}
+    bool Leo(const QStringList &articulos, const QString &titulo, const QString &columnas = {});
+    ClsArticulo *De(const QString &articulo);
+
+private:
+    clsConexion &m_cn;
+    Releo m_releo;
+    ArticulosParaStock m_leidos;
+    QSet<QString> m_tomados;
+    std::optional<ClsArticulo> m_releido;
+};
 // The same lock for a sale: the rows read with the columns each of its items reads of its
 // article (ClsArticulo::LeerParaVenta) and kept by the connection while they stand as read, so
 // that an item finds its article without asking the server again.

@@ -7,7 +7,6 @@
 #include "ClsItitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Dialecto.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
 #include "RecepcionRetenida.h"
@@ -22,8 +21,6 @@
 #include "TablasOrdenImportacion.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
-
-#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -334,27 +331,18 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
     for (const Fila &f : s.filas)
         if (!f.Vacia())
             codigos << f.articulo;
-    RutinasDorsel::ArticulosParaStock leidos;
-    if (!RutinasDorsel::LeoArticulosParaStock(codigos, cnRecepcionOrden(), titulo, leidos,
-                                              ClsArticulo::ColumnasParaImportacion()))
+    RutinasDorsel::ArticulosDeFilas articulos(cnRecepcionOrden(),
+                                              &ClsArticulo::LeerParaImportacion);
+    if (!articulos.Leo(codigos, titulo, ClsArticulo::ColumnasParaImportacion()))
         return false;
-    QSet<QString> tomados;
     int posteados = 0;
     for (const Fila &f : s.filas) {
         if (f.Vacia())
             continue;
-        const QString clave = Dialecto::SinCaso(f.articulo.trimmed());
-        const auto leido = leidos.find(clave);
-        const bool primero = leido != leidos.end() && !tomados.contains(clave);
-        tomados.insert(clave);
-        std::optional<ClsArticulo> releido;
-        if (!primero) {
-            releido.emplace();
-            releido->setConexionActiva(cnRecepcionOrden());
-            if (!releido->LeerParaImportacion(f.articulo))
-                continue;
-        }
-        ClsArticulo &articulo = primero ? leido->second : *releido;
+        ClsArticulo *leido = articulos.De(f.articulo);
+        if (leido == nullptr)
+            continue;
+        ClsArticulo &articulo = *leido;
         if (articulo.INVENTARIO() == QLatin1String("S") && f.cantidad == 0)
             continue;
         QString despacho, partida;

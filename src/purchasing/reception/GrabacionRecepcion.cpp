@@ -31,8 +31,6 @@
 #include "RutinasSarvelStock.h"
 #include "clsConexion.h"
 
-#include <QSet>
-
 #include <memory>
 #include <optional>
 
@@ -351,33 +349,24 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
     QStringList codigos;
     for (int f = 0; f <= s.items.ultimaFila; ++f)
         codigos << s.items.filas[std::size_t(f)].articulo;
-    RutinasDorsel::ArticulosParaStock leidos;
-    if (!RutinasDorsel::LeoArticulosParaStock(codigos, cnRecepcion(), titulo, leidos))
+    RutinasDorsel::ArticulosDeFilas articulos(cnRecepcion(), &ClsArticulo::LeerParaStock);
+    if (!articulos.Leo(codigos, titulo))
         return false;
-    QSet<QString> tomados;
     int posteados = 0;
     for (int f = 0; f <= s.items.ultimaFila; ++f) {
         if (s.items.filas[std::size_t(f)].articulo.trimmed().isEmpty())
             continue;
         s.CargoItem(f);
         const FilaRecepcion &fila = s.actual;
-        const QString clave = Dialecto::SinCaso(fila.articulo.trimmed());
-        const auto leido = leidos.find(clave);
-        const bool primero = leido != leidos.end() && !tomados.contains(clave);
-        tomados.insert(clave);
-        std::optional<ClsArticulo> releido;
-        if (!primero) {
-            releido.emplace();
-            releido->setConexionActiva(cnRecepcion());
-            // An article gone since it was entered would leave its amounts in the totals
-            // without its item: the posting is refused.
-            if (!releido->LeerParaStock(fila.articulo))
-                return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
-                                           QStringLiteral(" del item ") + fila.item +
-                                           QStringLiteral(" ya no existe."),
-                                       titulo);
-        }
-        ClsArticulo &articulo = primero ? leido->second : *releido;
+        ClsArticulo *leido = articulos.De(fila.articulo);
+        // An article gone since it was entered would leave its amounts in the totals without
+        // its item: the posting is refused.
+        if (leido == nullptr)
+            return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
+                                       QStringLiteral(" del item ") + fila.item +
+                                       QStringLiteral(" ya no existe."),
+                                   titulo);
+        ClsArticulo &articulo = *leido;
         if (articulo.INVENTARIO() == QLatin1String("S") && fila.Unidades == 0)
             continue;
         SesionFacturacion::ItemActual &item = s.calculo;
