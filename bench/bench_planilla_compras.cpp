@@ -2,6 +2,17 @@
 // on SQLite and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one): the
 // grid built by the program from its two queries, beside the same two queries read bare with
 // QSqlQuery into texts in the same run. Each repetition reports both times and their ratio.
+// What the plain side leaves out is the grid itself: it reads the rows and lays nothing out.
+// Measured with perf on SQLite (the fill's own samples taken as a whole, two runs), it sits near
+// 1.9 times the plain side for these reasons: the statements' rows, which both sides read alike
+// through the driver, are 36 % of it (the engine's steps with its sort 18 %, the driver's copy of
+// each row 18 %); the rest is the grid's. Each line's 16 values taken from the recordset by
+// their column names, 16 %, and trimmed, 3 %; every row kept whole in the recordset, so that the
+// lines are counted into items and the grid sized once, its values copied in 6 % and freed 4 %;
+// the 16,500 quantities, prices and amounts written with the user's patterns 14 %; each
+// block's totals added up again from its amounts' cells 7 %; the cells laid out, the due dates,
+// the rates and the rest 14 %. On PostgreSQL the server's round trips weigh alike on both sides
+// and it stays under 1.5 times.
 
 #include "BaseDePrueba.h"
 #include "ComparacionPlanilla.h"

@@ -5,6 +5,15 @@
 // run; and the supplier lookup's first screen beside a plain QSqlQueryModel over its statement,
 // with their ratio and the peak memory. Each engine runs in a process of its own (the program
 // starts itself once per engine), which creates its rows once.
+// What the plain model leaves out is the lookup window around its grid. Measured with perf on
+// SQLite (the lookup's own samples from its opening to its first screen, two runs), it sits near
+// 1.6 times the plain model for these reasons: the first screen painted, which both do alike,
+// is 47 % of it (411 samples to the plain side's 456); the window built is 26 % (its buttons,
+// range frame and grid 13 %, the current account's tabs 9 %, its position and grid settings
+// read 4 %), and shown and laid out 8 %; the grid's first page opened over the statement is
+// 20 % (the engine 8 %, the rows taken into the recordset with the auxiliary fields' titles and
+// the grid's model 12 %), where the plain model's reading takes about two thirds as many
+// samples.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
