@@ -1,6 +1,7 @@
 #include "PosteoDocumento.h"
 
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "RutinasDorselStock.h"
 #include "Transaccion.h"
@@ -33,7 +34,10 @@ Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente)
             }
             const auto bloqueo = posteo.articulosDeVenta ? RutinasDorsel::BloqueoArticulosDeVenta
                                                          : RutinasDorsel::BloqueoArticulosDistintos;
-            if (posteo.articulos && !bloqueo(posteo.articulos(), cn, posteo.titulo))
+            // An engine whose transaction holds the whole database locks no rows: the
+            // articles are not even gathered for it.
+            if (posteo.articulos && !Dialecto::Bloqueando(cn.TipoDeBase).isEmpty() &&
+                !bloqueo(posteo.articulos(), cn, posteo.titulo))
                 return false;
             if (!std::all_of(posteo.escritores.begin(), posteo.escritores.end(),
                              [](const std::function<bool()> &escribo) { return escribo(); }))

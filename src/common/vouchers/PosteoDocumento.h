@@ -27,7 +27,8 @@ struct Posteo
     // The articles the posting moves, locked first in the database's key order, so that two
     // postings of shared articles follow each other instead of each holding one the other
     // waits for. None when empty or not given; blanks and repeats are left out here, so a
-    // posting may hand its lines' codes as they stand.
+    // posting may hand its lines' codes as they stand. Not asked for on an engine that takes
+    // no row locks.
     std::function<QStringList()> articulos;
     // Whether they are locked with the columns a sale's items read of them, which then read
     // them from that lock's rows (RutinasDorsel::BloqueoArticulosDeVenta).

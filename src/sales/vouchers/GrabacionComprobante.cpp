@@ -120,15 +120,12 @@ bool filaPosteada(const LineasComprobante &l, int fila)
 // supplier posting takes them: a sale and a purchase of shared articles then follow each other
 // instead of each holding one article the other waits for. The components of its kits are among
 // them when the kits write their slips, so that no slip locks them later, one kit after another.
-// None where the engine's transaction holds the whole database, nor for installation "HOLV"'s
-// delivery notes, which write no goods voucher.
+// None for installation "HOLV"'s delivery notes, which write no goods voucher.
 QStringList articulosDeLaVenta(const DatosPosteo &d)
 {
     const QString &tipo = d.comprobante.codigo.tipo;
-    if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty() ||
-        (instalacionDelPosteo("HOLV") &&
-         (tipo == QLatin1String("RE") || tipo == QLatin1String("RP") ||
-          tipo == QLatin1String("DR"))))
+    if (instalacionDelPosteo("HOLV") &&
+        (tipo == QLatin1String("RE") || tipo == QLatin1String("RP") || tipo == QLatin1String("DR")))
         return {};
     const LineasComprobante &lineas = d.lineas;
     const QString &entradaSalida = d.comprobante.codigo.entradaSalida;

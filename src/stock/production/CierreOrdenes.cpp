@@ -665,10 +665,6 @@ PosteoDocumento::Posteo PosteoDe(const Cierre &c, const QString &titulo)
     p.titulo = titulo;
     auto original = std::make_shared<const Cierre>(c);
     p.articulos = [original] {
-        // An engine that takes no row locks has nothing to lock them in order for: the raw
-        // materials are not read for it.
-        if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
-            return QStringList();
         QStringList articulos{original->orden.Articulo()};
         for (const FilaProducto &f : original->productos)
             articulos << f.articulo;
