@@ -355,6 +355,16 @@ void LibroCuentaCorriente(benchmark::State &state)
 // date range: the first screen of its header grid (with the current order's items, none here),
 // and then, in the same process, a plain QSqlQueryModel's first screen of the statement the grid
 // runs, and their ratio; the peak memory is taken before the plain grid runs.
+// What the plain model leaves out is the browse's own grid over the statement. Measured with perf
+// on SQLite (the samples from the consultation to its first screen, three runs; the window is
+// built, shown and laid out before the clock starts, so none of that weighs), it sits near 2.4
+// times the plain model in samples (624 to 261) for these reasons: the first screen painted is
+// 33 % of it (205 samples to the plain side's 189, the painting both do alike); the grid's first
+// page opened over the statement is the other 67 %: the engine 29 % (the statement's first
+// step 19 %, the page's rows stepped 10 %, where the plain model's reading takes 35 samples in
+// all), the rows taken into the recordset 9 %, the grid's model and columns 21 %, and around
+// them 8 % (the order's unique tie-break looked up, the focus moved to the grid, the range's
+// condition built).
 void BrowsePedidos(benchmark::State &state)
 {
     const MotorDePrueba motor = motorDe(state);
