@@ -2,6 +2,7 @@
 // brought to the last version on each engine that runs them, twice.
 
 #include "BaseDePrueba.h"
+#include "BaseMariaDB.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "Esquema.h"
@@ -9,14 +10,12 @@
 #include "RutinasBaseDatos.h"
 #include "VersionesEsquema.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -463,18 +462,6 @@ TEST_P(VersionesEsquemaEnBase, UnCambioQueFallaEnMedioDejaLaVersionSinSello)
 
 TMOX_MOTORES_DE_PRUEBA(VersionesEsquemaEnBase);
 
-// A part of the MariaDB server that TMOX_TEST_MYSQL names ("host=... port=... user=...
-// password=...", as scripts/test starts it).
-QString parteMariaDB(const char *clave)
-{
-    const QString prefijo = QLatin1String(clave) + QLatin1Char('=');
-    for (const QString &parte :
-         qEnvironmentVariable("TMOX_TEST_MYSQL").split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (parte.startsWith(prefijo))
-            return parte.mid(prefijo.size());
-    return {};
-}
-
 // The same old company on a MariaDB server, in a database made for the case, so that the MySQL
 // family's statements and conversions run on the engine they are written for. The SQLite
 // company of the fixture keeps giving the case its folder; the company connection is the
@@ -487,24 +474,10 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_FALSE(qEnvironmentVariable("TMOX_TEST_MYSQL").isEmpty())
-            << "TMOX_TEST_MYSQL no nombra un servidor MariaDB (scripts/test lo inicia)";
-        m_base = QStringLiteral("prueba_%1_%2")
-                     .arg(QCoreApplication::applicationPid())
-                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        ASSERT_EQ(administro(QStringLiteral("CREATE DATABASE ") + m_base), QString());
+        m_mariadb = std::make_unique<BaseMariaDB>();
+        ASSERT_EQ(m_mariadb->motivo(), QString());
         auto cn = std::make_unique<clsConexion>();
-        cn->DirectorioEmpresa = base->carpeta();
-        cn->ArchivoDeLog = base->carpeta() + QStringLiteral("Tmox7.log");
-        cn->TipoDeBase = QStringLiteral("MYSQL");
-        cn->Provider = QStringLiteral("MySQL");
-        cn->DataSource = parteMariaDB("host") + QLatin1Char(':') + parteMariaDB("port");
-        cn->InitialCatalog = m_base;
-        cn->UserID = parteMariaDB("user");
-        cn->Password = parteMariaDB("password");
-        cn->FormatoFecha = QStringLiteral("YYYY-MM-DD");
-        cn->EntrecomilladorFecha = QStringLiteral("'");
-        cn->DeleteFrom = QStringLiteral("DELETE FROM");
+        m_mariadb->configuro(*cn, base->carpeta());
         ASSERT_TRUE(cn->OpenDB()) << cn->ErrDescription().toStdString();
         cn->MostrarErrores = true;
         ConexionGestion = std::move(cn);
@@ -522,31 +495,10 @@ protected:
     void TearDown() override
     {
         ConexionGestion.reset();
-        if (!m_base.isEmpty())
-            EXPECT_EQ(administro(QStringLiteral("DROP DATABASE ") + m_base), QString());
+        m_mariadb.reset();
         VersionesEsquemaEnBase::TearDown();
     }
-    // Runs a statement of its own on the server; what went wrong, empty when nothing did.
-    static QString administro(const QString &sentencia)
-    {
-        const QString nombre = QStringLiteral("administracion_mariadb");
-        QString falla;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
-            db.setHostName(parteMariaDB("host"));
-            db.setPort(parteMariaDB("port").toInt());
-            db.setUserName(parteMariaDB("user"));
-            db.setPassword(parteMariaDB("password"));
-            if (!db.open())
-                falla = db.lastError().text();
-            else if (QSqlQuery q(db); !q.exec(sentencia))
-                falla = q.lastError().text();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nombre);
-        return falla;
-    }
-    QString m_base;
+    std::unique_ptr<BaseMariaDB> m_mariadb;
 };
 
 TEST_P(VersionesEsquemaEnMariaDB, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
