@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace Esquema {
@@ -263,6 +264,103 @@ std::optional<QSet<QString>> columnasEnLaBase(clsConexion &cn, const QString &ta
     return nombres;
 }
 
+// The statement that makes an index of the table under the name given.
+QString sentenciaIndice(const Tabla &tabla, const QString &nombre, const QStringList &columnas)
+{
+    return QStringLiteral("CREATE INDEX ") + nombre + QStringLiteral(" ON ") + tabla.nombre +
+           QStringLiteral(" (") + columnas.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// The indexes the database has, upper-cased: the columns of each, in their order, by the name of
+// its table, and the names taken. A partial index or one over an expression has an empty column
+// there, so that it stands for no described index.
+struct IndicesEnLaBase
+{
+    // False on an engine whose catalogue is not read here: its tables gain no index.
+    bool leidos = false;
+    QHash<QString, std::vector<QStringList>> columnas;
+    QSet<QString> nombres;
+};
+
+// Every index of the database in one query: asked table by table, a company of a few hundred
+// tables would take as many round trips more to open on a server. Rows come as table, index and
+// column, in the order of the columns in each index.
+std::optional<IndicesEnLaBase> indicesEnLaBase(clsConexion &cn)
+{
+    const QString motor = Dialecto::Motor(cn.TipoDeBase);
+    QString consulta;
+    if (esSqlite(motor))
+        consulta = QStringLiteral(
+            "SELECT m.name, l.name, CASE WHEN l.partial = 0 THEN i.name END "
+            "FROM sqlite_master m, pragma_index_list(m.name) l, pragma_index_info(l.name) i "
+            "WHERE m.type = 'table' ORDER BY m.name, l.name, i.seqno");
+    else if (motor == QLatin1String("POSTGRESQL"))
+        // The tables of the schemas this connection finds its own tables in, as it finds them.
+        consulta = QStringLiteral(
+            "SELECT t.relname, c.relname, "
+            "CASE WHEN i.indpred IS NULL THEN pg_get_indexdef(i.indexrelid, k, true) END "
+            "FROM pg_index i JOIN pg_class t ON t.oid = i.indrelid "
+            "JOIN pg_class c ON c.oid = i.indexrelid "
+            "JOIN pg_namespace n ON n.oid = t.relnamespace, generate_series(1, i.indnkeyatts) k "
+            "WHERE n.nspname = ANY (current_schemas(false)) AND pg_table_is_visible(t.oid) "
+            "ORDER BY t.relname, c.relname, k");
+    else if (motor.startsWith(QLatin1String("MYSQL")))
+        consulta = QStringLiteral(
+            "SELECT TABLE_NAME, INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS "
+            "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX");
+    else
+        return IndicesEnLaBase{};
+    Recordset rst;
+    cn.OpenRecordset(consulta, rst, 3, 3, QStringLiteral("Completando la base de datos"));
+    if (cn.Fallo())
+        return std::nullopt;
+    IndicesEnLaBase indices;
+    indices.leidos = true;
+    QString tabla, indice;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString deLaFila = rst.Fields(0).toString().trimmed().toUpper();
+        const QString nombre = rst.Fields(1).toString().trimmed().toUpper();
+        std::vector<QStringList> &deLaTabla = indices.columnas[deLaFila];
+        if (deLaFila != tabla || nombre != indice) {
+            deLaTabla.emplace_back();
+            indices.nombres.insert(nombre);
+            tabla = deLaFila;
+            indice = nombre;
+        }
+        deLaTabla.back() << rst.Fields(2).toString().trimmed().toUpper();
+    }
+    return indices;
+}
+
+// Adds to a table the database has each described index that no index of it covers, the same
+// columns in the same order, named as the table's own are with a number no name takes yet.
+bool completoIndices(clsConexion &cn, const Tabla &t, IndicesEnLaBase &indices,
+                     const QSet<QString> &tablas)
+{
+    if (!indices.leidos)
+        return true;
+    std::vector<QStringList> &tiene = indices.columnas[t.nombre.trimmed().toUpper()];
+    int n = 0;
+    for (const QStringList &indice : t.indices) {
+        QStringList columnas;
+        for (const QString &c : indice)
+            columnas << c.trimmed().toUpper();
+        if (std::find(tiene.begin(), tiene.end(), columnas) != tiene.end())
+            continue;
+        // Index names share the engines' name space with the tables' on SQLite and PostgreSQL.
+        QString nombre;
+        do
+            nombre = QStringLiteral("%1_I%2").arg(t.nombre).arg(++n);
+        while (indices.nombres.contains(nombre.toUpper()) || tablas.contains(nombre.toUpper()));
+        if (!cn.Execute(sentenciaIndice(t, nombre, indice),
+                        QStringLiteral("Completando ") + t.nombre))
+            return false;
+        indices.nombres.insert(nombre.toUpper());
+        tiene.push_back(columnas);
+    }
+    return true;
+}
+
 // PostgreSQL compares texts without regard to case through its case-blind text type, whose
 // extension ships with the server.
 bool preparoTextos(clsConexion &cn)
@@ -362,10 +460,8 @@ QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase)
                            columnas.join(QStringLiteral(", ")) + QLatin1Char(')')};
     int n = 0;
     for (const QStringList &indice : tabla.indices)
-        sentencias << QStringLiteral("CREATE INDEX %1_I%2 ON %1 (%3)")
-                          .arg(tabla.nombre)
-                          .arg(++n)
-                          .arg(indice.join(QLatin1Char(',')));
+        sentencias << sentenciaIndice(tabla, QStringLiteral("%1_I%2").arg(tabla.nombre).arg(++n),
+                                      indice);
     if (autonumerica) {
         const QString nombre = tabla.nombre + QLatin1Char('_') + autonumerica->nombre;
         if (motor.startsWith(QLatin1String("ORACLE")))
@@ -417,6 +513,9 @@ bool CreoTablasFaltantes(clsConexion &cn, const std::vector<Tabla> &tablas)
     }
     if (cn.Fallo())
         return false;
+    std::optional<IndicesEnLaBase> indices = indicesEnLaBase(cn);
+    if (!indices)
+        return false;
     for (const Tabla &t : tablas) {
         const QString nombre = t.nombre.trimmed().toUpper();
         if (!existentes.contains(nombre)) {
@@ -434,6 +533,8 @@ bool CreoTablasFaltantes(clsConexion &cn, const std::vector<Tabla> &tablas)
                 !cn.Execute(SentenciaColumna(t, c, cn.TipoDeBase),
                             QStringLiteral("Completando ") + t.nombre))
                 return false;
+        if (!completoIndices(cn, t, *indices, existentes))
+            return false;
     }
     return true;
 }

@@ -63,7 +63,8 @@ QString TipoSql(const Columna &columna, const QString &tipoDeBase);
 QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QString &tipoDeBase);
 
 // Creates on the open connection every described table it does not have yet, and adds to the
-// tables it has the described columns they lack; false (after the connection has reported why)
+// tables it has the described columns they lack and, on SQLite, PostgreSQL and MySQL, the
+// described indexes that none of theirs covers; false (after the connection has reported why)
 // when a statement fails.
 bool CreoTablasFaltantes(clsConexion &cn);
 // The same for tables described apart from the company's, such as those of the accounting

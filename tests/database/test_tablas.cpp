@@ -1,10 +1,12 @@
 // The coded table TABLAS: its header rows, row readers and writers, the record classes over
 // TABLAS and LISTAS, on SQLite and on PostgreSQL.
 
+#include "BaseMariaDB.h"
 #include "ClsListas.h"
 #include "ClsTablas.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "EmpresaDePrueba.h"
 #include "Esquema.h"
 #include "NumerosYParametros.h"
@@ -855,6 +857,74 @@ TEST_P(Tablas, LaBaseSeCompletaConLasTablasYColumnasQueLeFaltan)
               QStringLiteral("0"));
 }
 
+// How many indexes the engine has on the table, by its own catalogue.
+int indicesDe(clsConexion &cn, const QString &tabla)
+{
+    const QString motor = Dialecto::Motor(cn.TipoDeBase);
+    if (motor == QLatin1String("POSTGRESQL"))
+        return CuentaDe(cn,
+                        QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE tablename = ? AND "
+                                       "schemaname = ANY (current_schemas(false))"),
+                        {tabla.toLower()});
+    if (motor == QLatin1String("MYSQL"))
+        return CuentaDe(cn,
+                        QStringLiteral("SELECT COUNT(DISTINCT INDEX_NAME) FROM "
+                                       "information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                       "DATABASE() AND TABLE_NAME = ?"),
+                        {tabla});
+    return CuentaDe(
+        cn,
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"),
+        {tabla});
+}
+
+// A company made before its table was described with some of its indexes: the open adds each
+// that no index of the table covers, the same columns in the same order, under a name of the
+// table's own that no index takes; one there under another name stands, and a second open adds
+// nothing.
+void completoLosIndices(clsConexion &cn)
+{
+    const Esquema::Tabla tabla{
+        QStringLiteral("PRUEBA_INDICES"),
+        {Esquema::Texto("CODIGO", 10), Esquema::Texto("NROREAL", 12),
+         Esquema::Texto("PROVEEDOR", 10), Esquema::De("FECHA", Esquema::Tipo::Fecha)},
+        {QStringLiteral("CODIGO")},
+        {Esquema::Nombres({"NROREAL", "PROVEEDOR"}), Esquema::Nombres({"FECHA"}),
+         Esquema::Nombres({"PROVEEDOR", "NROREAL"})}};
+    // The number's index made by hand under a name of its own, and the first name of the
+    // table's naming taken by an index on other columns.
+    for (const char *s :
+         {"CREATE TABLE PRUEBA_INDICES (CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, NROREAL "
+          "VARCHAR(12), PROVEEDOR VARCHAR(10), FECHA DATE)",
+          "CREATE INDEX NUMERO_DEL_PROVEEDOR ON PRUEBA_INDICES (nroreal, proveedor)",
+          "CREATE INDEX PRUEBA_INDICES_I1 ON PRUEBA_INDICES (FECHA,CODIGO)"})
+        ASSERT_TRUE(cn.Execute(QString::fromLatin1(s))) << cn.ErrDescription().toStdString();
+    const int antes = indicesDe(cn, QStringLiteral("PRUEBA_INDICES"));
+    QStringList creados;
+    cn.setInterceptor([&creados](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QLatin1String("CREATE INDEX")))
+            creados << s;
+        return std::nullopt;
+    });
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(cn, {tabla})) << cn.ErrDescription().toStdString();
+    EXPECT_EQ(
+        creados,
+        QStringList({QStringLiteral("CREATE INDEX PRUEBA_INDICES_I2 ON PRUEBA_INDICES (FECHA)"),
+                     QStringLiteral("CREATE INDEX PRUEBA_INDICES_I3 ON PRUEBA_INDICES "
+                                    "(PROVEEDOR,NROREAL)")}));
+    EXPECT_EQ(indicesDe(cn, QStringLiteral("PRUEBA_INDICES")), antes + 2);
+    creados.clear();
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(cn, {tabla})) << cn.ErrDescription().toStdString();
+    EXPECT_EQ(creados, QStringList()) << "a second open adds nothing";
+    EXPECT_EQ(indicesDe(cn, QStringLiteral("PRUEBA_INDICES")), antes + 2);
+    cn.setInterceptor({});
+}
+
+TEST_P(Tablas, LaBaseSeCompletaConLosIndicesQueLeFaltan)
+{
+    completoLosIndices(*ConexionGestion);
+}
+
 TEST_P(Tablas, UnaLecturaDeTodasLasColumnasLasVeComoSonAhora)
 {
     ejecuto(QStringLiteral("CREATE TABLE CAMBIANTE (CODIGO VARCHAR(10), VALOR INTEGER)"));
@@ -1067,6 +1137,21 @@ TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
 }
 
 TMOX_MOTORES_DE_PRUEBA(Tablas);
+
+// The same on a MariaDB server, in a database made for the case; the SQLite company of the
+// fixture gives the connection its folder.
+TEST(TablasMariaDB, LaBaseSeCompletaConLosIndicesQueLeFaltan)
+{
+    BaseDePrueba empresa(MotorDePrueba::Sqlite);
+    DialogosDePrueba dialogos;
+    BaseMariaDB base;
+    ASSERT_EQ(base.motivo(), QString());
+    clsConexion cn;
+    base.configuro(cn, empresa.carpeta());
+    ASSERT_TRUE(cn.OpenDB()) << cn.ErrDescription().toStdString();
+    completoLosIndices(cn);
+    cn.CloseDB();
+}
 
 TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)
 {
