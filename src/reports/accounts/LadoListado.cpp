@@ -484,10 +484,14 @@ std::vector<MovimientoCuenta> Listado::filas(const Parte &parte, const QString &
     QVariantList todos{parte.numero.trimmed()};
     todos += valores;
     // Read forward, each row let go once decoded: the decoded rows are what the listing keeps.
+    // Nothing else runs on the connection until the last row is decoded (the codes and
+    // conditions are read beforehand), so the driver streams the rows as they are walked; a
+    // cursor of the server would cost each party a round trip more, and the server a copy of
+    // its rows held past the read's transaction.
     Recordset rst;
-    rst.UnSoloRecorrido();
     clsConexion &cn = *ConexionGestion;
     RutinasBaseDatos::AbroRecordset(rst, sql, todos, 0, cn.UbicacionCursor, cn);
+    rst.SoloFilaActual();
     std::vector<MovimientoCuenta> lista;
     const MovimientoCuenta::Columnas columnas = MovimientoCuenta::Columnas::De(rst, m_p.lado);
     for (; !rst.Eof(); rst.MoveNext()) {
