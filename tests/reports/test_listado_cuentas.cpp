@@ -9,6 +9,7 @@
 #include "TextosDePrueba.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -358,6 +359,46 @@ TEST_P(ListadoCtaCte, TheAccountByNumberShowsTheStoredBalances)
                   QStringLiteral("        100,00"));
     EXPECT_EQ(Linea(l, QStringLiteral("Desde-Hasta Fecha")), -1)
         << "the period is not the account's by number";
+}
+
+TEST_P(ListadoCtaCte, ACustomersTotalShowsHisOwnValuesThatStillCarryRisk)
+{
+    cliente("0000002", "Cliente Dos");
+    cli({"0000002", "000100000004", "FA", "", "", QDate(2026, 3, 12), 10, 10});
+    const QDate hoy = QDate::currentDate();
+    const auto valor = [](const char *numero, const char *origen, const char *cuenta,
+                          const char *estado, const QDate &deposito, const char *moneda,
+                          double local, double extranjero) {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,COPORIGEN,CTAORIGEN,"
+                           "FECHA,FVTO,FECDEN,CDE,CDT,MONEDA,IMPLOCAL,IMPEXTR) VALUES "
+                           "('CH','0001',?,?,?,?,?,?,?,'C',?,?,?)"),
+            {QLatin1String(numero), QLatin1String(origen), QLatin1String(cuenta), deposito,
+             deposito.addDays(30), deposito, QLatin1String(estado), QLatin1String(moneda), local,
+             extranjero}));
+    };
+    // In portfolio in each currency, deposited today (still at risk) and a week ago (no more);
+    // the second number's only value is a supplier's.
+    valor("00000001", "C", "0000001", "C", hoy, "L", 150, 0);
+    valor("00000002", "C", "0000001", "C", hoy, "E", 0, 7);
+    valor("00000003", "C", "0000001", "D", hoy, "L", 25, 0);
+    valor("00000004", "C", "0000001", "D", hoy.addDays(-7), "L", 1000, 0);
+    valor("00000005", "P", "0000002", "C", hoy, "L", 40, 0);
+    const QString antes = DatosGenerales.SaldoValores;
+    const auto restauro = qScopeGuard([&antes] { DatosGenerales.SaldoValores = antes; });
+    DatosGenerales.SaldoValores = QStringLiteral("SNNN");
+    for (const char *tipo : {"F", "C"}) {
+        SCOPED_TRACE(tipo);
+        m_pedido.tipo = QLatin1String(tipo);
+        m_pedido.condicion = QStringLiteral("1");
+        const QStringList l = lineas(m_pedido);
+        EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL CLIENTE 0000001"))).left(103),
+                  QStringLiteral(" TOTAL CLIENTE 0000001 Cliente Uno  Valores M.L./M.E.:175,00 "
+                                 "/ 7,00")
+                      .leftJustified(103));
+        EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL CLIENTE 0000002"))).left(103),
+                  QStringLiteral(" TOTAL CLIENTE 0000002 Cliente Dos").leftJustified(103));
+    }
 }
 
 TEST_P(ListadoCtaCte, TheAccountByDateRunsFromTheBalanceBeforeThePeriod)

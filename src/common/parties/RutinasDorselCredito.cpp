@@ -227,42 +227,44 @@ void CalculoSaldoCliente(const QString &cliente, double &saldoML, double &saldoM
     saldoME = RedondeoDosDecimales(suma("SALDOME", "E"));
 }
 
+QString ValoresCliente(const char *columna, const char *moneda, const QString &cliente,
+                       const QDate &fecha, QVariantList &valores)
+{
+    const QString opciones = DatosGenerales.SaldoValores;
+    const auto opcion = [&opciones](int n) {
+        return opciones.size() >= n && opciones.at(n - 1) == QLatin1Char('S');
+    };
+    valores << QLatin1String(moneda);
+    // The states that still carry the customer's risk at the date.
+    QString estados = QStringLiteral("CDE='C'");
+    if (opcion(1)) {
+        estados += opcion(4) ? QStringLiteral(" OR (CDE='D' AND FVTO>?)")
+                             : QStringLiteral(" OR (CDE='D' AND FECDEN>?)");
+        valores << fecha.addDays(-2);
+    }
+    if (opcion(2)) {
+        estados += QStringLiteral(" OR (CDE='E' AND FVTO>?)");
+        valores << fecha;
+    }
+    if (opcion(3)) {
+        estados += QStringLiteral(" OR (CDE='E' AND FVTO>?)");
+        valores << fecha.addDays(-2);
+    }
+    return QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
+           QStringLiteral(") FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=") + cliente +
+           QStringLiteral(" AND MONEDA=? AND (") + estados + QLatin1Char(')');
+}
+
 void CalculoValoresCliente(const QString &cliente, QDate &fecha, double &valoresML,
                            double &valoresME)
 {
     if (!fecha.isValid())
         fecha = QDate::currentDate();
-    const QString opciones = DatosGenerales.SaldoValores;
-    const auto opcion = [&opciones](int n) {
-        return opciones.size() >= n && opciones.at(n - 1) == QLatin1Char('S');
-    };
-    // The states that still carry the customer's risk at the date.
-    QString estados = QStringLiteral("CDE='C'");
-    QVariantList fechas;
-    if (opcion(1)) {
-        estados += opcion(4) ? QStringLiteral(" OR (CDE='D' AND FVTO>?)")
-                             : QStringLiteral(" OR (CDE='D' AND FECDEN>?)");
-        fechas << fecha.addDays(-2);
-    }
-    if (opcion(2)) {
-        estados += QStringLiteral(" OR (CDE='E' AND FVTO>?)");
-        fechas << fecha;
-    }
-    if (opcion(3)) {
-        estados += QStringLiteral(" OR (CDE='E' AND FVTO>?)");
-        fechas << fecha.addDays(-2);
-    }
     const auto suma = [&](const char *columna, const char *moneda) {
         Recordset rst;
-        QVariantList valores = {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)};
-        valores << fechas;
-        ApoyoRutinas::Abro(
-            rst,
-            QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
-                QStringLiteral(") AS VALORES FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=? AND "
-                               "MONEDA=? AND (") +
-                estados + QLatin1Char(')'),
-            valores);
+        QVariantList valores = {RutinasBaseDatos::ValorTexto(cliente)};
+        const QString sql = ValoresCliente(columna, moneda, QStringLiteral("?"), fecha, valores);
+        ApoyoRutinas::Abro(rst, sql, valores);
         return rst.Eof() ? 0.0 : rst.Fields(0).toDouble();
     };
     valoresML = RedondeoImportes(suma("IMPLOCAL", "L"));

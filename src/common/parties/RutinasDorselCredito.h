@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 #include <optional>
@@ -77,6 +78,11 @@ void CalculoSaldoCliente(const QString &cliente, double &saldoML, double &saldoM
 // valid, which is then set), as the company's four values options say.
 void CalculoValoresCliente(const QString &cliente, QDate &fecha, double &valoresML,
                            double &valoresME);
+// The statement that sums `columna` of those values in `moneda` ("L" or "E") for the customer
+// that `cliente` names: a marker the caller binds, or a column of an outer statement this one
+// stands in as a subquery. The values it binds are added to `valores`.
+QString ValoresCliente(const char *columna, const char *moneda, const QString &cliente,
+                       const QDate &fecha, QVariantList &valores);
 // Both of the above, unless the customer is occasional, has no limit or the company controls
 // no credit; then the outputs are left as they were.
 void CalculoSaldosCredito(const QString &cliente, double limite, const QString &opcionCredito,

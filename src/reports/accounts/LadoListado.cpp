@@ -94,6 +94,9 @@ struct Parte
     QString numero, agrupa, nombre, direccion, localidad, postal, provincia, telefonos, cuit,
         vendedor;
     double credito = 0;
+    // The customer's values that still carry his risk, when his totals print them.
+    double valoresML = 0;
+    double valoresME = 0;
     // The sort key: the number, after the seller's code in the orders by seller.
     QString clave;
 };
@@ -431,6 +434,20 @@ std::vector<Parte> Listado::partes()
     for (const QString &c : columnas.split(QLatin1Char(',')))
         sql += t + c + QLatin1Char(',');
     sql.chop(1);
+    // A customer's totals show his values: summed here, with the parties, rather than by two
+    // statements of each party as its totals print.
+    const bool conValores = cliente() && !carta() && m_p.nivel <= 2;
+    if (conValores) {
+        QVariantList sumas;
+        const QDate hoy = QDate::currentDate();
+        const QString numero = t + QStringLiteral("NUMERO");
+        sql += QStringLiteral(",(") +
+               RutinasDorsel::ValoresCliente("IMPLOCAL", "L", numero, hoy, sumas) +
+               QStringLiteral(") AS VALORESML,(") +
+               RutinasDorsel::ValoresCliente("IMPEXTR", "E", numero, hoy, sumas) +
+               QStringLiteral(") AS VALORESME");
+        valores = sumas + valores;
+    }
     sql += QStringLiteral(" FROM ") + L(m_l.tabla) + where;
     const QString orden = m_p.orden == QLatin1String("R")   ? QStringLiteral("RAZONSOC,")
                           : m_p.orden == QLatin1String("A") ? QStringLiteral("AGRUPA,")
@@ -462,6 +479,12 @@ std::vector<Parte> Listado::partes()
                 rst.Fields(QStringLiteral("IMPCREDITO")).toDouble() * factor);
             if (porVendedor())
                 p.clave = CompletoEspacios(p.vendedor, 3) + p.numero;
+            if (conValores) {
+                p.valoresML = RutinasGenerales::RedondeoImportes(
+                    rst.Fields(QStringLiteral("VALORESML")).toDouble());
+                p.valoresME = RutinasGenerales::RedondeoDosDecimales(
+                    rst.Fields(QStringLiteral("VALORESME")).toDouble());
+            }
         }
         lista.push_back(std::move(p));
     }
@@ -609,14 +632,10 @@ void Listado::cierroParte(const Parte *siguiente, bool fin)
         const QString rotulo = formaFecha() ? QStringLiteral(" SALDO ACTUAL ") : L(m_l.totalParte);
         QString texto = rotulo + p.numero.trimmed() + QLatin1Char(' ') + p.nombre;
         if (cliente()) {
-            QDate hoy;
-            double valoresML = 0;
-            double valoresME = 0;
-            RutinasDorsel::CalculoValoresCliente(p.numero.trimmed(), hoy, valoresML, valoresME);
-            if (valoresML > 0 || valoresME > 0)
+            if (p.valoresML > 0 || p.valoresME > 0)
                 texto += QStringLiteral("  Valores M.L./M.E.:") +
-                         FormateoImporte(qint16(m_decimales), valoresML, 12).trimmed() +
-                         QStringLiteral(" / ") + FormateoImporte(2, valoresME, 12).trimmed();
+                         FormateoImporte(qint16(m_decimales), p.valoresML, 12).trimmed() +
+                         QStringLiteral(" / ") + FormateoImporte(2, p.valoresME, 12).trimmed();
             if (p.credito != 0)
                 texto += QStringLiteral("  Credito:") +
                          FormateoImporte(qint16(m_decimales), p.credito, 12).trimmed();
