@@ -296,12 +296,15 @@ std::optional<IndicesEnLaBase> indicesEnLaBase(clsConexion &cn)
             "WHERE m.type = 'table' ORDER BY m.name, l.name, i.seqno");
     else if (motor == QLatin1String("POSTGRESQL"))
         // The tables of the schemas this connection finds its own tables in, as it finds them.
+        // Each column by its name as stored: the index's definition would quote one whose name
+        // is a word of the language, which then matched no described index.
         consulta = QStringLiteral(
-            "SELECT t.relname, c.relname, "
-            "CASE WHEN i.indpred IS NULL THEN pg_get_indexdef(i.indexrelid, k, true) END "
+            "SELECT t.relname, c.relname, CASE WHEN i.indpred IS NULL THEN a.attname END "
             "FROM pg_index i JOIN pg_class t ON t.oid = i.indrelid "
             "JOIN pg_class c ON c.oid = i.indexrelid "
-            "JOIN pg_namespace n ON n.oid = t.relnamespace, generate_series(1, i.indnkeyatts) k "
+            "JOIN pg_namespace n ON n.oid = t.relnamespace "
+            "CROSS JOIN generate_series(1, i.indnkeyatts) k "
+            "LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = i.indkey[k - 1] "
             "WHERE n.nspname = ANY (current_schemas(false)) AND pg_table_is_visible(t.oid) "
             "ORDER BY t.relname, c.relname, k");
     else if (motor.startsWith(QLatin1String("MYSQL")))

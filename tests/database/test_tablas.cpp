@@ -880,23 +880,25 @@ int indicesDe(clsConexion &cn, const QString &tabla)
 
 // A company made before its table was described with some of its indexes: the open adds each
 // that no index of the table covers, the same columns in the same order, under a name of the
-// table's own that no index takes; one there under another name stands, and a second open adds
-// nothing.
+// table's own that no index takes; one there under another name stands, also on a column named
+// as a word of the engine's language, and a second open adds nothing.
 void completoLosIndices(clsConexion &cn)
 {
     const Esquema::Tabla tabla{
         QStringLiteral("PRUEBA_INDICES"),
         {Esquema::Texto("CODIGO", 10), Esquema::Texto("NROREAL", 12),
-         Esquema::Texto("PROVEEDOR", 10), Esquema::De("FECHA", Esquema::Tipo::Fecha)},
+         Esquema::Texto("PROVEEDOR", 10), Esquema::De("FECHA", Esquema::Tipo::Fecha),
+         Esquema::Texto("POSITION", 4)},
         {QStringLiteral("CODIGO")},
         {Esquema::Nombres({"NROREAL", "PROVEEDOR"}), Esquema::Nombres({"FECHA"}),
-         Esquema::Nombres({"PROVEEDOR", "NROREAL"})}};
+         Esquema::Nombres({"PROVEEDOR", "NROREAL"}), Esquema::Nombres({"POSITION"})}};
     // The number's index made by hand under a name of its own, and the first name of the
     // table's naming taken by an index on other columns.
     for (const char *s :
          {"CREATE TABLE PRUEBA_INDICES (CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, NROREAL "
-          "VARCHAR(12), PROVEEDOR VARCHAR(10), FECHA DATE)",
+          "VARCHAR(12), PROVEEDOR VARCHAR(10), FECHA DATE, POSITION VARCHAR(4))",
           "CREATE INDEX NUMERO_DEL_PROVEEDOR ON PRUEBA_INDICES (nroreal, proveedor)",
+          "CREATE INDEX POR_POSICION ON PRUEBA_INDICES (POSITION)",
           "CREATE INDEX PRUEBA_INDICES_I1 ON PRUEBA_INDICES (FECHA,CODIGO)"})
         ASSERT_TRUE(cn.Execute(QString::fromLatin1(s))) << cn.ErrDescription().toStdString();
     const int antes = indicesDe(cn, QStringLiteral("PRUEBA_INDICES"));
