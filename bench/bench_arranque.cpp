@@ -18,6 +18,34 @@
 // longer map at start). The dynamic loader's own work is measured apart, in a second start of
 // each program with its statistics asked for: its time at start (in cycles), its symbol
 // relocations and the shared objects it maps before control reaches the program.
+//
+// What the programs do beyond the window with menus, counted by callgrind in instructions until the
+// main window (the bare window 17.9 million, the window with menus 56.3): Tmox7 70.7 million,
+// Tmo7Tmo7 67.7 (76.6 and 70.2 while every folder's tables were described at the start, where
+// nothing reads them, twice over for the folders two callers register; they are now described when
+// a company is opened, which also took 174 of Tmox7's 1,801 page faults off). Of Tmox7's 14.4
+// million more, the dynamic loader takes 8.6 (60 %): 3,552 symbol lookups more than the window's
+// 10,685, of which 2,890 are the five libraries it maps besides (SQLite 1,601, Qt Print Support
+// 923, Qt Sql 238, Qt Xml 124, minizip 4) and 662 its own, and 20,770 more answered from the
+// loader's cache, its 21,440 symbol relocations (the virtual tables' and type information's
+// entries) naming only 540 symbols of Qt's and the C++ library's. Its menus take 4.5 more (31 %):
+// 26 submenus, 74 items and 37 separators below the ten menus, the 3.5 that building them costs
+// within the 8.8 of the menu bar. They are still built at the start, though their menus wait for a
+// company: a user's rights enable and disable their items by place when the user logs in, and the
+// tests find them by name, each of which would have to build a menu before it reached into it. The
+// texts of its menus and panels, laid out when the session's state lets the events through before
+// the window is shown, take 2.3 (16 %) more than the window's showing; the plugins loaded after the
+// start 0.8 (6 %); its status bar costs 2.3 less than the window's six labels. Of Tmo7Tmo7's 11.4
+// million more, the loader takes 6.3 (55 %), and the two titles of its background, sized in a
+// larger font than the menus', which loads a font engine of its own, 5.0 (44 %). What the loader
+// was offered besides changed nothing measurable: the 20,800 relative relocations packed (GNU ld
+// 2.40 writes them so that glibc 2.36 loads them; lld 14's packed ones are refused) took 58 of
+// Tmox7's 1,624 page faults off and no instruction, and -O1, --gc-sections and --icf=all left its
+// instructions within 0.1 %. In time, on a machine others loaded (medians of 21 starts, three runs
+// alternated with the earlier build): Tmox7 took 1.23 to 1.31 times the window with menus (1.37 to
+// 1.48 before), Tmo7Tmo7 1.11 to 1.22 (1.24 to 1.30); the window with menus itself took 1.47 to
+// 1.62 times the bare window, so that against the bare window Tmox7 stays near 2 (1.90 to 2.12) and
+// Tmo7Tmo7 near 1.9 (1.72 to 1.95).
 
 #include "InformeDeMedianas.h"
 

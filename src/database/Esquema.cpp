@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 namespace Esquema {
 
@@ -380,14 +381,41 @@ bool preparoTextos(clsConexion &cn)
                       QStringLiteral("Completando la base de datos"));
 }
 
-// The tables registered and not merged yet: every folder registers its tables at the program's
-// start, where nothing reads them, and merging them there took a tenth of the time to the main
-// window. They are merged in the order they were registered when the description is next read.
-std::vector<std::vector<Tabla>> &pendientes()
+// The tables registered and not merged yet, and the folders whose tables are described when
+// the description is first read: every folder registers its tables at the program's start,
+// where nothing reads them, and merging them there took a tenth of the time to the main window;
+// building them there, twice for the folders that two callers register, took another 8 % of
+// its instructions. They are merged in the order they were registered when the description is
+// next read; what a folder describes then is merged in the place the folder was registered in.
+using Pendiente = std::variant<std::vector<Tabla>, void (*)()>;
+
+std::vector<Pendiente> &pendientes()
 {
-    static std::vector<std::vector<Tabla>> tablas;
+    static std::vector<Pendiente> tablas;
     return tablas;
 }
+
+// The folders whose tables the merge under way has described: describing them again would add
+// nothing. A later merge describes again a folder registered again, since the description may
+// have been cleared in between (the tests describe each folder alone).
+std::vector<void (*)()> &yaDescritas()
+{
+    static std::vector<void (*)()> funciones;
+    return funciones;
+}
+
+// Describes the folder's tables unless they are described already.
+void describoUnaVez(void (*describo)())
+{
+    std::vector<void (*)()> &ya = yaDescritas();
+    if (std::find(ya.begin(), ya.end(), describo) != ya.end())
+        return;
+    ya.push_back(describo);
+    describo();
+}
+
+// True while the pending tables are merged: what is registered then goes in its place at once.
+bool g_mezclando = false;
 
 void agrego(const std::vector<Tabla> &tablas)
 {
@@ -405,20 +433,38 @@ void agrego(const std::vector<Tabla> &tablas)
 
 std::vector<Tabla> &descripcion()
 {
-    if (!pendientes().empty()) {
-        const std::vector<std::vector<Tabla>> porAgregar = std::move(pendientes());
+    if (!pendientes().empty() && !g_mezclando) {
+        const std::vector<Pendiente> porAgregar = std::move(pendientes());
         pendientes().clear();
-        for (const std::vector<Tabla> &tablas : porAgregar)
-            agrego(tablas);
+        yaDescritas().clear();
+        g_mezclando = true;
+        for (const Pendiente &p : porAgregar) {
+            if (const auto *tablas = std::get_if<std::vector<Tabla>>(&p))
+                agrego(*tablas);
+            else
+                describoUnaVez(std::get<void (*)()>(p));
+        }
+        g_mezclando = false;
     }
     return lista();
 }
 
 } // namespace
 
-void Registro(const std::vector<Tabla> &tablas)
+void Registro(std::vector<Tabla> tablas)
 {
-    pendientes().push_back(tablas);
+    if (g_mezclando)
+        agrego(tablas);
+    else
+        pendientes().emplace_back(std::move(tablas));
+}
+
+void RegistroDiferido(void (*describo)())
+{
+    if (g_mezclando)
+        describoUnaVez(describo);
+    else
+        pendientes().emplace_back(describo);
 }
 
 const std::vector<Tabla> &Tablas()

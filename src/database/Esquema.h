@@ -46,7 +46,12 @@ std::vector<Columna> Con(std::vector<Columna> primeras, const std::vector<Column
 // Adds tables to the description: a table not described yet is added whole; one described
 // already gains the columns and indexes it lacks, so that a folder may describe the columns it
 // reads of another folder's table.
-void Registro(const std::vector<Tabla> &tablas);
+void Registro(std::vector<Tabla> tablas);
+// Registers a folder's tables to be described when the description is first read: the function
+// registers them (through Registro) then, in the place among the registered tables where it was
+// registered itself. A function registered more than once describes its tables once when they
+// are merged.
+void RegistroDiferido(void (*describo)());
 
 const std::vector<Tabla> &Tablas();
 const Tabla *Busco(const QString &nombre);

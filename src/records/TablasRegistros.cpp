@@ -35,7 +35,9 @@
 
 namespace TablasRegistros {
 
-void Registro()
+namespace {
+
+void describoRegistros()
 {
     using Esquema::De;
     using Esquema::Nombres;
@@ -370,7 +372,7 @@ void Registro()
     RegistroStock();
 }
 
-void RegistroStock()
+void describoStock()
 {
     Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
                        ClsItitems::Descripcion(), ClsStock::Descripcion(),
@@ -378,6 +380,18 @@ void RegistroStock()
                        ClsPdcabeza::Descripcion(), ClsPditems::Descripcion(),
                        ClsInventar::Descripcion(), ClsComposic::Descripcion()});
     Esquema::Registro(ClsArticulo::TablasPropias());
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describoRegistros);
+}
+
+void RegistroStock()
+{
+    Esquema::RegistroDiferido(&describoStock);
 }
 
 } // namespace TablasRegistros

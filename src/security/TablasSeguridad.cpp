@@ -4,7 +4,9 @@
 
 namespace TablasSeguridad {
 
-void Registro()
+namespace {
+
+void describo()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -22,6 +24,13 @@ void Registro()
           {Texto("USUARIO", 8), Texto("DEPARTAMENTO", 8), Texto("SECTOR", 8)},
           {QStringLiteral("USUARIO"), QStringLiteral("DEPARTAMENTO"), QStringLiteral("SECTOR")},
           {}}});
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describo);
 }
 
 } // namespace TablasSeguridad

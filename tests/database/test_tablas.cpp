@@ -794,6 +794,62 @@ TEST(DescripcionDeTablas, NombresDeTablasYColumnasSinMirarMayusculas)
     EXPECT_EQ(Esquema::Busco(QStringLiteral("PRUEBA_MAYUSCULA")), nullptr);
 }
 
+// Folders whose tables are described when the description is first read: how many times each
+// was asked to describe them, and what each describes.
+int g_vecesPrimera = 0;
+int g_vecesSegunda = 0;
+
+void describoSegunda()
+{
+    ++g_vecesSegunda;
+    Esquema::Registro({{QStringLiteral("PRUEBA_DIFERIDA"),
+                        {Esquema::Texto("CODIGO", 40), Esquema::Texto("NOTA", 30)},
+                        {},
+                        {}}});
+}
+
+void describoPrimera()
+{
+    ++g_vecesPrimera;
+    Esquema::Registro({{QStringLiteral("PRUEBA_DIFERIDA"),
+                        {Esquema::Texto("CODIGO", 10), Esquema::De("FECHA", Esquema::Tipo::Fecha)},
+                        {QStringLiteral("CODIGO")},
+                        {}}});
+    // A folder it stands on, described in its place: before the tables registered after it.
+    Esquema::RegistroDiferido(&describoSegunda);
+}
+
+// A folder registered to be described later is merged in the place it was registered in, as if
+// it had described its tables then, and described once however many times it is registered.
+TEST(DescripcionDeTablas, LoDescritoAlLeerSeMezclaEnElLugarDondeSeRegistro)
+{
+    struct Devuelvo
+    {
+        std::vector<Esquema::Tabla> tablas = Esquema::Tablas();
+        ~Devuelvo() { const_cast<std::vector<Esquema::Tabla> &>(Esquema::Tablas()) = tablas; }
+    } devuelvo;
+    Esquema::RegistroDiferido(&describoPrimera);
+    Esquema::Registro(
+        {{QStringLiteral("PRUEBA_DIFERIDA"),
+          {Esquema::Texto("CODIGO", 50), Esquema::Texto("NOTA", 60), Esquema::Texto("DETALLE", 20)},
+          {},
+          {}}});
+    Esquema::RegistroDiferido(&describoPrimera);
+    Esquema::RegistroDiferido(&describoSegunda);
+    EXPECT_EQ(g_vecesPrimera, 0) << "nothing is described before the description is read";
+
+    const Esquema::Tabla *t = Esquema::Busco(QStringLiteral("PRUEBA_DIFERIDA"));
+    ASSERT_NE(t, nullptr);
+    QStringList columnas;
+    for (const Esquema::Columna &c : t->columnas)
+        columnas << c.nombre + QLatin1Char('/') + QString::number(c.largo);
+    EXPECT_EQ(columnas, (QStringList{QStringLiteral("CODIGO/10"), QStringLiteral("FECHA/0"),
+                                     QStringLiteral("NOTA/30"), QStringLiteral("DETALLE/20")}));
+    EXPECT_EQ(t->clave, QStringList{QStringLiteral("CODIGO")});
+    EXPECT_EQ(g_vecesPrimera, 1);
+    EXPECT_EQ(g_vecesSegunda, 1);
+}
+
 TEST_P(Tablas, LaBaseSeCompletaConLasTablasYColumnasQueLeFaltan)
 {
     // A database made by an earlier version: prices without their date and discount.

@@ -116,7 +116,9 @@ const std::vector<Tabla> &Tablas()
     return tablas;
 }
 
-void RegistroEmpresa()
+namespace {
+
+void describoEmpresa()
 {
     Esquema::Registro(
         {{QStringLiteral("IMPUTAC"),
@@ -137,6 +139,13 @@ void RegistroEmpresa()
          ClsOcitems::Descripcion(),
          ClsReqitems::Descripcion(),
          ClsReqprov::Descripcion()});
+}
+
+} // namespace
+
+void RegistroEmpresa()
+{
+    Esquema::RegistroDiferido(&describoEmpresa);
 }
 
 bool CreoTablasFaltantes(clsConexion &cn)

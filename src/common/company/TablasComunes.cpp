@@ -12,7 +12,9 @@
 
 namespace TablasComunes {
 
-void Registro()
+namespace {
+
+void describo()
 {
     // The stock record classes' tables and the columns the stock routines read of later folders'.
     TablasRegistros::RegistroStock();
@@ -61,6 +63,13 @@ void Registro()
     Esquema::Registro({ComprobantePendiente::Descripcion()});
 
     TablasContabilidad::RegistroEmpresa();
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describo);
 }
 
 } // namespace TablasComunes

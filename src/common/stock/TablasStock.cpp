@@ -21,9 +21,7 @@ QString numerado(const QString &prefijo, int n, int digitos)
     return prefijo + QString::number(n).rightJustified(digitos, QLatin1Char('0'));
 }
 
-} // namespace
-
-void Registro()
+void describo()
 {
     std::vector<Columna> produccion{Texto(QStringLiteral("NUMERO"), 12),
                                     Texto(QStringLiteral("ITEM"), 4),
@@ -83,6 +81,13 @@ void Registro()
           {Texto(QStringLiteral("NUMERO"), 7), De(QStringLiteral("FECULTVTA"), Tipo::Fecha)},
           {QStringLiteral("NUMERO")},
           {}}});
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describo);
 }
 
 } // namespace TablasStock

@@ -924,9 +924,7 @@ bool CorridaRECE::Corro()
     return true;
 }
 
-} // namespace
-
-void RegistroTablas()
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -937,6 +935,13 @@ void RegistroTablas()
            Texto("DESCUENTOS", 30), Texto("INCIMP", 1), Texto("CODIMP", 3), Texto("MONORIG", 1)},
           Esquema::Nombres({"IDFCIT", "RENGLON"}),
           {}}});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,

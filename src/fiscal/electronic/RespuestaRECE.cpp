@@ -62,9 +62,7 @@ bool enModo(const ClsCtaclicomp &c, const QString &funcion, const QString &modo,
     return true;
 }
 
-} // namespace
-
-void RegistroTablas()
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -74,6 +72,13 @@ void RegistroTablas()
                          Texto("COMPROBANTE", 12), Texto("CAE", 14)},
                         Esquema::Nombres({"IDFC"}),
                         {}}});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 qint64 BuscarIdServicio(const ClsCtaclicomp &comprobante, const QString &modo)

@@ -4,7 +4,9 @@
 
 namespace TablasAfipWs {
 
-void Registro()
+namespace {
+
+void describo()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -42,6 +44,13 @@ void Registro()
           {{QStringLiteral("CODIGOAFIP"), QStringLiteral("COMPROBANTE")},
            {QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE"), QStringLiteral("CODIGO")},
            {QStringLiteral("FECHAALTA")}}}});
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describo);
 }
 
 } // namespace TablasAfipWs

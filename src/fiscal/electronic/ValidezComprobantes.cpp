@@ -41,12 +41,17 @@ void informoArchivo(const QSaveFile &archivo)
                      Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
 }
 
+void describoTablas()
+{
+    Esquema::Registro(
+        {{QStringLiteral("CTAPROCOMP"), {Esquema::Texto("CLASIFICACION", 2)}, {}, {}}});
+}
+
 } // namespace
 
 void RegistroTablas()
 {
-    Esquema::Registro(
-        {{QStringLiteral("CTAPROCOMP"), {Esquema::Texto("CLASIFICACION", 2)}, {}, {}}});
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 QString Registro(const Comprobante &c, int decimales, bool &electronico)

@@ -67,9 +67,7 @@ std::optional<int> filasDelReporteAhora(clsConexion &cn, const QString &usuario,
         ++filas;
     return filas;
 }
-} // namespace
-
-void RegistroTablas()
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -80,6 +78,13 @@ void RegistroTablas()
                          Texto("SQL2", kLargoSentencia)},
                         Esquema::Nombres({"USUARIO", "REPORTE", "ORDEN"}),
                         {}}});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 bool Leo(const QString &usuario, int numero, Reporte &reporte)

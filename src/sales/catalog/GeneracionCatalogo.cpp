@@ -60,9 +60,7 @@ QVariant textoONulo(const QString &texto)
 const QStringList kExtensionesImagen = {QStringLiteral(".jpeg"), QStringLiteral(".jpg"),
                                         QStringLiteral(".bmp"), QStringLiteral(".gif")};
 
-} // namespace
-
-void GeneracionCatalogo::RegistroTablas()
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -72,6 +70,13 @@ void GeneracionCatalogo::RegistroTablas()
                          Texto("LEYENDA", 20)},
                         Esquema::Nombres({"MARCA", "DESDE"}),
                         {}}});
+}
+
+} // namespace
+
+void GeneracionCatalogo::RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 GeneracionCatalogo::GeneracionCatalogo(clsConexion &empresa, clsConexion &catalogo,

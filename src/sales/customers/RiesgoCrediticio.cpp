@@ -361,9 +361,7 @@ void Calculadora::pedidosRemitos()
     subtotal(SubtotalPedidos, {Remitos, Pedidos});
 }
 
-} // namespace
-
-void RegistroTablas()
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -376,6 +374,13 @@ void RegistroTablas()
           {Texto("CONDCOMPRA", 3), De("COMISIONML", Tipo::Doble), De("COMISIONME", Tipo::Doble)},
           {},
           {}}});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 const QStringList &Titulos()

@@ -37,7 +37,9 @@ QStringList Registros(const Clave &clave, CorridaComprobante::Documento &documen
     return registros;
 }
 
-void RegistroTablas()
+namespace {
+
+void describoTablas()
 {
     using Esquema::Texto;
     Esquema::Registro({{kTabla,
@@ -46,6 +48,13 @@ void RegistroTablas()
                          Texto("IMPRESO", 1)},
                         Esquema::Nombres({"CLIENTE", "NROINTERNO", "CODIGO"}),
                         {}}});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 bool Empiezo(const QString &titulo)

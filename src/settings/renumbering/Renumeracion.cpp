@@ -519,7 +519,9 @@ Resultado RenumeroComprobante(const Comprobante &c, const QString &sucursal, con
         titulo, false, {}, libre);
 }
 
-void RegistroTablas()
+namespace {
+
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -582,6 +584,13 @@ void RegistroTablas()
          {QStringLiteral("RENUMERA")},
          {}});
     Esquema::Registro(tablas);
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 } // namespace Renumeracion

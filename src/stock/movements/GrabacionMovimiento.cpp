@@ -480,9 +480,18 @@ std::optional<SerieRepetida> BuscoSerieRepetida(const ItemsMovimiento &items)
     return std::nullopt;
 }
 
-void RegistroTablas()
+namespace {
+
+void describoTablas()
 {
     Esquema::Registro({ClsOicabeza::Descripcion(), ClsOiitems::Descripcion()});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 bool ActualizaOrdenImportacion(const ClsItitems &item, const Contexto &c)

@@ -132,7 +132,16 @@ bool ClsOrdprod::Grabar(const QString &opcion)
     return RegistroBase::Grabar(opcion);
 }
 
-void ClsOrdprod::RegistroTablas()
+namespace {
+
+void describoTablas()
 {
     Esquema::Registro({DescripcionTabla::Tabla(QStringLiteral("ORDPROD"), camposOrdprod(), false)});
+}
+
+} // namespace
+
+void ClsOrdprod::RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }

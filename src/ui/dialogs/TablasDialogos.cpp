@@ -7,7 +7,9 @@
 
 namespace TablasDialogos {
 
-void Registro()
+namespace {
+
+void describo()
 {
     using Esquema::De;
     using Esquema::Nombres;
@@ -30,6 +32,13 @@ void Registro()
          Nombres({"PROVEEDOR", "TIPO"}),
          {}},
     });
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describo);
 }
 
 } // namespace TablasDialogos

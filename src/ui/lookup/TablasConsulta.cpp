@@ -4,7 +4,9 @@
 
 namespace TablasConsulta {
 
-void Registro()
+namespace {
+
+void describo()
 {
     using Esquema::Columna;
     using Esquema::De;
@@ -57,6 +59,13 @@ void Registro()
                        {QStringLiteral("COMPRADOR"), QStringLiteral("ARTICULO")},
                        {{QStringLiteral("ARTICULO")}}},
     });
+}
+
+} // namespace
+
+void Registro()
+{
+    Esquema::RegistroDiferido(&describo);
 }
 
 } // namespace TablasConsulta

@@ -73,9 +73,7 @@ std::vector<Fila> totales(std::vector<Fila> items)
     return filas;
 }
 
-} // namespace
-
-void RegistroTablas()
+void describoTablas()
 {
     using Esquema::De;
     using Esquema::Texto;
@@ -90,6 +88,13 @@ void RegistroTablas()
                         std::move(columnas),
                         Esquema::Nombres({"CLIENTE", "PEDIDO", "ITEM", "ARTICULO"}),
                         {}}});
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::RegistroDiferido(&describoTablas);
 }
 
 bool Grabo(const std::vector<Fila> &items, bool conTotales)
