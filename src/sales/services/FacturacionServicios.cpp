@@ -1183,6 +1183,12 @@ Resultado Corrida::corro(const Avance &avance)
         Contrato contrato{
             l.cliente, {}, l.item, l.periodicidad, l.tipo.left(1), l.ultimaFactura, 0, 0,
             0,         {}, {}};
+        // The settings rows a contract's voucher reads (the customer's tax condition, the code
+        // and its tax, the sale condition, the province, the concepts' rates and the branch), each
+        // asked of the database once for it, however many of its steps look them up.
+        const RutinasPemrin::FilasTablasRetenidas filas(
+            {QStringLiteral("SI021"), QStringLiteral("SI031"), QStringLiteral("SI081"),
+             QStringLiteral("SI121"), QStringLiteral("SI261")});
         bool sinTraza = false;
         contrato.observacion = controlo(l, sinTraza);
         contrato.nombre = l.nombre;

@@ -522,6 +522,22 @@ TEST_P(CorridaServicios, PrePrintedNumberingWithoutPrintingNumbersInTheInternalB
     DatosGenerales.Sucursal.clear();
 }
 
+TEST_P(CorridaServicios, ACodeAnotherWorkstationChangesDuringTheRunCountsFromTheNextVoucher)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "FS", 500);
+    Avance avance;
+    avance.contrato = [](const FacturacionServicios::Contrato &c) {
+        if (c.item == QLatin1String("01"))
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI121FS'"),
+                {funcionTablas({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {60, "-"}})}));
+    };
+    EXPECT_EQ(Proceso(m_pedido, nullptr, avance).emitidos, 2);
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                           "0000001 000100000002 FS -1 60500 S"}));
+}
+
 TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsItFirst)
 {
     for (const char *sentencia : {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLI (",
