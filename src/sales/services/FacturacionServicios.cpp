@@ -1125,6 +1125,10 @@ Resultado Corrida::corro(const Avance &avance)
                                             QStringLiteral(" ORDER BY SERVICIO.CLIENTE,"
                                                            "SERVICIO.ITEM"),
                                         valores, 3, 3, cn);
+    // The rows the run holds for its length: the concepts' tax rows, whose rate table it built
+    // at its start, and the branches it chose.
+    const RutinasPemrin::FilasTablasRetenidas delRun(
+        {QStringLiteral("SI021A"), QStringLiteral("SI261")});
     for (; !r.interrumpido && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() &&
             (avance.cancelacionConfirmada || ConfirmoCancelacion())) {
@@ -1183,12 +1187,12 @@ Resultado Corrida::corro(const Avance &avance)
         Contrato contrato{
             l.cliente, {}, l.item, l.periodicidad, l.tipo.left(1), l.ultimaFactura, 0, 0,
             0,         {}, {}};
-        // The settings rows a contract's voucher reads (the customer's tax condition, the code
-        // and its tax, the sale condition, the province, the concepts' rates and the branch), each
-        // asked of the database once for it, however many of its steps look them up.
+        // The settings rows a contract's voucher reads besides the run's (the customer's tax
+        // condition, the code and its tax, the sale condition and the province), each asked of
+        // the database once for it, however many of its steps look them up.
         const RutinasPemrin::FilasTablasRetenidas filas(
-            {QStringLiteral("SI021"), QStringLiteral("SI031"), QStringLiteral("SI081"),
-             QStringLiteral("SI121"), QStringLiteral("SI261")});
+            {QStringLiteral("SI021C"), QStringLiteral("SI021I"), QStringLiteral("SI031"),
+             QStringLiteral("SI081"), QStringLiteral("SI121")});
         bool sinTraza = false;
         contrato.observacion = controlo(l, sinTraza);
         contrato.nombre = l.nombre;
