@@ -4,24 +4,29 @@
 // transaction a voucher (its number raised, voucher, head row, rate row and the contract
 // marked), with the rate of each and their ratio printed.
 //
-// What the plain side leaves out, measured with callgrind on SQLite (the program's run, 3.65 M
-// instructions a voucher): the number is taken in a transaction of its own that also writes the
+// What the plain side leaves out, measured with callgrind on SQLite over a run of 200 contracts
+// (the program's run 2.13 M instructions a voucher, the plain side's 0.25 M): the number is taken
+// in a transaction of its own that checks it against the vouchers, the ledger and the control
+// numbers already there, reads the code's authorisations for the control text and writes the
 // voucher as pending with its whole state, committed before the voucher posts, so that a voucher
-// numbered and not posted is taken up again by the next run. That step is 45 % of the run's
-// instructions, the state's JSON alone 30 %; and it makes two durable commits a voucher against
-// the plain side's one, which on a slow disk alone keeps the ratio near 2.
+// numbered and not posted is taken up again by the next run. That step is 36 % of the run's
+// instructions (the pending state's text 11 %, the number with its checks 8 %); the posting's
+// record 35 % (every row through its record class, the head row's balance summed and written
+// back, the rate and perception rows cleared before they are written); the checks of the
+// contract's customer, code and condition 14 %, its amounts and taxes 6 %. Among all of these the
+// settings rows take 16 % (each read once a voucher, the concepts' tax rows and the branches once
+// a run): more than half of it the two read by a key's beginning (the condition's instalments and
+// the code's authorisations), which SQLite prepares again at every read, as it does any LIKE
+// whose pattern is bound (5 % of the run). And the run makes two durable commits a voucher
+// against the plain side's one, which on a slow disk alone keeps the ratio near 2.
 //
-// On PostgreSQL the run pays for each of its round trips (some 60 us each on a local server),
-// and it makes 25 a voucher against the plain side's 7 (begin, five statements, commit),
-// counted on the wire: the number's transaction with its checks and the pending voucher (10
-// with its commit), the posting (4 with its commit), the pending row let go, and the reads the
-// voucher is made of, among them 9 of the same seven rows of settings (the voucher code
-// and the internal tax twice each, and the customer's tax condition, the rate and the sale
-// condition), read again for every voucher. Beside the waits, the program's own work is 1.6 ms of
-// processor a voucher, where the plain side's whole voucher takes 0.4 ms: of it, 39 % the number's
-// step with the pending voucher's state, 26 % the posting's record, 18 % the settings' reads. On a
-// server that does not wait for the disk this gave 3.6 ms a voucher against 0.4 (9.1 times);
-// on one that does, the second commit a voucher adds its wait for the disk.
+// On PostgreSQL the run pays for each of its round trips, and it makes 16 a voucher against the
+// plain side's 7, counted on the wire: the contract's lines, its settings rows (all in one
+// statement), the condition's instalments, the number's transaction with its checks, the code's
+// authorisations and the pending voucher (8 with its commit), the posting (4 with its commit) and
+// the pending row let go. Beside the waits, the program's own work is 1.61 M instructions a
+// voucher against the plain side's 0.08 M: of it 37 % the number's step (the pending state's text
+// 15 %), 36 % the posting's record, 9 % the checks of the contract and 7 % the settings' reads.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

@@ -108,7 +108,7 @@ const QString *FilasTablasRetenidas::Retenida(const QString &clave)
 {
     static const QString ausente;
     if (!retiene(clave))
-        return nullptr;
+        return m_anterior ? m_anterior->Retenida(clave) : nullptr;
     if (m_familias == Familias::SinLeer)
         leoFamilias();
     const auto f = m_filas.constFind(Dialecto::SinCaso(clave));
@@ -156,6 +156,8 @@ void FilasTablasRetenidas::Retengo(const QString &clave, const QString &funcion)
 {
     if (retiene(clave))
         m_filas.insert(Dialecto::SinCaso(clave), funcion);
+    else if (m_anterior)
+        m_anterior->Retengo(clave, funcion);
 }
 
 QString LeoFuncionTablas(const QString &clave)

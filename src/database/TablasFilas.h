@@ -30,7 +30,9 @@ QString LeoFuncionTablasBloqueando(const QString &clave);
 // or GraboTablas meanwhile is read again. Locked reads always go to the database, and what they
 // read is kept in place of the older row. A statement that writes TABLAS directly, without
 // these writers, forgets nothing: it must not write a key of a kept family while a posting's
-// scope lives.
+// scope lives. A scope made while another lives keeps its own families, and a key of one only
+// a scope around it keeps is kept by that one: a run may hold some rows for its length and each
+// of its documents others for its own.
 // On PostgreSQL, where every read is a round trip to the server, the first key asked of a kept
 // family reads the rows of all the families in one statement, and a key not among them is known
 // missing; families holding more than kFilasDeUnaLectura rows between them are read a key at a

@@ -252,9 +252,10 @@ TEST_P(Tablas, GraboFuncionTablasYLosParametros)
     EXPECT_TRUE(LeoParametro(QStringLiteral("00999")).isEmpty());
 }
 
-// Rows kept for a scope, or their absence: read once while it lives, replaced by a locked read,
-// read again after a write through the table's writers (in any scope around it too) and once the
-// scope has ended; keys of other families always read the database.
+// Rows kept for a scope, or their absence: read once while it lives (a scope inside it keeping
+// other families), replaced by a locked read, read again after a write through the table's
+// writers (in any scope around it too) and once the scope has ended; keys of other families
+// always read the database.
 TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
 {
     fila(QStringLiteral("SI021A01"), QStringLiteral("IVA 21"));
@@ -285,6 +286,7 @@ TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
         cambio("SI021A01", "IVA 12");
         {
             const RutinasPemrin::FilasTablasRetenidas adentro({QStringLiteral("SI031")});
+            EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5")) << "kept by the scope around";
             EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI031CO"),
                                                         QStringLiteral("CORDOBA")),
                       QStringLiteral("I"));

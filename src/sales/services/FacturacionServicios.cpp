@@ -31,6 +31,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "SesionGuardada.h"
 #include "SpoolServicios.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
@@ -46,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace FacturacionServicios {
 
@@ -132,16 +134,6 @@ const QStringList &columnasFecha()
     return fechas;
 }
 
-QJsonObject aJson(const QVariantMap &m)
-{
-    QJsonObject o;
-    for (auto it = m.begin(); it != m.end(); ++it)
-        o.insert(it.key(), it.value().metaType().id() == QMetaType::QDate
-                               ? QJsonValue(it.value().toDate().toString(Qt::ISODate))
-                               : QJsonValue::fromVariant(it.value()));
-    return o;
-}
-
 QVariantMap deJsonMapa(const QJsonObject &o)
 {
     QVariantMap m;
@@ -152,28 +144,111 @@ QVariantMap deJsonMapa(const QJsonObject &o)
     return m;
 }
 
+// The pending text is written straight into its bytes, as the JSON document of the voucher
+// wrote it (its names in the same order, each value of the same kind), which the reader takes
+// alike: building that document first and then writing it out was a third of a run's work.
+// A voucher's columns, an object of them by name: dates as ISO texts.
+void escriboColumnas(QByteArray &t, const QVariantMap &columnas)
+{
+    t += '{';
+    for (auto it = columnas.begin(); it != columnas.end(); ++it) {
+        if (it != columnas.begin())
+            t += ',';
+        EscriboTextoJson(t, it.key());
+        t += ':';
+        const QVariant &v = it.value();
+        switch (v.metaType().id()) {
+        case QMetaType::QString:
+            EscriboTextoJson(t, v.toString());
+            break;
+        case QMetaType::QDate:
+            EscriboTextoJson(t, v.toDate().toString(Qt::ISODate));
+            break;
+        case QMetaType::Int:
+        case QMetaType::Double:
+            EscriboNumeroJson(t, v.toDouble());
+            break;
+        default: {
+            // Any other kind as the document writes it, the value alone in an array.
+            const QByteArray solo = QJsonDocument(QJsonArray{QJsonValue::fromVariant(v)})
+                                        .toJson(QJsonDocument::Compact);
+            t.append(solo.constData() + 1, solo.size() - 2);
+        }
+        }
+    }
+    t += '}';
+}
+
+// Rate or perception lines, an array of their texts by line.
+void escriboLineas(QByteArray &t, const ArregloLineas &lineas)
+{
+    t += '[';
+    for (int f = 0; f < lineas.Filas(); ++f) {
+        t += f == 0 ? "[" : ",[";
+        for (int c = 0; c < lineas.Columnas(); ++c) {
+            if (c > 0)
+                t += ',';
+            EscriboTextoJson(t, lineas(f, c));
+        }
+        t += ']';
+    }
+    t += ']';
+}
+
 QByteArray Sesion(const Emision &e)
 {
-    QJsonObject o{
-        {QStringLiteral("comprobante"), aJson(e.comprobante)},
-        {QStringLiteral("cabeza"), aJson(e.cabeza)},
-        {QStringLiteral("tasasML"), e.tasasML.EnJson()},
-        {QStringLiteral("tasasME"), e.tasasME.EnJson()},
-        {QStringLiteral("percepciones"), e.percepciones.EnJson()},
-        {QStringLiteral("contrato"),
-         QJsonArray{e.cliente, e.item, e.cuota, e.mes, e.anio, e.mesLeido, e.anioLeido,
-                    e.emision.toString(Qt::ISODate)}},
-        {QStringLiteral("electronico"),
-         QJsonObject{{QStringLiteral("conCae"), e.conCae},
-                     {QStringLiteral("impuestoAfip"), e.impuestoAfip},
-                     {QStringLiteral("codigoCuit"), e.codigoCuit},
-                     {QStringLiteral("formaLiquidacion"), e.formaLiquidacion},
-                     {QStringLiteral("cuitImpreso"), e.cuitImpreso},
-                     {QStringLiteral("motivo"), e.motivo},
-                     {QStringLiteral("corriente"), e.corriente}}},
-        {QStringLiteral("impresion"), QJsonObject{{QStringLiteral("sucursal"), e.sucursalImpresa},
-                                                  {QStringLiteral("confirma"), e.confirmaNumero}}}};
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    QByteArray t;
+    t.reserve(4096);
+    // A name after the first of its object.
+    const auto sigue = [&t](const char *nombre) {
+        t += ",\"";
+        t += nombre;
+        t += "\":";
+    };
+    t += "{\"cabeza\":";
+    escriboColumnas(t, e.cabeza);
+    sigue("comprobante");
+    escriboColumnas(t, e.comprobante);
+    sigue("contrato");
+    t += '[';
+    bool primero = true;
+    for (const QString &c : {e.cliente, e.item, e.cuota, e.mes, e.anio, e.mesLeido, e.anioLeido,
+                             e.emision.toString(Qt::ISODate)}) {
+        if (!std::exchange(primero, false))
+            t += ',';
+        EscriboTextoJson(t, c);
+    }
+    t += ']';
+    sigue("electronico");
+    t += "{\"codigoCuit\":";
+    EscriboTextoJson(t, e.codigoCuit);
+    sigue("conCae");
+    t += e.conCae ? "true" : "false";
+    sigue("corriente");
+    EscriboNumeroJson(t, e.corriente);
+    sigue("cuitImpreso");
+    EscriboTextoJson(t, e.cuitImpreso);
+    sigue("formaLiquidacion");
+    EscriboTextoJson(t, e.formaLiquidacion);
+    sigue("impuestoAfip");
+    EscriboTextoJson(t, e.impuestoAfip);
+    sigue("motivo");
+    EscriboTextoJson(t, e.motivo);
+    t += '}';
+    sigue("impresion");
+    t += "{\"confirma\":";
+    t += e.confirmaNumero ? "true" : "false";
+    sigue("sucursal");
+    EscriboTextoJson(t, e.sucursalImpresa);
+    t += '}';
+    sigue("percepciones");
+    escriboLineas(t, e.percepciones);
+    sigue("tasasME");
+    escriboLineas(t, e.tasasME);
+    sigue("tasasML");
+    escriboLineas(t, e.tasasML);
+    t += '}';
+    return t;
 }
 
 std::optional<Emision> DeSesion(const QByteArray &sesion)
@@ -1050,6 +1125,10 @@ Resultado Corrida::corro(const Avance &avance)
                                             QStringLiteral(" ORDER BY SERVICIO.CLIENTE,"
                                                            "SERVICIO.ITEM"),
                                         valores, 3, 3, cn);
+    // The rows the run holds for its length: the concepts' tax rows, whose rate table it built
+    // at its start, and the branches it chose.
+    const RutinasPemrin::FilasTablasRetenidas delRun(
+        {QStringLiteral("SI021A"), QStringLiteral("SI261")});
     for (; !r.interrumpido && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() &&
             (avance.cancelacionConfirmada || ConfirmoCancelacion())) {
@@ -1108,6 +1187,12 @@ Resultado Corrida::corro(const Avance &avance)
         Contrato contrato{
             l.cliente, {}, l.item, l.periodicidad, l.tipo.left(1), l.ultimaFactura, 0, 0,
             0,         {}, {}};
+        // The settings rows a contract's voucher reads besides the run's (the customer's tax
+        // condition, the code and its tax, the sale condition and the province), each asked of
+        // the database once for it, however many of its steps look them up.
+        const RutinasPemrin::FilasTablasRetenidas filas(
+            {QStringLiteral("SI021C"), QStringLiteral("SI021I"), QStringLiteral("SI031"),
+             QStringLiteral("SI081"), QStringLiteral("SI121")});
         bool sinTraza = false;
         contrato.observacion = controlo(l, sinTraza);
         contrato.nombre = l.nombre;

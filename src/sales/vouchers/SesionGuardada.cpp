@@ -338,11 +338,13 @@ template <class T> struct EsSecuencia<std::vector<T>> : std::true_type
 {
 };
 
+} // namespace
+
 // The text is written as the records are walked, straight into its bytes: a voucher makes
 // hundreds of values, and building a JSON document of them first, then writing it, cost a fifth
 // of a batch run. What it writes is what that document wrote (the same names, nesting and kinds
 // of value), so that the reader takes both alike.
-void escriboTexto(QByteArray &t, const QString &valor)
+void EscriboTextoJson(QByteArray &t, const QString &valor)
 {
     const QByteArray u = valor.toUtf8();
     t += '"';
@@ -381,7 +383,7 @@ void escriboTexto(QByteArray &t, const QString &valor)
 // has no JSON form: it is written as null, which the reader refuses. Most of a voucher's numbers
 // are whole and short (the zeros of every line's unused amounts, its counts): their shortest
 // form is their digits, written here straight, without a number's text made for each.
-void escriboNumero(QByteArray &t, double valor)
+void EscriboNumeroJson(QByteArray &t, double valor)
 {
     if (valor > -100000 && valor < 100000 && valor == std::trunc(valor)) {
         char digitos[8];
@@ -394,6 +396,8 @@ void escriboNumero(QByteArray &t, double valor)
         t += "null";
     }
 }
+
+namespace {
 
 template <class T> void escribo(QByteArray &t, T &valor);
 
@@ -429,25 +433,25 @@ template <class T> void escriboSecuencia(QByteArray &t, T &valores)
 template <class T> void escribo(QByteArray &t, T &valor)
 {
     if constexpr (std::is_same_v<T, QString>) {
-        escriboTexto(t, valor);
+        EscriboTextoJson(t, valor);
     } else if constexpr (std::is_same_v<T, bool>) {
         t += valor ? "true" : "false";
     } else if constexpr (std::is_arithmetic_v<T>) {
-        escriboNumero(t, double(valor));
+        EscriboNumeroJson(t, double(valor));
     } else if constexpr (std::is_enum_v<T>) {
-        escriboNumero(t, double(static_cast<int>(valor)));
+        EscriboNumeroJson(t, double(static_cast<int>(valor)));
     } else if constexpr (std::is_same_v<T, QDate>) {
-        escriboTexto(t, valor.isValid() ? valor.toString(Qt::ISODate) : QString());
+        EscriboTextoJson(t, valor.isValid() ? valor.toString(Qt::ISODate) : QString());
     } else if constexpr (std::is_same_v<T, ArregloLineas>) {
         t += "{\"columnas\":";
-        escriboNumero(t, valor.Columnas());
+        EscriboNumeroJson(t, valor.Columnas());
         t += ",\"filas\":[";
         for (int f = 0; f < valor.Filas(); ++f) {
             t += f == 0 ? "[" : ",[";
             for (int c = 0; c < valor.Columnas(); ++c) {
                 if (c > 0)
                     t += ',';
-                escriboTexto(t, valor(f, c));
+                EscriboTextoJson(t, valor(f, c));
             }
             t += ']';
         }
@@ -460,13 +464,13 @@ template <class T> void escribo(QByteArray &t, T &valor)
             for (int c = 0; c < kColumnasItems; ++c) {
                 if (c > 0)
                     t += ',';
-                escriboTexto(t, valor.MatrizItems(f, c));
+                EscriboTextoJson(t, valor.MatrizItems(f, c));
             }
             t += "],\"datos\":[";
             for (int c = 0; c < kColumnasDatosItems; ++c) {
                 if (c > 0)
                     t += ',';
-                escriboTexto(t, valor.DatosItems(f, c));
+                EscriboTextoJson(t, valor.DatosItems(f, c));
             }
             t += "],\"valores\":";
             escribo(t, valor.FilasItems[std::size_t(f)]);

@@ -16,4 +16,9 @@ QByteArray SesionEnTexto(const DatosPosteo &datos);
 // Nothing when the text is not a voucher written by SesionEnTexto.
 std::optional<DatosPosteo> SesionDeTexto(const QByteArray &texto);
 
+// A text and a number appended to a JSON text as a JSON document writes them, for a session
+// written straight into its bytes.
+void EscriboTextoJson(QByteArray &texto, const QString &valor);
+void EscriboNumeroJson(QByteArray &texto, double valor);
+
 } // namespace SesionFacturacion

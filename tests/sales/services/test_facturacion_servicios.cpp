@@ -25,6 +25,8 @@
 #include "clsConexion.h"
 
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -520,6 +522,22 @@ TEST_P(CorridaServicios, PrePrintedNumberingWithoutPrintingNumbersInTheInternalB
     DatosGenerales.Sucursal.clear();
 }
 
+TEST_P(CorridaServicios, ACodeAnotherWorkstationChangesDuringTheRunCountsFromTheNextVoucher)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "FS", 500);
+    Avance avance;
+    avance.contrato = [](const FacturacionServicios::Contrato &c) {
+        if (c.item == QLatin1String("01"))
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI121FS'"),
+                {funcionTablas({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {60, "-"}})}));
+    };
+    EXPECT_EQ(Proceso(m_pedido, nullptr, avance).emitidos, 2);
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                           "0000001 000100000002 FS -1 60500 S"}));
+}
+
 TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsItFirst)
 {
     for (const char *sentencia : {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLI (",
@@ -560,6 +578,49 @@ TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsIt
                   QStringLiteral("00000002"));
     }
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(CorridaServicios, APendingVoucherIsKeptAsItsJsonDocumentWritesItAndPostsAsNumbered)
+{
+    // Texts a JSON text escapes or writes in more than one byte, and amounts with decimals.
+    const QString primera = QStringLiteral("Abono \"Plus\" \\ ñandú\tfin // @");
+    const QString segunda = QStringLiteral("Cargo fijo €");
+    contrato("0000001", "01", "FS", 1234.57);
+    ASSERT_TRUE(
+        ConexionGestion->Execute(QStringLiteral("UPDATE SERVICIOIT SET CONCEPTO=?"), {primera}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
+                       "MONORIG,IMPORTE) VALUES ('0000001','01','02',?,'EX','N','E',0.35)"),
+        {segunda}));
+    m_pedido.comentarios[1] = QStringLiteral("Dice \"sí\"\ny sigue");
+    const int lugar = LugarDeSentencia(
+        *ConexionGestion, [&] { Proceso(m_pedido); }, QStringLiteral("INSERT INTO CTACLICOMP"), 1);
+    ASSERT_GT(lugar, 0);
+    {
+        ConexionQueFalla falla(*ConexionGestion, lugar);
+        EXPECT_TRUE(Proceso(m_pedido).interrumpido);
+    }
+    // What the pending row keeps is, byte for byte, what a JSON document of the same values
+    // writes: a row an earlier build wrote that way reads back alike.
+    const QByteArray sesion =
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT SESION FROM FACPENDIENTES")).toByteArray();
+    const QJsonDocument documento = QJsonDocument::fromJson(sesion);
+    ASSERT_TRUE(documento.isObject()) << sesion.toStdString();
+    EXPECT_EQ(documento.toJson(QJsonDocument::Compact), sesion);
+    const QJsonObject comprobante =
+        documento.object().value(QStringLiteral("comprobante")).toObject();
+    EXPECT_EQ(comprobante.value(QStringLiteral("FECVENC")).toString(),
+              QStringLiteral("2026-04-24"));
+    EXPECT_EQ(comprobante.value(QStringLiteral("SIGNO")).toInt(), 1);
+
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_EQ(r.reanudados, 1);
+    EXPECT_TRUE(pendientes().isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("SELECT CONCEPTO || '|' || COMENTARIO || '|' || "
+                                     "CAST(ROUND(TOTALML*100) AS INTEGER) FROM CTACLICOMP")),
+              QStringList{Reemplazo(primera, QStringLiteral("05"), QStringLiteral("MARZO")) +
+                          QLatin1Char('\n') + segunda +
+                          QStringLiteral("|Cuota 05\nDice \"sí\"\ny sigue\nPeriodo MARZO|157083")});
 }
 
 TEST_P(CorridaServicios, ANumberAlreadyUsedIsToldAndPassedOver)
