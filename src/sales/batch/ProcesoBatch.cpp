@@ -390,6 +390,8 @@ private:
     std::optional<RutinasDorsel::PreciosDeListas> m_precios;
     // The articles of the current document's items, read in one statement.
     Articulos m_articulos;
+    // The rate breakdown every invoice's posting fills, its rates read once for the run.
+    ArregloLineas m_tasas = RutinasDorsel::TablaTasasVacia();
     Resultado m_r;
     bool m_fin = false;      // the run ends interrupted
     bool m_resumida = false; // installation "FURN": its invoices print in summary
@@ -926,9 +928,8 @@ bool Corrida::emito()
     d.reglas = f.reglas;
     d.impuestos = f.impuestos;
     d.totales = f.totales;
-    d.tasasML = RutinasDorsel::TablaTasasVacia();
-    RutinasDorsel::ArmoTablaTasas(d.tasasML);
-    d.tasasME = d.tasasML;
+    d.tasasML = m_tasas;
+    d.tasasME = m_tasas;
     d.titulo = m_titulo;
     if (m_o.acumularArticulos) {
         // The lines in the order of article, dispatch and lot, as they print and post.
@@ -967,6 +968,7 @@ Resultado Corrida::Ejecuto()
     m_r.reanudadas =
         ConfirmacionFactura::ReanudoPendientes(m_s.dialogos, m_s.impresion, Variante::Batch);
 
+    RutinasDorsel::ArmoTablaTasas(m_tasas);
     const Sentencia s = SentenciaSeleccion(m_o, m_electronica);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, s.texto, s.valores, 0, 0, *ConexionGestion);
