@@ -5,19 +5,28 @@
 // account voucher, head row and rate row), with the rate of each, their ratio and the
 // resident memory before and after printed.
 //
-// The plain side writes again the rows the program's first invoice left and sends nothing
-// else; the run reads what it invoices and posts each invoice through the one posting of the
-// counter and wholesale invoices. Measured with callgrind on SQLite, the run sends 115
-// statements an invoice, 71 of them reads (the order and its items, their articles and
-// prices, the customer, its account holder and tax condition, the code twice, the seller and
-// the condition, the counter, the rate of the day) and 44 writes and transaction controls,
-// against the plain side's 21 writes and one commit; and it takes 20 M instructions an
-// invoice: 10.5 M posting it (3.0 M taking its number in a transaction of its own with the
-// invoice's pending state, 6.2 M writing its rows, account voucher, stock and audit, 0.8 M
-// the printed state), 3.7 M the invoice's header (customer, code, seller, condition and rate
-// read and checked), 1.5 M building a record for each item (until the item's columns were
-// described once for all its records, which left a small part of it), and the rest the
-// items' prices and the tax walk.
+// The plain side writes again the rows the program's first invoice left and sends nothing else; the
+// run reads what it invoices and posts each invoice through the one posting of the counter and
+// wholesale invoices. Counted on its connection, the run sends 86 statements an invoice on SQLite
+// and 82 on PostgreSQL, where a document's coded rows come in one statement: 48 and 44 reads, and
+// 38 writes besides its transaction controls, against the plain side's 21 writes and one commit.
+// The reads are the order and its items, their articles and prices, the customer with its mails,
+// balances and perceptions, the seller, the code, the condition, the taxes, the price list and the
+// order's state, once each, the date controls and the rate of the day, and the posting's own (each
+// article again, the customer's account columns, the rows it writes looked for first); 106 and 108
+// statements before the code was no longer read four times, the condition and the taxes twice, each
+// item's tax and price list for each item, the customer three times after three searches by its
+// other numbers, and the rate breakdown for each invoice instead of once a run. The date controls
+// and the rate are read again for each invoice: another workstation may close the dates or enter
+// the day's rate while the run goes on, and the next invoice takes it. Measured with callgrind over
+// a run of 200 of these orders on SQLite, the run takes 14.6 M instructions an invoice (16.5 M
+// before its rows were read once) against the plain side's 3.1 M, 1.4 M of which is Qt naming each
+// value it binds by position: 9.6 M confirming and posting it (6.2 M writing its rows, account
+// voucher, stock and audit, 2.3 M taking its number in a transaction of its own with the invoice's
+// pending state, 0.6 M the printed state, 0.5 M copies of what is posted), 1.9 M the invoice's
+// header (0.6 M of it the customer's wide row, then its reader's checks, the seller, the condition,
+// the date controls and the rate), 1.4 M fetching the rows of the selection, the items and their
+// articles, and the rest each item's record, its price and the tax walk.
 // The number's own transaction, the pending state, the audit rows and every read are the
 // run's work that the plain side leaves out, so no program reaches 1.5 x of it.
 

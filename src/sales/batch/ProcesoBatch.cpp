@@ -390,6 +390,8 @@ private:
     std::optional<RutinasDorsel::PreciosDeListas> m_precios;
     // The articles of the current document's items, read in one statement.
     Articulos m_articulos;
+    // The rate breakdown every invoice's posting fills, its rates read once for the run.
+    ArregloLineas m_tasas = RutinasDorsel::TablaTasasVacia();
     Resultado m_r;
     bool m_fin = false;      // the run ends interrupted
     bool m_resumida = false; // installation "FURN": its invoices print in summary
@@ -444,8 +446,9 @@ bool Corrida::leoCodigo(const QString &codigo, bool &valido)
 bool Corrida::leoCliente(const ClsPdcabeza &pedido)
 {
     Factura &f = *m_f;
-    ClsClientes cliente;
-    cliente.setConexionActiva(*ConexionGestion);
+    // Read into the header's own record, which takes it as read: the document names its
+    // customer by code, never by another of its numbers as one typed in a window may.
+    ClsClientes &cliente = f.cabecera.RegistroCliente();
     const QString codigo = pedido.CLIENTE().trimmed();
     if (!cliente.Leer(codigo, false))
         return saltoGrupo(QStringLiteral("Cliente ") + codigo + QStringLiteral(" Inexistente."));
@@ -463,12 +466,16 @@ bool Corrida::leoCliente(const ClsPdcabeza &pedido)
         return saltoGrupo(QStringLiteral("Código de Impuestos ") + impuesto +
                           QStringLiteral(" Inexistente."));
     const QString cuenta = cliente.NUMCTACTE().trimmed();
-    if (!cuenta.isEmpty() && cuenta != codigo && !cliente.Leer(cuenta, false))
-        return saltoGrupo(QStringLiteral("Cliente de Cuenta Corriente Inexistente"));
+    if (!cuenta.isEmpty() && cuenta != codigo) {
+        ClsClientes titular;
+        titular.setConexionActiva(*ConexionGestion);
+        if (!titular.Leer(cuenta, false))
+            return saltoGrupo(QStringLiteral("Cliente de Cuenta Corriente Inexistente"));
+    }
 
     f.c.cliente = codigo;
     // Read with its checks passed: the reader finds nothing to say.
-    if (!f.cabecera.LeoCliente(f.c, !m_o.codigoPedido))
+    if (!f.cabecera.LeoCliente(f.c, !m_o.codigoPedido, true))
         return saltoGrupo({});
     const DatosCliente &k = f.cabecera.Cliente();
     const bool exportacion = k.letra == QLatin1String("E") &&
@@ -537,13 +544,12 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
         k.fillerPedido = pedido.FILLER();
     // The customer's address, or the document's where the company confirms it always or as the
     // customer says.
+    // The header's record holds the customer as its reader left it.
     const QString &modo = DatosGenerales.DomEntrega;
-    ClsClientes leido;
-    leido.setConexionActiva(*ConexionGestion);
-    leido.Leer(f.cliente, false);
     const bool delDocumento =
         modo == QLatin1String("S") ||
-        (modo == QLatin1String("C") && leido.CONFENT().trimmed() == QLatin1String("S"));
+        (modo == QLatin1String("C") &&
+         f.cabecera.RegistroCliente().CONFENT().trimmed() == QLatin1String("S"));
     cliente.direccionEntrega = delDocumento ? pedido.DIREENT().trimmed() : cliente.direccion;
     cliente.localidadEntrega = delDocumento ? pedido.LOCENT().trimmed() : cliente.localidad;
     cliente.codPostalEntrega = delDocumento ? pedido.CPOENT().trimmed() : cliente.codPostal;
@@ -922,9 +928,8 @@ bool Corrida::emito()
     d.reglas = f.reglas;
     d.impuestos = f.impuestos;
     d.totales = f.totales;
-    d.tasasML = RutinasDorsel::TablaTasasVacia();
-    RutinasDorsel::ArmoTablaTasas(d.tasasML);
-    d.tasasME = d.tasasML;
+    d.tasasML = m_tasas;
+    d.tasasME = m_tasas;
     d.titulo = m_titulo;
     if (m_o.acumularArticulos) {
         // The lines in the order of article, dispatch and lot, as they print and post.
@@ -963,6 +968,7 @@ Resultado Corrida::Ejecuto()
     m_r.reanudadas =
         ConfirmacionFactura::ReanudoPendientes(m_s.dialogos, m_s.impresion, Variante::Batch);
 
+    RutinasDorsel::ArmoTablaTasas(m_tasas);
     const Sentencia s = SentenciaSeleccion(m_o, m_electronica);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, s.texto, s.valores, 0, 0, *ConexionGestion);
@@ -999,12 +1005,22 @@ Resultado Corrida::Ejecuto()
                                       : pedido.NROPED().trimmed().leftJustified(12));
         if (m_o.codigoPedido)
             clave += pedido.CODIGO().trimmed();
-        if (!m_f || clave != m_f->clave) {
+        const bool nueva = !m_f || clave != m_f->clave;
+        if (nueva) {
             if (!emito()) {
                 m_fin = true;
                 break;
             }
             m_f.reset();
+        }
+        // The coded rows that the document's header and each of its items look up again (the
+        // code, the sale condition, the taxes, the price lists, the document's state), read once
+        // for the document. The invoice before it has gone out by now, so none of them is one
+        // it read; an invoice that fills up goes on in the next with the same header and rows.
+        const RutinasPemrin::FilasTablasRetenidas filas(
+            {QStringLiteral("SI121"), QStringLiteral("SI081"), QStringLiteral("SI021"),
+             QStringLiteral("SI201"), QStringLiteral("SI041")});
+        if (nueva) {
             if (!nuevaFactura(pedido)) {
                 if (m_fin)
                     break;

@@ -108,11 +108,11 @@ bool CabeceraFacturacion::leoCredito(const QString &cliente)
     return true;
 }
 
-bool CabeceraFacturacion::LeoCliente(Cabecera &c, bool conCodigo)
+bool CabeceraFacturacion::LeoCliente(Cabecera &c, bool conCodigo, bool leido)
 {
     Encontrado = false;
     QString codigo = c.cliente;
-    if (!RutinasDorsel::BuscoCodigoEntidad(m_clientes, codigo, true))
+    if (!leido && !RutinasDorsel::BuscoCodigoEntidad(m_clientes, codigo, true))
         return false;
     c.cliente = codigo;
     ClsClientes &k = m_clientes;

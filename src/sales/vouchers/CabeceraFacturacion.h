@@ -144,7 +144,9 @@ public:
     // code has no row.
     bool LeoCodigoMovimiento(Cabecera &c);
     // Reads the customer typed; with `conCodigo` its default voucher code is taken first.
-    bool LeoCliente(Cabecera &c, bool conCodigo);
+    // `leido`: the caller has read it by its code into RegistroCliente, which is not searched
+    // for again.
+    bool LeoCliente(Cabecera &c, bool conCodigo, bool leido = false);
     // The sale condition of the code given; a code without a row leaves the defaults.
     void LeoCondicionVenta(const QString &codigo);
     // The condition chosen: read, and the due date taken from its longest instalment.

@@ -432,6 +432,36 @@ TEST_P(BatchDePrueba, LasComprobacionesDeCadaDocumentoSeSaltanConAceptarYTermina
     }
 }
 
+// The invoice is of the document's own customer, read by its code (another customer whose tax
+// id is that code is none of it), with the delivery address its own switch asks for, and goes
+// to its account holder's account; a holder that does not exist skips the document.
+TEST_P(BatchDePrueba, LaFacturaEsDelClienteDelDocumentoYVaALaCuentaDeSuTitular)
+{
+    const QString domEntrega = DatosGenerales.DomEntrega;
+    const auto guarda = qScopeGuard([&] { DatosGenerales.DomEntrega = domEntrega; });
+    DatosGenerales.DomEntrega = QStringLiteral("C");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT = '0000001', DIRECCION = 'Calle Alfa', "
+                           "CONFENT = 'N' WHERE NUMERO = '0000002'"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET DIRECCION = 'Calle Uno', CONFENT = 'S', "
+                           "NUMCTACTE = '0000002' WHERE NUMERO = '0000001'"));
+    documento("0000001", "000000000001", {{"A1", 1}});
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET DIREENT = 'Entrega Uno'"));
+    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE, RAZONSOC, DIRECCION FROM ITCABEZA")),
+              QStringList{"0000001|Cliente Uno|Entrega Uno"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE, NROREALCLI FROM CTACLI")),
+              QStringList{"0000002|0000001"});
+
+    empiezoDeNuevo();
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET NUMCTACTE = '0000009' WHERE NUMERO = '0000001'"));
+    documento("0000001", "000000000001", {{"A1", 1}});
+    documento("0000002", "000000000002", {{"A1", 1}});
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_TRUE(mostrado(QStringLiteral("Cliente de Cuenta Corriente Inexistente"))) << mensajes();
+    EXPECT_EQ(facturas(), QStringList{"000100000001|0000002|000000000002|1"});
+}
+
 TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumerosImpresos)
 {
     for (int n = 1; n <= 12; ++n)
