@@ -5,6 +5,14 @@
 // order, and per row, in its own transaction, the company looked up by number and the row
 // inserted with every column. Articles per second of each, from the medians of three
 // interleaved runs, and their ratio are printed. Each engine runs in a process of its own.
+//
+// It sits near 1.5 times the floor on SQLite, for what the floor leaves out, in shares of the
+// program's CPU (perf): each article is first read by its number in the company, whole, so that
+// one already there is brought up to date instead of added, 20 % (Qt's SQLite driver describing
+// every column of that read anew, lower-casing its declared type, 5 % of it), where the floor
+// inserts without looking; the row is then saved through a recordset whose statement is built
+// from the columns it set, 10 % with its run, where the floor binds into a statement prepared
+// once. The commit of each article, 42 %, the floor pays alike.
 
 #include "ActualizacionArticulos.h"
 #include "BaseDePrueba.h"

@@ -8,12 +8,21 @@
 // each, from the medians of three interleaved runs, and their ratio are printed. Each engine
 // runs in a process of its own.
 //
-// What keeps the program above the floor on SQLite, in shares of the program's CPU (perf): the
-// program reads and writes through recordsets, each row it writes opened as an empty updatable
-// read of the table (SELECT * ... WHERE 1=2), and Qt's SQLite driver describes every column of
-// a read anew on each run, lower-casing its declared type and building its field again: 38 % of
-// the program's CPU goes to its reads, 18 % to the empty reads of the rows written, the
-// lower-casing alone 12 %. The floor binds its values into prepared statements.
+// What keeps the program above the floor, in shares of the program's CPU on SQLite (perf): each
+// item's article is read whole into its record, for its costs and its switches, where the floor
+// reads no article at all: 33 % (the read 24 %, the record filled from it 8 %), and Qt's SQLite
+// driver describes every column of each read anew on each run, lower-casing its declared type,
+// 9 % in all, 7 % of it in those article reads. Each row is saved through a recordset whose
+// statement is built from the columns it set, 11 % with its run, where the floor binds its
+// values into statements prepared once; the empty read a row is added through is run only for
+// the first row of each table in the voucher's transaction, the others taking its columns as
+// read, 6 % (18 % were every row to run its own). The voucher's commit, 13 %, the floor pays
+// alike.
+// On PostgreSQL the time is the server's answers: the program's client spends 10.5 s of CPU of
+// its 32 s, the floor's 4.5 s of 16 s, and the program waits for the server about 29 times a
+// voucher (counted as the messages it sends) to the floor's 24: the article read per item, and
+// the rows written before each item's empty read sent in its place, so that a failure among them
+// fails that read.
 
 #include "ActualizacionFacturacion.h"
 #include "BaseDePrueba.h"

@@ -9,13 +9,16 @@
 // written. Vouchers per second of each, from the medians of three interleaved runs, and their
 // ratio are printed. Each engine runs in a process of its own.
 //
-// What keeps the program above the floor on SQLite, in shares of the program's CPU (perf): the
-// program writes each row through a recordset, opened as an empty updatable read of the table
-// (SELECT * ... WHERE 1=2), and reads each item's article whole into its record, and Qt's SQLite
-// driver describes every column of such a read anew on each run, lower-casing its declared type
-// and building its field again: 17 % for the empty reads of the rows written, 16 % for the
-// articles, 5 % for the file's own reads, the lower-casing alone 12 %. The floor binds its values
-// into prepared statements and reads two values of each article.
+// What keeps the program above the floor, in shares of the program's CPU on SQLite (perf): each
+// item's article is read whole into its record, for its costs and its switches, where the floor
+// reads two values of it: 31 % (the read 21 %, the record filled from it 9 %), and Qt's SQLite
+// driver describes every column of each read anew on each run, lower-casing its declared type,
+// 8 % in all, 6 % of it in those article reads. Each row is saved through a recordset whose
+// statement is built from the columns it set, 12 % with its run, where the floor binds its
+// values into statements prepared once; the empty read a row is added through is run only for
+// the first row of each table in the voucher's transaction, the others taking its columns as
+// read, 6 % (16 % were every row to run its own); the file's own reads 8 %. The voucher's
+// commit, 13 %, the floor pays alike.
 
 #include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"

@@ -224,6 +224,28 @@ bool esColumna(QStringView texto)
     return nombre.match(texto.toString()).hasMatch();
 }
 
+// The read a row is added through: every column of one table, and by its text no row.
+bool lecturaVacia(const QString &sql)
+{
+    const QLatin1String antes("SELECT * FROM ");
+    const QLatin1String despues(" WHERE 1=2");
+    return sql.size() > antes.size() + despues.size() &&
+           sql.startsWith(antes, Qt::CaseInsensitive) &&
+           sql.endsWith(despues, Qt::CaseInsensitive) &&
+           esColumna(
+               QStringView(sql).sliced(antes.size(), sql.size() - antes.size() - despues.size()));
+}
+
+// A statement that reads or writes rows: none changes the shape of a table.
+bool deFilas(QStringView sql)
+{
+    sql = sql.trimmed();
+    return sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) ||
+           sql.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
+           sql.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+}
+
 // Whether the keyword WHERE begins at `i`, as a word.
 bool dondeEn(QStringView texto, qsizetype i)
 {
@@ -807,6 +829,7 @@ void clsConexion::CloseDB()
     m_contadorPreparadas = 0;
     m_claves.clear();
     m_retenidas.reset();
+    m_descripciones.clear();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -827,6 +850,7 @@ QSqlDatabase clsConexion::ConexionActiva() const
 {
     // What its taker writes on it is never seen here.
     m_retenidas.reset();
+    m_descripciones.clear();
     // Sending what is pending changes no state a caller sees, but what the server holds.
     if (!m_diferidas.empty() || !m_cierres.isEmpty())
         const_cast<clsConexion *>(this)->envioDiferidas();
@@ -1602,22 +1626,9 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
         completoLecturas();
     if (m_retenidas && pedido.clase == Clase::Escritura && !pedido.control)
         olvidoRetenidasPor(pedido.sql);
-    m_informada = false;
-    if (m_sinServidor) {
-        // The server's session is gone, and the loss told: nothing more is sent.
-        m_error = m_errorSinServidor;
-        m_fallo = true;
-        m_informada = true;
-        return nullptr;
-    }
-    if (m_perdida) {
-        // A whole transaction lost at its first failure, reported then: nothing more is sent.
-        m_error = *m_perdida;
-        m_fallo = true;
-        m_informada = true;
-        return nullptr;
-    }
-    if (sesionCortada(error))
+    if (!m_descripciones.isEmpty() && !pedido.control && !deFilas(pedido.sql))
+        m_descripciones.clear();
+    if (nadaSeEnvia(error))
         return nullptr;
     if (pedido.interceptable && m_interceptor) {
         if (const std::optional<QSqlError> impuesto = m_interceptor(pedido.sql)) {
@@ -1649,6 +1660,26 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
         if (pedido.clase == Clase::Lectura)
             Sistema::DejoProcesarEventos();
     }
+}
+
+bool clsConexion::nadaSeEnvia(QSqlError &error)
+{
+    m_informada = false;
+    if (m_sinServidor) {
+        // The server's session is gone, and the loss told: nothing more is sent.
+        m_error = m_errorSinServidor;
+        m_fallo = true;
+        m_informada = true;
+        return true;
+    }
+    if (m_perdida) {
+        // A whole transaction lost at its first failure, reported then: nothing more is sent.
+        m_error = *m_perdida;
+        m_fallo = true;
+        m_informada = true;
+        return true;
+    }
+    return sesionCortada(error);
 }
 
 bool clsConexion::cerrada(const QString &titulo, const QString &sql, const QVariantList *valores)
@@ -1724,6 +1755,45 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
             GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): 1"));
         return true;
     }
+    // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
+    // opens every other cursor read-only.
+    const bool actualizable = cursorType == 2 || (m_engine == 1 && cursorType == 1);
+    const bool sinValores = valores == nullptr || valores->isEmpty();
+    if (actualizable && sinValores && !m_interceptor) {
+        if (const auto descrita = m_descripciones.constFind(sql);
+            descrita != m_descripciones.cend()) {
+            // What the read would have sent besides: on PostgreSQL the statements not sent yet,
+            // whose failure is the read's.
+            QSqlError error;
+            if (nadaSeEnvia(error) ||
+                (esPostgres() && (!m_diferidas.empty() || !m_cierres.isEmpty()) &&
+                 !envioPostgres(nullptr, false, false, error))) {
+                if (trazar && TrazaSelect)
+                    GrabarTraza(textoDe(sql, valores), QStringLiteral("** Error **"));
+                if (!m_informada)
+                    informo(titulo, errorDe(error), textoDe(sql, valores));
+                return false;
+            }
+            rst.fijoEstructura(descrita->columnas.campos);
+            rst.m_nombres = descrita->nombres;
+            rst.m_conNombres = true;
+            if (!descrita->columnas.tablas.empty()) {
+                rst.m_tablasPorNombrar = descrita->columnas.tablas;
+                rst.m_origen = this;
+                rst.m_vidaOrigen = m_vida;
+            }
+            rst.m_abierto = true;
+            rst.m_actualizable = true;
+            rst.m_tabla = descrita->tabla;
+            rst.m_conexion = this;
+            rst.m_vidaConexion = m_vida;
+            rst.m_soloFilaActual = unSoloRecorrido;
+            rst.m_posicion = 0;
+            if (trazar && TrazaSelect)
+                GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): 0"));
+            return false;
+        }
+    }
     Pedido pedido;
     pedido.sql = sql;
     pedido.valores = valores;
@@ -1744,6 +1814,11 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         return false;
     }
     Columnas columnas = columnasDe(pedido, *consulta);
+    // Inside a transaction the table's shape stands until it ends: the read holds the table
+    // against another workstation's change of it.
+    std::optional<Columnas> describo;
+    if (actualizable && sinValores && EnTransaccion() && lecturaVacia(sql))
+        describo = columnas;
     rst.fijoEstructura(std::move(columnas.campos));
     if (!columnas.tablas.empty()) {
         rst.m_tablasPorNombrar = std::move(columnas.tablas);
@@ -1751,9 +1826,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         rst.m_vidaOrigen = m_vida;
     }
     rst.m_abierto = true;
-    // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
-    // opens every other cursor read-only.
-    rst.m_actualizable = cursorType == 2 || (m_engine == 1 && cursorType == 1);
+    rst.m_actualizable = actualizable;
     if (rst.m_actualizable) {
         rst.m_tabla = tablaUnica(sql);
         rst.m_conexion = this;
@@ -1794,6 +1867,8 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     if (rst.Fallo())
         return false;
     const bool conFilas = !rst.Eof();
+    if (describo && !conFilas)
+        m_descripciones.insert(sql, {std::move(*describo), rst.m_tabla, rst.nombres()});
     if (trazar && TrazaSelect)
         GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): ") +
                                                QString::number(RecordsetRecordCount(rst)));
@@ -2061,12 +2136,14 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
                 {});
         return false;
     }
-    const QSqlRecord &campos = rst.m_estructura;
+    // The names as the recordset keeps them: a field's name asked of the structure is a copy of
+    // the whole field.
+    const QStringList &nombres = rst.nombres();
     QStringList columnas;
     QVariantList argumentos;
-    for (int i = 0; i < campos.count(); ++i)
+    for (qsizetype i = 0; i < nombres.size(); ++i)
         if (rst.m_cambiados[i]) {
-            columnas << campos.fieldName(i);
+            columnas << nombres[i];
             argumentos << rst.m_valores[i];
         }
     if (columnas.isEmpty()) {
@@ -2087,15 +2164,14 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
         const QStringList clave = ClaveDe(rst.m_tabla);
         const QList<QVariant> &leida = rst.m_filas[static_cast<std::size_t>(rst.m_posicion)];
         QStringList condiciones;
-        for (int i = 0; i < campos.count(); ++i) {
-            const bool esClave =
-                clave.isEmpty() || clave.contains(campos.fieldName(i), Qt::CaseInsensitive);
+        for (qsizetype i = 0; i < nombres.size(); ++i) {
+            const bool esClave = clave.isEmpty() || clave.contains(nombres[i], Qt::CaseInsensitive);
             if (!esClave && !rst.m_cambiados[i])
                 continue;
             if (leida[i].isNull()) {
-                condiciones << campos.fieldName(i) + QStringLiteral(" IS NULL");
+                condiciones << nombres[i] + QStringLiteral(" IS NULL");
             } else {
-                condiciones << campos.fieldName(i) + QStringLiteral("=?");
+                condiciones << nombres[i] + QStringLiteral("=?");
                 argumentos << leida[i];
             }
         }
@@ -2291,8 +2367,11 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     // The levels opened inside it and still open end with it, as the database ends them.
     m_niveles.erase(hallado, m_niveles.end());
     // Locked rows kept stand while their locks and what the transaction wrote stand.
-    if (!confirmar || profundidad <= 1 || terminaPerdida)
+    if (!confirmar || profundidad <= 1 || terminaPerdida) {
         m_retenidas.reset();
+        // The tables' shapes are held no longer.
+        m_descripciones.clear();
+    }
     m_puntoPendiente = false;
     if (!real)
         return true;

@@ -538,6 +538,19 @@ private:
         QHash<QString, QList<QVariant>> filas;
     };
     mutable std::optional<Retenidas> m_retenidas;
+    // The columns of an empty read of a table to add rows through (SELECT * ... WHERE 1=2), by
+    // its text for the engine, and the table the rows are saved to, as read inside the real
+    // transaction open: the read holds the table against another workstation's change of its
+    // shape until the transaction ends, and the drivers would describe every column of it anew
+    // for each row added. The transaction's end or a level rolled back (whose locks go with
+    // it), any statement but one of rows, and handing out the driver's connection drop them.
+    struct Descripcion
+    {
+        Columnas columnas;
+        QString tabla;
+        QStringList nombres; // see Recordset::nombres
+    };
+    mutable QHash<QString, Descripcion> m_descripciones;
 
     std::vector<std::weak_ptr<Recordset::Lectura>> m_lecturas;
     bool m_completando = false;
@@ -630,6 +643,9 @@ private:
     // Whether the PostgreSQL session is gone though no loss was told yet: the error then says
     // so, and nothing is sent.
     bool sesionCortada(QSqlError &error) const;
+    // Whether no statement is sent now, as the session is lost or the whole transaction is (the
+    // error set, or in the connection's own when told already).
+    bool nadaSeEnvia(QSqlError &error);
     // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
 };

@@ -1275,7 +1275,9 @@ TEST_P(Conexion, UnaTransaccionGuardaLoQueSigueASuPrimeraSentenciaAunqueFalleOSe
 // connection writes whole transactions again afterwards.
 TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
 {
-    enum class Luego { Nada, Lectura, NivelConfirmado };
+    // What meets the failure: the empty read a row is added through, of a table described
+    // before in the transaction, fails as any read does.
+    enum class Luego { Nada, Lectura, LecturaVacia, NivelConfirmado };
     struct Caso
     {
         const char *nombre;
@@ -1289,6 +1291,7 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
         {"en medio", 2, Luego::Nada, 2},
         {"la ultima antes del fin", 3, Luego::Nada, 0},
         {"vista por una lectura", 2, Luego::Lectura, 1},
+        {"vista por la lectura vacia de una tabla descrita", 2, Luego::LecturaVacia, 1},
         {"dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1},
         {"esperada", 2, Luego::Nada, 2, true},
         {"esperada dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1, true},
@@ -1305,6 +1308,12 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
             const clsConexion::Entera entera(cn);
             Transaccion t(cn);
             ASSERT_TRUE(t.Iniciada());
+            const QString vacia = QStringLiteral("SELECT * FROM CLIENTES WHERE 1=2");
+            if (c.luego == Luego::LecturaVacia) {
+                Recordset rst;
+                EXPECT_FALSE(cn.OpenRecordset(vacia, {}, rst, 2, 2));
+                EXPECT_FALSE(cn.Fallo()) << cn.ErrDescription().toStdString();
+            }
             for (int i = 0; i < c.antes; ++i)
                 EXPECT_TRUE(i % 2 == 0 ? cn.Execute(insercion, {QStringLiteral("A%1").arg(i),
                                                                 QStringLiteral("antes")})
@@ -1320,10 +1329,12 @@ TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
             vistaAlInstante =
                 !cn.Execute(insercion, {QStringLiteral("X"), QStringLiteral("duplicado")},
                             QStringLiteral("Falla"), c.contada ? &afectadas : nullptr);
-            if (c.luego == Luego::Lectura) {
+            if (c.luego == Luego::Lectura || c.luego == Luego::LecturaVacia) {
                 Recordset rst;
                 EXPECT_FALSE(
-                    cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES"), rst, 3, 2));
+                    c.luego == Luego::Lectura
+                        ? cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES"), rst, 3, 2)
+                        : cn.OpenRecordset(vacia, {}, rst, 2, 2));
                 EXPECT_TRUE(cn.Fallo());
             }
             // An inner level's end sends nothing: it fails once the failure has been seen.
@@ -1516,6 +1527,101 @@ Bloqueador FilaBloqueada(const BaseDePrueba &base, int milisegundos)
 // would answer the same. Each row carries a random value the engine draws anew whenever it runs
 // the statement: the same value read again shows the kept row, another one a read that reached
 // the database.
+// The empty read a row is added through is described once inside a transaction, while the
+// transaction holds the table: whatever may change the table's shape since (this connection's
+// statement, the driver's connection handed out, the transaction's end, an inner level rolled
+// back with the hold it took) has the next row added through its columns as they are now.
+TEST_P(Conexion, UnaLecturaVaciaParaAgregarDaLasColumnasComoEstanAhoraAunqueCambienEntreFilas)
+{
+    clsConexion otra;
+    abro(otra);
+    int agregadas = 0;
+    int guardadas = 0;
+    // A row added through the empty read, with the column given set; the columns it read.
+    const auto agrego = [&](const QString &columna = {}) {
+        Recordset rst;
+        EXPECT_FALSE(
+            cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE 1=2"), {}, rst, 2, 2));
+        EXPECT_FALSE(cn.Fallo()) << cn.ErrDescription().toStdString();
+        EXPECT_TRUE(rst.Eof());
+        QStringList columnas;
+        for (int k = 0; k < rst.FieldCount(); ++k)
+            columnas << rst.FieldName(k).toUpper();
+        EXPECT_TRUE(rst.AddNew());
+        EXPECT_TRUE(rst.setField(QStringLiteral("NUMERO"), QStringLiteral("F%1").arg(++agregadas)));
+        if (!columna.isEmpty())
+            EXPECT_TRUE(rst.setField(columna, 7)) << columna.toStdString();
+        EXPECT_TRUE(rst.Update()) << cn.ErrDescription().toStdString();
+        ++guardadas;
+        return columnas;
+    };
+    const auto agregoColumna = [](clsConexion &c, const char *columna) {
+        ASSERT_TRUE(c.Execute(QStringLiteral("ALTER TABLE CLIENTES ADD COLUMN ") +
+                              QString::fromLatin1(columna) + QStringLiteral(" INTEGER")))
+            << c.ErrDescription().toStdString();
+    };
+    struct Caso
+    {
+        const char *nombre;
+        const char *columna; // added, then set on the next row
+        // Runs inside the transaction `t`, which it may end and begin again.
+        std::function<void(std::optional<Transaccion> &t, const char *columna)> cambio;
+        bool soloPostgres = false; // elsewhere the transaction holds the table to its end
+    };
+    const Caso casos[] = {
+        {"by this connection", "EXTRA1",
+         [&](std::optional<Transaccion> &, const char *columna) {
+             agrego();
+             agrego();
+             agregoColumna(cn, columna);
+         }},
+        {"through the driver's connection", "EXTRA2",
+         [&](std::optional<Transaccion> &, const char *columna) {
+             agrego();
+             agrego();
+             QSqlQuery q(cn.ConexionActiva());
+             ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE CLIENTES ADD COLUMN ") +
+                                QString::fromLatin1(columna) + QStringLiteral(" INTEGER")));
+         }},
+        {"by another workstation between two transactions", "EXTRA3",
+         [&](std::optional<Transaccion> &t, const char *columna) {
+             agrego();
+             agrego();
+             ASSERT_TRUE(t->commit());
+             agregoColumna(otra, columna);
+             t.emplace(cn);
+         }},
+        {"by another workstation once an inner level that read it was rolled back", "EXTRA4",
+         [&](std::optional<Transaccion> &, const char *columna) {
+             {
+                 Transaccion interna(cn);
+                 agrego();
+                 agrego();
+                 ASSERT_TRUE(interna.rollback());
+                 guardadas -= 2;
+             }
+             agregoColumna(otra, columna);
+         },
+         true},
+    };
+    for (const Caso &k : casos) {
+        if (k.soloPostgres && GetParam() != MotorDePrueba::Postgres)
+            continue;
+        SCOPED_TRACE(k.nombre);
+        std::optional<Transaccion> t(std::in_place, cn);
+        ASSERT_TRUE(t->Iniciada());
+        k.cambio(t, k.columna);
+        const QString columna = QString::fromLatin1(k.columna);
+        EXPECT_TRUE(agrego(columna).contains(columna));
+        ASSERT_TRUE(t->commit()) << cn.ErrDescription().toStdString();
+        EXPECT_EQ(CuentaDe(otra, QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE ") + columna +
+                                     QStringLiteral(" = 7")),
+                  1);
+        EXPECT_EQ(cuento(otra), guardadas);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(Conexion, LasFilasBloqueadasRetenidasRespondenSoloMientrasNadaLasPuedaHaberCambiado)
 {
     const QString columnas =

@@ -3,6 +3,7 @@
 #include "ActualizacionArticulos.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "Dialecto.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -153,6 +154,10 @@ ImportoDocumento(const QString &titulo, bool &agregado, bool &detengo,
 bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &valores,
                                 const QString &titulo)
 {
+    // An engine whose transaction holds the whole database locks no rows: the file's items are
+    // not even read for it.
+    if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
+        return true;
     QStringList articulos;
     return LeoDelArchivo(consulta, valores,
                          [&articulos](const Recordset &r) {

@@ -46,7 +46,8 @@ QString ImportoDocumento(
     const std::function<bool(Transaccion &, QString &nota, bool &agregado)> &documento);
 
 // The articles of the document's items in the file (`consulta` reads their ARTICULO) locked
-// in the company in key order, before anything of the document is written. False on a failure.
+// in the company in key order, before anything of the document is written; nothing is read on
+// an engine that takes no row locks. False on a failure.
 bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &valores,
                                 const QString &titulo);
 

@@ -9,7 +9,6 @@
 #include "FilasImportadas.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
-#include "RutinasDorselStock.h"
 #include "RutinasSarvelStock.h"
 #include "Transaccion.h"
 
@@ -60,16 +59,9 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
         QStringLiteral("Items"), m_altas, detengo, [&](QString &nota, bool &guardo) {
             // The articles are locked before anything is read of them, in the order every posting
             // takes them, so that two postings of one article follow each other.
-            QStringList articulos;
             const QString items = QStringLiteral("SELECT * FROM ITITEMS WHERE ") + deLaCabeza +
                                   QStringLiteral(" ORDER BY ITEM");
-            if (!LeoDelArchivo(items, clave, [&articulos](const Recordset &r) {
-                    articulos << r.Texto(QStringLiteral("ARTICULO"));
-                    return true;
-                }))
-                return false;
-            if (!RutinasDorsel::BloqueoArticulosDistintos(articulos, cn,
-                                                          QStringLiteral("Articulos")))
+            if (!BloqueoArticulosDelArchivo(items, clave, QStringLiteral("Articulos")))
                 return false;
             bool hay = false;
             if (!HayEnEmpresa(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") + deLaCabeza,
