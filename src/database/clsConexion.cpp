@@ -1759,6 +1759,22 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     // opens every other cursor read-only.
     const bool actualizable = cursorType == 2 || (m_engine == 1 && cursorType == 1);
     const bool sinValores = valores == nullptr || valores->isEmpty();
+    // The recordset opened on the columns read, its rows saved back to `tabla` when updatable.
+    const auto abierto = [this, &rst](Columnas columnas, bool conTabla, const QString &tabla) {
+        rst.fijoEstructura(std::move(columnas.campos));
+        if (!columnas.tablas.empty()) {
+            rst.m_tablasPorNombrar = std::move(columnas.tablas);
+            rst.m_origen = this;
+            rst.m_vidaOrigen = m_vida;
+        }
+        rst.m_abierto = true;
+        rst.m_actualizable = conTabla;
+        if (conTabla) {
+            rst.m_tabla = tabla;
+            rst.m_conexion = this;
+            rst.m_vidaConexion = m_vida;
+        }
+    };
     if (actualizable && sinValores && !m_interceptor) {
         if (const auto descrita = m_descripciones.constFind(sql);
             descrita != m_descripciones.cend()) {
@@ -1774,19 +1790,9 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
                     informo(titulo, errorDe(error), textoDe(sql, valores));
                 return false;
             }
-            rst.fijoEstructura(descrita->columnas.campos);
+            abierto(descrita->columnas, true, descrita->tabla);
             rst.m_nombres = descrita->nombres;
             rst.m_conNombres = true;
-            if (!descrita->columnas.tablas.empty()) {
-                rst.m_tablasPorNombrar = descrita->columnas.tablas;
-                rst.m_origen = this;
-                rst.m_vidaOrigen = m_vida;
-            }
-            rst.m_abierto = true;
-            rst.m_actualizable = true;
-            rst.m_tabla = descrita->tabla;
-            rst.m_conexion = this;
-            rst.m_vidaConexion = m_vida;
             rst.m_soloFilaActual = unSoloRecorrido;
             rst.m_posicion = 0;
             if (trazar && TrazaSelect)
@@ -1819,19 +1825,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     std::optional<Columnas> describo;
     if (actualizable && sinValores && EnTransaccion() && lecturaVacia(sql))
         describo = columnas;
-    rst.fijoEstructura(std::move(columnas.campos));
-    if (!columnas.tablas.empty()) {
-        rst.m_tablasPorNombrar = std::move(columnas.tablas);
-        rst.m_origen = this;
-        rst.m_vidaOrigen = m_vida;
-    }
-    rst.m_abierto = true;
-    rst.m_actualizable = actualizable;
-    if (rst.m_actualizable) {
-        rst.m_tabla = tablaUnica(sql);
-        rst.m_conexion = this;
-        rst.m_vidaConexion = m_vida;
-    }
+    abierto(std::move(columnas), actualizable, actualizable ? tablaUnica(sql) : QString());
     auto lectura = std::make_shared<Recordset::Lectura>();
     lectura->consulta = consulta;
     if (!pedido.cursor.isEmpty()) {
