@@ -346,9 +346,17 @@ template <class T> struct EsSecuencia<std::vector<T>> : std::true_type
 // of value), so that the reader takes both alike.
 void EscriboTextoJson(QByteArray &t, const QString &valor)
 {
+    // Most texts need no escape at all: the bytes between two that do go in at once.
     const QByteArray u = valor.toUtf8();
+    const char *const bytes = u.constData();
+    qsizetype tramo = 0;
     t += '"';
-    for (const char c : u) {
+    for (qsizetype i = 0; i < u.size(); ++i) {
+        const char c = bytes[i];
+        if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\')
+            continue;
+        t.append(bytes + tramo, i - tramo);
+        tramo = i + 1;
         switch (c) {
         case '"':
             t += "\\\"";
@@ -365,17 +373,15 @@ void EscriboTextoJson(QByteArray &t, const QString &valor)
         case '\t':
             t += "\\t";
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static const char digitos[] = "0123456789abcdef";
-                t += "\\u00";
-                t += digitos[(c >> 4) & 0xF];
-                t += digitos[c & 0xF];
-            } else {
-                t += c;
-            }
+        default: {
+            static const char digitos[] = "0123456789abcdef";
+            t += "\\u00";
+            t += digitos[(c >> 4) & 0xF];
+            t += digitos[c & 0xF];
+        }
         }
     }
+    t.append(bytes + tramo, u.size() - tramo);
     t += '"';
 }
 
