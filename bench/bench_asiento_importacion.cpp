@@ -11,10 +11,15 @@
 // What the floor leaves out is the entry itself: each item's amounts prorated and laid on the
 // format's lines, the lines summed by account, turned, sorted and their rounding absorbed, and
 // every line made into its 582-character record (about 24,000 records a run). Measured with
-// callgrind on SQLite, the records take about 29% of the program's instructions and the entry's
-// lines about 15%; the rest is the reading, which costs more through the connection's recordsets
-// than through plain queries. Side by side the program took 3.4 times the floor on SQLite and 1.9
-// times on PostgreSQL, where the floor's reads wait on the server as the program's do.
+// callgrind on SQLite (the program's instructions over nine runs), the records take 28% of them
+// (their fields 20%, the record's bytes in the file's code page 3%), the entry's lines 15% (summed
+// by key 9%, sorted 5%), the values taken from the rows and prorated 17%; the rest, 37%, is the
+// reading, each row copied into the connection's recordset: 4.6 billion instructions, where the
+// floor's whole nine runs, reading and writing, take 5.4. On PostgreSQL the waits are the floor's:
+// in two runs' medians the program waited on the server 155 and 195 ms, the floor 188 and 171,
+// and what is left is the same work of the program's own, 256 and 170 ms of processor time
+// against the floor's 52 and 43. Side by side the program took 3.2 to 3.4 times the floor on
+// SQLite and 1.7 times on PostgreSQL.
 
 #include "AsientoImportacion.h"
 #include "BaseDePrueba.h"

@@ -6,15 +6,19 @@
 // from the medians of nine interleaved runs, and their ratio are printed. Each engine runs in a
 // process of its own.
 //
-// Why the export stays above 1.5 times its plain side (side by side it took 2.1 to 3.0 times it on
-// SQLite, 2.0 to 2.4 times on PostgreSQL; perf, SQLite, this bench's run): of every 100 samples the
-// plain side takes 26, the export 70. The export's reading of the same rows takes 32 of them (the
-// plain side's work and the connection layer's copy of each row); the other 38, 1.4 times the whole
-// plain side, are work the plain side leaves out: each voucher's and item's model rows applied and
-// their lines gathered by key (7), their amounts and accounts taken from the row (10), the annexes
-// read (1.5), the 18,000 entry records of 582 characters built and written (7.5), the entry's lines
-// sorted and balanced (3.3), the gathered lines let go (2), and 6.5 in steps of under 1 each (a
-// row's code, date and number read, its identity made). The plain side writes no file.
+// Why the export stays above 1.5 times its plain side (side by side it took 2.8 times it on
+// SQLite, 2.1 to 2.2 times on PostgreSQL). Measured with callgrind on SQLite over the nine runs,
+// the export takes 33.5 billion instructions and the plain side 15.6. The export's reading of the
+// same rows takes 57% of its own (19.1 billion: the statements' sorts, the rows stepped and the
+// connection layer's copy of each row, the annexes' three reads 2.5%), more than the whole plain
+// side; the other 43% is work the plain side leaves out: each voucher's and item's model rows
+// applied and their lines gathered by key (9), their amounts taken from the row (9.7), the 18,000
+// entry records of 582 characters built and written (8.5), the entry's lines sorted and balanced
+// (3.2), their accounts read and their identities made (5), and the remaining 7.6 in smaller
+// steps. On PostgreSQL the export also waits longer on the server than the plain side (in two
+// runs' medians, 265 and 316 ms against 178 and 210): besides the plain side's two reads it runs
+// the annexes' three and reads and saves the settings rows of the run (the period exported, the
+// format chosen). The plain side writes no file.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"

@@ -798,6 +798,10 @@ void clsConexion::preparoPostgres()
     // A statement that meets a locked row gives up after one step and is tried again.
     m_pasoSesion = Esperas().pasoMs;
     q.exec(QStringLiteral("SET lock_timeout = %1").arg(m_pasoSesion));
+    // The server's cursors of the reads are held past their transaction, at whose end the server
+    // makes every row of theirs: planned for their first rows, as a cursor is by default, a join
+    // of tables the server knows little of yet can take many times the plain statement's time.
+    q.exec(QStringLiteral("SET cursor_tuple_fraction = 1"));
     if (q.exec(QStringLiteral("SHOW standard_conforming_strings")) && q.next())
         m_servidorEscapaBarras =
             q.value(0).toString().compare(QLatin1String("on"), Qt::CaseInsensitive) != 0;

@@ -30,11 +30,21 @@ char byteDe(char16_t c)
 
 QByteArray aWindows1252(const QString &texto)
 {
-    // One byte for each character, written in place: every line of a text listing passes here.
-    QByteArray salida(texto.size(), Qt::Uninitialized);
+    // Every line of a text listing and every record of the interchange files passes here. Most
+    // texts are ASCII, whose characters are their bytes: told in a pass the compiler widens, they
+    // are narrowed by Qt's own Latin-1, many characters at a time. Any other text is written one
+    // byte for each character, in place.
+    const QChar *caracteres = texto.constData();
+    const qsizetype largo = texto.size();
+    char16_t todos = 0;
+    for (qsizetype i = 0; i < largo; ++i)
+        todos |= caracteres[i].unicode();
+    if (todos < 0x80 && largo > 0)
+        return texto.toLatin1();
+    QByteArray salida(largo, Qt::Uninitialized);
     char *byte = salida.data();
-    for (QChar c : texto)
-        *byte++ = byteDe(c.unicode());
+    for (qsizetype i = 0; i < largo; ++i)
+        byte[i] = byteDe(caracteres[i].unicode());
     return salida;
 }
 

@@ -460,8 +460,14 @@ QString CampoComas(const QString &texto)
 
 bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QString *motivo)
 {
-    // Texts, blanks, amounts and dates, most of a record's fields, written in place in the record.
+    // Constants, texts, blanks, amounts and dates, most of a record's fields, written in place in
+    // the record.
     const qsizetype desde = campo.posicion - 1;
+    if (campo.tipo == Tipo::Constante && desde >= 0 && campo.formato.size() == campo.ancho &&
+        desde + campo.ancho <= registro.size()) {
+        std::copy_n(campo.formato.constData(), campo.ancho, registro.data() + desde);
+        return true;
+    }
     if (campo.tipo != Tipo::Constante && desde >= 0 && campo.ancho > 0 &&
         desde + campo.ancho <= registro.size()) {
         const auto *t = std::get_if<QString>(&valor);

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QVarLengthArray>
 #include <QVariantList>
 
 #include <algorithm>
@@ -156,11 +157,19 @@ int LineaFormato::Posicion() const
 
 QString LineaAsiento::Clave() const
 {
-    const QString clave =
-        orden.leftJustified(8, QLatin1Char(' ')) + lado.leftJustified(1, QLatin1Char(' ')) +
-        cuenta.leftJustified(12, QLatin1Char(' ')) + ccosto.leftJustified(12, QLatin1Char(' ')) +
-        anegocio.leftJustified(12, QLatin1Char(' '));
-    return clave.trimmed();
+    // Made for every amount a format line adds: the parts padded one after another in place, and
+    // the text made once, of what is left trimmed.
+    QVarLengthArray<QChar, 64> clave;
+    for (const auto &[parte, ancho] : {std::pair<const QString *, qsizetype>{&orden, 8},
+                                       {&lado, 1},
+                                       {&cuenta, 12},
+                                       {&ccosto, 12},
+                                       {&anegocio, 12}}) {
+        clave.append(parte->constData(), parte->size());
+        for (qsizetype i = parte->size(); i < ancho; ++i)
+            clave.append(QLatin1Char(' '));
+    }
+    return QStringView(clave.constData(), clave.size()).trimmed().toString();
 }
 
 void Sumas::Sumo(const QString &lado, double local, double extranjero)

@@ -49,18 +49,42 @@ QString identidad(const QDate &fecha, const QString &codigo, const QString &letr
            numero.leftJustified(8, QLatin1Char(' '), true);
 }
 
-CuentaImputacion triple(const Recordset &rst, const char *cuenta, const char *centro,
-                        const char *area)
+// A walk's columns by name, each name matched once: a walk reads the same columns of every row,
+// and the recordset matches a name without regard to case whenever it is asked. The names are
+// the walks' own literals, told apart by where they are kept.
+class PorNombre
 {
-    return {rst.Texto(QLatin1String(cuenta)).trimmed(), rst.Texto(QLatin1String(centro)).trimmed(),
-            rst.Texto(QLatin1String(area)).trimmed()};
+public:
+    explicit PorNombre(const Recordset &rst) : m_rst(rst) {}
+    QVariant campo(const char *nombre) { return m_rst.Fields(indice(nombre)); }
+    QString texto(const char *nombre) { return campo(nombre).toString(); }
+
+private:
+    int indice(const char *nombre)
+    {
+        for (const auto &[visto, posicion] : m_indices)
+            if (visto == nombre)
+                return posicion;
+        const int posicion = m_rst.Indice(QLatin1String(nombre));
+        m_indices.emplace_back(nombre, posicion);
+        return posicion;
+    }
+
+    const Recordset &m_rst;
+    std::vector<std::pair<const char *, int>> m_indices;
+};
+
+CuentaImputacion triple(PorNombre &campos, const char *cuenta, const char *centro, const char *area)
+{
+    return {campos.texto(cuenta).trimmed(), campos.texto(centro).trimmed(),
+            campos.texto(area).trimmed()};
 }
 
 // The customer's own accounts in both currencies; a blank account is the customer's code.
-CuentasPorMoneda cuentasCliente(const Recordset &rst, const QString &cliente)
+CuentasPorMoneda cuentasCliente(PorNombre &campos, const QString &cliente)
 {
-    CuentasPorMoneda c{triple(rst, "IMPUTACML", "CCOSTOSML", "ANEGOCIOML"),
-                       triple(rst, "IMPUTACME", "CCOSTOSME", "ANEGOCIOME")};
+    CuentasPorMoneda c{triple(campos, "IMPUTACML", "CCOSTOSML", "ANEGOCIOML"),
+                       triple(campos, "IMPUTACME", "CCOSTOSME", "ANEGOCIOME")};
     for (CuentaImputacion &m : c)
         if (m.cuenta.isEmpty())
             m.cuenta = cliente;
@@ -68,12 +92,12 @@ CuentasPorMoneda cuentasCliente(const Recordset &rst, const QString &cliente)
 }
 
 // An article's triple (the same in both currencies); a blank account is the article's code.
-CuentasPorMoneda cuentasArticulo(const Recordset &rst, const char *cuenta, const char *centro,
+CuentasPorMoneda cuentasArticulo(PorNombre &campos, const char *cuenta, const char *centro,
                                  const char *area)
 {
-    CuentaImputacion a = triple(rst, cuenta, centro, area);
+    CuentaImputacion a = triple(campos, cuenta, centro, area);
     if (a.cuenta.isEmpty())
-        a.cuenta = rst.Texto(QStringLiteral("ARTICULO")).trimmed();
+        a.cuenta = campos.texto("ARTICULO").trimmed();
     return {a, a};
 }
 
@@ -84,11 +108,10 @@ void limpio(Importes &s, std::initializer_list<int> casillas)
 }
 
 // A customer voucher's key as its row gives it (the annexes read it from the voucher's row too).
-QString claveCliente(const Recordset &rst)
+QString claveCliente(PorNombre &campos)
 {
-    return rst.Texto(QStringLiteral("CLIENTE")) + QChar(0x1f) +
-           rst.Texto(QStringLiteral("NROINTERNO")) + QChar(0x1f) +
-           rst.Texto(QStringLiteral("CODIGO"));
+    return campos.texto("CLIENTE") + QChar(0x1f) + campos.texto("NROINTERNO") + QChar(0x1f) +
+           campos.texto("CODIGO");
 }
 
 // The rows that one table of a voucher's annexes (its rates, retentions or perceptions) holds
@@ -103,8 +126,9 @@ struct AnexoDelRango
     bool leo(const QString &sentencia, const QVariantList &valores)
     {
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 3, 3, Gestion());
+        PorNombre campos(rst);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            auto &tramo = tramos[claveCliente(rst)];
+            auto &tramo = tramos[claveCliente(campos)];
             if (tramo.first == tramo.second)
                 tramo.first = rst.Bookmark();
             tramo.second = rst.Bookmark() + 1;
@@ -332,29 +356,30 @@ bool Lectura::leoClientes()
                        "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO"),
         QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"), QStringLiteral("CLIENTE"));
     const ModelosAsiento::ColumnasImportes columnas(rst);
+    PorNombre campos(rst);
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
-        const QString nroReal = rst.Texto(QStringLiteral("NROREAL"));
-        const QString codigo = rst.Texto(QStringLiteral("CODIGO"));
+        const QString nroReal = campos.texto("NROREAL");
+        const QString codigo = campos.texto("CODIGO");
         const Tipo *tipoDoc = participa(nroReal, codigo, QLatin1Char('V'));
         if (!tipoDoc)
             continue;
         const Tipo &t = *tipoDoc;
-        const QString tercero = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-        const QString nroInterno = rst.Texto(QStringLiteral("NROINTERNO"));
-        const QDate fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        const QString tercero = campos.texto("NROREALCLI").trimmed();
+        const QString nroInterno = campos.texto("NROINTERNO");
+        const QDate fecha = campos.campo("FECEMISION").toDate();
 
         Documento d;
         d.codigo = codigo;
         d.signo = t.signo;
-        d.extranjera = !rst.Texto(QStringLiteral("MONEDAORIG")).startsWith(QLatin1Char('L'));
-        d.cotizacion = rst.Fields(QStringLiteral("COTIZACION")).toDouble();
-        d.propia = cuentasCliente(rst, tercero);
+        d.extranjera = !campos.texto("MONEDAORIG").startsWith(QLatin1Char('L'));
+        d.cotizacion = campos.campo("COTIZACION").toDouble();
+        d.propia = cuentasCliente(campos, tercero);
         // The voucher's own revenue account, centre and area, each else the customer's.
-        const CuentaImputacion propio = triple(rst, "IMPUTACION", "CCOSTOS", "ANEGOCIO");
-        CuentasPorMoneda ingreso{triple(rst, "IMPUTACRML", "CCOSTOSRML", "ANEGOCIORML"),
-                                 triple(rst, "IMPUTACRME", "CCOSTOSRME", "ANEGOCIORME")};
+        const CuentaImputacion propio = triple(campos, "IMPUTACION", "CCOSTOS", "ANEGOCIO");
+        CuentasPorMoneda ingreso{triple(campos, "IMPUTACRML", "CCOSTOSRML", "ANEGOCIORML"),
+                                 triple(campos, "IMPUTACRME", "CCOSTOSRME", "ANEGOCIORME")};
         for (CuentaImputacion &m : ingreso) {
             if (!propio.cuenta.isEmpty())
                 m.cuenta = propio.cuenta;
@@ -369,7 +394,7 @@ bool Lectura::leoClientes()
         ModelosAsiento::CentrosDelTercero(d);
 
         Importes &s = d.importes;
-        const QString deComprobante = claveCliente(rst);
+        const QString deComprobante = claveCliente(campos);
         ArregloLineas local = RutinasDorsel::TablaTasasVacia();
         ArregloLineas extranjera = RutinasDorsel::TablaTasasVacia();
         RutinasDorsel::LeoTasasComprobante(tasas.de(deComprobante), local, extranjera);
@@ -386,15 +411,13 @@ bool Lectura::leoClientes()
         }
         bool escribio = false;
         if (!aplicoModelo(t.modelo, d,
-                          m_pedido.resumido
-                              ? QString(22, QLatin1Char(' '))
-                              : identidad(fecha, codigo, rst.Texto(QStringLiteral("LETRA")),
-                                          nroReal.left(4), nroReal.mid(4)),
-                          tercero, rst.Texto(QStringLiteral("RAZONSOC")).left(30), fecha, escribio))
+                          m_pedido.resumido ? QString(22, QLatin1Char(' '))
+                                            : identidad(fecha, codigo, campos.texto("LETRA"),
+                                                        nroReal.left(4), nroReal.mid(4)),
+                          tercero, campos.texto("RAZONSOC").left(30), fecha, escribio))
             return false;
         if (escribio)
-            escrito(QStringLiteral("CTACLICOMP"),
-                    {rst.Texto(QStringLiteral("CLIENTE")), nroInterno, codigo});
+            escrito(QStringLiteral("CTACLICOMP"), {campos.texto("CLIENTE"), nroInterno, codigo});
     }
     return !rst.Fallo();
 }
@@ -432,52 +455,52 @@ bool Lectura::leoItems(bool clientes)
     rst.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 3, Gestion());
     const ModelosAsiento::ColumnasImportes columnas(rst);
+    PorNombre campos(rst);
     const QString instalacion = ModelosAsiento::Instalacion();
     m_claveMayorVenta.clear();
     m_mayorVenta = 0;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
-        const QString nroComp = rst.Texto(QStringLiteral("NROCOMP"));
-        const QString codigo = rst.Texto(QStringLiteral("CODMOV"));
+        const QString nroComp = campos.texto("NROCOMP");
+        const QString codigo = campos.texto("CODMOV");
         const Tipo *tipoDoc =
             participa(nroComp, codigo, clientes ? QLatin1Char('V') : QLatin1Char('S'));
         if (!tipoDoc)
             continue;
         const Tipo &t = *tipoDoc;
         // Of a transfer only the exit items count.
-        if (t.efecto == QLatin1String("T") &&
-            rst.Texto(QStringLiteral("ES")).trimmed() == QLatin1String("E"))
+        if (t.efecto == QLatin1String("T") && campos.texto("ES").trimmed() == QLatin1String("E"))
             continue;
-        const QDate fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        const QString letra = rst.Texto(QStringLiteral("LETRA"));
+        const QDate fecha = campos.campo("FECEMISION").toDate();
+        const QString letra = campos.texto("LETRA");
 
         Documento d;
         d.codigo = codigo;
         d.signo = t.signo;
         d.item = &rst;
-        d.cotizacion = rst.Fields(QStringLiteral("COTIZACION")).toDouble();
+        d.cotizacion = campos.campo("COTIZACION").toDouble();
         QString tercero, nombre;
         if (clientes) {
-            tercero = rst.Texto(QStringLiteral("CLIENTE_CABEZA")).trimmed();
-            nombre = rst.Texto(QStringLiteral("RAZONSOC")).left(30);
-            d.extranjera = !rst.Texto(QStringLiteral("MONEDAORIG")).startsWith(QLatin1Char('L'));
-            d.propia = cuentasCliente(rst, tercero);
+            tercero = campos.texto("CLIENTE_CABEZA").trimmed();
+            nombre = campos.texto("RAZONSOC").left(30);
+            d.extranjera = !campos.texto("MONEDAORIG").startsWith(QLatin1Char('L'));
+            d.propia = cuentasCliente(campos, tercero);
         } else {
-            CuentaImputacion cuenta = triple(rst, "CUENTA", "CCOSTOS", "ANEGOCIO");
+            CuentaImputacion cuenta = triple(campos, "CUENTA", "CCOSTOS", "ANEGOCIO");
             if (cuenta.cuenta.isEmpty())
-                cuenta.cuenta = rst.Texto(QStringLiteral("ARTICULO")).trimmed();
+                cuenta.cuenta = campos.texto("ARTICULO").trimmed();
             // Stock documents have no foreign party account.
             d.propia = {cuenta, CuentaImputacion{}};
             d.propiaExtranjera = false;
         }
-        d.compra = cuentasArticulo(rst, "IMPCOMPRA", "CCCOMPRA", "ANCOMPRA");
-        d.venta = cuentasArticulo(rst, "IMPVENTA", "CCVENTAS", "ANVENTAS");
-        d.costo = cuentasArticulo(rst, "IMPCOSTVTA", "COSCOSTVTA", "ANCOSTVTA");
+        d.compra = cuentasArticulo(campos, "IMPCOMPRA", "CCCOMPRA", "ANCOMPRA");
+        d.venta = cuentasArticulo(campos, "IMPVENTA", "CCVENTAS", "ANVENTAS");
+        d.costo = cuentasArticulo(campos, "IMPCOSTVTA", "COSCOSTVTA", "ANCOSTVTA");
         if (instalacion == QLatin1String("VINP"))
             d.costo[0].centro = d.propia[0].centro;
         if (clientes && instalacion == QLatin1String("ULMA") && letra == QLatin1String("E"))
-            d.venta[0].centro = d.venta[1].centro = rst.Texto(QStringLiteral("NROREF")).left(12);
+            d.venta[0].centro = d.venta[1].centro = campos.texto("NROREF").left(12);
         if (clientes)
             ModelosAsiento::CentrosDelTercero(d);
 
@@ -515,26 +538,27 @@ bool Lectura::leoProveedores()
                        "CTAPROCOMP.LETRA, CTAPROCOMP.COTIZACION, PROVEEDO.RAZONSOC FROM "
                        "CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = PROVEEDO.NUMERO"),
         QStringLiteral("CTAPROCOMP"), QStringLiteral("FECCONTAB"), QStringLiteral("PROVEEDOR"));
+    PorNombre campos(rst);
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
-        const QString nroReal = rst.Texto(QStringLiteral("NROREAL"));
-        const QString codigo = rst.Texto(QStringLiteral("CODIGO"));
+        const QString nroReal = campos.texto("NROREAL");
+        const QString codigo = campos.texto("CODIGO");
         if (!participa(nroReal, codigo, QLatin1Char('P')))
             continue;
         ComprobanteProveedor c;
-        c.proveedor = rst.Texto(QStringLiteral("PROVEEDOR")).trimmed();
-        c.nombre = rst.Texto(QStringLiteral("RAZONSOC")).left(30);
+        c.proveedor = campos.texto("PROVEEDOR").trimmed();
+        c.nombre = campos.texto("RAZONSOC").left(30);
         c.codigo = codigo;
-        c.letra = rst.Texto(QStringLiteral("LETRA"));
+        c.letra = campos.texto("LETRA");
         c.sucursal = nroReal.left(4);
         c.numero = nroReal.mid(4);
-        c.fecha = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
-        c.moneda = rst.Texto(QStringLiteral("MONEDAORIG")).left(1);
-        c.cotizacion = rst.Fields(QStringLiteral("COTIZACION")).toDouble();
+        c.fecha = campos.campo("FECCONTAB").toDate();
+        c.moneda = campos.texto("MONEDAORIG").left(1);
+        c.cotizacion = campos.campo("COTIZACION").toDouble();
 
-        const QVariantList deComprobante{rst.Texto(QStringLiteral("PROVEEDOR")),
-                                         rst.Texto(QStringLiteral("NROINTERNO")), codigo};
+        const QVariantList deComprobante{campos.texto("PROVEEDOR"), campos.texto("NROINTERNO"),
+                                         codigo};
         Recordset lineas;
         RutinasBaseDatos::AbroRecordset(
             lineas,
