@@ -384,14 +384,29 @@ void Corrida::leoCliente(const QString &codigo)
 
 Cliente Corrida::leoValoresCliente(const QString &codigo) const
 {
+    // His balance and his values at risk are summed with his row, in one statement, rather
+    // than by four statements of their own.
+    const QVariant cliente = RutinasBaseDatos::ValorTexto(codigo.trimmed());
+    const QString marca = QStringLiteral("?");
+    const QDate fecha = QDate::currentDate();
+    QVariantList valores;
+    QString sql = QStringLiteral("SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB,NUMCTACTE");
+    const auto suma = [&](const QString &sentencia, const char *nombre) {
+        sql += QStringLiteral(",(") + sentencia + QStringLiteral(") AS ") + QLatin1String(nombre);
+    };
+    valores << cliente;
+    suma(RutinasDorsel::SaldoCliente("SALDOML", "L", marca, valores), "SALDOML");
+    valores << cliente;
+    suma(RutinasDorsel::SaldoCliente("SALDOME", "E", marca, valores), "SALDOME");
+    valores << cliente;
+    suma(RutinasDorsel::ValoresCliente("IMPLOCAL", "L", marca, fecha, valores), "VALORESML");
+    valores << cliente;
+    suma(RutinasDorsel::ValoresCliente("IMPEXTR", "E", marca, fecha, valores), "VALORESME");
+    sql += QStringLiteral(" FROM CLIENTES WHERE NUMERO = ?");
+    valores << codigo.trimmed();
     Recordset rst;
     clsConexion &cn = Gestion();
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral(
-            "SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB,NUMCTACTE FROM CLIENTES WHERE "
-            "NUMERO = ?"),
-        {codigo.trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasBaseDatos::AbroRecordset(rst, sql, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     if (rst.Eof()) {
         return {.nombre = CompletoEspacios(QStringLiteral("**** CLIENTE INEXISTENTE ***"), 30)};
     }
@@ -401,10 +416,13 @@ Cliente Corrida::leoValoresCliente(const QString &codigo) const
     const double hoy = m_p.moneda == 2 ? m_cotizacionHoy : 1.0;
     const double limite =
         rst.Fields(QStringLiteral("IMPCREDITO")).toDouble() * DatosGenerales.MontoCred / hoy;
-    double saldoML = 0, saldoME = 0, valoresML = 0, valoresME = 0;
-    QDate fecha = QDate::currentDate();
-    RutinasDorsel::CalculoSaldoCliente(codigo.trimmed(), saldoML, saldoME);
-    RutinasDorsel::CalculoValoresCliente(codigo.trimmed(), fecha, valoresML, valoresME);
+    const auto sumado = [&rst](const char *columna) {
+        return rst.Fields(QLatin1String(columna)).toDouble();
+    };
+    const double saldoML = RutinasGenerales::RedondeoImportes(sumado("SALDOML"));
+    const double saldoME = RutinasGenerales::RedondeoDosDecimales(sumado("SALDOME"));
+    const double valoresML = RutinasGenerales::RedondeoImportes(sumado("VALORESML"));
+    const double valoresME = RutinasGenerales::RedondeoDosDecimales(sumado("VALORESME"));
     const double saldo = (saldoML + valoresML + (valoresME + saldoME) * m_cotizacionHoy) / hoy;
     return {CompletoEspacios(nombre, 30),
             RutinasGenerales::RedondeoDecimales(limite, qint16(m_dImporte)),
