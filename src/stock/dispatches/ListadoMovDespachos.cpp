@@ -57,6 +57,28 @@ struct SumaGrupo
 
 enum Nivel { kLote, kDespacho, kArticulo, kGeneral };
 
+// The movements' columns, in the order the statement selects them: each row is read by place
+// rather than by name, field by field, row by row.
+enum Columna {
+    kColFecha,
+    kColCodigo,
+    kColNumero,
+    kColItem,
+    kColArticulo,
+    kColDeposito,
+    kColEntraSale,
+    kColLetra,
+    kColPiezas,
+    kColUnidades,
+    kColSigno,
+    kColDespacho,
+    kColPartida,
+    kColParte,
+    kColVendedor,
+    kColOrden,
+    kColPrimerTalle
+};
+
 class Listado final
 {
 public:
@@ -76,8 +98,14 @@ public:
     bool imprimo(const std::function<bool()> &cancelo)
     {
         QVariantList valores;
+        const QString sentencia = consulta(valores);
+        // The movements are walked once, forward: each is let go as the next comes, instead of
+        // every movement of the period held at once (on the server too, the articles, names and
+        // balances read between them).
         Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
+        rst.UnSoloRecorrido();
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 0, cn.UbicacionCursor, cn);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
             if (cancelo() || !movimiento(rst))
                 return false;
@@ -96,6 +124,7 @@ private:
 
     QString consulta(QVariantList &valores) const
     {
+        // The columns stand as Columna numbers them.
         QString s = QStringLiteral(
             "SELECT ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,ITITEMS.ITEM,"
             "ITITEMS.ARTICULO,ITITEMS.REGISTRO,ITITEMS.ES,ITITEMS.LETRA,ITITEMS.PIEZAS,"
@@ -241,19 +270,19 @@ private:
 
     bool movimiento(const Recordset &rst)
     {
-        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)).trimmed(); };
-        const QString nroComp = texto("NROCOMP");
+        const auto texto = [&rst](Columna c) { return rst.Fields(c).toString().trimmed(); };
+        const QString nroComp = texto(kColNumero);
         if (!m_sucursal.isEmpty() && nroComp.left(4) != m_sucursal)
             return true;
-        const QString cm = texto("CODMOV");
+        const QString cm = texto(kColCodigo);
         codigo(cm);
         const QString codigoArticulo =
-            rst.Texto(QStringLiteral("ARTICULO")).left(m_largo).trimmed();
+            rst.Fields(kColArticulo).toString().left(m_largo).trimmed();
         const Articulo &art = articulo(codigoArticulo);
         if (!art.existe || (!art.despachos && !art.lotes))
             return true;
-        const QString despacho = texto("DESPACHO").leftJustified(12, u' ', true);
-        const QString partida = texto("PARTIDA").leftJustified(12, u' ', true);
+        const QString despacho = texto(kColDespacho).leftJustified(12, u' ', true);
+        const QString partida = texto(kColPartida).leftJustified(12, u' ', true);
         const QString clave = codigoArticulo.leftJustified(m_largo) + despacho + partida;
 
         if (m_procesado && clave != m_clave) {
@@ -275,8 +304,8 @@ private:
         m_conDespachos = art.despachos;
         m_conLotes = art.lotes;
 
-        const QString parte = texto("CLIENTE");
-        const QString vendedor = texto("VENDEDOR");
+        const QString parte = texto(kColParte);
+        const QString vendedor = texto(kColVendedor);
         QString clase, nombreParte;
         if (!parte.isEmpty()) {
             const bool cliente =
@@ -287,33 +316,32 @@ private:
         }
 
         // The balances start from the stock at the end of the day before the period, over every
-        // deposit and code; an article not kept by dispatch or lot has none of that kind.
+        // deposit and code; an article not kept by dispatch or lot has none of that kind. They
+        // are of units: the sizes are not summed.
         if (m_p.saldos) {
             const QDate antes = m_p.desde.addDays(-1);
             if (std::exchange(m_abroDespacho, false))
                 m_saldoDespacho =
                     m_conDespachos
-                        ? RutinasDorsel::SumoStockAFecha(m_articulo, m_despacho, {}, {}, antes)
-                              .unidades
+                        ? RutinasDorsel::SumoUnidadesAFecha(m_articulo, m_despacho, {}, {}, antes)
                         : 0;
             if (std::exchange(m_abroLote, false))
-                m_saldoLote = m_conLotes ? RutinasDorsel::SumoStockAFecha(m_articulo, m_despacho,
-                                                                          m_partida, {}, antes)
-                                               .unidades
+                m_saldoLote = m_conLotes ? RutinasDorsel::SumoUnidadesAFecha(
+                                               m_articulo, m_despacho, m_partida, {}, antes)
                                          : 0;
         }
         const double antesDespacho = m_saldoDespacho;
         const double antesLote = m_saldoLote;
 
-        const bool entra = texto("ES") == u"E";
-        const double unidades = rst.Fields(QStringLiteral("UNIDADES")).toDouble();
+        const QString entraSale = texto(kColEntraSale);
+        const bool entra = entraSale == u"E";
+        const double unidades = rst.Fields(kColUnidades).toDouble();
         const double entrada = entra ? unidades : 0;
         const double salida = entra ? 0 : unidades;
         Talles talles{};
         for (int t = 0; t < kTalles; ++t)
-            talles[std::size_t(t)] =
-                rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'))).toDouble();
-        const bool cuenta = rst.Fields(QStringLiteral("SIGNO")).toInt() != 0;
+            talles[std::size_t(t)] = rst.Fields(kColPrimerTalle + t).toDouble();
+        const bool cuenta = rst.Fields(kColSigno).toInt() != 0;
         if (cuenta) {
             for (SumaGrupo &s : m_sumas) {
                 s.entradas += entrada;
@@ -357,8 +385,8 @@ private:
 
         // A movement that counts in no total is marked.
         const QString marca = cuenta ? QStringLiteral(" ") : QStringLiteral("*");
-        const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
+        const QDate emision = rst.Fields(kColFecha).toDate();
+        const QString deposito = texto(kColDeposito).leftJustified(2, u' ', true);
         const CeldaListado celdas[] = {Textual(m_articulo),
                                        Textual(m_descripcion),
                                        Textual(m_despacho),
@@ -370,7 +398,7 @@ private:
                                        Textual(clase),
                                        Textual(parte),
                                        Textual(nombreParte),
-                                       Textual(texto("NROORDPRO")),
+                                       Textual(texto(kColOrden)),
                                        Textual(deposito.trimmed()),
                                        Textual(m_depositos.Nombre(deposito, 15, {}).trimmed())};
         for (int i = 0; i < int(std::size(celdas)); ++i)
@@ -389,7 +417,7 @@ private:
         } else {
             // Exits go to the cells negative, to the paper as they are.
             const double signo = entra ? 1 : -1;
-            Celda(15, Textual(texto("ES")));
+            Celda(15, Textual(entraSale));
             for (int t = 0; t < kTalles; ++t)
                 Celda(16 + t, Plana(signo * talles[std::size_t(t)]));
             Celda(30, Plana(signo * sumaTalles(talles)));
@@ -397,7 +425,7 @@ private:
                     u' ' + cm.leftJustified(2, u' ', true) + u' ' +
                     m_descripcionCm.leftJustified(13, u' ', true) + u' ' + marca +
                     nroComp.right(6).rightJustified(6) + u' ' + deposito + QStringLiteral("  ") +
-                    texto("ES").leftJustified(1, u' ', true) + QStringLiteral("  ") +
+                    entraSale.leftJustified(1, u' ', true) + QStringLiteral("  ") +
                     CurvasTalles::Linea(talles, DatosGenerales.DecimalCantidades, 4, false) +
                     cantidad(sumaTalles(talles), 6);
         }
