@@ -8,6 +8,7 @@
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
+#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 
 #include <QHash>
@@ -85,7 +86,8 @@ public:
     Listado(RegistroListado &r, const Pedido &p)
         : m_r(r), m_p(p), m_sucursal(Sucursal(p.sucursal)),
           m_largo(LineasListado::LargoNiveles(DatosGenerales.EstructuraArticulos)),
-          m_desdeDespacho(desdeOCero(p.desdeDespacho)), m_desdePartida(desdeOCero(p.desdePartida)),
+          m_celdas(RutinasImpresion::TomaCeldas(r)), m_desdeDespacho(desdeOCero(p.desdeDespacho)),
+          m_desdePartida(desdeOCero(p.desdePartida)),
           m_hastaArticulo(p.hastaArticulo.trimmed().leftJustified(m_largo, u'z', true)),
           m_hastaDespacho(p.hastaDespacho.trimmed().leftJustified(12, u'z', true)),
           m_hastaPartida(p.hastaPartida.trimmed().leftJustified(12, u'z', true)),
@@ -276,8 +278,7 @@ private:
             return true;
         const QString cm = texto(kColCodigo);
         codigo(cm);
-        const QString codigoArticulo =
-            rst.Fields(kColArticulo).toString().left(m_largo).trimmed();
+        const QString codigoArticulo = rst.Fields(kColArticulo).toString().left(m_largo).trimmed();
         const Articulo &art = articulo(codigoArticulo);
         if (!art.existe || (!art.despachos && !art.lotes))
             return true;
@@ -326,8 +327,8 @@ private:
                         ? RutinasDorsel::SumoUnidadesAFecha(m_articulo, m_despacho, {}, {}, antes)
                         : 0;
             if (std::exchange(m_abroLote, false))
-                m_saldoLote = m_conLotes ? RutinasDorsel::SumoUnidadesAFecha(
-                                               m_articulo, m_despacho, m_partida, {}, antes)
+                m_saldoLote = m_conLotes ? RutinasDorsel::SumoUnidadesAFecha(m_articulo, m_despacho,
+                                                                             m_partida, {}, antes)
                                          : 0;
         }
         const double antesDespacho = m_saldoDespacho;
@@ -366,7 +367,7 @@ private:
             QString cabeza = m_articulo + QStringLiteral(" - ") + m_descripcion;
             if (m_p.talles) {
                 cabeza = cabeza.leftJustified(65, u' ', true) + m_curvas.Etiquetas(art.curva);
-                for (int t = 0; t < kTalles; ++t)
+                for (int t = 0; m_celdas && t < kTalles; ++t)
                     Celda(16 + t, Textual(m_curvas.Talle(art.curva, t)));
             }
             if (!imprimoLinea(cabeza) || !imprimoLinea({}))
@@ -375,9 +376,11 @@ private:
                 return false;
         }
         if (m_p.saldos && std::exchange(m_lineaSaldo, false)) {
-            Celda(14, Textual(QStringLiteral("SALDO ANTERIOR ==>")));
-            Celda(17, Plana(antesDespacho));
-            Celda(18, Plana(antesLote));
+            if (m_celdas) {
+                Celda(14, Textual(QStringLiteral("SALDO ANTERIOR ==>")));
+                Celda(17, Plana(antesDespacho));
+                Celda(18, Plana(antesLote));
+            }
             if (!imprimoLinea(QString(85, u' ') + QStringLiteral("SALDO ANTERIOR ==>") +
                               cantidad(antesDespacho, 14) + cantidad(antesLote, 14)))
                 return false;
@@ -387,27 +390,31 @@ private:
         const QString marca = cuenta ? QStringLiteral(" ") : QStringLiteral("*");
         const QDate emision = rst.Fields(kColFecha).toDate();
         const QString deposito = texto(kColDeposito).leftJustified(2, u' ', true);
-        const CeldaListado celdas[] = {Textual(m_articulo),
-                                       Textual(m_descripcion),
-                                       Textual(m_despacho),
-                                       Textual(m_partida),
-                                       Textual(fecha(emision)),
-                                       Textual(cm),
-                                       Textual(m_descripcionCm.trimmed()),
-                                       Textual(marca.trimmed() + nroComp),
-                                       Textual(clase),
-                                       Textual(parte),
-                                       Textual(nombreParte),
-                                       Textual(texto(kColOrden)),
-                                       Textual(deposito.trimmed()),
-                                       Textual(m_depositos.Nombre(deposito, 15, {}).trimmed())};
-        for (int i = 0; i < int(std::size(celdas)); ++i)
-            Celda(i + 1, celdas[i]);
+        if (m_celdas) {
+            const CeldaListado celdas[] = {Textual(m_articulo),
+                                           Textual(m_descripcion),
+                                           Textual(m_despacho),
+                                           Textual(m_partida),
+                                           Textual(fecha(emision)),
+                                           Textual(cm),
+                                           Textual(m_descripcionCm.trimmed()),
+                                           Textual(marca.trimmed() + nroComp),
+                                           Textual(clase),
+                                           Textual(parte),
+                                           Textual(nombreParte),
+                                           Textual(texto(kColOrden)),
+                                           Textual(deposito.trimmed()),
+                                           Textual(m_depositos.Nombre(deposito, 15, {}).trimmed())};
+            for (int i = 0; i < int(std::size(celdas)); ++i)
+                Celda(i + 1, celdas[i]);
+        }
         QString linea;
         if (!m_p.talles) {
-            for (const auto &[n, v] : {std::pair{15, entrada}, std::pair{16, salida},
-                                       std::pair{17, m_saldoDespacho}, std::pair{18, m_saldoLote}})
-                Celda(n, Plana(v));
+            if (m_celdas)
+                for (const auto &[n, v] :
+                     {std::pair{15, entrada}, std::pair{16, salida}, std::pair{17, m_saldoDespacho},
+                      std::pair{18, m_saldoLote}})
+                    Celda(n, Plana(v));
             linea = QStringLiteral("  ") + despacho + u' ' + partida + u' ' + fecha(emision) +
                     u' ' + cm.leftJustified(2, u' ', true) + u' ' +
                     m_descripcionCm.leftJustified(15, u' ', true) + u' ' + marca +
@@ -417,10 +424,12 @@ private:
         } else {
             // Exits go to the cells negative, to the paper as they are.
             const double signo = entra ? 1 : -1;
-            Celda(15, Textual(entraSale));
-            for (int t = 0; t < kTalles; ++t)
-                Celda(16 + t, Plana(signo * talles[std::size_t(t)]));
-            Celda(30, Plana(signo * sumaTalles(talles)));
+            if (m_celdas) {
+                Celda(15, Textual(entraSale));
+                for (int t = 0; t < kTalles; ++t)
+                    Celda(16 + t, Plana(signo * talles[std::size_t(t)]));
+                Celda(30, Plana(signo * sumaTalles(talles)));
+            }
             linea = despacho + u' ' + partida + u' ' + emision.toString(QStringLiteral("ddMMyy")) +
                     u' ' + cm.leftJustified(2, u' ', true) + u' ' +
                     m_descripcionCm.leftJustified(13, u' ', true) + u' ' + marca +
@@ -524,6 +533,8 @@ private:
     const Pedido &m_p;
     const QString m_sucursal;
     const int m_largo;
+    // Whether the output takes cells: the text outputs print the lines alone.
+    const bool m_celdas;
     const QString m_desdeDespacho, m_desdePartida;
     const QString m_hastaArticulo, m_hastaDespacho, m_hastaPartida;
     CurvasTalles m_curvas;
