@@ -3,13 +3,19 @@
 // workbook and to a text file, each beside the same output written bare in the same run (see
 // ListadoDesnudo). Each case reports both times and their ratio.
 //
-// The bare sides only write what the listing wrote: they read no movement and sum no balance.
-// Measured by samples of the workbook case (one loaded machine, SQLite; ratio 3.1 in that
-// round), the listing's time goes: 19 % to reading the 100,000 movements, 12 % to the opening
+// The bare sides only write what the listing wrote: they read no movement and sum no balance. The
+// movements are read forward by place, each row let go; the balances are sums of units alone and
+// the cells are made only for a workbook. Measured by samples of the workbook case (one loaded
+// machine, SQLite; ratio 2.6 in that round, 2.4 to 3.0 over three, 2.7 to 4.1 before those
+// changes), the listing's time goes: 24 % to reading the 100,000 movements, 12 % to the opening
 // balances of the 100 dispatches and 200 lots (two sums each over the stock and the later
-// movements), 23 % to building the lines' cells and text, 46 % to the workbook (its cells with
-// formats and column widths, the compressed package). The reading and the balances alone cost
-// 0.9 x the whole bare write, so no listing that reads its rows comes under 1.9 x of it.
+// movements), 20 % to building the lines' cells and text, 44 % to the workbook (each cell's kind
+// and format resolved from its text, the column widths, the compressed package), where the bare
+// write packs plain cells only. The workbook alone costs 1.13 x the whole bare write, the reading
+// 0.62 x and the balances 0.30 x, so no listing that reads its rows into this workbook comes under
+// 2.0 x of it, nor under 1.7 x with no balances at all. The text case's bare side is a copy of the
+// finished lines, about 0.015 s against the run's 1.1 to 1.2 s (2.0 to 2.7 s before), 52 % of which
+// is the reading, 26 % the balances, 19 % the lines and 3 % the file.
 
 #include "DatosGenerales.h"
 #include "ListadoDesnudo.h"

@@ -3,14 +3,17 @@
 // back and written again by bare libxlsxwriter, the text's lines written again by plain writes.
 // Each case reports both times and their ratio.
 //
-// The bare sides only write what the listing wrote; they read nothing. Measured by samples of
-// the workbook case (one loaded machine, SQLite; ratio 3.3 in that round), the listing's time
-// goes: 41 % to reading the 100,000 items with their documents' headers and turning each row
-// into the item's values, 10 % to building the line's cells and its text, 48 % to the workbook
-// (its cells with their formats and column widths, the compressed package). The reading alone
-// costs 1.2 x the whole bare write, so no listing that reads its rows comes under 2.2 x of it.
-// The text case is further still: its bare side is a copy of the finished lines, about 0.015 s
-// against the run's 3 s.
+// The bare sides only write what the listing wrote; they read nothing. The items are read forward,
+// each row let go, their columns found once by place; each customer's balance and values come with
+// his row. Measured by samples of the workbook case (one loaded machine, SQLite; ratio 2.4 in that
+// round, 2.4 to 2.7 over three, 3.1 to 3.2 before these changes), the listing's time goes: 37 % to
+// reading the 100,000 items with their documents' headers, articles and stock, and turning each row
+// into the item's values, 10 % to building the line's cells and its text, 53 % to the workbook
+// (each cell's kind and format resolved from its text, the column widths, the compressed package),
+// where the bare write packs plain cells only. The workbook alone costs 1.26 x the whole bare write
+// and the reading 0.89 x, so no listing that reads its rows into this workbook comes under 2.1 x of
+// it. The text case is further still: its bare side is a copy of the finished lines, about 0.016 s
+// against the run's 2.1 to 2.6 s, 81 % of which is the reading, 16 % the lines and 2.5 % the file.
 
 #include "DatosGenerales.h"
 #include "ListadoDesnudo.h"

@@ -212,15 +212,22 @@ bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion)
         Gestion(), QStringLiteral("Asignacion Fecha Subdiario"));
 }
 
+QString SaldoCliente(const char *columna, const char *moneda, const QString &cliente,
+                     QVariantList &valores)
+{
+    valores << QLatin1String(moneda);
+    return QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
+           QStringLiteral(") AS SALDO FROM CTACLI WHERE CLIENTE=") + cliente +
+           QStringLiteral(" AND MONEDAORIG=?");
+}
+
 void CalculoSaldoCliente(const QString &cliente, double &saldoML, double &saldoME)
 {
     const auto suma = [&cliente](const char *columna, const char *moneda) {
         Recordset rst;
-        ApoyoRutinas::Abro(
-            rst,
-            QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
-                QStringLiteral(") AS SALDO FROM CTACLI WHERE CLIENTE=? AND MONEDAORIG=?"),
-            {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)});
+        QVariantList valores = {RutinasBaseDatos::ValorTexto(cliente)};
+        const QString sql = SaldoCliente(columna, moneda, QStringLiteral("?"), valores);
+        ApoyoRutinas::Abro(rst, sql, valores);
         return rst.Eof() ? 0.0 : rst.Fields(0).toDouble();
     };
     saldoML = RedondeoImportes(suma("SALDOML", "L"));

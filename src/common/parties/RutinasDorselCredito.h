@@ -74,6 +74,10 @@ struct AplicacionProveedor
 bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion);
 
 void CalculoSaldoCliente(const QString &cliente, double &saldoML, double &saldoME);
+// The statement that sums `columna` of the customer's account rows in `moneda` ("L" or "E"),
+// the customer named as ValoresCliente names him; the values it binds are added to `valores`.
+QString SaldoCliente(const char *columna, const char *moneda, const QString &cliente,
+                     QVariantList &valores);
 // The customer's cheques and values that still carry his risk at the date (today when not
 // valid, which is then set), as the company's four values options say.
 void CalculoValoresCliente(const QString &cliente, QDate &fecha, double &valoresML,

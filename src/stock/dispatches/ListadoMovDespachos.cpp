@@ -8,6 +8,7 @@
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
+#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 
 #include <QHash>
@@ -57,13 +58,36 @@ struct SumaGrupo
 
 enum Nivel { kLote, kDespacho, kArticulo, kGeneral };
 
+// The movements' columns, in the order the statement selects them: each row is read by place
+// rather than by name, field by field, row by row.
+enum Columna {
+    kColFecha,
+    kColCodigo,
+    kColNumero,
+    kColItem,
+    kColArticulo,
+    kColDeposito,
+    kColEntraSale,
+    kColLetra,
+    kColPiezas,
+    kColUnidades,
+    kColSigno,
+    kColDespacho,
+    kColPartida,
+    kColParte,
+    kColVendedor,
+    kColOrden,
+    kColPrimerTalle
+};
+
 class Listado final
 {
 public:
     Listado(RegistroListado &r, const Pedido &p)
         : m_r(r), m_p(p), m_sucursal(Sucursal(p.sucursal)),
           m_largo(LineasListado::LargoNiveles(DatosGenerales.EstructuraArticulos)),
-          m_desdeDespacho(desdeOCero(p.desdeDespacho)), m_desdePartida(desdeOCero(p.desdePartida)),
+          m_celdas(RutinasImpresion::TomaCeldas(r)), m_desdeDespacho(desdeOCero(p.desdeDespacho)),
+          m_desdePartida(desdeOCero(p.desdePartida)),
           m_hastaArticulo(p.hastaArticulo.trimmed().leftJustified(m_largo, u'z', true)),
           m_hastaDespacho(p.hastaDespacho.trimmed().leftJustified(12, u'z', true)),
           m_hastaPartida(p.hastaPartida.trimmed().leftJustified(12, u'z', true)),
@@ -76,8 +100,14 @@ public:
     bool imprimo(const std::function<bool()> &cancelo)
     {
         QVariantList valores;
+        const QString sentencia = consulta(valores);
+        // The movements are walked once, forward: each is let go as the next comes, instead of
+        // every movement of the period held at once (on the server too, the articles, names and
+        // balances read between them).
         Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
+        rst.UnSoloRecorrido();
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 0, cn.UbicacionCursor, cn);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
             if (cancelo() || !movimiento(rst))
                 return false;
@@ -96,6 +126,7 @@ private:
 
     QString consulta(QVariantList &valores) const
     {
+        // The columns stand as Columna numbers them.
         QString s = QStringLiteral(
             "SELECT ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,ITITEMS.ITEM,"
             "ITITEMS.ARTICULO,ITITEMS.REGISTRO,ITITEMS.ES,ITITEMS.LETRA,ITITEMS.PIEZAS,"
@@ -241,19 +272,18 @@ private:
 
     bool movimiento(const Recordset &rst)
     {
-        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)).trimmed(); };
-        const QString nroComp = texto("NROCOMP");
+        const auto texto = [&rst](Columna c) { return rst.Fields(c).toString().trimmed(); };
+        const QString nroComp = texto(kColNumero);
         if (!m_sucursal.isEmpty() && nroComp.left(4) != m_sucursal)
             return true;
-        const QString cm = texto("CODMOV");
+        const QString cm = texto(kColCodigo);
         codigo(cm);
-        const QString codigoArticulo =
-            rst.Texto(QStringLiteral("ARTICULO")).left(m_largo).trimmed();
+        const QString codigoArticulo = rst.Fields(kColArticulo).toString().left(m_largo).trimmed();
         const Articulo &art = articulo(codigoArticulo);
         if (!art.existe || (!art.despachos && !art.lotes))
             return true;
-        const QString despacho = texto("DESPACHO").leftJustified(12, u' ', true);
-        const QString partida = texto("PARTIDA").leftJustified(12, u' ', true);
+        const QString despacho = texto(kColDespacho).leftJustified(12, u' ', true);
+        const QString partida = texto(kColPartida).leftJustified(12, u' ', true);
         const QString clave = codigoArticulo.leftJustified(m_largo) + despacho + partida;
 
         if (m_procesado && clave != m_clave) {
@@ -275,8 +305,8 @@ private:
         m_conDespachos = art.despachos;
         m_conLotes = art.lotes;
 
-        const QString parte = texto("CLIENTE");
-        const QString vendedor = texto("VENDEDOR");
+        const QString parte = texto(kColParte);
+        const QString vendedor = texto(kColVendedor);
         QString clase, nombreParte;
         if (!parte.isEmpty()) {
             const bool cliente =
@@ -287,33 +317,32 @@ private:
         }
 
         // The balances start from the stock at the end of the day before the period, over every
-        // deposit and code; an article not kept by dispatch or lot has none of that kind.
+        // deposit and code; an article not kept by dispatch or lot has none of that kind. They
+        // are of units: the sizes are not summed.
         if (m_p.saldos) {
             const QDate antes = m_p.desde.addDays(-1);
             if (std::exchange(m_abroDespacho, false))
                 m_saldoDespacho =
                     m_conDespachos
-                        ? RutinasDorsel::SumoStockAFecha(m_articulo, m_despacho, {}, {}, antes)
-                              .unidades
+                        ? RutinasDorsel::SumoUnidadesAFecha(m_articulo, m_despacho, {}, {}, antes)
                         : 0;
             if (std::exchange(m_abroLote, false))
-                m_saldoLote = m_conLotes ? RutinasDorsel::SumoStockAFecha(m_articulo, m_despacho,
-                                                                          m_partida, {}, antes)
-                                               .unidades
+                m_saldoLote = m_conLotes ? RutinasDorsel::SumoUnidadesAFecha(m_articulo, m_despacho,
+                                                                             m_partida, {}, antes)
                                          : 0;
         }
         const double antesDespacho = m_saldoDespacho;
         const double antesLote = m_saldoLote;
 
-        const bool entra = texto("ES") == u"E";
-        const double unidades = rst.Fields(QStringLiteral("UNIDADES")).toDouble();
+        const QString entraSale = texto(kColEntraSale);
+        const bool entra = entraSale == u"E";
+        const double unidades = rst.Fields(kColUnidades).toDouble();
         const double entrada = entra ? unidades : 0;
         const double salida = entra ? 0 : unidades;
         Talles talles{};
         for (int t = 0; t < kTalles; ++t)
-            talles[std::size_t(t)] =
-                rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'))).toDouble();
-        const bool cuenta = rst.Fields(QStringLiteral("SIGNO")).toInt() != 0;
+            talles[std::size_t(t)] = rst.Fields(kColPrimerTalle + t).toDouble();
+        const bool cuenta = rst.Fields(kColSigno).toInt() != 0;
         if (cuenta) {
             for (SumaGrupo &s : m_sumas) {
                 s.entradas += entrada;
@@ -338,7 +367,7 @@ private:
             QString cabeza = m_articulo + QStringLiteral(" - ") + m_descripcion;
             if (m_p.talles) {
                 cabeza = cabeza.leftJustified(65, u' ', true) + m_curvas.Etiquetas(art.curva);
-                for (int t = 0; t < kTalles; ++t)
+                for (int t = 0; m_celdas && t < kTalles; ++t)
                     Celda(16 + t, Textual(m_curvas.Talle(art.curva, t)));
             }
             if (!imprimoLinea(cabeza) || !imprimoLinea({}))
@@ -347,9 +376,11 @@ private:
                 return false;
         }
         if (m_p.saldos && std::exchange(m_lineaSaldo, false)) {
-            Celda(14, Textual(QStringLiteral("SALDO ANTERIOR ==>")));
-            Celda(17, Plana(antesDespacho));
-            Celda(18, Plana(antesLote));
+            if (m_celdas) {
+                Celda(14, Textual(QStringLiteral("SALDO ANTERIOR ==>")));
+                Celda(17, Plana(antesDespacho));
+                Celda(18, Plana(antesLote));
+            }
             if (!imprimoLinea(QString(85, u' ') + QStringLiteral("SALDO ANTERIOR ==>") +
                               cantidad(antesDespacho, 14) + cantidad(antesLote, 14)))
                 return false;
@@ -357,29 +388,33 @@ private:
 
         // A movement that counts in no total is marked.
         const QString marca = cuenta ? QStringLiteral(" ") : QStringLiteral("*");
-        const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
-        const CeldaListado celdas[] = {Textual(m_articulo),
-                                       Textual(m_descripcion),
-                                       Textual(m_despacho),
-                                       Textual(m_partida),
-                                       Textual(fecha(emision)),
-                                       Textual(cm),
-                                       Textual(m_descripcionCm.trimmed()),
-                                       Textual(marca.trimmed() + nroComp),
-                                       Textual(clase),
-                                       Textual(parte),
-                                       Textual(nombreParte),
-                                       Textual(texto("NROORDPRO")),
-                                       Textual(deposito.trimmed()),
-                                       Textual(m_depositos.Nombre(deposito, 15, {}).trimmed())};
-        for (int i = 0; i < int(std::size(celdas)); ++i)
-            Celda(i + 1, celdas[i]);
+        const QDate emision = rst.Fields(kColFecha).toDate();
+        const QString deposito = texto(kColDeposito).leftJustified(2, u' ', true);
+        if (m_celdas) {
+            const CeldaListado celdas[] = {Textual(m_articulo),
+                                           Textual(m_descripcion),
+                                           Textual(m_despacho),
+                                           Textual(m_partida),
+                                           Textual(fecha(emision)),
+                                           Textual(cm),
+                                           Textual(m_descripcionCm.trimmed()),
+                                           Textual(marca.trimmed() + nroComp),
+                                           Textual(clase),
+                                           Textual(parte),
+                                           Textual(nombreParte),
+                                           Textual(texto(kColOrden)),
+                                           Textual(deposito.trimmed()),
+                                           Textual(m_depositos.Nombre(deposito, 15, {}).trimmed())};
+            for (int i = 0; i < int(std::size(celdas)); ++i)
+                Celda(i + 1, celdas[i]);
+        }
         QString linea;
         if (!m_p.talles) {
-            for (const auto &[n, v] : {std::pair{15, entrada}, std::pair{16, salida},
-                                       std::pair{17, m_saldoDespacho}, std::pair{18, m_saldoLote}})
-                Celda(n, Plana(v));
+            if (m_celdas)
+                for (const auto &[n, v] :
+                     {std::pair{15, entrada}, std::pair{16, salida}, std::pair{17, m_saldoDespacho},
+                      std::pair{18, m_saldoLote}})
+                    Celda(n, Plana(v));
             linea = QStringLiteral("  ") + despacho + u' ' + partida + u' ' + fecha(emision) +
                     u' ' + cm.leftJustified(2, u' ', true) + u' ' +
                     m_descripcionCm.leftJustified(15, u' ', true) + u' ' + marca +
@@ -389,15 +424,17 @@ private:
         } else {
             // Exits go to the cells negative, to the paper as they are.
             const double signo = entra ? 1 : -1;
-            Celda(15, Textual(texto("ES")));
-            for (int t = 0; t < kTalles; ++t)
-                Celda(16 + t, Plana(signo * talles[std::size_t(t)]));
-            Celda(30, Plana(signo * sumaTalles(talles)));
+            if (m_celdas) {
+                Celda(15, Textual(entraSale));
+                for (int t = 0; t < kTalles; ++t)
+                    Celda(16 + t, Plana(signo * talles[std::size_t(t)]));
+                Celda(30, Plana(signo * sumaTalles(talles)));
+            }
             linea = despacho + u' ' + partida + u' ' + emision.toString(QStringLiteral("ddMMyy")) +
                     u' ' + cm.leftJustified(2, u' ', true) + u' ' +
                     m_descripcionCm.leftJustified(13, u' ', true) + u' ' + marca +
                     nroComp.right(6).rightJustified(6) + u' ' + deposito + QStringLiteral("  ") +
-                    texto("ES").leftJustified(1, u' ', true) + QStringLiteral("  ") +
+                    entraSale.leftJustified(1, u' ', true) + QStringLiteral("  ") +
                     CurvasTalles::Linea(talles, DatosGenerales.DecimalCantidades, 4, false) +
                     cantidad(sumaTalles(talles), 6);
         }
@@ -496,6 +533,8 @@ private:
     const Pedido &m_p;
     const QString m_sucursal;
     const int m_largo;
+    // Whether the output takes cells: the text outputs print the lines alone.
+    const bool m_celdas;
     const QString m_desdeDespacho, m_desdePartida;
     const QString m_hastaArticulo, m_hastaDespacho, m_hastaPartida;
     CurvasTalles m_curvas;

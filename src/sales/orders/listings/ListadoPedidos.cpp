@@ -127,6 +127,51 @@ struct Item
     double importe = 0;
 };
 
+// The places of an item read's columns, found once for the read instead of by name on every
+// row: a row's quantities alone are some seventy names.
+struct ColumnasItem
+{
+    // A quantity's units, packages and sizes; -1 for a column the read lacks.
+    struct Par
+    {
+        int unidades = -1, bultos = -1;
+        std::array<int, kTalles> talles{};
+
+        Par(const Recordset &rst, const char *par)
+        {
+            const QString cantidad = QStringLiteral("CANT") + QLatin1String(par);
+            unidades = rst.Indice(cantidad);
+            bultos = rst.Indice(QStringLiteral("BULT") + QLatin1String(par));
+            for (int s = 0; s < kTalles; ++s)
+                talles[std::size_t(s)] =
+                    rst.Indice(cantidad + QLatin1Char('T') +
+                               QString::number(s).rightJustified(2, QLatin1Char('0')));
+        }
+    };
+
+    explicit ColumnasItem(const Recordset &rst)
+        : tipo(rst.Indice(QStringLiteral("TIPO"))), cliente(rst.Indice(QStringLiteral("CLIENTE"))),
+          numero(rst.Indice(QStringLiteral("NROPED"))), item(rst.Indice(QStringLiteral("ITEM"))),
+          articulo(rst.Indice(QStringLiteral("ARTICULO"))),
+          descripcion(rst.Indice(QStringLiteral("DESCART"))),
+          lista(rst.Indice(QStringLiteral("LISTA"))),
+          presenta(rst.Indice(QStringLiteral("PRESENTA"))),
+          deposito(rst.Indice(QStringLiteral("DEPSALIDA"))),
+          despacho(rst.Indice(QStringLiteral("DESPACHO"))),
+          partida(rst.Indice(QStringLiteral("PARTIDA"))),
+          fecha(rst.Indice(QStringLiteral("FECRECEP"))),
+          descuento(rst.Indice(QStringLiteral("DESCUENTO"))),
+          precio(rst.Indice(QStringLiteral("PRECIO"))),
+          cumplido(rst.Indice(QStringLiteral("CUMPLIDO"))), pedida(rst, "PED"),
+          facturada(rst, "FAC"), aFacturar(rst, "FRE"), remitida(rst, "REM")
+    {
+    }
+
+    int tipo, cliente, numero, item, articulo, descripcion, lista, presenta, deposito, despacho,
+        partida, fecha, descuento, precio, cumplido;
+    Par pedida, facturada, aFacturar, remitida;
+};
+
 // What the item adds to its document, article, group and listing.
 SumaListado suma(const Item &i)
 {
@@ -160,10 +205,11 @@ private:
     bool recorroCabeceras(const std::function<bool()> &cancelo);
     bool recorroArticulos(const std::function<bool()> &cancelo);
     // The header of an item row of the article kind; nothing when it is missing.
-    std::optional<Cabecera> cabeceraDe(const Recordset &item);
+    std::optional<Cabecera> cabeceraDe(const Recordset &item, const ColumnasItem &columnas);
 
     // Values.
-    bool leoItem(const Recordset &rst, const Cabecera &c, Item &i) const;
+    bool leoItem(const Recordset &rst, const ColumnasItem &columnas, const Cabecera &c,
+                 Item &i) const;
     // The customer's values into m_cliente.
     void leoCliente(const QString &codigo);
     Cliente leoValoresCliente(const QString &codigo) const;
@@ -280,15 +326,13 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
 
 // --- Values --------------------------------------------------------------------------------
 
-Cantidad cantidad(const Recordset &rst, const char *par, bool conTalles, int decimales)
+Cantidad cantidad(const Recordset &rst, const ColumnasItem::Par &par, bool conTalles, int decimales)
 {
     Cantidad c;
     bool alguna = false;
     double suma = 0;
     for (int s = 0; s < kTalles; ++s) {
-        const QString columna = QStringLiteral("CANT") + QLatin1String(par) + QLatin1Char('T') +
-                                QString::number(s).rightJustified(2, QLatin1Char('0'));
-        const double v = rst.TieneCampo(columna) ? rst.Fields(columna).toDouble() : 0.0;
+        const double v = rst.Fields(par.talles[std::size_t(s)]).toDouble();
         c.talles[std::size_t(s)] = v;
         alguna = alguna || v != 0;
         suma += v;
@@ -296,8 +340,8 @@ Cantidad cantidad(const Recordset &rst, const char *par, bool conTalles, int dec
     // An item kept without sizes (a company without them, an item loaded from a file) holds its
     // quantities in the unit and package columns.
     if (!conTalles || !alguna) {
-        c.unidades = rst.Fields(QStringLiteral("CANT") + QLatin1String(par)).toDouble();
-        c.bultos = rst.Fields(QStringLiteral("BULT") + QLatin1String(par)).toDouble();
+        c.unidades = rst.Fields(par.unidades).toDouble();
+        c.bultos = rst.Fields(par.bultos).toDouble();
     } else {
         c.unidades = c.bultos = RutinasGenerales::RedondeoDecimales(suma, qint16(decimales));
     }
@@ -330,25 +374,27 @@ void firmo(Cantidad &c, double signo)
         t *= signo;
 }
 
-bool Corrida::leoItem(const Recordset &rst, const Cabecera &c, Item &i) const
+bool Corrida::leoItem(const Recordset &rst, const ColumnasItem &columnas, const Cabecera &c,
+                      Item &i) const
 {
-    const auto t = [&rst](const char *n) { return rst.Texto(QLatin1String(n)); };
+    const auto t = [&rst](int n) { return rst.Fields(n).toString(); };
+    const ColumnasItem &k = columnas;
     const bool conTalles = Gestion().Talle;
-    i.numero = t("NROPED");
-    i.item = t("ITEM");
-    i.articulo = CompletoEspacios(t("ARTICULO"), m_largoArticulo);
-    i.descripcion = t("DESCART");
-    i.lista = t("LISTA");
-    i.presenta = t("PRESENTA");
-    i.deposito = t("DEPSALIDA");
-    i.despacho = t("DESPACHO").trimmed();
-    i.partida = t("PARTIDA").trimmed();
-    i.fecha = rst.Fields(QStringLiteral("FECRECEP")).toDate();
-    i.descuento = rst.Fields(QStringLiteral("DESCUENTO")).toDouble();
-    i.precio = rst.Fields(QStringLiteral("PRECIO")).toDouble();
-    const bool cumplido = es(t("CUMPLIDO"), "S");
-    i.pedida = cantidad(rst, "PED", conTalles, m_dCantidad);
-    i.facturada = cantidad(rst, "FAC", conTalles, m_dCantidad);
+    i.numero = t(k.numero);
+    i.item = t(k.item);
+    i.articulo = CompletoEspacios(t(k.articulo), m_largoArticulo);
+    i.descripcion = t(k.descripcion);
+    i.lista = t(k.lista);
+    i.presenta = t(k.presenta);
+    i.deposito = t(k.deposito);
+    i.despacho = t(k.despacho).trimmed();
+    i.partida = t(k.partida).trimmed();
+    i.fecha = rst.Fields(k.fecha).toDate();
+    i.descuento = rst.Fields(k.descuento).toDouble();
+    i.precio = rst.Fields(k.precio).toDouble();
+    const bool cumplido = es(t(k.cumplido), "S");
+    i.pedida = cantidad(rst, k.pedida, conTalles, m_dCantidad);
+    i.facturada = cantidad(rst, k.facturada, conTalles, m_dCantidad);
     // ULMA: a delivery note in state "04" counts as invoiced whole.
     if (m_instalacion == QLatin1String("ULMA") && es(m_p.modo, "R") && es(c.estado, "04")) {
         i.facturada.unidades = i.pedida.unidades;
@@ -357,8 +403,8 @@ bool Corrida::leoItem(const Recordset &rst, const Cabecera &c, Item &i) const
     const QString &q = m_p.cantidad;
     i.listada = es(q, "P")   ? i.pedida
                 : es(q, "F") ? i.facturada
-                : es(q, "A") ? cantidad(rst, "FRE", conTalles, m_dCantidad)
-                : es(q, "R") ? cantidad(rst, "REM", conTalles, m_dCantidad)
+                : es(q, "A") ? cantidad(rst, k.aFacturar, conTalles, m_dCantidad)
+                : es(q, "R") ? cantidad(rst, k.remitida, conTalles, m_dCantidad)
                              : diferencia(i.pedida, i.facturada, cumplido, m_dCantidad);
     const double u = i.listada.unidades;
     if ((es(m_p.condicion, "1") && !(u > 0)) || (es(m_p.condicion, "2") && u != 0))
@@ -384,14 +430,29 @@ void Corrida::leoCliente(const QString &codigo)
 
 Cliente Corrida::leoValoresCliente(const QString &codigo) const
 {
+    // His balance and his values at risk are summed with his row, in one statement, rather
+    // than by four statements of their own.
+    const QVariant cliente = RutinasBaseDatos::ValorTexto(codigo.trimmed());
+    const QString marca = QStringLiteral("?");
+    const QDate fecha = QDate::currentDate();
+    QVariantList valores;
+    QString sql = QStringLiteral("SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB,NUMCTACTE");
+    const auto suma = [&](const QString &sentencia, const char *nombre) {
+        sql += QStringLiteral(",(") + sentencia + QStringLiteral(") AS ") + QLatin1String(nombre);
+    };
+    valores << cliente;
+    suma(RutinasDorsel::SaldoCliente("SALDOML", "L", marca, valores), "SALDOML");
+    valores << cliente;
+    suma(RutinasDorsel::SaldoCliente("SALDOME", "E", marca, valores), "SALDOME");
+    valores << cliente;
+    suma(RutinasDorsel::ValoresCliente("IMPLOCAL", "L", marca, fecha, valores), "VALORESML");
+    valores << cliente;
+    suma(RutinasDorsel::ValoresCliente("IMPEXTR", "E", marca, fecha, valores), "VALORESME");
+    sql += QStringLiteral(" FROM CLIENTES WHERE NUMERO = ?");
+    valores << codigo.trimmed();
     Recordset rst;
     clsConexion &cn = Gestion();
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral(
-            "SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB,NUMCTACTE FROM CLIENTES WHERE "
-            "NUMERO = ?"),
-        {codigo.trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasBaseDatos::AbroRecordset(rst, sql, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     if (rst.Eof()) {
         return {.nombre = CompletoEspacios(QStringLiteral("**** CLIENTE INEXISTENTE ***"), 30)};
     }
@@ -401,10 +462,13 @@ Cliente Corrida::leoValoresCliente(const QString &codigo) const
     const double hoy = m_p.moneda == 2 ? m_cotizacionHoy : 1.0;
     const double limite =
         rst.Fields(QStringLiteral("IMPCREDITO")).toDouble() * DatosGenerales.MontoCred / hoy;
-    double saldoML = 0, saldoME = 0, valoresML = 0, valoresME = 0;
-    QDate fecha = QDate::currentDate();
-    RutinasDorsel::CalculoSaldoCliente(codigo.trimmed(), saldoML, saldoME);
-    RutinasDorsel::CalculoValoresCliente(codigo.trimmed(), fecha, valoresML, valoresME);
+    const auto sumado = [&rst](const char *columna) {
+        return rst.Fields(QLatin1String(columna)).toDouble();
+    };
+    const double saldoML = RutinasGenerales::RedondeoImportes(sumado("SALDOML"));
+    const double saldoME = RutinasGenerales::RedondeoDosDecimales(sumado("SALDOME"));
+    const double valoresML = RutinasGenerales::RedondeoImportes(sumado("VALORESML"));
+    const double valoresME = RutinasGenerales::RedondeoDosDecimales(sumado("VALORESME"));
     const double saldo = (saldoML + valoresML + (valoresME + saldoME) * m_cotizacionHoy) / hoy;
     return {CompletoEspacios(nombre, 30),
             RutinasGenerales::RedondeoDecimales(limite, qint16(m_dImporte)),
@@ -636,11 +700,12 @@ bool Corrida::recorroCabeceras(const std::function<bool()> &cancelo)
             precios(c.cliente).Cargo(items, QStringLiteral("ARTICULO"), QStringLiteral("LISTA"));
         bool conItem = false;
         m_documento = {};
+        const ColumnasItem columnas(items);
         for (; !items.Eof(); items.MoveNext()) {
             if (cancelo())
                 return false;
             Item i;
-            if (!leoItem(items, c, i))
+            if (!leoItem(items, columnas, c, i))
                 continue;
             if (!conItem) {
                 conItem = true;
@@ -674,11 +739,12 @@ bool Corrida::recorroCabeceras(const std::function<bool()> &cancelo)
     return empaque() || totalGeneral();
 }
 
-std::optional<Cabecera> Corrida::cabeceraDe(const Recordset &item)
+std::optional<Cabecera> Corrida::cabeceraDe(const Recordset &item, const ColumnasItem &columnas)
 {
-    const QString clave = item.Texto(QStringLiteral("TIPO")) + QLatin1Char('|') +
-                          item.Texto(QStringLiteral("CLIENTE")).trimmed() + QLatin1Char('|') +
-                          item.Texto(QStringLiteral("NROPED"));
+    const QString tipo = item.Fields(columnas.tipo).toString();
+    const QString cliente = item.Fields(columnas.cliente).toString().trimmed();
+    const QString numero = item.Fields(columnas.numero).toString();
+    const QString clave = tipo + QLatin1Char('|') + cliente + QLatin1Char('|') + numero;
     // The items of a document come back to its header many times over: it is read once.
     if (const auto leida = m_cabeceras.constFind(clave); leida != m_cabeceras.cend())
         return *leida;
@@ -687,9 +753,7 @@ std::optional<Cabecera> Corrida::cabeceraDe(const Recordset &item)
     RutinasBaseDatos::AbroRecordset(
         cabecera,
         QStringLiteral("SELECT * FROM PDCABEZA WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?"),
-        {item.Texto(QStringLiteral("TIPO")), item.Texto(QStringLiteral("CLIENTE")).trimmed(),
-         item.Texto(QStringLiteral("NROPED"))},
-        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        {tipo, cliente, numero}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     std::optional<Cabecera> c;
     if (!cabecera.Eof())
         c = Cabecera::De(cabecera, m_cotizacionHoy);
@@ -710,7 +774,10 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
     m_pendientes =
         RutinasDorsel::SumoPendientePedidosPorArticulo(m_p.desdeArticulo, m_p.hastaArticulo, {});
     clsConexion &cn = Gestion();
+    // The items are walked once, forward: each is let go as the next comes, instead of every item
+    // of the range held at once (on the server too, the headers and articles read between them).
     Recordset filas;
+    filas.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(
         filas,
         QStringLiteral("SELECT PDITEMS.*,PDCABEZA.CODIGO AS CODIGOCABEZA FROM PDITEMS INNER JOIN "
@@ -719,18 +786,19 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
             where +
             QStringLiteral(" ORDER BY PDITEMS.ARTICULO,PDITEMS.FECRECEP,PDCABEZA.CLIENTE,"
                            "PDCABEZA.NROPED,PDITEMS.ITEM"),
-        valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        valores, 0, cn.UbicacionCursor, cn);
     std::optional<Articulo> articulo;
     Stock stock;
+    const ColumnasItem columnas(filas);
     for (; !filas.Eof(); filas.MoveNext()) {
         if (cancelo())
             return false;
-        const std::optional<Cabecera> leida = cabeceraDe(filas);
+        const std::optional<Cabecera> leida = cabeceraDe(filas, columnas);
         if (!leida)
             continue;
         const Cabecera &c = *leida;
         Item i;
-        if (!leoItem(filas, c, i))
+        if (!leoItem(filas, columnas, c, i))
             continue;
         if (articulo && articulo->codigo != i.articulo.trimmed()) {
             if (!totalArticulo(QStringLiteral(" TOTAL ARTICULO ") + articulo->codigo +

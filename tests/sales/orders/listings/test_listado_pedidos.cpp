@@ -362,6 +362,54 @@ TEST_P(ListadosPedidos, TheCustomerTotalTellsTheExcessOverTheCredit)
     }
 }
 
+TEST_P(ListadosPedidos, TheCustomerBalanceAddsHisAccountAndHisValuesAtRiskInBothCurrencies)
+{
+    filaTablas(QStringLiteral("SI371") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+               QStringLiteral("10"));
+    DatosGenerales.SaldoValores = QStringLiteral("SNNN");
+    const QDate hoy = QDate::currentDate();
+    for (const char *s :
+         {"INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML,"
+          "SALDOME) VALUES ('0000001','000100000011','FA','000100000011','FA','L',100,0)",
+          "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML,"
+          "SALDOME) VALUES ('0000001','000100000012','FA','000100000012','FA','E',30,3)",
+          "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML,"
+          "SALDOME) VALUES ('0000002','000100000013','FA','000100000013','FA','L',30,0)"})
+        ejecuto(QString::fromLatin1(s));
+    // In portfolio in each currency, deposited today (still at risk) and a week ago (no more),
+    // and a supplier's value under the same code.
+    const struct
+    {
+        const char *numero, *origen, *cuenta, *estado;
+        QDate depositado;
+        const char *moneda;
+        double local, extranjero;
+    } valores[] = {{"00000001", "C", "0000001", "C", {}, "L", 7, 0},
+                   {"00000002", "C", "0000001", "C", {}, "E", 0, 2},
+                   {"00000003", "C", "0000001", "D", hoy, "L", 5, 0},
+                   {"00000004", "C", "0000001", "D", hoy.addDays(-7), "L", 1000, 0},
+                   {"00000005", "P", "0000001", "C", {}, "L", 500, 0},
+                   {"00000006", "C", "0000002", "C", {}, "L", 40, 0}};
+    for (const auto &v : valores)
+        ASSERT_TRUE(Gestion().Execute(
+            QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,COPORIGEN,CTAORIGEN,CDE,"
+                           "FECDEN,MONEDA,IMPLOCAL,IMPEXTR) VALUES ('CH','0001',?,?,?,?,?,?,?,?)"),
+            {QLatin1String(v.numero), QLatin1String(v.origen), QLatin1String(v.cuenta),
+             QLatin1String(v.estado), v.depositado.isValid() ? QVariant(v.depositado) : QVariant(),
+             QLatin1String(v.moneda), v.local, v.extranjero}));
+    const QString t = texto(pedido("2", 3)).remove(QLatin1Char('\r'));
+    // Each customer's own: 100 + 7 + 5 + (3 + 2) x 10 today's rate, and 30 + 40.
+    for (const auto &[cliente, saldo] :
+         {std::pair{"0000001", "        162,00"}, std::pair{"0000002", "         70,00"}}) {
+        SCOPED_TRACE(cliente);
+        const QString linea =
+            t.section(QStringLiteral(" TOTAL CLIENTE ") + QLatin1String(cliente), 1)
+                .section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(linea.section(QStringLiteral(" Saldo="), 1).left(14), QLatin1String(saldo))
+            << t.toStdString();
+    }
+}
+
 TEST_P(ListadosPedidos, SizesListUnderEveryLoadedCurve)
 {
     filaTablas(QStringLiteral("SI191T2   1"), QStringLiteral("XS  XL  "));
