@@ -14,6 +14,10 @@
 // perception, audit and entry rows), beside the same rows by prepared QSqlQuery statements with
 // the same commits, in passes interleaved with the baseline's: vouchers per second of each,
 // from the medians, and their ratio are printed. Each engine runs in a process of its own.
+// The items' posting sends as many round trips as the plain side on PostgreSQL, six an item
+// and the commit of each document, counted on the server's log (its statements each under a
+// savepoint, which travels in the same round trip): 0.95-1.10 there, three runs on a loaded
+// machine, and 0.82 with commits that do not wait for the disk.
 //
 // What keeps the supplier invoices above the plain side on PostgreSQL (1.7 to 2.25 on a busy
 // server that does not wait for the disk; 2.0 ms an invoice against 0.9 in the run profiled),
@@ -27,6 +31,18 @@
 // 0.25: of it, 55 % the posting's record, 30 % the number taken with its duplicate checks
 // (12 %) and its pending row, and 9 % the lock file that makes the pending voucher this
 // session's, which the plain side does not take.
+//
+// What keeps the customer invoices above the plain side (1.4-2.4 on PostgreSQL, 1.45-2.0 on
+// SQLite, three runs each on a loaded machine), measured: not the round trips, at least 22 a
+// voucher from its number to its posting's commit, counted on the server's log, against the
+// plain side's 20: the branch's row and a setting read again in each of the two duplicate
+// checks, the code's row and its print format read before the posting, and the lock on the
+// pending row taken and let go, which the plain side does not take. It is the program's own
+// work: on PostgreSQL it takes 782 samples of the processor to the plain side's 393, of them
+// 43 % the number with its pending row, 43 % the posting (voucher, head and balance, audit), 7 %
+// the pending row marked printed; the duplicate checks 23 % and the settings rows 18 %. On
+// SQLite 1,185 samples to 649, of which the disk's sync of the three commits, which both sides
+// make, 362 and 279: the rest, 823 to 370, is the same work as on PostgreSQL.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
