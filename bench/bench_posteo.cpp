@@ -32,17 +32,19 @@
 // (12 %) and its pending row, and 9 % the lock file that makes the pending voucher this
 // session's, which the plain side does not take.
 //
-// What keeps the customer invoices above the plain side (1.4-2.4 on PostgreSQL, 1.45-2.0 on
-// SQLite, three runs each on a loaded machine), measured: not the round trips, at least 22 a
+// What keeps the customer invoices above the plain side (1.24-1.40 on PostgreSQL, four runs,
+// and 0.85-1.29 on SQLite, four runs, on a loaded machine), measured: not the round trips, 18 a
 // voucher from its number to its posting's commit, counted on the server's log, against the
-// plain side's 20: the branch's row and a setting read again in each of the two duplicate
-// checks, the code's row and its print format read before the posting, and the lock on the
-// pending row taken and let go, which the plain side does not take. It is the program's own
-// work: on PostgreSQL it takes 782 samples of the processor to the plain side's 393, of them
-// 43 % the number with its pending row, 43 % the posting (voucher, head and balance, audit), 7 %
-// the pending row marked printed; the duplicate checks 23 % and the settings rows 18 %. On
-// SQLite 1,185 samples to 649, of which the disk's sync of the three commits, which both sides
-// make, 362 and 279: the rest, 823 to 370, is the same work as on PostgreSQL.
+// plain side's 20, since the settings rows its steps look up again (its code, its branch, the
+// general data's rows the duplicate checks read for the number and again under the counter's
+// lock) come in one read of their families; what it still sends that the plain side does not
+// is its print format's rows and the lock on the pending row taken and let go. It is the
+// program's own work: on PostgreSQL it takes 1,558 samples of the processor to the plain
+// side's 723, waiting on the server's answers in 18 % of them where the plain side waits in
+// 39 %; of the program's, 40 % the number with its pending row, 45 % the posting (voucher, head
+// and balance, audit), 6.5 % the pending row marked printed; the duplicate checks 18 % and the
+// settings rows 9 %. On SQLite 1,459 samples to 802, of which the disk's sync of the three
+// durable writes both sides make 323 and 282: the rest, 1,136 to 520, is the same work.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
