@@ -38,8 +38,18 @@
 // each of the row's column names), 0.56 M to writing the four vouchers through their record
 // classes, which bind every column, and 0.53 M to taking the three numbers, each looked for in
 // every place a number may stand. Both are the record layer's; on a disk whose commits are fast
-// the ratio follows them (2.0-2.9 on SQLite, 1.4-2.2 on PostgreSQL, one loaded machine), on a
-// slow one the commit of each invoice, which both sides make, brings it near 1.
+// the ratio follows them (2.0-2.9 on SQLite, one loaded machine), on a slow one the commit of
+// each invoice, which both sides make, brings it near 1.
+// On PostgreSQL each side now sends 24 statements an invoice, counted on the server's log: the
+// settings rows an invoice's steps look up (its code, its condition and installments, its
+// customer's tax condition and province) come in one read of their families, where they were
+// 13 reads of their own and the ratio 1.7-2.7 (median 1.9); now 1.1-1.8 (median 1.6, three runs
+// of three on a loaded machine, against a server of its own that waits for the disk). What is
+// left is the same record layer: in the profile the program takes 4,335 samples to the plain
+// side's 2,041, waiting on the server's answers in 22 % of them where the plain side waits in
+// 41 %; of the program's, 31 % go to taking the three numbers, 29 % to writing the four
+// vouchers through their record classes and 15 % to reading the invoice's voucher and its
+// customer as whole rows.
 
 #include "DatosGenerales.h"
 #include "DepuracionCtaCte.h"

@@ -14,6 +14,10 @@
 // perception, audit and entry rows), beside the same rows by prepared QSqlQuery statements with
 // the same commits, in passes interleaved with the baseline's: vouchers per second of each,
 // from the medians, and their ratio are printed. Each engine runs in a process of its own.
+// The items' posting sends as many round trips as the plain side on PostgreSQL, six an item
+// and the commit of each document, counted on the server's log (its statements each under a
+// savepoint, which travels in the same round trip): 0.95-1.10 there, three runs on a loaded
+// machine, and 0.82 with commits that do not wait for the disk.
 //
 // What keeps the supplier invoices above the plain side on PostgreSQL (1.7 to 2.25 on a busy
 // server that does not wait for the disk; 2.0 ms an invoice against 0.9 in the run profiled),
@@ -27,6 +31,20 @@
 // 0.25: of it, 55 % the posting's record, 30 % the number taken with its duplicate checks
 // (12 %) and its pending row, and 9 % the lock file that makes the pending voucher this
 // session's, which the plain side does not take.
+//
+// What keeps the customer invoices above the plain side (1.24-1.40 on PostgreSQL, four runs,
+// and 0.85-1.29 on SQLite, four runs, on a loaded machine), measured: not the round trips, 18 a
+// voucher from its number to its posting's commit, counted on the server's log, against the
+// plain side's 20, since the settings rows its steps look up again (its code, its branch, the
+// general data's rows the duplicate checks read for the number and again under the counter's
+// lock) come in one read of their families; what it still sends that the plain side does not
+// is its print format's rows and the lock on the pending row taken and let go. It is the
+// program's own work: on PostgreSQL it takes 1,558 samples of the processor to the plain
+// side's 723, waiting on the server's answers in 18 % of them where the plain side waits in
+// 39 %; of the program's, 40 % the number with its pending row, 45 % the posting (voucher, head
+// and balance, audit), 6.5 % the pending row marked printed; the duplicate checks 18 % and the
+// settings rows 9 %. On SQLite 1,459 samples to 802, of which the disk's sync of the three
+// durable writes both sides make 323 and 282: the rest, 1,136 to 520, is the same work.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"

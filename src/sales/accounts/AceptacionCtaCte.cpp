@@ -1313,6 +1313,11 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
     m_parada = {};
     // The number display goes whatever ends the run.
     const auto cierre = qScopeGuard([this] { cierroNumero(); });
+    // The settings rows the voucher's steps look up again and again (its code, its branch, the
+    // general data's rows the duplicate checks read once for the number and again under the
+    // counter's lock), each asked of the database once for it.
+    const RutinasPemrin::FilasTablasRetenidas filas(
+        {QStringLiteral("SI001"), QStringLiteral("SI121"), QStringLiteral("SI261")});
     if (m_etapa != Etapa::Libre) {
         c = m_retenida;
         FinAceptacion fin = FinAceptacion::Retenida;

@@ -682,6 +682,12 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
             avance.fila(fila.cliente, fila.cabeza);
         if (fila.aplicado != kSinAplicarDoc || !fila.cabeza.startsWith(pedido.sucursal))
             continue;
+        // The settings rows an invoice's steps look up (its code, its receipts' and the run's
+        // codes, its sale condition and its installments, its customer's tax condition and
+        // province), each asked of the database once for it, however many steps read them.
+        const RutinasPemrin::FilasTablasRetenidas retenidas(
+            {QStringLiteral("SI021C"), QStringLiteral("SI031"), QStringLiteral("SI081"),
+             QStringLiteral("SI121"), QStringLiteral("SI161")});
         Factura f;
         f.cabeza = fila;
         if (!preparo(pedido, f, filas, i))
