@@ -223,10 +223,13 @@ bool ClsMovfdosc::Depurar(const QDate &IDFecha, const QString &IDCodigo, const Q
                                                      IDCasa, IDNumero, IDLetra}),
                                     valores);
     const QString borro = ConexionActiva()->DeleteFrom;
+    // Counted, so that each is waited for also inside a whole transaction (see
+    // clsConexion::Entera): a refused one is told as the deletion's, not by what comes after.
+    qint32 borradas = 0;
     return ejecuto(borro + QStringLiteral(" MOVFDOSI") + donde, valores,
-                   QStringLiteral("Depurando Mov. Fondos - Renglones")) &&
+                   QStringLiteral("Depurando Mov. Fondos - Renglones"), &borradas) &&
            ejecuto(borro + QStringLiteral(" MOVFDOSC") + donde, valores,
-                   QStringLiteral("Depurando Mov. Fondos - Cabezas"));
+                   QStringLiteral("Depurando Mov. Fondos - Cabezas"), &borradas);
 }
 
 bool ClsMovfdosc::Renumerar(const QDate &IDFechaAnterior, const QString &IDCodigoAnterior,

@@ -128,6 +128,15 @@ bool ClsOicabeza::AprobarDesaprobar(const QString &opcion, const QString &IDOrde
 bool ClsOicabeza::Eliminar(const QString &IDOrden, const QString &IDSecuencia,
                            const QString &IDHistorico)
 {
+    // The four tables go together or not at all.
+    Transaccion transaccion(*ConexionActiva());
+    return transaccion.Iniciada() &&
+           EliminarEnTransaccionEntera(IDOrden, IDSecuencia, IDHistorico) && transaccion.commit();
+}
+
+bool ClsOicabeza::EliminarEnTransaccionEntera(const QString &IDOrden, const QString &IDSecuencia,
+                                              const QString &IDHistorico)
+{
     QString donde = QStringLiteral(" WHERE ORDENIMP = ?");
     QVariantList valores{
         RutinasBaseDatos::ValorTexto(IDOrden.trimmed().isEmpty() ? ORDENIMP() : IDOrden.trimmed())};
@@ -150,16 +159,12 @@ bool ClsOicabeza::Eliminar(const QString &IDOrden, const QString &IDSecuencia,
         {"OIGASTOS", "Eliminando Gastos Orden de Importación"},
         {"OICABEZA", "Eliminando Orden de Importación"},
     };
-    // The four tables go together or not at all.
-    Transaccion transaccion(*ConexionActiva());
-    if (!transaccion.Iniciada())
-        return false;
     for (const Paso &p : pasos)
         if (!ejecuto(ConexionActiva()->DeleteFrom + QLatin1Char(' ') +
                          QString::fromLatin1(p.tabla) + donde,
                      valores, QString::fromUtf8(p.titulo)))
             return false;
-    return transaccion.commit();
+    return true;
 }
 
 bool ClsOicabeza::AnuloRecepcion(const QString &IDOrden, const QString &IDSecuencia,

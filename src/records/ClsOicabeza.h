@@ -122,6 +122,11 @@ public:
     // for every version of the sequence. All four tables in one transaction (nested in the
     // caller's when one is open): a statement that fails leaves every table as it was.
     bool Eliminar(const QString &IDOrden, const QString &IDSecuencia, const QString &IDHistorico);
+    // The same, for a caller inside a whole transaction (see clsConexion::Entera), lost with
+    // everything it wrote at its first failure: a level of their own would only add a savepoint
+    // per version to a long run.
+    bool EliminarEnTransaccionEntera(const QString &IDOrden, const QString &IDSecuencia,
+                                     const QString &IDHistorico);
 
     // A reception voucher deleted: the version is received no more.
     bool AnuloRecepcion(const QString &IDOrden, const QString &IDSecuencia,

@@ -3,6 +3,7 @@
 // lines, the file checks, and every way a run ends rolled back.
 
 #include "ActualizacionAlicuotasIIBB.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
@@ -533,6 +534,41 @@ TEST_P(ActualizacionAlicuotas, ArchivoSeControlaAntesDePreguntar)
 }
 
 // Every way a run is interrupted leaves the masters as they were and says so.
+// A long run is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each update a transaction id of its own, which past 64 of them makes every other
+// session of the server look recent transactions up in the subtransactions' log.
+TEST_P(ActualizacionAlicuotas, UnaCorridaLargaActualizaBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kProveedores = 40;
+    for (int n = 1; n <= kProveedores; ++n)
+        proveedor(QByteArray::number(n).rightJustified(7, '0').constData(),
+                  QByteArray::number(20000000000LL + n).constData(), 1);
+    // None of them in the registry: each gets its rate 0.
+    const QString ruta =
+        padron(Miembro::RetencionBsAs, {Inscripto{"20999999999", "D", "N", "0,00", "1,00"}});
+    const int todos = CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM PROVEEDO"));
+    ASSERT_GE(todos, kProveedores);
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar cambiados;
+    int vistos = 0;
+    AA::Avance avance;
+    // Each supplier is told before its update: by the last one, every other is written.
+    avance.etiquetas = [&](const QString &, const QString &) {
+        if (++vistos == todos && postgres)
+            cambiados = BorradasSinConfirmar::De(QStringLiteral("PROVEEDO"));
+    };
+    ASSERT_TRUE(corro({Miembro::RetencionBsAs, ruta, QStringLiteral("4"), false}, avance));
+    EXPECT_EQ(vistos, todos);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE RETIIBBBA=0")),
+              todos);
+    if (postgres) {
+        ASSERT_TRUE(cambiados.error.isEmpty()) << cambiados.error.toStdString();
+        EXPECT_EQ(cambiados.filas, todos - 1);
+        EXPECT_EQ(cambiados.ids, 1);
+    }
+}
+
 TEST_P(ActualizacionAlicuotas, InterrumpidaDeshaceTodo)
 {
     std::vector<Inscripto> inscriptos;

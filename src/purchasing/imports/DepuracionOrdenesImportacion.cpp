@@ -84,6 +84,10 @@ bool DepuroOrdenes(const Pedido &p, const Avance &avance, int *depuradas)
     };
     muestro({});
     int borradas = 0;
+    // Written whole or not at all: on PostgreSQL its deletes need no savepoint each, nor each
+    // order a level of its own, which would hold every other session of the server on the
+    // subtransactions' log while a long purge goes.
+    const clsConexion::Entera entera(cn);
     Transaccion transaccion(cn);
     std::optional<std::vector<QVariantMap>> versiones;
     bool bien = transaccion.Iniciada();
@@ -110,7 +114,7 @@ bool DepuroOrdenes(const Pedido &p, const Avance &avance, int *depuradas)
         const QString secuencia = parte(v, "SECUENCIA");
         const QString historico = parte(v, "HISTORICO");
         muestro(orden + QStringLiteral(" / ") + secuencia + QStringLiteral(" / ") + historico);
-        bien = cabeza.Eliminar(orden, secuencia, historico);
+        bien = cabeza.EliminarEnTransaccionEntera(orden, secuencia, historico);
         if (bien)
             ++borradas;
     }

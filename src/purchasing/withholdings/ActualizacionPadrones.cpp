@@ -620,6 +620,9 @@ QString Filtro(Lista lista)
 
 bool Proceso(const Pedido &pedido, RegistroListado &listado, const Avance &avance)
 {
+    // Written whole or not at all: on PostgreSQL its updates need no savepoint each, which would
+    // hold every other session of the server on the subtransactions' log while a long run goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     CorridaPadron c(pedido, listado, avance);
     if (c.sigue()) {
         switch (pedido.lista) {

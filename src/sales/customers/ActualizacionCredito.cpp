@@ -10,6 +10,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <QDate>
 
@@ -65,7 +66,10 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
                                      : QStringLiteral(" AND FECINHAB IS NULL");
     // The limits are read inside the run's transaction and held by it: a limit another
     // workstation changes meanwhile is either read as changed or waits for the run's end, never
-    // overwritten with an amount computed from what it was.
+    // overwritten with an amount computed from what it was. It is written whole or not at all: on
+    // PostgreSQL its updates need no savepoint each, which would hold every other session of the
+    // server on the subtransactions' log while a long run goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     Transaccion transaccion(*ConexionGestion);
     Recordset rst;
     if (transaccion.Iniciada())

@@ -134,6 +134,9 @@ bool DepuroDespachos(const Pedido &p, const Avance &avance, int *depurados)
     muestro({}, {}, {});
     const Limites l = LimitesDe(p);
     int borrados = 0;
+    // Written whole or not at all: on PostgreSQL its deletes need no savepoint each, which would
+    // hold every other session of the server on the subtransactions' log while a long purge goes.
+    const clsConexion::Entera entera(cn);
     Transaccion transaccion(cn);
     bool bien = transaccion.Iniciada();
     std::optional<std::vector<QVariantMap>> filas;

@@ -11,6 +11,7 @@
 #include "RutinasGeneralesDatosGenerales.h"
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <QHash>
 
@@ -72,6 +73,9 @@ Resultado Cargo(const QString &ruta, const Columnas &c, const QDate &hoy, const 
     ClsListas listas;
     listas.setConexionActiva(cn);
     // Always a real transaction, so that cancelling discards everything, as the question says.
+    // Written whole or not at all: on PostgreSQL its writes need no savepoint each, which would
+    // hold every other session of the server on the subtransactions' log while a long load goes.
+    const clsConexion::Entera entera(cn);
     Transaccion transaccion(cn);
     Recordset hoja;
     QString nombreHoja;

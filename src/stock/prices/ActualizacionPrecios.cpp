@@ -11,6 +11,7 @@
 #include "RutinasDorselRedondeo.h"
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <cmath>
 #include <tuple>
@@ -305,7 +306,10 @@ bool Automatica(const Parametros &p, const Avisos &avisos)
                            textoRango(p) + QStringLiteral("Forma Automática"));
     // Always a real transaction: cancelling discards everything, as the question promises. The
     // articles and base prices are read inside it and held, so that a price another workstation
-    // changes meanwhile is computed from as changed, never overwritten from what it was.
+    // changes meanwhile is computed from as changed, never overwritten from what it was. Written
+    // whole or not at all: on PostgreSQL its writes need no savepoint each, which would hold every
+    // other session of the server on the subtransactions' log while a long run goes.
+    const clsConexion::Entera entera(cn());
     Transaccion transaccion(cn());
     const std::vector<Articulo> articulos =
         transaccion.Iniciada() ? seleccion(p, true) : std::vector<Articulo>{};

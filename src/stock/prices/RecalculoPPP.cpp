@@ -14,6 +14,7 @@
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <QMap>
 
@@ -146,7 +147,10 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
                                QStringLiteral("Hasta Fecha: ") + FormatoFecha::Texto(hastaFecha));
     {
         // Always a real transaction, whatever the base ini says: the message promises that a
-        // cancelled run discards everything.
+        // cancelled run discards everything. Written whole or not at all: on PostgreSQL its
+        // updates need no savepoint each, which would hold every other session of the server on
+        // the subtransactions' log while a long run goes.
+        const clsConexion::Entera entera(cn());
         Transaccion transaccion(cn());
         if (!transaccion.Iniciada()) {
             m_fallo = true;

@@ -121,16 +121,20 @@ public:
     void cancelo() { m_cancelado = true; }
 
     // A statement of the rules, shown under its title when it fails, which ends the run. One
-    // that writes a row found by its key must touch that row.
+    // that writes a row found by its key must touch that row. Each is waited for, also inside
+    // the run's whole transaction: a failure is known before the party is listed, and the
+    // listing of a run rolled back is discarded.
     bool ejecuto(const QString &sentencia, const QVariantList &valores, const QString &titulo,
                  bool unRegistro = true)
     {
         if (!m_bien)
             return false;
+        qint32 afectados = 0;
         m_bien =
             unRegistro
                 ? RutinasBaseDatos::EjecutoUnRegistro(sentencia, valores, *ConexionGestion, titulo)
-                : RutinasBaseDatos::EjecutoSentencia(sentencia, valores, *ConexionGestion, titulo);
+                : RutinasBaseDatos::EjecutoContando(sentencia, valores, *ConexionGestion, titulo,
+                                                    afectados);
         return m_bien;
     }
     int modificados = 0;
@@ -585,6 +589,9 @@ bool ControloArchivo(Miembro miembro, const QString &ruta)
 
 bool Proceso(const Pedido &pedido, RegistroListado &listado, const Avance &avance)
 {
+    // Written whole or not at all: on PostgreSQL its writes need no savepoint each, which would
+    // hold every other session of the server on the subtransactions' log while a long run goes.
+    const clsConexion::Entera entera(*ConexionGestion);
     Corrida c(pedido, listado, avance);
     if (c.sigue())
         corro(c);

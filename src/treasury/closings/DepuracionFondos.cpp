@@ -198,6 +198,9 @@ bool DepuroMovimientos(const ParametrosDepuracion &p, const Seguimiento &s)
 
     QString motivo;
     bool interrumpido = false, depurado = false;
+    // Written whole or not at all: on PostgreSQL its deletes need no savepoint each, which would
+    // hold every other session of the server on the subtransactions' log while a long purge goes.
+    const clsConexion::Entera entera(cn);
     const bool bien = Transaccion::Reintentando(cn, 3, [&] {
         motivo.clear();
         depurado = false;

@@ -5,6 +5,7 @@
 
 #include "AvisosDeEventos.h"
 #include "BaseDePrueba.h"
+#include "BorradasSinConfirmar.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DepuracionOrdenesImportacion.h"
@@ -170,6 +171,35 @@ TEST_P(DepuracionDeOrdenesImportacion, ElAvisoSaleUnaVezConfirmadaLaDepuracion)
     EXPECT_EQ(avisos, QStringList{QStringLiteral("7010405|Desde Número: 00000123\r\nHasta Número: "
                                                  "zzzzzzzz\r\nDesde Fecha: 01/02/2026\r\nHasta "
                                                  "Fecha: 31/03/2026")});
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per order or per
+// statement would give each delete a transaction id of its own, which past 64 of them makes every
+// other session of the server look recent transactions up in the subtransactions' log.
+TEST_P(DepuracionDeOrdenesImportacion, UnaDepuracionLargaBorraBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kOrdenes = 40;
+    for (int i = 1; i <= kOrdenes; ++i)
+        version(QByteArray::number(20000000 + i).constData(), "00", "2026-03-15", "01", false);
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar borradas;
+    int vistas = 0;
+    DepuracionOrdenesImportacion::Avance avance;
+    avance.muestro = [&](const QString &version) {
+        // Shown before its deletion: by the last order's, every other one is deleted.
+        if (version.startsWith(QStringLiteral("20000040")) && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("OIITEMS"));
+        if (!version.isEmpty())
+            ++vistas;
+    };
+    ASSERT_TRUE(DepuroOrdenes(pedido("20000000", "", "A"), avance));
+    EXPECT_EQ(vistas, kOrdenes);
+    EXPECT_EQ(quedan(), kTodo);
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_EQ(borradas.filas, kOrdenes - 1);
+        EXPECT_EQ(borradas.ids, 1);
+    }
 }
 
 TEST_P(DepuracionDeOrdenesImportacion, UnaFallaOUnaCancelacionConfirmadaNoBorraNadaNiAvisa)

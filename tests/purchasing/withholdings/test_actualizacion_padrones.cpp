@@ -4,6 +4,7 @@
 // run back; the chosen file is never changed.
 
 #include "ActualizacionPadrones.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
@@ -503,6 +504,39 @@ TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
     }
     EXPECT_EQ(proveedores(), antes);
     EXPECT_EQ(auditados(), 0);
+}
+
+// A long run is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each supplier's update a transaction id of its own, which past 64 of them makes
+// every other session of the server look recent transactions up in the subtransactions' log.
+TEST_P(ActualizacionDePadrones, UnaCorridaLargaActualizaBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kProveedores = 40;
+    QByteArray lista;
+    QString ultimo;
+    for (int n = 1; n <= kProveedores; ++n) {
+        const QByteArray cuit = QByteArray::number(20100000000LL + n);
+        proveedor(QByteArray::number(n).rightJustified(7, '0').constData(), cuit.constData());
+        lista += "RG18," + cuit + ",X,02/2024,ZZ,0\n";
+        ultimo = QString::fromLatin1(cuit);
+    }
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar cambiados;
+    AP::Avance avance;
+    // Each supplier is shown before its update: by the last one, every other is written.
+    avance.etiquetas = [&](const QString &primero, const QString &) {
+        if (primero == ultimo && postgres)
+            cambiados = BorradasSinConfirmar::De(QStringLiteral("PROVEEDO"));
+    };
+    ASSERT_TRUE(corro(AP::Lista::Regimenes, archivo(lista), nullptr, avance));
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE "
+                                                        "RETIVA='N' AND CUIT LIKE '201%'")),
+              kProveedores);
+    if (postgres) {
+        ASSERT_TRUE(cambiados.error.isEmpty()) << cambiados.error.toStdString();
+        EXPECT_EQ(cambiados.filas, kProveedores - 1);
+        EXPECT_EQ(cambiados.ids, 1);
+    }
 }
 
 TEST_P(ActualizacionDePadrones, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodo)

@@ -6,6 +6,7 @@
 #include "Auditoria.h"
 #include "AvisosDePrueba.h"
 #include "Bloqueador.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -131,6 +132,36 @@ TEST_P(ActualizacionesCredito, TheGroupRangeAndAnOpenUpperBoundNarrowTheRun)
         .clienteDesde = QStringLiteral("0' OR '1'='1"), .tipo = QStringLiteral("F"), .valor = 7}));
     EXPECT_EQ(limites().first(), QStringLiteral("0000001=7 hoy"));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A long run is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each update a transaction id of its own, which past 64 of them makes every other
+// session of the server look recent transactions up in the subtransactions' log.
+TEST_P(ActualizacionesCredito, ALongRunUpdatesUnderOneTransactionId)
+{
+    constexpr int kClientes = 40;
+    for (int i = 1; i <= kClientes; ++i)
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,IMPCREDITO) VALUES ('%1',100)")
+                    .arg(QString::number(1000 + i).rightJustified(7, u'0')));
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar cambiadas;
+    int vistos = 0;
+    ActualizacionCredito::Avance avance;
+    // Each customer is shown before its update: by the last one, every other is updated (and
+    // all of them locked by the read).
+    avance.cliente = [&](const QString &, const QString &) {
+        if (++vistos == kClientes + 4 && postgres)
+            cambiadas = BorradasSinConfirmar::De(QStringLiteral("CLIENTES"));
+    };
+    ASSERT_TRUE(
+        ActualizacionCredito::Proceso(Pedido{.tipo = QStringLiteral("P"), .valor = 10}, avance));
+    EXPECT_EQ(vistos, kClientes + 4);
+    EXPECT_EQ(limites().last(), QStringLiteral("0001040=110 hoy"));
+    if (postgres) {
+        ASSERT_TRUE(cambiadas.error.isEmpty()) << cambiadas.error.toStdString();
+        EXPECT_EQ(cambiadas.filas, kClientes + 4);
+        EXPECT_EQ(cambiadas.ids, 1);
+    }
 }
 
 TEST_P(ActualizacionesCredito, AFailureAtTheThirdCustomerLeavesEveryLimit)

@@ -7,6 +7,7 @@
 #include "AvisosDeEventos.h"
 #include "AvisosDePrueba.h"
 #include "BaseDePrueba.h"
+#include "BorradasSinConfirmar.h"
 #include "ConexionQueFalla.h"
 #include "CorreoEventos.h"
 #include "DepuracionDespachos.h"
@@ -206,6 +207,34 @@ TEST_P(DepuracionDeDespachos, ElAvisoYLaAuditoriaLlevanLosLimitesConCerosYZetas)
                                                  "A Fecha: 31/05/2026")});
     EXPECT_EQ(auditorias(),
               QStringList{QStringLiteral("DS D  - ") + articulo + QStringLiteral(" DESPACHO")});
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each delete a transaction id of its own, which past 64 of them makes every other
+// session of the server look recent transactions up in the subtransactions' log.
+TEST_P(DepuracionDeDespachos, UnaDepuracionLargaBorraBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kVacios = 40;
+    for (int i = 1; i <= kVacios; ++i)
+        despacho("A1", QByteArray("E" + QByteArray::number(i).rightJustified(3, '0')).constData(),
+                 "L1", {});
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar borradas;
+    DepuracionDespachos::Avance avance;
+    // Each row is shown before its deletion: by the last one, every other chosen row is gone.
+    avance.muestro = [&](const QString &articulo, const QString &, const QString &) {
+        if (!articulo.isEmpty() && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("DESPACHO"));
+    };
+    int depurados = -1;
+    ASSERT_TRUE(DepuroDespachos({{}, {}, {}, {}, {}, {}, kFechaDepuracion}, avance, &depurados));
+    EXPECT_EQ(quedan(), kQuedanSinRangos);
+    EXPECT_EQ(depurados, kVacios + 4);
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_EQ(borradas.filas, kVacios + 3);
+        EXPECT_EQ(borradas.ids, 1);
+    }
 }
 
 TEST_P(DepuracionDeDespachos, UnaFallaOUnaCancelacionNoBorraNadaNiAvisa)

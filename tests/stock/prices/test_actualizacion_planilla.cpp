@@ -2,6 +2,7 @@
 // prices, discounts and zeros, the rows skipped, and that a failing write keeps nothing.
 
 #include "ActualizacionPlanilla.h"
+#include "BorradasSinConfirmar.h"
 #include "ComboMultiColumna.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FilasDeArticulo.h"
@@ -20,6 +21,7 @@
 #include <xlsxwriter.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,7 +55,7 @@ protected:
         FilasDeArticulo::TearDown();
     }
     // Writes the rows under a heading row; a cell that reads as a number is written as one.
-    QString libro(std::initializer_list<FilaHoja> filas)
+    QString libro(const std::vector<FilaHoja> &filas)
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("precios.xlsx"));
         lxw_workbook *wb = workbook_new(ruta.toLocal8Bit().constData());
@@ -205,6 +207,40 @@ TEST_P(ActualizacionPlanillaPrueba, UnLibroXlsSeCargaIgual)
     EXPECT_EQ(leo(QStringLiteral("X1")), QStringLiteral("12.35/0/L"));
     EXPECT_EQ(leo(QStringLiteral("X2")), QStringLiteral("7/0/L"));
     EXPECT_EQ(leo(QStringLiteral("X3"), QStringLiteral("C1")), QStringLiteral("0/5/L"));
+}
+
+// A long load is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each price written a transaction id of its own, which past 64 of them makes every
+// other session of the server look recent transactions up in the subtransactions' log.
+TEST_P(ActualizacionPlanillaPrueba, UnaCargaLargaActualizaBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kPrecios = 40;
+    std::vector<QByteArray> codigos;
+    for (int n = 1; n <= kPrecios; ++n) {
+        codigos.push_back(QByteArray("L") + QByteArray::number(n).rightJustified(3, '0'));
+        precio(QString::fromLatin1(codigos.back()), QStringLiteral("0"), 3);
+    }
+    std::vector<FilaHoja> filas;
+    for (const QByteArray &c : codigos)
+        filas.push_back({c.constData(), "01", "5", nullptr, nullptr});
+    const QString ruta = libro(filas);
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar cambiados;
+    int vistos = 0;
+    APl::Avisos avisos;
+    // Each row is shown before its price is written: by the last one, every other is.
+    avisos.progreso = [&](const QString &) {
+        if (++vistos == kPrecios && postgres)
+            cambiados = BorradasSinConfirmar::De(QStringLiteral("LISTAS"));
+    };
+    ASSERT_TRUE(APl::Cargo(ruta, columnas(false), kDiaCarga, avisos).terminado);
+    EXPECT_EQ(vistos, kPrecios);
+    EXPECT_EQ(leo(QStringLiteral("L040")), QStringLiteral("5/0/L"));
+    if (postgres) {
+        ASSERT_TRUE(cambiados.error.isEmpty()) << cambiados.error.toStdString();
+        EXPECT_EQ(cambiados.filas, kPrecios - 1);
+        EXPECT_EQ(cambiados.ids, 1);
+    }
 }
 
 TEST_P(ActualizacionPlanillaPrueba, UnaEscrituraQueFallaNoDejaNadaYUnArchivoMaloTampoco)

@@ -4,6 +4,7 @@
 #include "ActualizacionPrecios.h"
 #include "AvisosDeEventos.h"
 #include "Bloqueador.h"
+#include "BorradasSinConfirmar.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
 #include "EmpresaActual.h"
@@ -310,6 +311,38 @@ TEST_P(ActualizacionPreciosPrueba, UnaCorridaAutomaticaQueFallaEnElArticulo50NoD
             leo(QStringLiteral("F%1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("01"))
                 .value_or(-1),
             n);
+}
+
+// A long automatic run is one transaction that fails whole: on PostgreSQL a savepoint per
+// statement would give each update a transaction id of its own, which past 64 of them makes every
+// other session of the server look recent transactions up in the subtransactions' log.
+TEST_P(ActualizacionPreciosPrueba, UnaCorridaAutomaticaLargaActualizaBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kArticulos = 40;
+    for (int n = 1; n <= kArticulos; ++n) {
+        const QString a = QStringLiteral("G%1").arg(n, 3, 10, QLatin1Char('0'));
+        articulo(a);
+        precio(a, QStringLiteral("0"), QStringLiteral("01"), n);
+    }
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar cambiados;
+    int vistos = 0;
+    AP::Avisos avisosCorrida;
+    // Each article is shown before its price is written: by the last one, every other is.
+    avisosCorrida.progreso = [&](const QString &, const QString &) {
+        if (++vistos == kArticulos && postgres)
+            cambiados = BorradasSinConfirmar::De(QStringLiteral("LISTAS"));
+    };
+    ASSERT_TRUE(
+        AP::Automatica(parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), 77),
+                       avisosCorrida));
+    EXPECT_EQ(vistos, kArticulos);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("G040"), QStringLiteral("01")).value_or(-1), 77);
+    if (postgres) {
+        ASSERT_TRUE(cambiados.error.isEmpty()) << cambiados.error.toStdString();
+        EXPECT_GE(cambiados.filas, kArticulos - 1);
+        EXPECT_EQ(cambiados.ids, 1);
+    }
 }
 
 TEST_P(ActualizacionPreciosPrueba, LaCorridaManualPorPaginasConservaLasAceptadas)

@@ -3,6 +3,7 @@
 // materials, and that a run failing or cancelled half-way leaves every row as it was.
 
 #include "AvisosDeEventos.h"
+#include "BorradasSinConfirmar.h"
 #include "ClsArticulo.h"
 #include "EditFecha.h"
 #include "FRMRecalculoPPP.h"
@@ -313,6 +314,40 @@ TEST_P(RecalculoPPPPrueba, UnaFallaAMitadDeCaminoDejaTodoComoEstaba)
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Actualizando Items")));
     EXPECT_EQ(foto(), antes);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 0);
+}
+
+// A long run is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each item's update a transaction id of its own, which past 64 of them makes every
+// other session of the server look recent transactions up in the subtransactions' log.
+TEST_P(RecalculoPPPPrueba, UnaCorridaLargaActualizaBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kItems = 40;
+    articulo(QStringLiteral("P1"), 10, kEnero, kItems);
+    for (int i = 0; i < kItems; ++i)
+        item(QStringLiteral("P1"), kEnero.addDays(1 + i % 25), QStringLiteral("CO"),
+             QStringLiteral("P1-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("E"), 1, 1,
+             10 + i % 7);
+    articulo(QStringLiteral("P2"), 10, kEnero, 1);
+    item(QStringLiteral("P2"), kEnero.addDays(1), QStringLiteral("CO"), QStringLiteral("P2-000"),
+         QStringLiteral("E"), 1, 1, 10);
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar cambiados;
+    int preguntas = 0;
+    RecalculoPPP::Avisos a;
+    // Asked before each article: before the second one, every item of the first is updated.
+    a.cancelacionPedida = [&] {
+        if (++preguntas == 2 && postgres)
+            cambiados = BorradasSinConfirmar::De(QStringLiteral("ITITEMS"));
+        return false;
+    };
+    ASSERT_TRUE(corro(Variante::Simple, QDate(2024, 12, 31), {}, {}, std::move(a)));
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_NE(pppItem(QStringLiteral("P1-039")), -1);
+    if (postgres) {
+        ASSERT_TRUE(cambiados.error.isEmpty()) << cambiados.error.toStdString();
+        EXPECT_EQ(cambiados.filas, kItems);
+        EXPECT_EQ(cambiados.ids, 1);
+    }
 }
 
 TEST_P(RecalculoPPPPrueba, LaCancelacionPreguntaYSiSeConfirmaSeDescartaTodo)

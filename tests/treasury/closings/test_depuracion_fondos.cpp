@@ -5,6 +5,7 @@
 
 #include "AuditoriaQueRechaza.h"
 #include "AvisosDeEventos.h"
+#include "BorradasSinConfirmar.h"
 #include "DepuracionFondos.h"
 #include "PruebaMovimientos.h"
 #include "RutinasBaseDatos.h"
@@ -279,6 +280,62 @@ TEST_P(DepuracionPrueba, LaDepuracionTotal)
     EXPECT_EQ(resumen(),
               (QStringList{"0001 CAJA D 107.00 107.00 10.70", "0002 VAL H 107.00 -107.00 -10.70",
                            "0003 CONTRA D 0.00 0.00 0.00"}));
+}
+
+// A long purge is one transaction that fails whole: on PostgreSQL a savepoint per statement
+// would give each delete a transaction id of its own, which past 64 of them makes every other
+// session of the server look recent transactions up in the subtransactions' log.
+TEST_P(DepuracionPrueba, UnaDepuracionLargaBorraBajoUnSoloIdDeTransaccion)
+{
+    constexpr int kMovimientos = 40;
+    for (int n = 1; n <= kMovimientos; ++n)
+        movimiento(kAntes, QByteArray::number(n).rightJustified(8, '0').constData(),
+                   {{"CAJA", 10}, {"CONTRA", -10}});
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    BorradasSinConfirmar borradas;
+    Seguimiento s;
+    // The summary is written once every movement is deleted.
+    s.estado = [&](const QString &estado) {
+        if (estado == QStringLiteral("Grabando Asto Resumen") && postgres)
+            borradas = BorradasSinConfirmar::De(QStringLiteral("MOVFDOSI"));
+    };
+    ASSERT_TRUE(DepuroMovimientos(pedido(kCierre), s))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("00000099")});
+    if (postgres) {
+        ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
+        EXPECT_EQ(borradas.filas, 2 * kMovimientos);
+        EXPECT_EQ(borradas.ids, 1);
+    }
+}
+
+// The database refuses to delete the second movement's lines: the first movement is not deleted
+// either, and the run tells that the deletion failed, not the summary written after it.
+TEST_P(DepuracionPrueba, UnBorradoQueLaBaseRechazaNoBorraNadaYLoDice)
+{
+    for (const char *n : {"00000001", "00000002", "00000003"})
+        movimiento(kAntes, n, {{"CAJA", 10}, {"CONTRA", -10}});
+    if (GetParam() == MotorDePrueba::Sqlite) {
+        ejecuto(QStringLiteral("CREATE TRIGGER GUARDA BEFORE DELETE ON MOVFDOSI WHEN OLD.NUMERO = "
+                               "'00000002' BEGIN SELECT RAISE(ABORT, 'movimiento retenido'); END"));
+    } else {
+        ejecuto(QStringLiteral("CREATE OR REPLACE FUNCTION GUARDA() RETURNS trigger AS $$ BEGIN IF "
+                               "OLD.NUMERO = '00000002' THEN RAISE EXCEPTION 'movimiento "
+                               "retenido'; END IF; RETURN OLD; END $$ LANGUAGE plpgsql"));
+        ejecuto(QStringLiteral("CREATE TRIGGER GUARDA BEFORE DELETE ON MOVFDOSI FOR EACH ROW "
+                               "EXECUTE FUNCTION GUARDA()"));
+    }
+    const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00130"));
+    EXPECT_FALSE(DepuroMovimientos(pedido(kCierre), {}));
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Depurando Mov. Fondos - Renglones")))
+        << dialogos.titulos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.textos().last(),
+              QStringLiteral("Error intentar eliminar Movimientos. Proceso Cancelado."))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(numeros(), (QStringList{"00000001", "00000002", "00000003"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 6);
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00130")), fila);
+    EXPECT_TRUE(avisos.isEmpty());
 }
 
 // A summary whose key a kept movement holds cannot be written, and a stop: every movement
