@@ -1,10 +1,11 @@
 // The statistics generation over 50,000 goods-voucher items of a month (5,000 invoices of ten
-// items, 500 articles) into ten article statistics, on SQLite and (when TMOX_TEST_PG names a
-// server) on PostgreSQL, committed durably as one run: the program's generation beside, in the
-// same run, a plain baseline that reads the same items with the same join and upserts the same
-// rows by one prepared QSqlQuery statement bound by position, in one transaction. Items per
-// second of each, from the medians, and their ratio are printed. Each engine runs in a process
-// of its own, which makes its company once.
+// items, 500 articles; TMOX_BENCH_FILAS sets another count of items) into ten article
+// statistics, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, committed durably
+// as one run: the program's generation beside, in the same run, a plain baseline that reads the
+// same items with the same join and upserts the same rows by one prepared QSqlQuery statement
+// bound by position, in one transaction. Items per second of each, from the medians, and their
+// ratio are printed, with the process's peak memory while the generation runs. Each engine runs
+// in a process of its own, which makes its company once.
 //
 // What the plain side leaves out keeps the generation near 1.5 times it on SQLite. Measured with
 // perf (the generation's own samples taken as a whole): every sum a row already there takes is
@@ -23,11 +24,13 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "Estadisticas.h"
 #include "GeneracionEstadisticas.h"
 #include "InformeDeMedianas.h"
+#include "MemoriaDelProceso.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasVentas.h"
@@ -40,13 +43,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-constexpr int kFacturas = 5000;
 constexpr int kItemsPorFactura = 10;
+const int kFacturas = std::max(1, FilasDelBenchmark(50000) / kItemsPorFactura);
 constexpr int kArticulos = 500;
 const QDate kDesde(2024, 3, 1);
 const QDate kHasta(2024, 3, 31);
@@ -154,17 +158,21 @@ void Generacion(benchmark::State &state)
     QStringList elegidas;
     for (const char *e : kEstadisticas)
         elegidas << QLatin1String(e);
+    double pico = 0;
     for (auto _ : state) {
         g_empresa->vacio();
+        const bool medido = MemoriaDelProceso::ReinicioPico();
         QElapsedTimer reloj;
         reloj.start();
         const bool bien = GeneracionEstadisticas::GeneroEstadisticas(
             {QStringLiteral("V"), elegidas, kDesde, kHasta, false});
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
         if (!bien)
             state.SkipWithError("la generación no terminó");
     }
     state.counters["filas"] = filasEstadist();
+    state.counters["pico_MiB"] = pico;
     state.counters["items_por_s"] =
         benchmark::Counter(kFacturas * kItemsPorFactura, benchmark::Counter::kIsRate);
 }

@@ -63,9 +63,7 @@ constexpr int kPorCliente = 50;
 
 int clientes()
 {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return std::max(1, (bien && n > 0 ? n : 100'000) / kPorCliente);
+    return std::max(1, FilasDelBenchmark(100'000) / kPorCliente);
 }
 
 // The customers "0000001" onwards, each with kPorCliente invoices of March, every fifth one a
@@ -178,15 +176,6 @@ std::optional<double> LecturaPlana()
     return double(reloj.nsecsElapsed()) / 1e9;
 }
 
-// Whether the workbook holds more cells than a sheet read back may.
-bool demasiadoParaLeer(const QString &ruta)
-{
-    LibroDeCalculo libro;
-    LibroDeCalculo::Celdas celdas;
-    return libro.abro(ruta) && !libro.leoHoja(libro.hojas().value(0), celdas) &&
-           libro.fallo() == LibroDeCalculo::Fallo::DemasiadoGrande;
-}
-
 void Caso(benchmark::State &state, bool libro)
 {
     if (EmpresaDelCaso(state, g_empresa) == nullptr)
@@ -223,7 +212,7 @@ void Caso(benchmark::State &state, bool libro)
         const std::optional<double> lectura = LecturaPlana();
         const std::optional<double> escritura = libro ? ListadoDesnudo::Libro(ruta, carpeta.path())
                                                       : ListadoDesnudo::Texto(ruta, carpeta.path());
-        if (libro && !escritura && demasiadoParaLeer(ruta)) {
+        if (libro && !escritura && ListadoDesnudo::DemasiadoParaLeer(ruta)) {
             // The bare side writes again the cells it reads back from the workbook, and the
             // reader holds a sheet of at most LibroDeCalculo::kCeldasMaximas cells: past that
             // only the listing's own time and memory are measured.

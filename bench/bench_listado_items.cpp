@@ -21,6 +21,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
 #include "Esquema.h"
 #include "ImpresorasEstacion.h"
 #include "ListadoItems.h"
@@ -53,9 +54,7 @@ constexpr int kItemsPorFactura = 100;
 
 int filas()
 {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return bien && n > 0 ? n : 1000000;
+    return FilasDelBenchmark(1000000);
 }
 
 // A company of 100 customers, 50 articles and the invoices, with its PDF logical printer "02"

@@ -1,7 +1,8 @@
-// The order listing by article over 100,000 items of 1,000 orders, to an .xlsx workbook and to a
-// text file, each beside the same output written bare in the same run: the workbook's cells read
-// back and written again by bare libxlsxwriter, the text's lines written again by plain writes.
-// Each case reports both times and their ratio.
+// The order listing by article over 100,000 items of 1,000 orders (TMOX_BENCH_FILAS sets another
+// count of items), to an .xlsx workbook and to a text file, each beside the same output written
+// bare in the same run: the workbook's cells read back and written again by bare libxlsxwriter,
+// the text's lines written again by plain writes. Each case reports both times, their ratio and
+// the process's peak memory while the listing runs.
 //
 // The bare sides only write what the listing wrote; they read nothing. Measured by samples of
 // the workbook case (one loaded machine, SQLite; ratio 3.3 in that round), the listing's time

@@ -1,6 +1,7 @@
 // The values listing by due date with the clearing move over 100,000 portfolio values (due over
-// a year, clearing codes 00 to 03, twelve holidays), printed into a text file, on SQLite and
-// (when TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the same run, the floor: a
+// a year, clearing codes 00 to 03, twelve holidays; TMOX_BENCH_FILAS sets another count),
+// printed into a text file, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, with
+// the process's peak memory while it runs. Beside it, in the same run, the floor: a
 // plain QSqlQuery reading the same values in the listing's order, every column touched, and
 // each value written as a line of its columns side by side (its dates as day, month and year,
 // its amount with its decimals) into a text file, as a plain program would print the listing:
@@ -30,6 +31,7 @@
 #include "EmpresaPorMotor.h"
 #include "ListadosValores.h"
 #include "MedidaPorVuelta.h"
+#include "MemoriaDelProceso.h"
 #include "ProyeccionCashFlow.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -52,7 +54,7 @@
 
 namespace {
 
-constexpr int kValores = 100000;
+const int kValores = FilasDelBenchmark(100000);
 constexpr int kPartes = 500;              // a side's parties
 constexpr int kComprobantesPorParte = 25; // of two rows each
 constexpr int kFilasCuenta = 2 * 2 * kPartes * kComprobantesPorParte;
@@ -244,7 +246,9 @@ void Programa(benchmark::State &state, Caso caso)
         });
         return;
     }
-    MidoCorridas(state, "el listado no se imprimió", [e] {
+    double pico = 0;
+    MidoCorridas(state, "el listado no se imprimió", [e, &pico] {
+        const bool medido = MemoriaDelProceso::ReinicioPico();
         ListadosValores::Pedido p;
         p.listado = 5;
         p.item = QStringLiteral("Listado por Vencimiento");
@@ -256,8 +260,12 @@ void Programa(benchmark::State &state, Caso caso)
         r.Destino = QStringLiteral("A");
         r.Ruta = e->ruta;
         RutinasImpresion::AbroListado(r);
-        return ListadosValores::Imprimo(r, p, [] { return false; }) && QFile::exists(e->ruta);
+        const bool hecho =
+            ListadosValores::Imprimo(r, p, [] { return false; }) && QFile::exists(e->ruta);
+        pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
+        return hecho;
     });
+    state.counters["pico_listado_MiB"] = pico;
 }
 
 using Columnas = std::array<double, 6>;

@@ -29,11 +29,7 @@ namespace {
 
 // 100 000 withholdings, or as many as TMOX_BENCH_FILAS says (a million shows the run's memory
 // stays flat in its size).
-const int kRetenciones = [] {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return bien && n > 0 ? n : 100000;
-}();
+const int kRetenciones = FilasDelBenchmark(100000);
 
 bool lleno(bool sqlite, QString &error)
 {
