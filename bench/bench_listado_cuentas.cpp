@@ -8,6 +8,9 @@
 // hold (at 1,000,000 rows, say), the workbook case reports the listing's time and peak alone.
 // Each engine runs in a process of its own, which creates its rows once.
 //
+// Memory: at 1,000,000 rows the workbook (1,000,001 sheet rows, 73 MB) was produced with the
+// listing's peak at 56 MiB on SQLite and 63 MiB on PostgreSQL.
+//
 // Why the text case stays above 1.5 times its plain side (callgrind, SQLite, 100,000 rows of
 // 2,000 customers): the listing spends 6.3 G instructions, its plain side 2.8 G (2.5 G reading
 // the rows, 0.3 G writing the same bytes bare). Of the listing's, 3.1 G go to reading the same
