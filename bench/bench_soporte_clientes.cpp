@@ -7,6 +7,15 @@
 // 135 k instructions, 38 k of them writing its record (20 k on the amounts' fixed-point figures),
 // beside 67 k selecting and reading it, as the floor does, and 19 k keeping what the file needs
 // of it. The record alone holds the run near 3 x its floor on SQLite.
+//
+// Memory: not flat in the vouchers. The run reads the period's vouchers whole before it writes a
+// record, since each file's writer walks them as one list, telling its progress against their
+// number and counting for the summary those left out of the books: at 1 000 000 vouchers it took
+// 1 320 MiB above what the process held on SQLite and 1 335 MiB on PostgreSQL (68 and 91 MiB at
+// 50 000). Measured with massif at 20 000 vouchers on SQLite, 69 % of the peak is the list's
+// vouchers themselves (728 bytes each, twice over while the list grows) and 15 % their texts.
+// Before the rows were let go as they are read they were held beside the list: 2 513 MiB at
+// 1 000 000 vouchers on SQLite, 3 254 MiB on PostgreSQL.
 
 #include "ArchivosDeSalida.h"
 #include "DatosGenerales.h"
