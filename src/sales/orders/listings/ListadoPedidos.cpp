@@ -710,7 +710,9 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
     m_pendientes =
         RutinasDorsel::SumoPendientePedidosPorArticulo(m_p.desdeArticulo, m_p.hastaArticulo, {});
     clsConexion &cn = Gestion();
+    // Read forward, each item let go once it is listed: the range's items are never held whole.
     Recordset filas;
+    filas.UnSoloRecorrido();
     RutinasBaseDatos::AbroRecordset(
         filas,
         QStringLiteral("SELECT PDITEMS.*,PDCABEZA.CODIGO AS CODIGOCABEZA FROM PDITEMS INNER JOIN "
@@ -719,7 +721,7 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
             where +
             QStringLiteral(" ORDER BY PDITEMS.ARTICULO,PDITEMS.FECRECEP,PDCABEZA.CLIENTE,"
                            "PDCABEZA.NROPED,PDITEMS.ITEM"),
-        valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        valores, 0, cn.UbicacionCursor, cn);
     std::optional<Articulo> articulo;
     Stock stock;
     for (; !filas.Eof(); filas.MoveNext()) {
