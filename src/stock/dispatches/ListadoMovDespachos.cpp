@@ -76,8 +76,12 @@ public:
     bool imprimo(const std::function<bool()> &cancelo)
     {
         QVariantList valores;
+        // Read forward, each movement let go once listed: the range's movements are never held
+        // whole.
         Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
+        rst.UnSoloRecorrido();
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(rst, consulta(valores), valores, 0, cn.UbicacionCursor, cn);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
             if (cancelo() || !movimiento(rst))
                 return false;
