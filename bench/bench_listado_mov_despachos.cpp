@@ -4,6 +4,9 @@
 // same output written bare in the same run (see ListadoDesnudo). Each case reports both times,
 // their ratio and the process's peak memory while the listing runs.
 //
+// Memory: at 1,000,000 movements the workbook case peaks at 36 MiB on SQLite (the movements go
+// as they are listed; held whole from the open they took 1,432 MiB).
+//
 // The bare sides only write what the listing wrote: they read no movement and sum no balance.
 // Measured by samples of the workbook case (one loaded machine, SQLite; ratio 3.1 in that
 // round), the listing's time goes: 19 % to reading the 100,000 movements, 12 % to the opening

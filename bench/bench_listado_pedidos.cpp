@@ -4,6 +4,9 @@
 // the text's lines written again by plain writes. Each case reports both times, their ratio and
 // the process's peak memory while the listing runs.
 //
+// Memory: at 1,000,000 items the workbook case peaks at 52 MiB on SQLite (the items go as they
+// are listed; held whole from the open they took 3,964 MiB).
+//
 // The bare sides only write what the listing wrote; they read nothing. Measured by samples of
 // the workbook case (one loaded machine, SQLite; ratio 3.3 in that round), the listing's time
 // goes: 41 % to reading the 100,000 items with their documents' headers and turning each row
