@@ -17,6 +17,11 @@
 // each of one account with its opening balance, debits, credits and months (every tenth the total
 // of the nine before it), printed and written to its file, against plain queries reading each
 // line's balance and movements. Each engine runs in a process of its own.
+//
+// Memory: the process peaks while the ledger runs at 50 MiB at 200,000 lines and 94 MiB at
+// 1,000,000 on SQLite (97 MiB at 1,000,000 on PostgreSQL). What grows is an account's lines,
+// kept for its second pass (10,000 an account at 200,000 lines, 50,000 at 1,000,000), not the
+// ledger's.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
