@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -112,11 +113,13 @@ inline std::optional<double> Listo(RegistroListado &r, const Imprimo &imprimo)
     return double(reloj.nsecsElapsed()) / 1e9;
 }
 
-// The listing that `imprimo` prints, as Listo, with the process's peak memory while it ran (its
-// high-water mark reset before it) in the case's counter "pico_listado_MiB".
+// The listing that `imprimo` prints, as Listo, with the process's peak memory while it ran in the
+// case's counter "pico_listado_MiB": its high-water mark reset before it, once the memory an
+// earlier case freed (a workbook read back, say) is given back.
 inline std::optional<double> ListoConPico(benchmark::State &state, RegistroListado &r,
                                           const Imprimo &imprimo)
 {
+    malloc_trim(0);
     const bool medido = MemoriaDelProceso::ReinicioPico();
     const std::optional<double> listado = Listo(r, imprimo);
     state.counters["pico_listado_MiB"] = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
