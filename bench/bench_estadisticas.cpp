@@ -4,8 +4,8 @@
 // as one run: the program's generation beside, in the same run, a plain baseline that reads the
 // same items with the same join and upserts the same rows by one prepared QSqlQuery statement
 // bound by position, in one transaction. Items per second of each, from the medians, and their
-// ratio are printed, with the process's peak memory while the generation runs. Each engine runs
-// in a process of its own, which makes its company once.
+// ratio are printed, with the memory the generation takes above what the process held before it.
+// Each engine runs in a process of its own, which makes its company once.
 //
 // What the plain side leaves out keeps the generation near 1.5 times it on SQLite. Measured with
 // perf (the generation's own samples taken as a whole): every sum a row already there takes is
@@ -19,6 +19,14 @@
 // where the plain side builds the five keys it knows by hand. Counted by callgrind, three runs of
 // each, the generation takes 87.7 G instructions against the plain side's 66.0 G (1.33 times),
 // the rounding's printing of the sums 6.7 G of them.
+//
+// Memory: not flat in the items. The generation writes each record's sums while it walks the
+// records, and the connection reads a pending read to its end before it runs a write, so the
+// period's records are all held from the first sum written: at 1,000,000 items the generation
+// took 1,749 MiB above what the process held on SQLite. Massif at 20,000 items on SQLite put
+// 68 % of the heap at the generation's peak in those records' rows (28 MB). Read forward, the
+// records took as much (the process's peak while the generation ran, 1,797 MiB against 1,790),
+// the read being completed at the first write.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -30,7 +38,7 @@
 #include "Estadisticas.h"
 #include "GeneracionEstadisticas.h"
 #include "InformeDeMedianas.h"
-#include "MemoriaDelProceso.h"
+#include "PicoDeMemoria.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasVentas.h"
@@ -161,18 +169,18 @@ void Generacion(benchmark::State &state)
     double pico = 0;
     for (auto _ : state) {
         g_empresa->vacio();
-        const bool medido = MemoriaDelProceso::ReinicioPico();
+        const PicoDeMemoria memoria;
         QElapsedTimer reloj;
         reloj.start();
         const bool bien = GeneracionEstadisticas::GeneroEstadisticas(
             {QStringLiteral("V"), elegidas, kDesde, kHasta, false});
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
+        pico = memoria.kB() / 1024.0;
         if (!bien)
             state.SkipWithError("la generación no terminó");
     }
     state.counters["filas"] = filasEstadist();
-    state.counters["pico_MiB"] = pico;
+    state.counters["memoria_MiB"] = pico;
     state.counters["items_por_s"] =
         benchmark::Counter(kFacturas * kItemsPorFactura, benchmark::Counter::kIsRate);
 }
