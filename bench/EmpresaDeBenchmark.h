@@ -18,6 +18,15 @@
 #include <initializer_list>
 #include <utility>
 
+// The rows a benchmark makes: as many as TMOX_BENCH_FILAS says (a million shows a run's memory
+// stays flat in its size), else `porOmision`.
+inline int FilasDelBenchmark(int porOmision)
+{
+    bool bien = false;
+    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
+    return bien && n > 0 ? n : porOmision;
+}
+
 // The program's two connections on the case's database, opened, with every registered table
 // created and the base ini's settings taken from the engine, transactions on; false, with the
 // error, when the database cannot be made. A fatal database error ends the process with its

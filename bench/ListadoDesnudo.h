@@ -6,6 +6,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
 #include "LibroDeCalculo.h"
+#include "MemoriaDelProceso.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -19,7 +20,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -79,6 +82,16 @@ inline std::optional<double> Texto(const QString &ruta, const QString &carpeta)
     return double(reloj.nsecsElapsed()) / 1e9;
 }
 
+// Whether the workbook holds more cells than a sheet read back may (LibroDeCalculo reads at
+// most kCeldasMaximas): past that the bare side cannot write it again.
+inline bool DemasiadoParaLeer(const QString &ruta)
+{
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    return libro.abro(ruta) && !libro.leoHoja(libro.hojas().value(0), celdas) &&
+           libro.fallo() == LibroDeCalculo::Fallo::DemasiadoGrande;
+}
+
 inline void Informo(benchmark::State &state, double listado, double desnudo)
 {
     state.counters["listado_s"] = listado;
@@ -100,7 +113,21 @@ inline std::optional<double> Listo(RegistroListado &r, const Imprimo &imprimo)
     return double(reloj.nsecsElapsed()) / 1e9;
 }
 
-// The listing into a workbook, beside its cells written bare.
+// The listing that `imprimo` prints, as Listo, with the process's peak memory while it ran in the
+// case's counter "pico_listado_MiB": its high-water mark reset before it, once the memory an
+// earlier case freed (a workbook read back, say) is given back.
+inline std::optional<double> ListoConPico(benchmark::State &state, RegistroListado &r,
+                                          const Imprimo &imprimo)
+{
+    malloc_trim(0);
+    const bool medido = MemoriaDelProceso::ReinicioPico();
+    const std::optional<double> listado = Listo(r, imprimo);
+    state.counters["pico_listado_MiB"] = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
+    return listado;
+}
+
+// The listing into a workbook, beside its cells written bare; past the cells a sheet read back
+// may hold, the listing's time and peak alone.
 inline void EnLibro(benchmark::State &state, const Imprimo &imprimo)
 {
     QTemporaryDir carpeta;
@@ -111,8 +138,12 @@ inline void EnLibro(benchmark::State &state, const Imprimo &imprimo)
         dialogos.respondoArchivo(ruta);
         RegistroListado r;
         r.Destino = QStringLiteral("E");
-        const std::optional<double> listado = Listo(r, imprimo);
+        const std::optional<double> listado = ListoConPico(state, r, imprimo);
         const std::optional<double> desnudo = listado ? Libro(ruta, carpeta.path()) : std::nullopt;
+        if (listado && !desnudo && DemasiadoParaLeer(ruta)) {
+            state.counters["listado_s"] = *listado;
+            continue;
+        }
         if (!desnudo) {
             state.SkipWithError("no se produjo o no se leyó el libro");
             return;
@@ -129,7 +160,7 @@ inline void EnTexto(benchmark::State &state, const Imprimo &imprimo)
         RegistroListado r;
         r.Destino = QStringLiteral("A");
         r.Ruta = carpeta.filePath(QStringLiteral("listado.txt"));
-        const std::optional<double> listado = Listo(r, imprimo);
+        const std::optional<double> listado = ListoConPico(state, r, imprimo);
         const std::optional<double> desnudo =
             listado ? Texto(r.Ruta, carpeta.path()) : std::nullopt;
         if (!desnudo) {
@@ -140,10 +171,11 @@ inline void EnTexto(benchmark::State &state, const Imprimo &imprimo)
     }
 }
 
-// A listing's company of 100 parties, 50 articles and 1,000 documents of 100 items each, every
-// item with a pending quantity, as each side keeps them: its party table and caption, and its
-// header insert (party, number, issue and expected dates) and item insert (party, number, item,
-// article, price, quantity, packages, expected date).
+// A listing's company of 100 parties, 50 articles and 1,000 documents of 100 items each (as many
+// documents as TMOX_BENCH_FILAS items make, when it says), every item with a pending quantity, as
+// each side keeps them: its party table and caption, and its header insert (party, number, issue
+// and expected dates) and item insert (party, number, item, article, price, quantity, packages,
+// expected date).
 struct Documentos
 {
     QString tablaPartes, nombrePartes;
@@ -182,7 +214,8 @@ struct EmpresaDeListado
                                                      "VALUES (?,?)"),
                                       {QStringLiteral("A%1").arg(a, 5, 10, QLatin1Char('0')),
                                        QStringLiteral("Articulo %1").arg(a)});
-        for (int n = 1; n <= 1000 && bien; ++n) {
+        const int documentos = std::max(1, FilasDelBenchmark(100000) / 100);
+        for (int n = 1; n <= documentos && bien; ++n) {
             const QString deLaParte = parte(1 + n % 100);
             const QString numero = QString::number(n).rightJustified(12, QLatin1Char('0'));
             bien = cn.Execute(d.insertoCabeza, {deLaParte, numero, QDate(2026, 3, 1 + n % 28),

@@ -1,10 +1,11 @@
 // The statistics generation over 50,000 goods-voucher items of a month (5,000 invoices of ten
-// items, 500 articles) into ten article statistics, on SQLite and (when TMOX_TEST_PG names a
-// server) on PostgreSQL, committed durably as one run: the program's generation beside, in the
-// same run, a plain baseline that reads the same items with the same join and upserts the same
-// rows by one prepared QSqlQuery statement bound by position, in one transaction. Items per
-// second of each, from the medians, and their ratio are printed. Each engine runs in a process
-// of its own, which makes its company once.
+// items, 500 articles; TMOX_BENCH_FILAS sets another count of items) into ten article
+// statistics, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, committed durably
+// as one run: the program's generation beside, in the same run, a plain baseline that reads the
+// same items with the same join and upserts the same rows by one prepared QSqlQuery statement
+// bound by position, in one transaction. Items per second of each, from the medians, and their
+// ratio are printed, with the memory the generation takes above what the process held before it.
+// Each engine runs in a process of its own, which makes its company once.
 //
 // What the plain side leaves out keeps the generation near 1.5 times it on SQLite. Measured with
 // perf (the generation's own samples taken as a whole): every sum a row already there takes is
@@ -18,16 +19,26 @@
 // where the plain side builds the five keys it knows by hand. Counted by callgrind, three runs of
 // each, the generation takes 87.7 G instructions against the plain side's 66.0 G (1.33 times),
 // the rounding's printing of the sums 6.7 G of them.
+//
+// Memory: not flat in the items. The generation writes each record's sums while it walks the
+// records, and the connection reads a pending read to its end before it runs a write, so the
+// period's records are all held from the first sum written: at 1,000,000 items the generation
+// took 1,749 MiB above what the process held on SQLite. Massif at 20,000 items on SQLite put
+// 68 % of the heap at the generation's peak in those records' rows (28 MB). Read forward, the
+// records took as much (the process's peak while the generation ran, 1,797 MiB against 1,790),
+// the read being completed at the first write.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "Estadisticas.h"
 #include "GeneracionEstadisticas.h"
 #include "InformeDeMedianas.h"
+#include "PicoDeMemoria.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasVentas.h"
@@ -40,13 +51,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-constexpr int kFacturas = 5000;
 constexpr int kItemsPorFactura = 10;
+const int kFacturas = std::max(1, FilasDelBenchmark(50000) / kItemsPorFactura);
 constexpr int kArticulos = 500;
 const QDate kDesde(2024, 3, 1);
 const QDate kHasta(2024, 3, 31);
@@ -154,17 +166,21 @@ void Generacion(benchmark::State &state)
     QStringList elegidas;
     for (const char *e : kEstadisticas)
         elegidas << QLatin1String(e);
+    double pico = 0;
     for (auto _ : state) {
         g_empresa->vacio();
+        const PicoDeMemoria memoria;
         QElapsedTimer reloj;
         reloj.start();
         const bool bien = GeneracionEstadisticas::GeneroEstadisticas(
             {QStringLiteral("V"), elegidas, kDesde, kHasta, false});
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        pico = memoria.kB() / 1024.0;
         if (!bien)
             state.SkipWithError("la generación no terminó");
     }
     state.counters["filas"] = filasEstadist();
+    state.counters["memoria_MiB"] = pico;
     state.counters["items_por_s"] =
         benchmark::Counter(kFacturas * kItemsPorFactura, benchmark::Counter::kIsRate);
 }

@@ -8,6 +8,9 @@
 // hold (at 1,000,000 rows, say), the workbook case reports the listing's time and peak alone.
 // Each engine runs in a process of its own, which creates its rows once.
 //
+// Memory: at 1,000,000 rows the workbook (1,000,001 sheet rows, 73 MB) was produced with the
+// listing's peak at 56 MiB on SQLite and 63 MiB on PostgreSQL.
+//
 // Why the text case stays above 1.5 times its plain side (callgrind, SQLite, 100,000 rows of
 // 2,000 customers): the listing spends 6.3 G instructions, its plain side 2.8 G (2.5 G reading
 // the rows, 0.3 G writing the same bytes bare). Of the listing's, 3.1 G go to reading the same
@@ -63,9 +66,7 @@ constexpr int kPorCliente = 50;
 
 int clientes()
 {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return std::max(1, (bien && n > 0 ? n : 100'000) / kPorCliente);
+    return std::max(1, FilasDelBenchmark(100'000) / kPorCliente);
 }
 
 // The customers "0000001" onwards, each with kPorCliente invoices of March, every fifth one a
@@ -178,15 +179,6 @@ std::optional<double> LecturaPlana()
     return double(reloj.nsecsElapsed()) / 1e9;
 }
 
-// Whether the workbook holds more cells than a sheet read back may.
-bool demasiadoParaLeer(const QString &ruta)
-{
-    LibroDeCalculo libro;
-    LibroDeCalculo::Celdas celdas;
-    return libro.abro(ruta) && !libro.leoHoja(libro.hojas().value(0), celdas) &&
-           libro.fallo() == LibroDeCalculo::Fallo::DemasiadoGrande;
-}
-
 void Caso(benchmark::State &state, bool libro)
 {
     if (EmpresaDelCaso(state, g_empresa) == nullptr)
@@ -223,7 +215,7 @@ void Caso(benchmark::State &state, bool libro)
         const std::optional<double> lectura = LecturaPlana();
         const std::optional<double> escritura = libro ? ListadoDesnudo::Libro(ruta, carpeta.path())
                                                       : ListadoDesnudo::Texto(ruta, carpeta.path());
-        if (libro && !escritura && demasiadoParaLeer(ruta)) {
+        if (libro && !escritura && ListadoDesnudo::DemasiadoParaLeer(ruta)) {
             // The bare side writes again the cells it reads back from the workbook, and the
             // reader holds a sheet of at most LibroDeCalculo::kCeldasMaximas cells: past that
             // only the listing's own time and memory are measured.

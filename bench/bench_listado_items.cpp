@@ -5,6 +5,10 @@
 // process of its own, so that the peak memory is that case's alone; argument "motor" 0 is
 // SQLite, 1 the PostgreSQL server that TMOX_TEST_PG names.
 //
+// Memory: at 1,000,000 rows the process peaks at 49 MiB to the PDF printer and 43 MiB to the
+// workbook on SQLite, 52 and 46 MiB on PostgreSQL, the company's making and the plain walk
+// included (flat: the rows go as they are printed).
+//
 // Neither output can come near its plain walk, which reads the rows and writes nothing. Measured
 // with callgrind (instructions of the listing alone): to the workbook, over 5,000 rows, the
 // spreadsheet library's own work is 46 % (each row's XML written as the next row starts, 20 %;
@@ -21,6 +25,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
 #include "Esquema.h"
 #include "ImpresorasEstacion.h"
 #include "ListadoItems.h"
@@ -53,9 +58,7 @@ constexpr int kItemsPorFactura = 100;
 
 int filas()
 {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return bien && n > 0 ? n : 1000000;
+    return FilasDelBenchmark(1000000);
 }
 
 // A company of 100 customers, 50 articles and the invoices, with its PDF logical printer "02"

@@ -1,7 +1,11 @@
 // The dispatch movement listing over 100,000 movements (20 articles kept by dispatch and lot, 5
-// dispatches of 2 lots each, 10,000 vouchers of 10 items) with its running balances, to an .xlsx
-// workbook and to a text file, each beside the same output written bare in the same run (see
-// ListadoDesnudo). Each case reports both times and their ratio.
+// dispatches of 2 lots each, 10,000 vouchers of 10 items; TMOX_BENCH_FILAS sets another count of
+// movements) with its running balances, to an .xlsx workbook and to a text file, each beside the
+// same output written bare in the same run (see ListadoDesnudo). Each case reports both times,
+// their ratio and the process's peak memory while the listing runs.
+//
+// Memory: at 1,000,000 movements the workbook case peaks at 36 MiB on SQLite (the movements go
+// as they are listed; held whole from the open they took 1,432 MiB).
 //
 // The bare sides only write what the listing wrote: they read no movement and sum no balance. The
 // movements are read forward by place, each row let go; the balances are sums of units alone and
@@ -58,7 +62,8 @@ struct EmpresaDeMovimientos
                                                      "(?,?)"),
                                       {QString(QStringLiteral("SI121") + QLatin1String(cm)),
                                        QStringLiteral("Movimiento")});
-        for (int n = 1; n <= 10000 && bien; ++n) {
+        const int comprobantes = std::max(1, FilasDelBenchmark(100000) / 10);
+        for (int n = 1; n <= comprobantes && bien; ++n) {
             const QString cm = n % 3 == 0 ? QStringLiteral("RE") : QStringLiteral("CO");
             const QString numero = QString::number(n).rightJustified(12, QLatin1Char('0'));
             const QDate fecha(2026, 3, 1 + n % 28);

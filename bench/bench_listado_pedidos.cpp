@@ -1,7 +1,11 @@
-// The order listing by article over 100,000 items of 1,000 orders, to an .xlsx workbook and to a
-// text file, each beside the same output written bare in the same run: the workbook's cells read
-// back and written again by bare libxlsxwriter, the text's lines written again by plain writes.
-// Each case reports both times and their ratio.
+// The order listing by article over 100,000 items of 1,000 orders (TMOX_BENCH_FILAS sets another
+// count of items), to an .xlsx workbook and to a text file, each beside the same output written
+// bare in the same run: the workbook's cells read back and written again by bare libxlsxwriter,
+// the text's lines written again by plain writes. Each case reports both times, their ratio and
+// the process's peak memory while the listing runs.
+//
+// Memory: at 1,000,000 items the workbook case peaks at 52 MiB on SQLite (the items go as they
+// are listed; held whole from the open they took 3,964 MiB).
 //
 // The bare sides only write what the listing wrote; they read nothing. The items are read forward,
 // each row let go, their columns found once by place; each customer's balance and values come with

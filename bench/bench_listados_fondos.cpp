@@ -1,6 +1,7 @@
 // The account ledger of the funds listings over 200,000 movement lines (100,000 vouchers of two
-// lines over 20 accounts, with their headers), printed into a text file, on SQLite and (when
-// TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the same run, the floor: a plain
+// lines over 20 accounts, with their headers; TMOX_BENCH_FILAS sets another count of lines),
+// printed into a text file, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, with
+// the process's peak memory while it runs. Beside it, in the same run, the floor: a plain
 // QSqlQuery reading the same lines with their voucher texts, account by account, in the
 // ledger's order. What the plain side leaves out: the 200,000 lines made and written to the
 // file with the month totals and the running balance, each account's balance read by a
@@ -16,6 +17,11 @@
 // each of one account with its opening balance, debits, credits and months (every tenth the total
 // of the nine before it), printed and written to its file, against plain queries reading each
 // line's balance and movements. Each engine runs in a process of its own.
+//
+// Memory: the process peaks while the ledger runs at 50 MiB at 200,000 lines and 94 MiB at
+// 1,000,000 on SQLite (97 MiB at 1,000,000 on PostgreSQL). What grows is an account's lines,
+// kept for its second pass (10,000 an account at 200,000 lines, 50,000 at 1,000,000), not the
+// ledger's.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
@@ -26,6 +32,7 @@
 #include "EmpresaPorMotor.h"
 #include "ListadosFondos.h"
 #include "MedidaPorVuelta.h"
+#include "MemoriaDelProceso.h"
 #include "RegistroListado.h"
 #include "ReportesFondos.h"
 #include "RutinasImpresionListado.h"
@@ -36,14 +43,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int kCuentas = 20;
-constexpr int kComprobantes = 100000;
-constexpr int kRenglones = 2 * kComprobantes;
+const int kComprobantes = std::max(1, FilasDelBenchmark(200000) / 2);
+const int kRenglones = 2 * kComprobantes;
 constexpr int kLineasReporte = 300;
 
 // A report line's account: none on every tenth line, which totals the nine before it.
@@ -172,7 +180,9 @@ void Programa(benchmark::State &state, Listado listado)
         });
         return;
     }
-    MidoCorridas(state, "el mayor no se imprimió", [e] {
+    double pico = 0;
+    MidoCorridas(state, "el mayor no se imprimió", [e, &pico] {
+        const bool medido = MemoriaDelProceso::ReinicioPico();
         ListadosFondos::Pedido p;
         p.tipo = 2;
         p.item = QStringLiteral("Mayor de Cuentas");
@@ -183,8 +193,12 @@ void Programa(benchmark::State &state, Listado listado)
         r.Destino = QStringLiteral("A");
         r.Ruta = e->ruta;
         RutinasImpresion::AbroListado(r);
-        return ListadosFondos::Imprimo(r, p, [] { return false; }) && QFile::exists(e->ruta);
+        const bool hecho =
+            ListadosFondos::Imprimo(r, p, [] { return false; }) && QFile::exists(e->ruta);
+        pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
+        return hecho;
     });
+    state.counters["pico_listado_MiB"] = pico;
 }
 
 // Each report line's account: its balance before the year and its movements of the year, read

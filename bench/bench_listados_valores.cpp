@@ -1,19 +1,25 @@
 // The values listing by due date with the clearing move over 100,000 portfolio values (due over
-// a year, clearing codes 00 to 03, twelve holidays), printed into a text file, on SQLite and
-// (when TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the same run, the floor: a
+// a year, clearing codes 00 to 03, twelve holidays; TMOX_BENCH_FILAS sets another count),
+// printed into a text file, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, with
+// the process's peak memory while it runs. Beside it, in the same run, the floor: a
 // plain QSqlQuery reading the same values in the listing's order, every column touched, and
 // each value written as a line of its columns side by side (its dates as day, month and year,
 // its amount with its decimals) into a text file, as a plain program would print the listing:
 // a floor that wrote nothing left out the listing's 100,000 lines, most of its work. What the
 // plain side still leaves out: the due dates moved by the clearing over the business days and
-// the values sorted again by them, the group totals and the page headings. Measured with perf on
-// SQLite (the listing's own samples taken as a whole), it sits near 1.5 times the plain side for
-// these reasons: the rows read through the program's connection are 53 % of it (the open with the
-// engine's sort 10 %, the rows taken 43 %), against the plain reading's 0.57 of the plain side,
-// since the connection copies each row into its own fields; each value built and kept until the
-// second sort by its moved due date, which needs every value of the range, 16 %; its line made
-// 12 %; the file written and closed 8 %; the moves over the business days 5 %. Values per second
-// of each, from the medians of nine interleaved runs, and their ratio are printed.
+// the values put in the order of the moved dates, the group totals and the page headings.
+// Measured with perf on SQLite (the listing's own samples taken as a whole; 1.38 times the plain
+// side in that round), it sits near 1.4 times the plain side for these reasons: the rows read
+// through the program's connection are 59 % of it (the open with the engine's sort 12 %, the rows
+// taken 47 %), against the plain reading's 0.57 of the plain side, since the connection copies
+// each row into its own fields; each value built 9 % and let go 3 % (those waiting for a later
+// due date to pass their moved one, under 1 %); its line made and written 16 % (the file 4 % of
+// it); the moves over the business days 3 %. Values per second of each, from the medians of nine
+// interleaved runs, and their ratio are printed.
+// Memory: the process peaks while the listing runs at 42 MiB at 100,000 values and 58 MiB at
+// 1,000,000 on SQLite (46 and 61 MiB on PostgreSQL): a value waits only till a later due date
+// passes its moved one, a few days' values, where keeping the whole range for one sort took
+// 206 MiB at 100,000 on SQLite.
 // Over 50,000 ledger rows (500 customers and 500 suppliers, 25 vouchers each: an invoice partly
 // paid on a plan of 30 and 60 days or of one instalment, and the payment applied to it), the
 // cash-flow projection of the accounts to collect and to pay in six columns, every voucher a
@@ -30,6 +36,7 @@
 #include "EmpresaPorMotor.h"
 #include "ListadosValores.h"
 #include "MedidaPorVuelta.h"
+#include "MemoriaDelProceso.h"
 #include "ProyeccionCashFlow.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -52,7 +59,7 @@
 
 namespace {
 
-constexpr int kValores = 100000;
+const int kValores = FilasDelBenchmark(100000);
 constexpr int kPartes = 500;              // a side's parties
 constexpr int kComprobantesPorParte = 25; // of two rows each
 constexpr int kFilasCuenta = 2 * 2 * kPartes * kComprobantesPorParte;
@@ -244,7 +251,9 @@ void Programa(benchmark::State &state, Caso caso)
         });
         return;
     }
-    MidoCorridas(state, "el listado no se imprimió", [e] {
+    double pico = 0;
+    MidoCorridas(state, "el listado no se imprimió", [e, &pico] {
+        const bool medido = MemoriaDelProceso::ReinicioPico();
         ListadosValores::Pedido p;
         p.listado = 5;
         p.item = QStringLiteral("Listado por Vencimiento");
@@ -256,8 +265,12 @@ void Programa(benchmark::State &state, Caso caso)
         r.Destino = QStringLiteral("A");
         r.Ruta = e->ruta;
         RutinasImpresion::AbroListado(r);
-        return ListadosValores::Imprimo(r, p, [] { return false; }) && QFile::exists(e->ruta);
+        const bool hecho =
+            ListadosValores::Imprimo(r, p, [] { return false; }) && QFile::exists(e->ruta);
+        pico = medido ? MemoriaDelProceso::Figura("VmHWM") / 1024.0 : 0;
+        return hecho;
     });
+    state.counters["pico_listado_MiB"] = pico;
 }
 
 using Columnas = std::array<double, 6>;

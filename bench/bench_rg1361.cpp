@@ -42,11 +42,7 @@ namespace {
 
 // 50 000 vouchers, or as many as TMOX_BENCH_FILAS says (a million shows the run's memory stays
 // flat in its size).
-const int kComprobantes = [] {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return bien && n > 0 ? n : 50000;
-}();
+const int kComprobantes = FilasDelBenchmark(50000);
 
 bool lleno(bool sqlite, QString &error)
 {

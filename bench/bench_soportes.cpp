@@ -4,6 +4,9 @@
 // same rows read by a plain Qt query and the same records written by a plain file write. The
 // memory the file's run takes above what the process held before it is printed too.
 //
+// Memory: at 1,000,000 withholdings the file's run took 3.1 MiB above what the process held on
+// SQLite and 0.8 MiB on PostgreSQL (flat: each row goes once its record is written).
+//
 // The floor writes back the bytes the run wrote, so it formats nothing: per withholding
 // (callgrind, SQLite, 20 000 rows) the run spends 92 k instructions, 27 k of them building its
 // record through the shared record writer (17 k on the amounts' fixed-point figures) and 11 k
@@ -29,11 +32,7 @@ namespace {
 
 // 100 000 withholdings, or as many as TMOX_BENCH_FILAS says (a million shows the run's memory
 // stays flat in its size).
-const int kRetenciones = [] {
-    bool bien = false;
-    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
-    return bien && n > 0 ? n : 100000;
-}();
+const int kRetenciones = FilasDelBenchmark(100000);
 
 bool lleno(bool sqlite, QString &error)
 {

@@ -439,8 +439,12 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
     std::vector<Comprobante> comprobantes;
     QHash<QString, QString> provincias; // read once each
     QHash<QString, QString> convenios;  // Córdoba's, read once each
+    // Read forward, each row let go once it is a voucher: the vouchers are what the run keeps,
+    // not the rows besides them.
     Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores))
+    rst.UnSoloRecorrido();
+    clsConexion &cn = Gestion();
+    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 0, cn.UbicacionCursor, cn) == 0)
         return comprobantes;
     // Each column found by its name once, not for every value of every row.
     QHash<QByteArray, int> indices;

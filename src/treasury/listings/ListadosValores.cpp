@@ -17,11 +17,11 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ListadosValores {
@@ -165,9 +165,11 @@ private:
             m_pag.linea(QString());
     }
 
-    // The values of the listings but the selection, in the listing's order; those of the
-    // listing by due date in the order of their due dates once moved by the clearing.
-    std::vector<Valor> Leo()
+    // The values of the listings but the selection, each handed to `cada` in the listing's
+    // order as it is read, till `cada` says to stop; those of the listing by due date in the
+    // order of their due dates once moved by the clearing. False when `cada` stopped the walk
+    // or no value came.
+    bool Leo(const std::function<bool(const Valor &)> &cada)
     {
         using RutinasBaseDatos::ArmoRangoWhere;
         QVariantList valores;
@@ -233,17 +235,37 @@ private:
                  QStringLiteral(", FECHA, CODVALOR, NROVALOR, SUCVALOR");
             break;
         }
-        // Read forward, each row let go once it is a value: the values are what the listing
-        // keeps, not the rows besides them.
+        // Read forward, each row let go once its value is handed on: the listing keeps neither
+        // the rows nor the values behind it.
         Recordset rst;
         rst.UnSoloRecorrido();
         clsConexion &cn = *ConexionGestion;
         RutinasBaseDatos::AbroRecordset(rst, s, valores, 0, cn.UbicacionCursor, cn);
         const bool muevo = m_p.clearing && (m_p.listado == 4 || m_p.listado == 5);
-        std::vector<Valor> leidos;
+        // The listing by due date with the clearing goes in the order of the moved dates, the
+        // values of one moved date in the order read. The rows come by their due dates and a
+        // moved date is never before its due date, so the values waiting here are only those
+        // whose moved date a later row's due date has not passed yet: a few days' values, never
+        // the whole range.
+        const bool ordeno = muevo && m_p.listado == 5;
+        std::multimap<QDate, Valor> esperan;
+        bool hubo = false;
+        // Those moved before `antesDe` (every one when it is no date) handed on.
+        const auto paso = [&](const QDate &antesDe) {
+            for (auto e = esperan.begin();
+                 e != esperan.end() && (!antesDe.isValid() || e->first < antesDe);
+                 e = esperan.erase(e)) {
+                hubo = true;
+                if (!cada(e->second))
+                    return false;
+            }
+            return true;
+        };
         const Valor::Columnas columnas = Valor::Columnas::De(rst);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             Valor v = Valor::De(rst, columnas);
+            if (ordeno && v.vence.isValid() && !paso(v.vence))
+                return false;
             if (muevo && v.vence.isValid())
                 v.vence = m_dias.Siguiente(m_dias.DesdeEl(v.vence), v.clearing.trimmed().toInt());
             if (m_p.listado == 5 && (!v.vence.isValid() || v.vence < m_desde || v.vence > m_hasta))
@@ -252,23 +274,16 @@ private:
             if (m_p.listado == 3 && m_p.carteraHasta && v.deposito.isValid() &&
                 v.deposito <= m_hasta)
                 continue;
-            leidos.push_back(std::move(v));
+            if (ordeno) {
+                const QDate movida = v.vence;
+                esperan.emplace(movida, std::move(v));
+                continue;
+            }
+            hubo = true;
+            if (!cada(v))
+                return false;
         }
-        if (muevo && m_p.listado == 5) {
-            // Their places sorted, each value then moved once into its own: a value is many
-            // texts, and sorting them in place moves each many times.
-            std::vector<std::size_t> orden(leidos.size());
-            std::iota(orden.begin(), orden.end(), std::size_t(0));
-            std::stable_sort(orden.begin(), orden.end(), [&leidos](std::size_t a, std::size_t b) {
-                return leidos[a].vence < leidos[b].vence;
-            });
-            std::vector<Valor> ordenados;
-            ordenados.reserve(leidos.size());
-            for (const std::size_t i : orden)
-                ordenados.push_back(std::move(leidos[i]));
-            return ordenados;
-        }
-        return leidos;
+        return paso(QDate()) && hubo;
     }
 
     // The value's cells.
@@ -473,9 +488,6 @@ private:
     // Listings 2, 3 and 5 to 7: the values with the totals of their groups.
     bool Grupos()
     {
-        const std::vector<Valor> leidos = Leo();
-        if (leidos.empty())
-            return false;
         // This installation prints no inner totals of the listings by date.
         const bool sinInteriores = ConexionGestion->NMOD == QLatin1String("SKEW") &&
                                    (m_p.listado == 3 || m_p.listado == 5);
@@ -494,7 +506,7 @@ private:
                 Total(10, exterior->rotulo, exterior->suma);
             exterior.reset();
         };
-        for (const Valor &v : leidos) {
+        const bool leido = Leo([&](const Valor &v) {
             if (!Sigo())
                 return false;
             const std::optional<Grupo> fuera = Exterior(v);
@@ -521,7 +533,10 @@ private:
                 productos += Importe(v) * double(m_p.hoy.daysTo(v.vence));
                 importes += Importe(v);
             }
-        }
+            return true;
+        });
+        if (!leido)
+            return false;
         cierroInterior();
         cierroExterior();
         Total(16, QStringLiteral("TOTAL GENERAL"), general);
@@ -563,9 +578,6 @@ private:
     // totals of each value code and of the listing per column.
     bool Proyeccion()
     {
-        const std::vector<Valor> leidos = Leo();
-        if (leidos.empty())
-            return false;
         std::optional<QString> codigo;
         Columnas delCodigo{}, general{};
         const auto cierroCodigo = [&] {
@@ -577,7 +589,7 @@ private:
             delCodigo = {};
             codigo.reset();
         };
-        for (const Valor &v : leidos) {
+        const bool leido = Leo([&](const Valor &v) {
             if (!Sigo())
                 return false;
             if (codigo && *codigo != v.codigo)
@@ -607,7 +619,10 @@ private:
                 delCodigo[k] = Redondeo(delCodigo[k] + c[k], m_dec);
                 general[k] = Redondeo(general[k] + c[k], m_dec);
             }
-        }
+            return true;
+        });
+        if (!leido)
+            return false;
         cierroCodigo();
         Raya();
         double todo = 0;
