@@ -611,7 +611,7 @@ QString clavePago(const QString &proveedor, const QString &numero, const QString
                   const QDate &fecha)
 {
     return Dialecto::SinCaso(proveedor + QChar(0x1f) + numero + QChar(0x1f) + codigo + QChar(0x1f) +
-                             fecha.toString(Qt::ISODate));
+                             QString::number(fecha.toJulianDay()));
 }
 
 } // namespace
@@ -623,6 +623,9 @@ const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
     if (!m_aplicaciones) {
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
+        // Walked once, each row let go once it is kept: a month's payments settle many rows, and
+        // held whole, every field of them, they cost the run more than reading them.
+        rst.UnSoloRecorrido();
         RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT A.PROVEEDOR,A.CODCABEZA,A.APLICADO,A.CODAPLICAD,A.NROREAL,"
@@ -634,26 +637,35 @@ const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
                 kOrdenCuenta,
             {sinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
              m_pedido.hasta},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            0, cn.UbicacionCursor, cn);
         m_aplicaciones.emplace();
+        // The same fields of every row, found by name once.
+        const auto campo = [&rst](const char *nombre) { return rst.Indice(QLatin1String(nombre)); };
+        const int proveedor = campo("PROVEEDOR"), codCabeza = campo("CODCABEZA"),
+                  aplicado = campo("APLICADO"), codAplicado = campo("CODAPLICAD"),
+                  nroReal = campo("NROREAL"), total = campo("TOTALML"),
+                  emision = campo("FECEMISION"), vence = campo("FECVENC"),
+                  contable = campo("FECCONTAB"), cabeza = campo("CCABEZA"),
+                  nroCabeza = campo("CNROREAL"), tipoCabeza = campo("CCODAPLICAD"),
+                  emisionCabeza = campo("CFECEMISION"), venceCabeza = campo("CFECVENC");
         for (; !rst.Eof(); rst.MoveNext()) {
-            Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
-                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                         rst.Fields(QStringLiteral("TOTALML")).toDouble(),
-                         rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                         rst.Fields(QStringLiteral("FECVENC")).toDate(),
-                         rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
-            const QString clave = clavePago(rst.Texto(QStringLiteral("PROVEEDOR")),
-                                            rst.Texto(QStringLiteral("NROREAL")),
-                                            rst.Texto(QStringLiteral("CODAPLICAD")),
-                                            rst.Fields(QStringLiteral("FECCONTAB")).toDate());
-            if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
-                if (conCabeza(rst)) {
-                    a.nroReal = rst.Texto(QStringLiteral("CNROREAL")).trimmed();
-                    a.tipo = rst.Texto(QStringLiteral("CCODAPLICAD")).trimmed();
-                    a.emision = rst.Fields(QStringLiteral("CFECEMISION")).toDate();
-                    a.vence = rst.Fields(QStringLiteral("CFECVENC")).toDate();
+            const QString numero = rst.Fields(nroReal).toString();
+            const QString codigo = rst.Fields(codAplicado).toString();
+            Aplicacion a{numero.trimmed(),
+                         codigo.trimmed(),
+                         rst.Fields(total).toDouble(),
+                         rst.Fields(emision).toDate(),
+                         codigo.trimmed(),
+                         rst.Fields(vence).toDate(),
+                         rst.Fields(codCabeza).toString().trimmed()};
+            const QString clave = clavePago(rst.Fields(proveedor).toString(), numero, codigo,
+                                            rst.Fields(contable).toDate());
+            if (rst.Fields(aplicado).toString() != sinAplicar) {
+                if (!rst.Fields(cabeza).isNull()) {
+                    a.nroReal = rst.Fields(nroCabeza).toString().trimmed();
+                    a.tipo = rst.Fields(tipoCabeza).toString().trimmed();
+                    a.emision = rst.Fields(emisionCabeza).toDate();
+                    a.vence = rst.Fields(venceCabeza).toDate();
                 } else {
                     a.tipo.clear();
                 }
