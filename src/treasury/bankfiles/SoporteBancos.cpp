@@ -559,48 +559,104 @@ bool conCabeza(const Recordset &rst)
 
 } // namespace
 
+namespace {
+
+const QString kSinAplicar(12, QLatin1Char('0'));
+
+const QString kColumnasComprobante =
+    QStringLiteral("A.APLICADO,A.NROREAL,A.LETRA,A.CODAPLICAD,A.FECEMISION,A.FECVENC,A.TOTALML");
+
+// The current row of a read of kColumnasComprobante with its head row, as the payment sends it.
+ComprobantePagado comprobante(const Recordset &rst)
+{
+    ComprobantePagado c;
+    c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar;
+    const bool cabeza = c.deOtro && conCabeza(rst);
+    const auto campo = [&rst, cabeza](const QString &nombre) {
+        return rst.Fields(cabeza ? QLatin1Char('C') + nombre : nombre);
+    };
+    c.emision = campo(QStringLiteral("FECEMISION")).toDate();
+    c.vence = campo(QStringLiteral("FECVENC")).toDate();
+    c.letra = campo(QStringLiteral("LETRA")).toString();
+    c.numero = campo(QStringLiteral("NROREAL")).toString();
+    if (!c.deOtro || cabeza)
+        c.tipo = campo(QStringLiteral("CODAPLICAD")).toString().trimmed();
+    c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+    const QString fila =
+        c.tipo.isEmpty() ? QString()
+                         : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
+    c.conTipo = !fila.isEmpty();
+    c.descripcion = fila.left(15).trimmed();
+    c.clase = fila.mid(15, 2).trimmed();
+    c.signo = fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
+    return c;
+}
+
+// A payment's rows by supplier, voucher code and the payment's branch and number, as the engines
+// compare texts.
+QString claveComprobantes(const QString &proveedor, const QString &codigo, const QString &voucher)
+{
+    return Dialecto::SinCaso(proveedor.trimmed() + QChar(0x1f) + codigo + QChar(0x1f) + voucher);
+}
+
+} // namespace
+
 std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
                                                    const QString &voucher)
 {
-    static const QString sinAplicar(12, QLatin1Char('0'));
     clsConexion &cn = *ConexionGestion;
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT A.APLICADO,A.NROREAL,A.LETRA,A.CODAPLICAD,A.FECEMISION,A.FECVENC,"
-                       "A.TOTALML") +
-            kConCabeza +
+        QStringLiteral("SELECT ") + kColumnasComprobante + kConCabeza +
             QStringLiteral("A.PROVEEDOR = ? AND A.CODAPLICAD = ? AND (A.CABEZA = ? OR "
                            "A.APLICADO = ?)") +
             kOrdenCuenta,
-        {sinAplicar, proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor,
+        {kSinAplicar, proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor,
         cn.UbicacionCursor, cn);
     std::vector<ComprobantePagado> comprobantes;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        ComprobantePagado c;
-        c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != sinAplicar;
-        const bool cabeza = c.deOtro && conCabeza(rst);
-        const auto campo = [&rst, cabeza](const QString &nombre) {
-            return rst.Fields(cabeza ? QLatin1Char('C') + nombre : nombre);
-        };
-        c.emision = campo(QStringLiteral("FECEMISION")).toDate();
-        c.vence = campo(QStringLiteral("FECVENC")).toDate();
-        c.letra = campo(QStringLiteral("LETRA")).toString();
-        c.numero = campo(QStringLiteral("NROREAL")).toString();
-        if (!c.deOtro || cabeza)
-            c.tipo = campo(QStringLiteral("CODAPLICAD")).toString().trimmed();
-        c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
-        const QString fila =
-            c.tipo.isEmpty() ? QString()
-                             : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
-        c.conTipo = !fila.isEmpty();
-        c.descripcion = fila.left(15).trimmed();
-        c.clase = fila.mid(15, 2).trimmed();
-        c.signo =
-            fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
-        comprobantes.push_back(std::move(c));
-    }
+    for (; !rst.Eof(); rst.MoveNext())
+        comprobantes.push_back(comprobante(rst));
     return comprobantes;
+}
+
+const std::vector<ComprobantePagado> &Corrida::Comprobantes(const Recordset &linea)
+{
+    static const std::vector<ComprobantePagado> ninguno;
+    if (!m_comprobantes) {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        rst.UnSoloRecorrido();
+        const QString lineas =
+            QStringLiteral(" FROM MOVFDOSI WHERE CUENTA = ? AND FECHA BETWEEN ? AND ?)");
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT A.PROVEEDOR,A.CABEZA,") + kColumnasComprobante + kConCabeza +
+                QStringLiteral("A.PROVEEDOR IN (SELECT DISTINCT CTAASOC") + lineas +
+                QStringLiteral(" AND A.CODAPLICAD IN (SELECT DISTINCT CODIGO") + lineas +
+                kOrdenCuenta,
+            {kSinAplicar, m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta,
+             m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta},
+            0, cn.UbicacionCursor, cn);
+        m_comprobantes.emplace();
+        for (; !rst.Eof(); rst.MoveNext()) {
+            const QString proveedor = rst.Texto(QStringLiteral("PROVEEDOR"));
+            const QString codigo = rst.Texto(QStringLiteral("CODAPLICAD"));
+            const QString cabeza = claveComprobantes(proveedor, codigo,
+                                                     rst.Texto(QStringLiteral("CABEZA")));
+            const QString aplicado = claveComprobantes(proveedor, codigo,
+                                                       rst.Texto(QStringLiteral("APLICADO")));
+            ComprobantePagado c = comprobante(rst);
+            if (aplicado != cabeza)
+                (*m_comprobantes)[aplicado].push_back(c);
+            (*m_comprobantes)[cabeza].push_back(std::move(c));
+        }
+    }
+    const auto f = m_comprobantes->constFind(
+        claveComprobantes(linea.Texto(QStringLiteral("CTAASOC")),
+                          linea.Texto(QStringLiteral("CODIGO")),
+                          linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))));
+    return f == m_comprobantes->cend() ? ninguno : f.value();
 }
 
 namespace {
@@ -618,7 +674,6 @@ QString clavePago(const QString &proveedor, const QString &numero, const QString
 
 const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
 {
-    static const QString sinAplicar(12, QLatin1Char('0'));
     static const std::vector<Aplicacion> ninguna;
     if (!m_aplicaciones) {
         clsConexion &cn = *ConexionGestion;
@@ -635,7 +690,7 @@ const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
                                "DISTINCT CODIGO FROM MOVFDOSI WHERE CUENTA = ? AND FECHA "
                                "BETWEEN ? AND ?)") +
                 kOrdenCuenta,
-            {sinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
+            {kSinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
              m_pedido.hasta},
             0, cn.UbicacionCursor, cn);
         m_aplicaciones.emplace();
@@ -660,7 +715,7 @@ const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
                          rst.Fields(codCabeza).toString().trimmed()};
             const QString clave = clavePago(rst.Fields(proveedor).toString(), numero, codigo,
                                             rst.Fields(contable).toDate());
-            if (rst.Fields(aplicado).toString() != sinAplicar) {
+            if (rst.Fields(aplicado).toString() != kSinAplicar) {
                 if (!rst.Fields(cabeza).isNull()) {
                     a.nroReal = rst.Fields(nroCabeza).toString().trimmed();
                     a.tipo = rst.Fields(tipoCabeza).toString().trimmed();

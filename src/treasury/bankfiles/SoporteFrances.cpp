@@ -124,14 +124,6 @@ qint64 numeroDe(const QString &funcion)
     return funcion.mid(60, 8).trimmed().toLongLong();
 }
 
-// The vouchers of the payment of the line.
-std::vector<SoporteBancos::ComprobantePagado> documentosDelPago(const Recordset &linea)
-{
-    return SoporteBancos::ComprobantesDelPago(
-        linea.Texto(QStringLiteral("CTAASOC")), linea.Texto(QStringLiteral("CODIGO")),
-        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO")));
-}
-
 // A record of the payment file with the key it is sorted by.
 struct Registro
 {
@@ -369,7 +361,7 @@ private:
     // The payment's own voucher and each one it settles.
     bool documentos(const Recordset &linea, const QString &clave, bool retencion)
     {
-        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(linea)) {
+        for (const SoporteBancos::ComprobantePagado &d : m_c.Comprobantes(linea)) {
             const std::optional<QByteArray> md =
                 m_c.Registro(Documento(),
                              {{},
@@ -736,7 +728,7 @@ public:
               texto("CODPOSTAL").trimmed(), email}}};
         // What the vouchers leave of the payment goes as its withholdings.
         double resto = importe;
-        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(rst)) {
+        for (const SoporteBancos::ComprobantePagado &d : m_c.Comprobantes(rst)) {
             resto = RutinasGenerales::RedondeoImportes(d.signo == QLatin1String("DB")
                                                            ? resto + std::abs(d.total)
                                                            : resto - std::abs(d.total));
@@ -1018,7 +1010,7 @@ public:
               cheque ? ParametrosBancos::Ceros(cuenta.right(4), 4) : QStringLiteral("8569")}}};
         // The vouchers, and any difference from the payment as its withholdings.
         double suma = 0;
-        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(rst)) {
+        for (const SoporteBancos::ComprobantePagado &d : m_c.Comprobantes(rst)) {
             suma = RutinasGenerales::RedondeoImportes(d.signo == QLatin1String("DB")
                                                           ? suma - std::abs(d.total)
                                                           : suma + std::abs(d.total));
