@@ -1732,9 +1732,15 @@ TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
 
 // A payment's vouchers are its rows in the supplier's account under its code, whatever their
 // date, its own head row among them in the account's order; not another supplier's rows nor
-// another code's of the same number.
-TEST_P(SoporteFrancesPrueba, LosComprobantesDelPagoSonSusFilasDeLaCuenta)
+// another code's of the same number. Its income-tax withholding is the order's first of its day.
+TEST_P(SoporteFrancesPrueba, LosComprobantesYLaRetencionDelPago)
 {
+    for (const auto &[numero, fecha] : {std::pair{"000000000002", QDate(2026, 3, 2)},
+                                        std::pair{"000000000001", QDate(2026, 3, 3)}})
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                               "CARTA,CONCEPTO,IMPRETEN) VALUES ('G','0000001',?,?,"
+                               "'000100000010','0001000999','Otra',99)"),
+                {fecha, QLatin1String(numero)});
     ctapro("0000001", "000000000095", "FP", "000100000010", "OP", "000100000010",
            QDate(2026, 4, 10), 10);
     ctapro("0000001", "000100000010", "OP", "000000000000", "OP", "000100000010",
@@ -1747,6 +1753,8 @@ TEST_P(SoporteFrancesPrueba, LosComprobantesDelPagoSonSusFilasDeLaCuenta)
     ASSERT_EQ(generoFrances(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
     const QStringList pag = QString::fromLatin1(leo(SoporteFrances::NombreBase() + ".PAG"))
                                 .split(QStringLiteral("\r\n"));
+    EXPECT_EQ(pag.value(1), pagoFrances("00000042", "0000000100000", "00012026000123", "Ganancias",
+                                        "0000000001250", "0123"));
     EXPECT_EQ(pag.mid(2, 4),
               (QStringList{
                   documentoFrances("000002", "10042026", "", "CR", "000100000010", "0000000001000"),
