@@ -543,11 +543,14 @@ namespace {
 // The head row of the voucher each row of the supplier's account belongs to, joined to the rows
 // themselves: one statement for a payment's rows in place of a read per row. A row that is its
 // voucher's own head row finds itself, which its readers ignore.
-const QString kConCabeza = QStringLiteral(
+const QString kColumnasCabeza = QStringLiteral(
     ",C.CABEZA AS CCABEZA,C.NROREAL AS CNROREAL,C.LETRA AS CLETRA,C.CODAPLICAD AS CCODAPLICAD,"
-    "C.FECEMISION AS CFECEMISION,C.FECVENC AS CFECVENC FROM CTAPRO A LEFT JOIN CTAPRO C ON "
-    "C.PROVEEDOR = A.PROVEEDOR AND C.CABEZA = A.CABEZA AND C.CODCABEZA = A.CODCABEZA AND "
-    "C.APLICADO = ? AND C.CODAPLICAD = A.CODCABEZA WHERE ");
+    "C.FECEMISION AS CFECEMISION,C.FECVENC AS CFECVENC FROM ");
+const QString kJuntoCabeza = QStringLiteral(
+    " LEFT JOIN CTAPRO C ON C.PROVEEDOR = A.PROVEEDOR AND C.CABEZA = A.CABEZA AND C.CODCABEZA = "
+    "A.CODCABEZA AND C.APLICADO = ? AND C.CODAPLICAD = A.CODCABEZA");
+const QString kConCabeza =
+    kColumnasCabeza + QStringLiteral("CTAPRO A") + kJuntoCabeza + QStringLiteral(" WHERE ");
 const QString kOrdenCuenta =
     QStringLiteral(" ORDER BY A.PROVEEDOR,A.CABEZA,A.CODCABEZA,A.APLICADO,A.CODAPLICAD");
 
@@ -627,17 +630,19 @@ const std::vector<ComprobantePagado> &Corrida::Comprobantes(const Recordset &lin
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
         rst.UnSoloRecorrido();
-        const QString lineas =
-            QStringLiteral(" FROM MOVFDOSI WHERE CUENTA = ? AND FECHA BETWEEN ? AND ?)");
+        // Each supplier's account joined once under each code his lines have: two lists of
+        // the lines' suppliers and codes had PostgreSQL, unsure of their sizes, read the lines
+        // again for every supplier.
         RutinasBaseDatos::AbroRecordset(
             rst,
-            QStringLiteral("SELECT A.PROVEEDOR,A.CABEZA,") + kColumnasComprobante + kConCabeza +
-                QStringLiteral("A.PROVEEDOR IN (SELECT DISTINCT CTAASOC") + lineas +
-                QStringLiteral(" AND A.CODAPLICAD IN (SELECT DISTINCT CODIGO") + lineas +
-                kOrdenCuenta,
-            {kSinAplicar, m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta,
-             m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta},
-            0, cn.UbicacionCursor, cn);
+            QStringLiteral("SELECT A.PROVEEDOR,A.CABEZA,") + kColumnasComprobante +
+                kColumnasCabeza +
+                QStringLiteral("(SELECT DISTINCT CTAASOC,CODIGO FROM MOVFDOSI WHERE CUENTA = ? "
+                               "AND FECHA BETWEEN ? AND ?) P INNER JOIN CTAPRO A ON A.PROVEEDOR "
+                               "= P.CTAASOC AND A.CODAPLICAD = P.CODIGO") +
+                kJuntoCabeza + kOrdenCuenta,
+            {m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta, kSinAplicar}, 0,
+            cn.UbicacionCursor, cn);
         m_comprobantes.emplace();
         for (; !rst.Eof(); rst.MoveNext()) {
             const QString proveedor = rst.Texto(QStringLiteral("PROVEEDOR"));
