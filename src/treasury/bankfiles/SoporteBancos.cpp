@@ -560,10 +560,6 @@ bool conCabeza(const Recordset &rst)
     return !rst.Fields(QStringLiteral("CCABEZA")).isNull();
 }
 
-} // namespace
-
-namespace {
-
 const QString kSinAplicar(12, QLatin1Char('0'));
 
 const QString kColumnasComprobante =
@@ -585,9 +581,9 @@ ComprobantePagado comprobante(const Recordset &rst)
     if (!c.deOtro || cabeza)
         c.tipo = campo(QStringLiteral("CODAPLICAD")).toString().trimmed();
     c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
-    const QString fila =
-        c.tipo.isEmpty() ? QString()
-                         : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
+    const QString fila = c.tipo.isEmpty()
+                             ? QString()
+                             : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
     c.conTipo = !fila.isEmpty();
     c.descripcion = fila.left(15).trimmed();
     c.clase = fila.mid(15, 2).trimmed();
@@ -647,20 +643,19 @@ const std::vector<ComprobantePagado> &Corrida::Comprobantes(const Recordset &lin
         for (; !rst.Eof(); rst.MoveNext()) {
             const QString proveedor = rst.Texto(QStringLiteral("PROVEEDOR"));
             const QString codigo = rst.Texto(QStringLiteral("CODAPLICAD"));
-            const QString cabeza = claveComprobantes(proveedor, codigo,
-                                                     rst.Texto(QStringLiteral("CABEZA")));
-            const QString aplicado = claveComprobantes(proveedor, codigo,
-                                                       rst.Texto(QStringLiteral("APLICADO")));
+            const QString cabeza =
+                claveComprobantes(proveedor, codigo, rst.Texto(QStringLiteral("CABEZA")));
+            const QString aplicado =
+                claveComprobantes(proveedor, codigo, rst.Texto(QStringLiteral("APLICADO")));
             ComprobantePagado c = comprobante(rst);
             if (aplicado != cabeza)
                 (*m_comprobantes)[aplicado].push_back(c);
             (*m_comprobantes)[cabeza].push_back(std::move(c));
         }
     }
-    const auto f = m_comprobantes->constFind(
-        claveComprobantes(linea.Texto(QStringLiteral("CTAASOC")),
-                          linea.Texto(QStringLiteral("CODIGO")),
-                          linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))));
+    const auto f = m_comprobantes->constFind(claveComprobantes(
+        linea.Texto(QStringLiteral("CTAASOC")), linea.Texto(QStringLiteral("CODIGO")),
+        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))));
     return f == m_comprobantes->cend() ? ninguno : f.value();
 }
 

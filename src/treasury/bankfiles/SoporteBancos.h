@@ -184,7 +184,7 @@ private:
     std::vector<ClaveLinea> m_lineas;
     std::vector<std::pair<QString, QDate>> m_proveedores;
     std::vector<std::pair<QString, QVariant>> m_informados; // supplier, FECINFBCO before
-    std::optional<QHash<QString, std::vector<Aplicacion>>> m_aplicaciones; // by payment
+    std::optional<QHash<QString, std::vector<Aplicacion>>> m_aplicaciones;        // by payment
     std::optional<QHash<QString, std::vector<ComprobantePagado>>> m_comprobantes; // by payment
 };
 

@@ -388,8 +388,7 @@ private:
         double retenido = 0;
     };
 
-    static QString claveGanancia(const QString &proveedor, const QDate &fecha,
-                                 const QString &orden)
+    static QString claveGanancia(const QString &proveedor, const QDate &fecha, const QString &orden)
     {
         return Dialecto::SinCaso(proveedor.trimmed() + QChar(0x1f) +
                                  QString::number(fecha.toJulianDay()) + QChar(0x1f) + orden);
@@ -421,10 +420,9 @@ private:
                                                     ret.Texto(QStringLiteral("NROOP")));
                 // The first of an order's, in the key's order, is the one it sends.
                 if (!m_ganancias->contains(clave))
-                    m_ganancias->insert(clave,
-                                        {ret.Texto(QStringLiteral("CARTA")).trimmed(),
-                                         ret.Texto(QStringLiteral("CONCEPTO")).trimmed(),
-                                         ret.Fields(QStringLiteral("IMPRETEN")).toDouble()});
+                    m_ganancias->insert(clave, {ret.Texto(QStringLiteral("CARTA")).trimmed(),
+                                                ret.Texto(QStringLiteral("CONCEPTO")).trimmed(),
+                                                ret.Fields(QStringLiteral("IMPRETEN")).toDouble()});
             }
         }
         const auto g = m_ganancias->constFind(claveGanancia(proveedor, fecha, orden));

@@ -1745,24 +1745,24 @@ TEST_P(SoporteFrancesPrueba, LosComprobantesYLaRetencionDelPago)
            QDate(2026, 4, 10), 10);
     ctapro("0000001", "000100000010", "OP", "000000000000", "OP", "000100000010",
            QDate(2026, 2, 20), 5);
-    ctapro("0000002", "000000000099", "FP", "000100000010", "OP", "000100000010",
-           QDate(2026, 3, 3), 7);
-    ctapro("0000001", "000000000094", "FP", "000100000010", "NC", "000100000010",
-           QDate(2026, 3, 2), 9);
+    ctapro("0000002", "000000000099", "FP", "000100000010", "OP", "000100000010", QDate(2026, 3, 3),
+           7);
+    ctapro("0000001", "000000000094", "FP", "000100000010", "NC", "000100000010", QDate(2026, 3, 2),
+           9);
     ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB, LETRA = 'A'"));
     ASSERT_EQ(generoFrances(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
     const QStringList pag = QString::fromLatin1(leo(SoporteFrances::NombreBase() + ".PAG"))
                                 .split(QStringLiteral("\r\n"));
     EXPECT_EQ(pag.value(1), pagoFrances("00000042", "0000000100000", "00012026000123", "Ganancias",
                                         "0000000001250", "0123"));
-    EXPECT_EQ(pag.mid(2, 4),
-              (QStringList{
-                  documentoFrances("000002", "10042026", "", "CR", "000100000010", "0000000001000"),
-                  documentoFrances("000003", "02032026", "", "CR", "000100000010", "0000000023456"),
-                  documentoFrances("000004", "01022026", "Factura Proveed", "DB", "000200000555",
-                                   "0000000100000"),
-                  documentoFrances("000005", "20022026", "", "CR", "000100000010",
-                                   "0000000000500")}));
+    EXPECT_EQ(
+        pag.mid(2, 4),
+        (QStringList{
+            documentoFrances("000002", "10042026", "", "CR", "000100000010", "0000000001000"),
+            documentoFrances("000003", "02032026", "", "CR", "000100000010", "0000000023456"),
+            documentoFrances("000004", "01022026", "Factura Proveed", "DB", "000200000555",
+                             "0000000100000"),
+            documentoFrances("000005", "20022026", "", "CR", "000100000010", "0000000000500")}));
     // The payment's second line's batch follows.
     EXPECT_TRUE(pag.value(6).startsWith(kCuitEmpresa + "CL ")) << pag.value(6).toStdString();
 }
