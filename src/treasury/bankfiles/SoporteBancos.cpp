@@ -18,6 +18,7 @@
 #include "clsConexion.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -624,6 +625,22 @@ const std::vector<ComprobantePagado> &Corrida::Comprobantes(const Recordset &lin
     static const std::vector<ComprobantePagado> ninguno;
     if (!m_comprobantes) {
         clsConexion &cn = *ConexionGestion;
+        // The payments of the lines, whose rows alone are kept of the accounts walked: the
+        // accounts hold every payment the suppliers were ever made.
+        QSet<QString> pagos;
+        {
+            Recordset lineas;
+            RutinasBaseDatos::AbroRecordset(
+                lineas,
+                QStringLiteral("SELECT CTAASOC,CODIGO,CASA,NUMERO FROM MOVFDOSI WHERE CUENTA = ? "
+                               "AND FECHA BETWEEN ? AND ?"),
+                {m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta}, cn.TipoDeCursor,
+                cn.UbicacionCursor, cn);
+            for (; !lineas.Eof(); lineas.MoveNext())
+                pagos.insert(claveComprobantes(
+                    lineas.Texto(QStringLiteral("CTAASOC")), lineas.Texto(QStringLiteral("CODIGO")),
+                    lineas.Texto(QStringLiteral("CASA")) + lineas.Texto(QStringLiteral("NUMERO"))));
+        }
         Recordset rst;
         rst.UnSoloRecorrido();
         // Each supplier's account joined once under each code his lines have: two lists of
@@ -647,10 +664,14 @@ const std::vector<ComprobantePagado> &Corrida::Comprobantes(const Recordset &lin
                 claveComprobantes(proveedor, codigo, rst.Texto(QStringLiteral("CABEZA")));
             const QString aplicado =
                 claveComprobantes(proveedor, codigo, rst.Texto(QStringLiteral("APLICADO")));
+            const bool deCabeza = pagos.contains(cabeza);
+            const bool deAplicado = aplicado != cabeza && pagos.contains(aplicado);
+            if (!deCabeza && !deAplicado)
+                continue;
             ComprobantePagado c = comprobante(rst);
-            if (aplicado != cabeza)
-                (*m_comprobantes)[aplicado].push_back(c);
-            (*m_comprobantes)[cabeza].push_back(std::move(c));
+            if (deCabeza && deAplicado)
+                (*m_comprobantes)[cabeza].push_back(c);
+            (*m_comprobantes)[deAplicado ? aplicado : cabeza].push_back(std::move(c));
         }
     }
     const auto f = m_comprobantes->constFind(claveComprobantes(
