@@ -21,18 +21,18 @@
 // PostgreSQL). Two runs stay above their floors (interleaved medians on a loaded machine), each
 // reading the vouchers its orders settle once a run with their head rows, through the recordset,
 // and keeping them by payment, where the floor only counts the rows it finds for each: Sistema
-// Siete, whose vouchers are a payment's rows by number whatever their date, reads its suppliers'
-// payment rows under their lines' codes, and its orders' income-tax withholdings, which the
+// Siete, whose vouchers are a payment's rows by number whatever their date, walks its suppliers'
+// accounts under their lines' codes, and reads its orders' income-tax withholdings, which the
 // floor does not read. Of its run (perf, SQLite, the run's own samples) the vouchers take 36 %
-// (the statement 38 % of that, its values made the recordset's fields 34 %, each voucher built
-// and kept under both numbers a payment finds it by the rest), the marks through the connection
-// layer 10 %, freeing the vouchers kept 7 %, the selection 7 %, the payment's and vouchers'
-// records, which the floor neither formats nor writes, 7 %, besides the batches sorted and the
-// listing: 3.0 x on SQLite, 1.4 x on PostgreSQL, where both sides wait on a round trip for each
-// line's mark. Patagonia's vouchers take 38 % of its run (the statement 37 % of that, the values
-// 31 %, keeping them by payment the rest), the marks 16 %, the selection 14 %, with each order's
-// withholdings counted for its attached certificates, a count the floor does not make, and its
-// two files 8 %: 2.1 to 2.4 x on SQLite, 1.7 x on PostgreSQL.
+// (the statement 38 % of that, its values made the recordset's fields 35 %, each voucher built
+// and kept the rest), the marks through the connection layer 12 %, the selection 9 %, the
+// payment's and vouchers' records, which the floor neither formats nor writes, 7 %, freeing what
+// the run kept 4 %, besides the batches sorted and the listing: 3.0 to 3.6 x on SQLite, 1.4 x on
+// PostgreSQL, where both sides wait on a round trip for each line's mark. Patagonia's vouchers
+// take 38 % of its run (the statement 37 % of that, the values 31 %, keeping them by payment the
+// rest), the marks 16 %, the selection 14 %, with each order's withholdings counted for its
+// attached certificates, a count the floor does not make, and its two files 8 %: 2.1 to 2.4 x on
+// SQLite, 1.7 x on PostgreSQL.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
