@@ -394,9 +394,10 @@ private:
                                  QString::number(fecha.toJulianDay()) + QChar(0x1f) + orden);
     }
 
-    // The withholding of the supplier's order of that day. Those of the request's period of the
-    // suppliers the bank account paid are read once, on the first line: a statement per line cost
-    // the run more than the line's records.
+    // The withholding of the supplier's order of that day. Those of the request's period are
+    // read once, on the first line: a statement per line cost the run more than the line's
+    // records. Read by their key alone: limited to the lines' suppliers by a list of them, the
+    // statement took most of the run on PostgreSQL.
     const Ganancia *ganancia(const QString &proveedor, const QDate &fecha, const QString &orden)
     {
         if (!m_ganancias) {
@@ -406,13 +407,9 @@ private:
             RutinasBaseDatos::AbroRecordset(
                 ret,
                 QStringLiteral("SELECT PROVEEDOR,FECRETEN,NROOP,CARTA,CONCEPTO,IMPRETEN FROM "
-                               "RETENCIO WHERE TIPO = 'G' AND FECRETEN BETWEEN ? AND ? AND "
-                               "PROVEEDOR IN (SELECT DISTINCT CTAASOC FROM MOVFDOSI WHERE CUENTA "
-                               "= ? AND FECHA BETWEEN ? AND ?) ORDER BY TIPO,PROVEEDOR,FECRETEN,"
-                               "NRORETEN"),
-                {m_c.pedido().desde, m_c.pedido().hasta, m_c.pedido().cuenta.trimmed(),
-                 m_c.pedido().desde, m_c.pedido().hasta},
-                0, cn.UbicacionCursor, cn);
+                               "RETENCIO WHERE TIPO = 'G' AND FECRETEN BETWEEN ? AND ? ORDER BY "
+                               "TIPO,PROVEEDOR,FECRETEN,NRORETEN"),
+                {m_c.pedido().desde, m_c.pedido().hasta}, 0, cn.UbicacionCursor, cn);
             m_ganancias.emplace();
             for (; !ret.Eof(); ret.MoveNext()) {
                 const QString clave = claveGanancia(ret.Texto(QStringLiteral("PROVEEDOR")),
