@@ -29,8 +29,8 @@
 // recordset's fields 35 %, each voucher built and kept the rest), the marks through the
 // connection layer 12 %, the selection 9 %, the payment's and vouchers' records, which the floor
 // neither formats nor writes, 7 %, freeing what the run kept 4 %, besides the batches sorted and
-// the listing: 3.0 to 3.6 x on SQLite, 1.4 x on PostgreSQL, where both sides wait on a round
-// trip for each line's mark. Patagonia's vouchers take 38 % of its run (the statement 37 % of
+// the listing: 3.0 to 3.6 x on SQLite, 1.0 to 1.4 x on PostgreSQL, where both sides wait on a
+// round trip for each line's mark. Patagonia's vouchers take 38 % of its run (the statement 37 % of
 // that, the values 31 %, keeping them by payment the rest), the marks 16 %, the selection 14 %,
 // with each order's withholdings counted for its attached certificates, a count the floor does
 // not make, and its two files 8 %: 2.1 to 2.4 x on SQLite, 1.7 x on PostgreSQL.
