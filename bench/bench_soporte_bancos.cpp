@@ -11,17 +11,30 @@
 //
 // The floor reads the vouchers of the month's orders in one statement, as the program does: no
 // index of the supplier account begins with the order, so a read per line walks the supplier's
-// whole account. Galicia's run, which reads nothing but its lines, stays about 2 x its floor for
-// what the floor leaves out: per line (callgrind, SQLite, 20 000 lines) the run spends 160 k
-// instructions, 40 k of them on the line's record and its line of the control listing, which
-// the floor neither formats nor writes, besides 54 k selecting and reading the line and 51 k
-// marking it through the connection layer.
-// Two runs stay above their floors (interleaved medians on a loaded machine): Sistema Siete
-// reads each order's vouchers by a statement whose "CABEZA = ? OR APLICADO = ?" walks the
-// supplier's whole account, as no index begins with the applied voucher (7 to 25 x on SQLite,
-// 18 x on PostgreSQL: a read the floor no longer makes); Patagonia counts each order's
-// withholdings for its attached certificates and writes two files and the control listing,
-// none of which the floor does (2.8 x on SQLite, 1.8 x on PostgreSQL).
+// whole account. Galicia's run, which reads nothing but its lines, stays about 2 x its floor on
+// SQLite (1.1 to 2 x on PostgreSQL) for what the floor leaves out: per line (callgrind, SQLite,
+// 20 000 lines) the run spends 160 k instructions, 40 k of them on the line's record and its
+// line of the control listing, which the floor neither formats nor writes, besides 54 k
+// selecting and reading the line and 51 k marking it through the connection layer.
+// HSBC's run reads each order's withholdings in one statement and the month's income tax
+// withheld up to the order in another, as the floor does, and stays near it: that sum, which
+// walks the supplier's month, is 74 % of the run's samples on SQLite (perf) and most of the
+// floor's (1.05 to 1.5 x on SQLite, 1.1 to 1.3 x on PostgreSQL). Two runs stay above their
+// floors (interleaved medians on a loaded machine), each reading the vouchers its orders settle
+// once a run with their head rows, through the recordset, and keeping them by payment, where the
+// floor only counts the rows it finds for each: Sistema Siete, whose vouchers are a payment's
+// rows by number whatever their date, walks its suppliers' accounts under their lines' codes,
+// and reads its orders' income-tax withholdings, which the floor does not read. Of its run
+// (perf, SQLite, the run's own samples) the vouchers take 36 % (the statement 38 % of that, its
+// values made the recordset's fields 35 %, each voucher built and kept the rest), the marks
+// through the connection layer 12 %, the selection 9 %, the payment's and vouchers' records,
+// which the floor neither formats nor writes, 7 %, freeing what the run kept 4 %, besides the
+// batches sorted and the listing: 3.0 to 3.6 x on SQLite, 1.0 to 1.4 x on PostgreSQL, where both
+// sides wait on a round trip for each line's mark. Patagonia's vouchers take 38 % of its run
+// (the statement 37 % of that, the values 31 %, keeping them by payment the rest), the marks
+// 16 %, the selection 14 %, with each order's withholdings counted for its attached
+// certificates, a count the floor does not make, and its two files 8 %: 2.1 to 2.4 x on SQLite,
+// 1.7 to 1.8 x on PostgreSQL.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"

@@ -18,6 +18,7 @@
 #include "clsConexion.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -543,11 +544,14 @@ namespace {
 // The head row of the voucher each row of the supplier's account belongs to, joined to the rows
 // themselves: one statement for a payment's rows in place of a read per row. A row that is its
 // voucher's own head row finds itself, which its readers ignore.
-const QString kConCabeza = QStringLiteral(
+const QString kColumnasCabeza = QStringLiteral(
     ",C.CABEZA AS CCABEZA,C.NROREAL AS CNROREAL,C.LETRA AS CLETRA,C.CODAPLICAD AS CCODAPLICAD,"
-    "C.FECEMISION AS CFECEMISION,C.FECVENC AS CFECVENC FROM CTAPRO A LEFT JOIN CTAPRO C ON "
-    "C.PROVEEDOR = A.PROVEEDOR AND C.CABEZA = A.CABEZA AND C.CODCABEZA = A.CODCABEZA AND "
-    "C.APLICADO = ? AND C.CODAPLICAD = A.CODCABEZA WHERE ");
+    "C.FECEMISION AS CFECEMISION,C.FECVENC AS CFECVENC FROM ");
+const QString kJuntoCabeza = QStringLiteral(
+    " LEFT JOIN CTAPRO C ON C.PROVEEDOR = A.PROVEEDOR AND C.CABEZA = A.CABEZA AND C.CODCABEZA = "
+    "A.CODCABEZA AND C.APLICADO = ? AND C.CODAPLICAD = A.CODCABEZA");
+const QString kConCabeza =
+    kColumnasCabeza + QStringLiteral("CTAPRO A") + kJuntoCabeza + QStringLiteral(" WHERE ");
 const QString kOrdenCuenta =
     QStringLiteral(" ORDER BY A.PROVEEDOR,A.CABEZA,A.CODCABEZA,A.APLICADO,A.CODAPLICAD");
 
@@ -557,50 +561,123 @@ bool conCabeza(const Recordset &rst)
     return !rst.Fields(QStringLiteral("CCABEZA")).isNull();
 }
 
+const QString kSinAplicar(12, QLatin1Char('0'));
+
+const QString kColumnasComprobante =
+    QStringLiteral("A.APLICADO,A.NROREAL,A.LETRA,A.CODAPLICAD,A.FECEMISION,A.FECVENC,A.TOTALML");
+
+// The current row of a read of kColumnasComprobante with its head row, as the payment sends it.
+ComprobantePagado comprobante(const Recordset &rst)
+{
+    ComprobantePagado c;
+    c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar;
+    const bool cabeza = c.deOtro && conCabeza(rst);
+    const auto campo = [&rst, cabeza](const QString &nombre) {
+        return rst.Fields(cabeza ? QLatin1Char('C') + nombre : nombre);
+    };
+    c.emision = campo(QStringLiteral("FECEMISION")).toDate();
+    c.vence = campo(QStringLiteral("FECVENC")).toDate();
+    c.letra = campo(QStringLiteral("LETRA")).toString();
+    c.numero = campo(QStringLiteral("NROREAL")).toString();
+    if (!c.deOtro || cabeza)
+        c.tipo = campo(QStringLiteral("CODAPLICAD")).toString().trimmed();
+    c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+    const QString fila = c.tipo.isEmpty()
+                             ? QString()
+                             : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
+    c.conTipo = !fila.isEmpty();
+    c.descripcion = fila.left(15).trimmed();
+    c.clase = fila.mid(15, 2).trimmed();
+    c.signo = fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
+    return c;
+}
+
+// A payment's rows by supplier, voucher code and the payment's branch and number, as the engines
+// compare texts.
+QString claveComprobantes(const QString &proveedor, const QString &codigo, const QString &voucher)
+{
+    return Dialecto::SinCaso(proveedor.trimmed() + QChar(0x1f) + codigo + QChar(0x1f) + voucher);
+}
+
 } // namespace
 
 std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
                                                    const QString &voucher)
 {
-    static const QString sinAplicar(12, QLatin1Char('0'));
     clsConexion &cn = *ConexionGestion;
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT A.APLICADO,A.NROREAL,A.LETRA,A.CODAPLICAD,A.FECEMISION,A.FECVENC,"
-                       "A.TOTALML") +
-            kConCabeza +
+        QStringLiteral("SELECT ") + kColumnasComprobante + kConCabeza +
             QStringLiteral("A.PROVEEDOR = ? AND A.CODAPLICAD = ? AND (A.CABEZA = ? OR "
                            "A.APLICADO = ?)") +
             kOrdenCuenta,
-        {sinAplicar, proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor,
+        {kSinAplicar, proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor,
         cn.UbicacionCursor, cn);
     std::vector<ComprobantePagado> comprobantes;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        ComprobantePagado c;
-        c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != sinAplicar;
-        const bool cabeza = c.deOtro && conCabeza(rst);
-        const auto campo = [&rst, cabeza](const QString &nombre) {
-            return rst.Fields(cabeza ? QLatin1Char('C') + nombre : nombre);
-        };
-        c.emision = campo(QStringLiteral("FECEMISION")).toDate();
-        c.vence = campo(QStringLiteral("FECVENC")).toDate();
-        c.letra = campo(QStringLiteral("LETRA")).toString();
-        c.numero = campo(QStringLiteral("NROREAL")).toString();
-        if (!c.deOtro || cabeza)
-            c.tipo = campo(QStringLiteral("CODAPLICAD")).toString().trimmed();
-        c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
-        const QString fila =
-            c.tipo.isEmpty() ? QString()
-                             : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
-        c.conTipo = !fila.isEmpty();
-        c.descripcion = fila.left(15).trimmed();
-        c.clase = fila.mid(15, 2).trimmed();
-        c.signo =
-            fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
-        comprobantes.push_back(std::move(c));
-    }
+    for (; !rst.Eof(); rst.MoveNext())
+        comprobantes.push_back(comprobante(rst));
     return comprobantes;
+}
+
+const std::vector<ComprobantePagado> &Corrida::Comprobantes(const Recordset &linea)
+{
+    static const std::vector<ComprobantePagado> ninguno;
+    if (!m_comprobantes) {
+        clsConexion &cn = *ConexionGestion;
+        // The payments of the lines, whose rows alone are kept of the accounts walked: the
+        // accounts hold every payment the suppliers were ever made.
+        QSet<QString> pagos;
+        {
+            Recordset lineas;
+            RutinasBaseDatos::AbroRecordset(
+                lineas,
+                QStringLiteral("SELECT CTAASOC,CODIGO,CASA,NUMERO FROM MOVFDOSI WHERE CUENTA = ? "
+                               "AND FECHA BETWEEN ? AND ?"),
+                {m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta}, cn.TipoDeCursor,
+                cn.UbicacionCursor, cn);
+            for (; !lineas.Eof(); lineas.MoveNext())
+                pagos.insert(claveComprobantes(
+                    lineas.Texto(QStringLiteral("CTAASOC")), lineas.Texto(QStringLiteral("CODIGO")),
+                    lineas.Texto(QStringLiteral("CASA")) + lineas.Texto(QStringLiteral("NUMERO"))));
+        }
+        Recordset rst;
+        rst.UnSoloRecorrido();
+        // Each supplier's account joined once under each code his lines have: two lists of
+        // the lines' suppliers and codes had PostgreSQL, unsure of their sizes, read the lines
+        // again for every supplier.
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT A.PROVEEDOR,A.CABEZA,") + kColumnasComprobante +
+                kColumnasCabeza +
+                QStringLiteral("(SELECT DISTINCT CTAASOC,CODIGO FROM MOVFDOSI WHERE CUENTA = ? "
+                               "AND FECHA BETWEEN ? AND ?) P INNER JOIN CTAPRO A ON A.PROVEEDOR "
+                               "= P.CTAASOC AND A.CODAPLICAD = P.CODIGO") +
+                kJuntoCabeza + kOrdenCuenta,
+            {m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta, kSinAplicar}, 0,
+            cn.UbicacionCursor, cn);
+        m_comprobantes.emplace();
+        for (; !rst.Eof(); rst.MoveNext()) {
+            const QString proveedor = rst.Texto(QStringLiteral("PROVEEDOR"));
+            const QString codigo = rst.Texto(QStringLiteral("CODAPLICAD"));
+            const QString cabeza =
+                claveComprobantes(proveedor, codigo, rst.Texto(QStringLiteral("CABEZA")));
+            const QString aplicado =
+                claveComprobantes(proveedor, codigo, rst.Texto(QStringLiteral("APLICADO")));
+            const bool deCabeza = pagos.contains(cabeza);
+            const bool deAplicado = aplicado != cabeza && pagos.contains(aplicado);
+            if (!deCabeza && !deAplicado)
+                continue;
+            ComprobantePagado c = comprobante(rst);
+            if (deCabeza && deAplicado)
+                (*m_comprobantes)[cabeza].push_back(c);
+            (*m_comprobantes)[deAplicado ? aplicado : cabeza].push_back(std::move(c));
+        }
+    }
+    const auto f = m_comprobantes->constFind(claveComprobantes(
+        linea.Texto(QStringLiteral("CTAASOC")), linea.Texto(QStringLiteral("CODIGO")),
+        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))));
+    return f == m_comprobantes->cend() ? ninguno : f.value();
 }
 
 namespace {
@@ -611,18 +688,20 @@ QString clavePago(const QString &proveedor, const QString &numero, const QString
                   const QDate &fecha)
 {
     return Dialecto::SinCaso(proveedor + QChar(0x1f) + numero + QChar(0x1f) + codigo + QChar(0x1f) +
-                             fecha.toString(Qt::ISODate));
+                             QString::number(fecha.toJulianDay()));
 }
 
 } // namespace
 
 const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
 {
-    static const QString sinAplicar(12, QLatin1Char('0'));
     static const std::vector<Aplicacion> ninguna;
     if (!m_aplicaciones) {
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
+        // Walked once, each row let go once it is kept: a month's payments settle many rows, and
+        // held whole, every field of them, they cost the run more than reading them.
+        rst.UnSoloRecorrido();
         RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT A.PROVEEDOR,A.CODCABEZA,A.APLICADO,A.CODAPLICAD,A.NROREAL,"
@@ -632,28 +711,37 @@ const std::vector<Aplicacion> &Corrida::Aplicaciones(const Recordset &linea)
                                "DISTINCT CODIGO FROM MOVFDOSI WHERE CUENTA = ? AND FECHA "
                                "BETWEEN ? AND ?)") +
                 kOrdenCuenta,
-            {sinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
+            {kSinAplicar, m_pedido.desde, m_pedido.hasta, m_pedido.cuenta.trimmed(), m_pedido.desde,
              m_pedido.hasta},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            0, cn.UbicacionCursor, cn);
         m_aplicaciones.emplace();
+        // The same fields of every row, found by name once.
+        const auto campo = [&rst](const char *nombre) { return rst.Indice(QLatin1String(nombre)); };
+        const int proveedor = campo("PROVEEDOR"), codCabeza = campo("CODCABEZA"),
+                  aplicado = campo("APLICADO"), codAplicado = campo("CODAPLICAD"),
+                  nroReal = campo("NROREAL"), total = campo("TOTALML"),
+                  emision = campo("FECEMISION"), vence = campo("FECVENC"),
+                  contable = campo("FECCONTAB"), cabeza = campo("CCABEZA"),
+                  nroCabeza = campo("CNROREAL"), tipoCabeza = campo("CCODAPLICAD"),
+                  emisionCabeza = campo("CFECEMISION"), venceCabeza = campo("CFECVENC");
         for (; !rst.Eof(); rst.MoveNext()) {
-            Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
-                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                         rst.Fields(QStringLiteral("TOTALML")).toDouble(),
-                         rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                         rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                         rst.Fields(QStringLiteral("FECVENC")).toDate(),
-                         rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
-            const QString clave = clavePago(rst.Texto(QStringLiteral("PROVEEDOR")),
-                                            rst.Texto(QStringLiteral("NROREAL")),
-                                            rst.Texto(QStringLiteral("CODAPLICAD")),
-                                            rst.Fields(QStringLiteral("FECCONTAB")).toDate());
-            if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
-                if (conCabeza(rst)) {
-                    a.nroReal = rst.Texto(QStringLiteral("CNROREAL")).trimmed();
-                    a.tipo = rst.Texto(QStringLiteral("CCODAPLICAD")).trimmed();
-                    a.emision = rst.Fields(QStringLiteral("CFECEMISION")).toDate();
-                    a.vence = rst.Fields(QStringLiteral("CFECVENC")).toDate();
+            const QString numero = rst.Fields(nroReal).toString();
+            const QString codigo = rst.Fields(codAplicado).toString();
+            Aplicacion a{numero.trimmed(),
+                         codigo.trimmed(),
+                         rst.Fields(total).toDouble(),
+                         rst.Fields(emision).toDate(),
+                         codigo.trimmed(),
+                         rst.Fields(vence).toDate(),
+                         rst.Fields(codCabeza).toString().trimmed()};
+            const QString clave = clavePago(rst.Fields(proveedor).toString(), numero, codigo,
+                                            rst.Fields(contable).toDate());
+            if (rst.Fields(aplicado).toString() != kSinAplicar) {
+                if (!rst.Fields(cabeza).isNull()) {
+                    a.nroReal = rst.Fields(nroCabeza).toString().trimmed();
+                    a.tipo = rst.Fields(tipoCabeza).toString().trimmed();
+                    a.emision = rst.Fields(emisionCabeza).toDate();
+                    a.vence = rst.Fields(venceCabeza).toDate();
                 } else {
                     a.tipo.clear();
                 }

@@ -92,6 +92,22 @@ struct Aplicacion
     QString codCabeza; // the code of the voucher the row belongs to (CODCABEZA)
 };
 
+// A row of the supplier's account that belongs to a payment, by its document: the head row of the
+// voucher the row settles, or the row itself for the payment's own head row and when that head
+// row is gone (then without a type).
+struct ComprobantePagado
+{
+    QDate emision, vence;
+    QString tipo;        // the document's voucher type; empty when its head row is gone
+    QString descripcion; // the first 15 characters of the type's name; blank without them
+    QString signo;       // "DB" for a type that subtracts, else "CR"
+    QString clase;       // the type's kind (positions 16-17 of its row)
+    QString letra, numero;
+    double total = 0;     // the row's amount, signed
+    bool deOtro = false;  // it settles another voucher, not the payment's own head row
+    bool conTipo = false; // the type has its row in the coded table
+};
+
 class Corrida final
 {
 public:
@@ -152,6 +168,12 @@ public:
     // a payment's rows are found by its number, which no index of the account holds, so a
     // statement per line would walk the supplier's whole account each time.
     const std::vector<Aplicacion> &Aplicaciones(const Recordset &linea);
+    // The payment's own head row and the rows it settles, as ComprobantesDelPago gives them, of
+    // the payment of the current line. The accounts of the suppliers the bank account paid in
+    // the request's period are read once, under their payments' codes, on the first line that
+    // asks: no index of the account begins with the voucher a row settles, so a statement per
+    // line walked the supplier's whole account each time.
+    const std::vector<ComprobantePagado> &Comprobantes(const Recordset &linea);
 
 private:
     bool marco(clsConexion &cn, const Contador &contador);
@@ -162,7 +184,8 @@ private:
     std::vector<ClaveLinea> m_lineas;
     std::vector<std::pair<QString, QDate>> m_proveedores;
     std::vector<std::pair<QString, QVariant>> m_informados; // supplier, FECINFBCO before
-    std::optional<QHash<QString, std::vector<Aplicacion>>> m_aplicaciones; // by payment
+    std::optional<QHash<QString, std::vector<Aplicacion>>> m_aplicaciones;        // by payment
+    std::optional<QHash<QString, std::vector<ComprobantePagado>>> m_comprobantes; // by payment
 };
 
 // A bank's run begun from the window's request: the request given the payment forms the bank
@@ -300,22 +323,6 @@ Novedad AccionBeneficiario(const Recordset &linea, const Pedido &pedido);
 // The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,
 // CODAPLICAD, FECEMISION and FECVENC); false when it is gone.
 bool LeoCabeza(const Recordset &fila, Recordset &cabeza);
-
-// A row of the supplier's account that belongs to a payment, by its document: the head row of the
-// voucher the row settles, or the row itself for the payment's own head row and when that head
-// row is gone (then without a type).
-struct ComprobantePagado
-{
-    QDate emision, vence;
-    QString tipo;        // the document's voucher type; empty when its head row is gone
-    QString descripcion; // the first 15 characters of the type's name; blank without them
-    QString signo;       // "DB" for a type that subtracts, else "CR"
-    QString clase;       // the type's kind (positions 16-17 of its row)
-    QString letra, numero;
-    double total = 0;     // the row's amount, signed
-    bool deOtro = false;  // it settles another voucher, not the payment's own head row
-    bool conTipo = false; // the type has its row in the coded table
-};
 
 // The payment voucher's own head row and one row per voucher it settles (supplier, the payment's
 // voucher code, and its branch and number as head or as applied), in the account's key order.

@@ -4,6 +4,7 @@
 #include "ClsEmailsprov.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "ParametrosBancos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -124,14 +125,6 @@ qint64 numeroDe(const QString &funcion)
     return funcion.mid(60, 8).trimmed().toLongLong();
 }
 
-// The vouchers of the payment of the line.
-std::vector<SoporteBancos::ComprobantePagado> documentosDelPago(const Recordset &linea)
-{
-    return SoporteBancos::ComprobantesDelPago(
-        linea.Texto(QStringLiteral("CTAASOC")), linea.Texto(QStringLiteral("CODIGO")),
-        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO")));
-}
-
 // A record of the payment file with the key it is sorted by.
 struct Registro
 {
@@ -198,20 +191,12 @@ public:
         const QString voucher = texto("CASA") + texto("NUMERO");
 
         // The payment's income-tax withholding.
-        clsConexion &cn = *ConexionGestion;
-        Recordset ret;
         QString certificado, concepto;
         double retenido = 0;
-        if (RutinasBaseDatos::AbroRecordset(
-                ret,
-                QStringLiteral("SELECT CARTA,CONCEPTO,IMPRETEN FROM RETENCIO WHERE TIPO = 'G' AND "
-                               "PROVEEDOR = ? AND FECRETEN = ? AND NROOP = ? ORDER BY TIPO,"
-                               "PROVEEDOR,FECRETEN,NRORETEN"),
-                {proveedor, fecha, voucher}, cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
-            const QString carta = ret.Texto(QStringLiteral("CARTA")).trimmed();
-            certificado = carta.left(4) + QString::number(fecha.year()) + carta.right(6);
-            concepto = ret.Texto(QStringLiteral("CONCEPTO")).trimmed();
-            retenido = ret.Fields(QStringLiteral("IMPRETEN")).toDouble();
+        if (const Ganancia *g = ganancia(proveedor, fecha, voucher)) {
+            certificado = g->carta.left(4) + QString::number(fecha.year()) + g->carta.right(6);
+            concepto = g->concepto;
+            retenido = g->retenido;
         }
         const QString beneficiario =
             texto("ORDENCHEQF").trimmed().isEmpty() ? texto("RAZONSOC") : texto("ORDENCHEQF");
@@ -369,7 +354,7 @@ private:
     // The payment's own voucher and each one it settles.
     bool documentos(const Recordset &linea, const QString &clave, bool retencion)
     {
-        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(linea)) {
+        for (const SoporteBancos::ComprobantePagado &d : m_c.Comprobantes(linea)) {
             const std::optional<QByteArray> md =
                 m_c.Registro(Documento(),
                              {{},
@@ -396,6 +381,51 @@ private:
         return true;
     }
 
+    // An order's first income-tax withholding by its number, as its record sends it.
+    struct Ganancia
+    {
+        QString carta, concepto;
+        double retenido = 0;
+    };
+
+    static QString claveGanancia(const QString &proveedor, const QDate &fecha, const QString &orden)
+    {
+        return Dialecto::SinCaso(proveedor.trimmed() + QChar(0x1f) +
+                                 QString::number(fecha.toJulianDay()) + QChar(0x1f) + orden);
+    }
+
+    // The withholding of the supplier's order of that day. Those of the request's period are
+    // read once, on the first line: a statement per line cost the run more than the line's
+    // records. Read by their key alone: limited to the lines' suppliers by a list of them, the
+    // statement took most of the run on PostgreSQL.
+    const Ganancia *ganancia(const QString &proveedor, const QDate &fecha, const QString &orden)
+    {
+        if (!m_ganancias) {
+            clsConexion &cn = *ConexionGestion;
+            Recordset ret;
+            ret.UnSoloRecorrido();
+            RutinasBaseDatos::AbroRecordset(
+                ret,
+                QStringLiteral("SELECT PROVEEDOR,FECRETEN,NROOP,CARTA,CONCEPTO,IMPRETEN FROM "
+                               "RETENCIO WHERE TIPO = 'G' AND FECRETEN BETWEEN ? AND ? ORDER BY "
+                               "TIPO,PROVEEDOR,FECRETEN,NRORETEN"),
+                {m_c.pedido().desde, m_c.pedido().hasta}, 0, cn.UbicacionCursor, cn);
+            m_ganancias.emplace();
+            for (; !ret.Eof(); ret.MoveNext()) {
+                const QString clave = claveGanancia(ret.Texto(QStringLiteral("PROVEEDOR")),
+                                                    ret.Fields(QStringLiteral("FECRETEN")).toDate(),
+                                                    ret.Texto(QStringLiteral("NROOP")));
+                // The first of an order's, in the key's order, is the one it sends.
+                if (!m_ganancias->contains(clave))
+                    m_ganancias->insert(clave, {ret.Texto(QStringLiteral("CARTA")).trimmed(),
+                                                ret.Texto(QStringLiteral("CONCEPTO")).trimmed(),
+                                                ret.Fields(QStringLiteral("IMPRETEN")).toDouble()});
+            }
+        }
+        const auto g = m_ganancias->constFind(claveGanancia(proveedor, fecha, orden));
+        return g == m_ganancias->cend() ? nullptr : &g.value();
+    }
+
     SoporteBancos::Corrida &m_c;
     const Parametros &m_p;
     SoporteBancos::ListadoSoporte &m_listado;
@@ -404,6 +434,7 @@ private:
     qint64 m_cuit = 0;
     QString m_sucursal, m_tipo, m_cuenta, m_moneda;
     QString m_proveedor;
+    std::optional<QHash<QString, Ganancia>> m_ganancias; // by supplier, date and order
     std::vector<Registro> m_registros;
     QByteArray m_beneficiarios;
     qint64 m_centavos = 0;
@@ -736,7 +767,7 @@ public:
               texto("CODPOSTAL").trimmed(), email}}};
         // What the vouchers leave of the payment goes as its withholdings.
         double resto = importe;
-        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(rst)) {
+        for (const SoporteBancos::ComprobantePagado &d : m_c.Comprobantes(rst)) {
             resto = RutinasGenerales::RedondeoImportes(d.signo == QLatin1String("DB")
                                                            ? resto + std::abs(d.total)
                                                            : resto - std::abs(d.total));
@@ -1018,7 +1049,7 @@ public:
               cheque ? ParametrosBancos::Ceros(cuenta.right(4), 4) : QStringLiteral("8569")}}};
         // The vouchers, and any difference from the payment as its withholdings.
         double suma = 0;
-        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(rst)) {
+        for (const SoporteBancos::ComprobantePagado &d : m_c.Comprobantes(rst)) {
             suma = RutinasGenerales::RedondeoImportes(d.signo == QLatin1String("DB")
                                                           ? suma - std::abs(d.total)
                                                           : suma + std::abs(d.total));

@@ -377,9 +377,9 @@ private:
         bool conComprobante = false;                  // its voucher found
     };
 
-    // The order's withholdings of the kinds, in the order given: read once for the line, each
-    // kind's rows then taken from them.
-    std::vector<Fila> leo(const Recordset &rst, const QString &tipos, const QString &orden) const
+    // The order's withholdings, by kind and number, the provincial ones by jurisdiction and
+    // code first: read once for the line, each kind's rows then taken from them.
+    std::vector<Fila> leo(const Recordset &rst) const
     {
         clsConexion &cn = *ConexionGestion;
         Recordset filas;
@@ -393,8 +393,10 @@ private:
                 "CTAPROCOMP.PROVEEDOR = RETENCIO.PROVEEDOR AND CTAPROCOMP.NROINTERNO = "
                 "RETENCIO.CABEZA AND CTAPROCOMP.CODIGO = RETENCIO.CODCABEZA WHERE "
                 "RETENCIO.PROVEEDOR = ? AND RETENCIO.FECRETEN = ? AND RETENCIO.NROOP = ? AND "
-                "RETENCIO.FECANULACION IS NULL AND RETENCIO.TIPO IN (") +
-                tipos + QStringLiteral(") ORDER BY ") + orden,
+                "RETENCIO.FECANULACION IS NULL AND RETENCIO.TIPO IN ('I','G','S','D','N','L','T',"
+                "'B') ORDER BY RETENCIO.TIPO,CASE WHEN RETENCIO.TIPO = 'B' THEN "
+                "RETENCIO.JURISDICCION END,CASE WHEN RETENCIO.TIPO = 'B' THEN RETENCIO.CODRET END,"
+                "RETENCIO.NRORETEN"),
             {rst.Texto(QStringLiteral("CTAASOC")).trimmed(),
              rst.Fields(QStringLiteral("FECHA")).toDate(),
              QString(rst.Texto(QStringLiteral("CASA")) + rst.Texto(QStringLiteral("NUMERO")))},
@@ -459,8 +461,7 @@ private:
     bool retenciones(const Recordset &rst)
     {
         const QDate dia = rst.Fields(QStringLiteral("FECHA")).toDate();
-        const std::vector<Fila> filas = leo(rst, QStringLiteral("'I','G','S','D','N','L','T'"),
-                                            QStringLiteral("RETENCIO.TIPO,RETENCIO.NRORETEN"));
+        const std::vector<Fila> filas = leo(rst);
         {
             Suma s;
             for (const Fila *f : deTipo(filas, "I", true, false))
@@ -542,15 +543,14 @@ private:
                                  {{17, s.retenido}, {19, s.comprobantes.join(QLatin1Char('/'))}}}))
                 return false;
         }
-        const std::vector<Fila> provincias =
-            leo(rst, QStringLiteral("'B'"),
-                QStringLiteral("RETENCIO.JURISDICCION,RETENCIO.CODRET,RETENCIO.NRORETEN"));
+        const std::vector<const Fila *> provincias = deTipo(filas, "B", false, false);
         return provinciales(rst, provincias, true) && provinciales(rst, provincias, false);
     }
 
     // Provincial withholdings summed per jurisdiction and code, each group with its own rate:
     // those made on a voucher found, or those made on none.
-    bool provinciales(const Recordset &rst, const std::vector<Fila> &filas, bool conComprobante)
+    bool provinciales(const Recordset &rst, const std::vector<const Fila *> &filas,
+                      bool conComprobante)
     {
         Suma s;
         QString grupo;
@@ -571,7 +571,8 @@ private:
                                    tramo(fila, 46, 3), QStringLiteral("Comp.Ret. IIBB"), s.base,
                                    s.retenido, std::move(otros)});
         };
-        for (const Fila &f : filas) {
+        for (const Fila *fila : filas) {
+            const Fila &f = *fila;
             if (conComprobante ? !f.conComprobante : !f.sinCabeza)
                 continue;
             const QString clave = f.jurisdiccion.trimmed() + f.codigo.trimmed();

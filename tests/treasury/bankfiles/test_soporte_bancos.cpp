@@ -1730,6 +1730,43 @@ TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
     EXPECT_EQ(lineas(QStringLiteral(".PAG")).value(1).mid(41, 8), QStringLiteral("00000046"));
 }
 
+// A payment's vouchers are its rows in the supplier's account under its code, whatever their
+// date, its own head row among them in the account's order; not another supplier's rows nor
+// another code's of the same number. Its income-tax withholding is the order's first of its day.
+TEST_P(SoporteFrancesPrueba, LosComprobantesYLaRetencionDelPago)
+{
+    for (const auto &[numero, fecha] : {std::pair{"000000000002", QDate(2026, 3, 2)},
+                                        std::pair{"000000000001", QDate(2026, 3, 3)}})
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                               "CARTA,CONCEPTO,IMPRETEN) VALUES ('G','0000001',?,?,"
+                               "'000100000010','0001000999','Otra',99)"),
+                {fecha, QLatin1String(numero)});
+    ctapro("0000001", "000000000095", "FP", "000100000010", "OP", "000100000010",
+           QDate(2026, 4, 10), 10);
+    ctapro("0000001", "000100000010", "OP", "000000000000", "OP", "000100000010",
+           QDate(2026, 2, 20), 5);
+    ctapro("0000002", "000000000099", "FP", "000100000010", "OP", "000100000010", QDate(2026, 3, 3),
+           7);
+    ctapro("0000001", "000000000094", "FP", "000100000010", "NC", "000100000010", QDate(2026, 3, 2),
+           9);
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB, LETRA = 'A'"));
+    ASSERT_EQ(generoFrances(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList pag = QString::fromLatin1(leo(SoporteFrances::NombreBase() + ".PAG"))
+                                .split(QStringLiteral("\r\n"));
+    EXPECT_EQ(pag.value(1), pagoFrances("00000042", "0000000100000", "00012026000123", "Ganancias",
+                                        "0000000001250", "0123"));
+    EXPECT_EQ(
+        pag.mid(2, 4),
+        (QStringList{
+            documentoFrances("000002", "10042026", "", "CR", "000100000010", "0000000001000"),
+            documentoFrances("000003", "02032026", "", "CR", "000100000010", "0000000023456"),
+            documentoFrances("000004", "01022026", "Factura Proveed", "DB", "000200000555",
+                             "0000000100000"),
+            documentoFrances("000005", "20022026", "", "CR", "000100000010", "0000000000500")}));
+    // The payment's second line's batch follows.
+    EXPECT_TRUE(pag.value(6).startsWith(kCuitEmpresa + "CL ")) << pag.value(6).toStdString();
+}
+
 TEST_P(SoporteFrancesPrueba, UnaCancelacionGuardaLaNumeracion)
 {
     dialogos.respondo(Dialogos::Respuesta::Si);
