@@ -63,11 +63,14 @@ Empresa *EmpresaDelCaso(benchmark::State &state, std::unique_ptr<Empresa> &empre
 }
 
 // Started without a filter, runs the program once per engine (the program's connections are
-// one set); started for an engine, runs its cases. 0 when all ended well.
+// one set); started for an engine, runs its cases; for the cases of both, none (2). 0 when all
+// ended well.
 inline int CorroPorMotor(int argc, char **argv)
 {
     if (!CasosFiltrados(argc, argv))
         return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    if (!FiltroDeUnMotor(argc, argv))
+        return 2;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -59,13 +59,15 @@ inline void TresCorridasEnMilisegundos(benchmark::internal::Benchmark *b)
 // The cases of the engine the program was started for, run with their medians kept in
 // `informe` (their repetitions interleaved when `intercalado`): nullopt. Started without a
 // filter, the program runs itself once per engine ("motor" 0 and 1) instead and answers the
-// status to end with.
+// status to end with; started for the cases of both engines, it runs none and answers 2.
 inline std::optional<int> CorroPorMotorConMedianas(int argc, char **argv,
                                                    InformeDeMedianas &informe,
                                                    bool intercalado = false)
 {
     if (!CasosFiltrados(argc, argv))
         return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    if (!FiltroDeUnMotor(argc, argv))
+        return 2;
     if (intercalado)
         InicioIntercalado(argc, argv);
     else
