@@ -179,22 +179,6 @@ void escriboColumnas(QByteArray &t, const QVariantMap &columnas)
     t += '}';
 }
 
-// Rate or perception lines, an array of their texts by line.
-void escriboLineas(QByteArray &t, const ArregloLineas &lineas)
-{
-    t += '[';
-    for (int f = 0; f < lineas.Filas(); ++f) {
-        t += f == 0 ? "[" : ",[";
-        for (int c = 0; c < lineas.Columnas(); ++c) {
-            if (c > 0)
-                t += ',';
-            EscriboTextoJson(t, lineas(f, c));
-        }
-        t += ']';
-    }
-    t += ']';
-}
-
 QByteArray Sesion(const Emision &e)
 {
     QByteArray t;
@@ -242,11 +226,11 @@ QByteArray Sesion(const Emision &e)
     EscriboTextoJson(t, e.sucursalImpresa);
     t += '}';
     sigue("percepciones");
-    escriboLineas(t, e.percepciones);
+    EscriboFilasJson(t, e.percepciones);
     sigue("tasasME");
-    escriboLineas(t, e.tasasME);
+    EscriboFilasJson(t, e.tasasME);
     sigue("tasasML");
-    escriboLineas(t, e.tasasML);
+    EscriboFilasJson(t, e.tasasML);
     t += '}';
     return t;
 }

@@ -385,6 +385,21 @@ void EscriboTextoJson(QByteArray &t, const QString &valor)
     t += '"';
 }
 
+void EscriboFilasJson(QByteArray &t, const ArregloLineas &lineas)
+{
+    t += '[';
+    for (int f = 0; f < lineas.Filas(); ++f) {
+        t += f == 0 ? "[" : ",[";
+        for (int c = 0; c < lineas.Columnas(); ++c) {
+            if (c > 0)
+                t += ',';
+            EscriboTextoJson(t, lineas(f, c));
+        }
+        t += ']';
+    }
+    t += ']';
+}
+
 // Numbers keep every digit a double holds: JSON's numbers are doubles. One that is not finite
 // has no JSON form: it is written as null, which the reader refuses. Most of a voucher's numbers
 // are whole and short (the zeros of every line's unused amounts, its counts): their shortest
@@ -451,17 +466,9 @@ template <class T> void escribo(QByteArray &t, T &valor)
     } else if constexpr (std::is_same_v<T, ArregloLineas>) {
         t += "{\"columnas\":";
         EscriboNumeroJson(t, valor.Columnas());
-        t += ",\"filas\":[";
-        for (int f = 0; f < valor.Filas(); ++f) {
-            t += f == 0 ? "[" : ",[";
-            for (int c = 0; c < valor.Columnas(); ++c) {
-                if (c > 0)
-                    t += ',';
-                EscriboTextoJson(t, valor(f, c));
-            }
-            t += ']';
-        }
-        t += "]}";
+        t += ",\"filas\":";
+        EscriboFilasJson(t, valor);
+        t += '}';
     } else if constexpr (std::is_same_v<T, LineasComprobante>) {
         // Only the rows up to the last one in use hold anything; the rest stay empty.
         t += '[';

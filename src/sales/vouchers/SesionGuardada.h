@@ -20,5 +20,7 @@ std::optional<DatosPosteo> SesionDeTexto(const QByteArray &texto);
 // written straight into its bytes.
 void EscriboTextoJson(QByteArray &texto, const QString &valor);
 void EscriboNumeroJson(QByteArray &texto, double valor);
+// The lines' texts appended as an array of their rows, each an array of its columns' texts.
+void EscriboFilasJson(QByteArray &texto, const ArregloLineas &lineas);
 
 } // namespace SesionFacturacion
