@@ -4,18 +4,24 @@
 // run takes above what the process held before it is printed too.
 //
 // The floor writes no file: per voucher (callgrind, SQLite, 50 000 vouchers) the run spends
-// 135 k instructions, 38 k of them writing its record (20 k on the amounts' fixed-point figures),
-// beside 67 k selecting and reading it, as the floor does, and 19 k keeping what the file needs
-// of it. The record alone holds the run near 3 x its floor on SQLite.
+// 127 k instructions, 38 k of them writing its record (20 k on the amounts' fixed-point figures),
+// beside 84 k selecting and reading it (37 k the row's fetch through the recordset) and keeping
+// what the file needs of it. The record alone holds the run above twice its floor on SQLite.
 //
-// Memory: not flat in the vouchers. The run reads the period's vouchers whole before it writes a
-// record, since each file's writer walks them as one list, telling its progress against their
-// number and counting for the summary those left out of the books: at 1 000 000 vouchers it took
-// 1 320 MiB above what the process held on SQLite and 1 335 MiB on PostgreSQL (68 and 91 MiB at
-// 50 000). Measured with massif at 20 000 vouchers on SQLite, 69 % of the peak is the list's
-// vouchers themselves (728 bytes each, twice over while the list grows) and 15 % their texts.
-// Before the rows were let go as they are read they were held beside the list: 2 513 MiB at
-// 1 000 000 vouchers on SQLite, 3 254 MiB on PostgreSQL.
+// Memory: flat in the vouchers. The run writes each voucher as the selection is read forward,
+// letting it go once written (on PostgreSQL the read runs as a cursor of the server), and counts
+// on the way, for the summary, those left out of the books: at 1 000 000 vouchers it took 2.2 MiB
+// above what the process held on SQLite and 1.5 MiB on PostgreSQL (1.9 to 2.4 and 1.5 to 1.6 MiB
+// at 50 000). The window's run, which tells its progress against the vouchers' number, counts
+// the selection first, which this one, asking no progress, leaves out: the count runs the
+// selection's joins once more, 0.13 s on SQLite beside the run's 0.9 s at 50 000, and 0.5 s
+// on PostgreSQL beside its 1.2 s, where the freshly filled tables' nested-loop join is most of
+// both. While each file's writer walked the period's vouchers as one list read whole before its
+// first record, the run took 1 322 MiB on SQLite and 1 336 MiB on PostgreSQL at 1 000 000
+// vouchers (68 and 90 MiB at 50 000), 69 % of the peak (massif, 20 000 vouchers) the list's
+// vouchers themselves, 728 bytes each, and 15 % their texts; and 26 and 45 s where it now takes 17
+// and 36 s. Before the rows were let go as they are read they were held beside the list: 2 513
+// MiB at 1 000 000 vouchers on SQLite, 3 254 MiB on PostgreSQL.
 
 #include "ArchivosDeSalida.h"
 #include "DatosGenerales.h"

@@ -1818,6 +1818,67 @@ TEST_P(LecturaComprobantes, TheGrossIncomeSelectionKeepsTheJurisdictionsLivePerc
     EXPECT_EQ(PreparoFila(c[0]).ingresosBrutos, QLatin1String("905-1"));
 }
 
+// A run of the selection walks it as it writes: each voucher a step of the progress against
+// their number counted first, those left out of the VAT book counted on the way, and a cancel
+// midway leaves the connection free for the next run.
+TEST_P(LecturaComprobantes, ARunOfTheSelectionTellsItsProgressAndCountsTheVouchersLeftOut)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    filaTablas(QStringLiteral("SI121FX"), funcion({{16, "FC"}, {60, "+"}})); // not for the book
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC) VALUES ('0000012', "
+                           "'Ferreteria Sur SA')"));
+    for (const char *n : {"1", "2", "3", "4"})
+        percibido(n, "901234567", "CF", "1", 3, 30);
+    for (const char *tabla : {"CTACLICOMP", "CTACLIPERCEP"})
+        ejecuto(QStringLiteral("UPDATE %1 SET CODIGO = 'FX' WHERE NROINTERNO IN "
+                               "('000000000002', '000000000004')")
+                    .arg(QLatin1String(tabla)));
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET NROREAL = '000200000004' WHERE NROINTERNO = "
+                           "'000000000004'"));
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    // The IVA sales file of branches 0001 and 0003.
+    const SoporteClientes::Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
+    const auto capital = [&]() {
+        return Comprobantes::DelPeriodo(p.desde, p.hasta, Seleccion::PercepcionIB,
+                                        QStringLiteral("CF"));
+    };
+    std::vector<std::pair<int, int>> pasos;
+    const Avance anoto = [&pasos](int hecho, int total) {
+        pasos.emplace_back(hecho, total);
+        return true;
+    };
+    const std::vector<std::pair<int, int>> cuatro = {{1, 4}, {2, 4}, {3, 4}, {4, 4}};
+
+    ArchivosDeSalida cancelada(p.titulo);
+    ResumenArchivos resumen;
+    EXPECT_EQ(GeneroPercepcionesCapital(p, capital(), cancelada, resumen,
+                                        [](int hecho, int) { return hecho < 2; }),
+              Resultado::Cancelado);
+    EXPECT_TRUE(resumen.Archivos().empty());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList());
+
+    ArchivosDeSalida archivos(p.titulo);
+    ASSERT_EQ(GeneroPercepcionesCapital(p, capital(), archivos, resumen, anoto), Resultado::Hecho);
+    EXPECT_EQ(pasos, cuatro);
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2) << "the invoices of the book";
+    EXPECT_EQ(resumen.Archivos()[0].omitidos, 2);
+    EXPECT_EQ(resumen.Archivos()[1].omitidos, 2);
+
+    pasos.clear();
+    ArchivosDeSalida ventas(p.titulo);
+    ResumenArchivos resumenVentas;
+    ASSERT_EQ(GeneroIvaVentas(p, kEmpresa, Comprobantes::DelPeriodo(p.desde, p.hasta), ventas,
+                              resumenVentas, anoto),
+              Resultado::Hecho);
+    EXPECT_EQ(pasos, cuatro);
+    ASSERT_EQ(resumenVentas.Archivos().size(), 1u);
+    EXPECT_EQ(resumenVentas.Archivos()[0].registros, 2);
+    EXPECT_EQ(resumenVentas.Archivos()[0].omitidos, 1) << "that of branch 0002 is not asked for";
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
 TEST_P(LecturaComprobantes, ACapitalCreditNoteComesWithTheVoucherItWasAppliedTo)
 {
     filaTablas(QStringLiteral("SI121FA"), kFactura);

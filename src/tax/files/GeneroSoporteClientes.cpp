@@ -82,7 +82,7 @@ Resultado percepcionesIB(const QString &jurisdiccion, const Pedido &pedido,
                          ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance)
 {
     const auto leo = [&](Seleccion seleccion) {
-        return LeoComprobantes(pedido.desde, pedido.hasta, seleccion, jurisdiccion);
+        return Comprobantes::DelPeriodo(pedido.desde, pedido.hasta, seleccion, jurisdiccion);
     };
     if (jurisdiccion == QLatin1String("CF"))
         return GeneroPercepcionesCapital(pedido, leo(Seleccion::PercepcionIB), archivos, resumen,
@@ -155,15 +155,17 @@ Resultado GeneroSoporte(const QString &tipo, const QString &jurisdiccion, const 
                         ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance)
 {
     if (tipo == QLatin1String("A"))
-        return GeneroIvaVentas(pedido, EmpresaActual(), LeoComprobantes(pedido.desde, pedido.hasta),
-                               archivos, resumen, avance);
+        return GeneroIvaVentas(pedido, EmpresaActual(),
+                               Comprobantes::DelPeriodo(pedido.desde, pedido.hasta), archivos,
+                               resumen, avance);
     if (tipo == QLatin1String("F"))
-        return GeneroAuditoria(pedido, EmpresaActual(), LeoComprobantes(pedido.desde, pedido.hasta),
-                               archivos, resumen, avance);
+        return GeneroAuditoria(pedido, EmpresaActual(),
+                               Comprobantes::DelPeriodo(pedido.desde, pedido.hasta), archivos,
+                               resumen, avance);
     if (tipo == QLatin1String("I"))
         return GeneroPercepcionesIva(
-            pedido, LeoComprobantes(pedido.desde, pedido.hasta, Seleccion::PercepcionIva), archivos,
-            resumen, avance);
+            pedido, Comprobantes::DelPeriodo(pedido.desde, pedido.hasta, Seleccion::PercepcionIva),
+            archivos, resumen, avance);
     if (tipo == QLatin1String("P"))
         return percepcionesIB(jurisdiccion, pedido, archivos, resumen, avance);
     ClaseRetencion clase = ClaseRetencion::Iva;

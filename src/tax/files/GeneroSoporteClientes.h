@@ -47,8 +47,9 @@ QString CarpetaDGI();
 std::unique_ptr<ControlSoporte> ControlDelTipo(const QString &tipo, const QString &jurisdiccion,
                                                const Pedido &pedido, RegistroListado *listado);
 
-// Reads the period's vouchers or withholdings and writes the type's files (for "P" and "B" the
-// jurisdiction's); any jurisdiction of type "P" the others do not take writes Buenos Aires'.
+// Writes the type's files (for "P" and "B" the jurisdiction's) of the period's vouchers, read as
+// they are written, or of its withholdings; any jurisdiction of type "P" the others do not take
+// writes Buenos Aires'.
 Resultado GeneroSoporte(const QString &tipo, const QString &jurisdiccion, const Pedido &pedido,
                         ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance);
 

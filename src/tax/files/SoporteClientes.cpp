@@ -296,16 +296,10 @@ bool Incluido(const Fila &f)
     return f.libros == QLatin1String("S") && deLosLibros(f);
 }
 
-qint32 FueraDelLibro(const std::vector<Comprobante> &comprobantes, const QStringList &sucursales)
+bool FueraDelLibro(const Fila &f, const QStringList &sucursales)
 {
-    qint32 omitidos = 0;
-    for (const Comprobante &c : comprobantes) {
-        const Fila f = PreparoFila(c);
-        if (deLosLibros(f) && f.libros != QLatin1String("S") &&
-            (sucursales.isEmpty() || sucursales.contains(f.sucursal)))
-            ++omitidos;
-    }
-    return omitidos;
+    return deLosLibros(f) && f.libros != QLatin1String("S") &&
+           (sucursales.isEmpty() || sucursales.contains(f.sucursal));
 }
 
 const RF::Tabla &TablaCabeceraIvaVentas()
@@ -395,12 +389,24 @@ const RF::Tabla &TablaSujetosIva()
     return tabla;
 }
 
-std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
-                                         Seleccion seleccion, const QString &jurisdiccion)
+namespace {
+
+bool deIngresosBrutos(Seleccion seleccion)
 {
-    const bool ingresosBrutos =
-        seleccion == Seleccion::PercepcionIB || seleccion == Seleccion::PercepcionIBConCeros;
-    const bool cordoba = ingresosBrutos && jurisdiccion == QLatin1String("CB");
+    return seleccion == Seleccion::PercepcionIB || seleccion == Seleccion::PercepcionIBConCeros;
+}
+
+// The selection's tables and conditions, after "FROM", and the values they bind.
+struct Seleccionados
+{
+    QString tablas;
+    QVariantList valores;
+};
+
+Seleccionados seleccionados(const QDate &desde, const QDate &hasta, Seleccion seleccion,
+                            const QString &jurisdiccion)
+{
+    const bool ingresosBrutos = deIngresosBrutos(seleccion);
     QVariantList valores = {desde, hasta};
     QString condicion;
     if (seleccion == Seleccion::PercepcionIva)
@@ -411,6 +417,53 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
             condicion += QStringLiteral(" AND P.IMPORTEML <> 0");
         valores << jurisdiccion;
     }
+    return {QStringLiteral(" FROM CTACLICOMP C") +
+                (ingresosBrutos
+                     ? QStringLiteral(" INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND "
+                                      "P.NROINTERNO = C.NROINTERNO AND P.CODIGO = C.CODIGO")
+                     : QString()) +
+                QStringLiteral(" INNER JOIN CLIENTES L ON L.NUMERO = C.NROREALCLI WHERE "
+                               "C.FECEMISION >= ? AND C.FECEMISION <= ?") +
+                condicion,
+            valores};
+}
+
+} // namespace
+
+Comprobantes Comprobantes::DelPeriodo(const QDate &desde, const QDate &hasta, Seleccion seleccion,
+                                      const QString &jurisdiccion)
+{
+    Comprobantes c;
+    c.m_desde = desde;
+    c.m_hasta = hasta;
+    c.m_seleccion = seleccion;
+    c.m_jurisdiccion = jurisdiccion;
+    return c;
+}
+
+qint32 Comprobantes::Cuento() const
+{
+    if (m_lista)
+        return static_cast<qint32>(m_lista->size());
+    const Seleccionados s = seleccionados(m_desde, m_hasta, m_seleccion, m_jurisdiccion);
+    Recordset cuenta;
+    clsConexion &cn = Gestion();
+    RutinasBaseDatos::AbroRecordset(cuenta, QStringLiteral("SELECT COUNT(*)") + s.tablas, s.valores,
+                                    0, cn.UbicacionCursor, cn);
+    return cuenta.Eof() ? 0 : cuenta.Fields(0).toInt();
+}
+
+bool Comprobantes::Recorro(const std::function<bool(const Comprobante &)> &paso) const
+{
+    if (m_lista) {
+        for (const Comprobante &c : *m_lista)
+            if (!paso(c))
+                return false;
+        return true;
+    }
+    const bool ingresosBrutos = deIngresosBrutos(m_seleccion);
+    const bool cordoba = ingresosBrutos && m_jurisdiccion == QLatin1String("CB");
+    const Seleccionados s = seleccionados(m_desde, m_hasta, m_seleccion, m_jurisdiccion);
     const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
     const QHash<QString, QString> condiciones = familia(QStringLiteral("SI021C"));
     const QString sentencia =
@@ -425,27 +478,22 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("C.CODIGO")) +
         QStringLiteral(") AS FUNCION") +
         (ingresosBrutos ? QStringLiteral(", P.IMPORTEML, P.ALICUOTA, P.SITUACION") : QString()) +
-        QStringLiteral(" FROM CTACLICOMP C") +
-        (ingresosBrutos ? QStringLiteral(" INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND "
-                                         "P.NROINTERNO = C.NROINTERNO AND P.CODIGO = C.CODIGO")
-                        : QString()) +
-        QStringLiteral(" INNER JOIN CLIENTES L ON L.NUMERO = C.NROREALCLI WHERE C.FECEMISION >= ? "
-                       "AND C.FECEMISION <= ?") +
-        condicion +
+        s.tablas +
         (cordoba ? QStringLiteral(" ORDER BY C.NROREAL, C.FECEMISION, C.CODIGO, C.NROINTERNO, "
                                   "C.LETRA, C.CLIENTE")
                  : QStringLiteral(" ORDER BY C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, "
                                   "C.CLIENTE, C.NROINTERNO"));
-    std::vector<Comprobante> comprobantes;
     QHash<QString, QString> provincias; // read once each
     QHash<QString, QString> convenios;  // Córdoba's, read once each
-    // Read forward, each row let go once it is a voucher: the vouchers are what the run keeps,
-    // not the rows besides them.
+    // Read forward, each row let go once it is a voucher, and the voucher once it is written:
+    // on PostgreSQL the read runs as a cursor of the server, so what a voucher looks up
+    // meanwhile (a credit note's applied voucher, a province's code) holds none of the rows
+    // ahead in memory.
     Recordset rst;
     rst.UnSoloRecorrido();
     clsConexion &cn = Gestion();
-    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 0, cn.UbicacionCursor, cn) == 0)
-        return comprobantes;
+    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, s.valores, 0, cn.UbicacionCursor, cn) == 0)
+        return !rst.Fallo();
     // Each column found by its name once, not for every value of every row.
     QHash<QByteArray, int> indices;
     for (int i = rst.FieldCount() - 1; i >= 0; --i)
@@ -508,13 +556,26 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
             documentos.value(primeros(texto("CODIGOCUIT"), 2, QStringLiteral("C")));
         c.funcionCondicion =
             condiciones.value(primeros(texto("IMPUESTO"), 2, QStringLiteral("01")));
-        if (ingresosBrutos && jurisdiccion == QLatin1String("CF") &&
+        if (ingresosBrutos && m_jurisdiccion == QLatin1String("CF") &&
             posicion(c.funcion, 16, 2) == QLatin1String("NC"))
             c.aplicado = leoAplicado(c);
         if (cordoba && posicion(c.funcion, 16, 2) == QLatin1String("NC"))
             c.aplicado = leoAplicadoCordoba(c);
-        comprobantes.push_back(std::move(c));
+        if (!paso(c))
+            return false;
     }
+    return !rst.Fallo();
+}
+
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
+                                         Seleccion seleccion, const QString &jurisdiccion)
+{
+    std::vector<Comprobante> comprobantes;
+    Comprobantes::DelPeriodo(desde, hasta, seleccion, jurisdiccion)
+        .Recorro([&comprobantes](const Comprobante &c) {
+            comprobantes.push_back(c);
+            return true;
+        });
     return comprobantes;
 }
 
@@ -752,29 +813,61 @@ bool detenido(const Pedido &pedido, ArchivosDeSalida &archivos)
     return true;
 }
 
-// Walks the rows through a writer; a cancel or a refused row drops every file of the run.
-template <typename Fila_, typename Escribe>
-Resultado recorro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
+// The rows of a list, or the vouchers of a run, as many as they are and walked in their order.
+template <typename Fila_> qint32 cuantas(const std::vector<Fila_> &filas)
+{
+    return static_cast<qint32>(filas.size());
+}
+qint32 cuantas(const Comprobantes &comprobantes)
+{
+    return comprobantes.Cuento();
+}
+template <typename Fila_, typename Paso> bool cadaUna(const std::vector<Fila_> &filas, Paso paso)
+{
+    for (const Fila_ &fila : filas)
+        if (!paso(fila))
+            return false;
+    return true;
+}
+template <typename Paso> bool cadaUna(const Comprobantes &comprobantes, Paso paso)
+{
+    return comprobantes.Recorro(paso);
+}
+
+// Walks the rows through a writer, each a step of the progress (counted first when it is told);
+// a cancel or a refused row drops every file of the run, and so does a reading that failed
+// midway (it has told so): the rows after it were never seen.
+template <typename Filas, typename Escribe>
+Resultado recorro(const Pedido &pedido, const Filas &filas, ArchivosDeSalida &archivos,
                   const Avance &avance, Escribe escribo)
 {
-    const int total = static_cast<int>(filas.size());
+    const int total = avance ? cuantas(filas) : 0;
+    int hecho = 0;
+    Resultado r = Resultado::Hecho;
     QString motivo;
-    for (int k = 0; k < total; ++k) {
-        if (avance && !avance(k + 1, total)) {
+    const bool enteras = cadaUna(filas, [&](const auto &fila) {
+        if (avance && !avance(++hecho, total)) {
             archivos.Descarto();
-            return Resultado::Cancelado;
+            r = Resultado::Cancelado;
+            return false;
         }
-        if (!escribo(filas[static_cast<size_t>(k)], &motivo))
-            return detenido(pedido, archivos) ? Resultado::Cancelado
-                                              : fallo(pedido, motivo, archivos);
+        if (!escribo(fila, &motivo)) {
+            r = detenido(pedido, archivos) ? Resultado::Cancelado : fallo(pedido, motivo, archivos);
+            return false;
+        }
+        return true;
+    });
+    if (!enteras && r == Resultado::Hecho) {
+        archivos.Descarto();
+        r = Resultado::Fallido;
     }
-    return Resultado::Hecho;
+    return r;
 }
 
 // Walks the rows through a writer and closes it; the files are named only when every row and
 // the close went well.
-template <typename Fila_, typename Escribe, typename Cierre>
-Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
+template <typename Filas, typename Escribe, typename Cierre>
+Resultado corro(const Pedido &pedido, const Filas &filas, ArchivosDeSalida &archivos,
                 const Avance &avance, Escribe escribo, Cierre cierro)
 {
     if (const Resultado r = recorro(pedido, filas, archivos, avance, escribo);
@@ -800,11 +893,16 @@ std::pair<QIODevice *, QIODevice *> abroDos(ArchivosDeSalida &archivos, const Pe
     return {uno, otro};
 }
 
-// A voucher writer's step: the voucher prepared, then written.
-template <typename Escritor> auto porComprobante(Escritor &escritor)
+// A voucher writer's step: the voucher prepared, counted in `omitidos` when the VAT book leaves
+// it out (of the branches given; none: every branch), then written.
+template <typename Escritor>
+auto porComprobante(Escritor &escritor, qint32 &omitidos, const QStringList &sucursales = {})
 {
-    return [&escritor](const Comprobante &c, QString *motivo) {
-        return escritor.Escribo(c, PreparoFila(c), motivo);
+    return [&escritor, &omitidos, sucursales](const Comprobante &c, QString *motivo) {
+        const Fila f = PreparoFila(c);
+        if (FueraDelLibro(f, sucursales))
+            ++omitidos;
+        return escritor.Escribo(c, f, motivo);
     };
 }
 
@@ -822,11 +920,12 @@ struct Salida
 };
 
 // A run of two files: both opened, walked by the run's own steps, and entered in the summary
-// with the records each received when the run is done.
+// with the records each received and the vouchers the steps counted left out of the VAT book,
+// when the run is done.
 template <typename Escritor, typename Recorrido, typename... Datos>
 Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                    qint32 omitidos, const Salida &primera, const Salida &segunda,
-                    Recorrido recorrido, const Datos &...datos)
+                    const Salida &primera, const Salida &segunda, Recorrido recorrido,
+                    const Datos &...datos)
 {
     QIODevice *uno = nullptr;
     QIODevice *otro = nullptr;
@@ -834,7 +933,8 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
     if (!otro)
         return Resultado::Fallido;
     Escritor escritor(*uno, *otro, pedido, datos...);
-    const Resultado r = recorrido(escritor);
+    qint32 omitidos = 0;
+    const Resultado r = recorrido(escritor, omitidos);
     if (r == Resultado::Hecho) {
         resumen.Agrego(primera.nombre, primera.descripcion, escritor.Registros(), omitidos);
         resumen.Agrego(segunda.nombre, segunda.descripcion, escritor.RegistrosSegundo(), omitidos);
@@ -844,22 +944,22 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
 
 // A run of two files written voucher by voucher.
 template <typename Escritor>
-Resultado
-generoDosPorComprobante(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
-                        ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance,
-                        const Salida &primera, const Salida &segunda)
+Resultado generoDosPorComprobante(const Pedido &pedido, const Comprobantes &comprobantes,
+                                  ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                  const Avance &avance, const Salida &primera,
+                                  const Salida &segunda)
 {
-    return generoDos<Escritor>(pedido, archivos, resumen, FueraDelLibro(comprobantes), primera,
-                               segunda, [&](Escritor &escritor) {
-                                   return corro(pedido, comprobantes, archivos, avance,
-                                                porComprobante(escritor), cierre(escritor));
-                               });
+    return generoDos<Escritor>(
+        pedido, archivos, resumen, primera, segunda, [&](Escritor &escritor, qint32 &omitidos) {
+            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor, omitidos),
+                         cierre(escritor));
+        });
 }
 
 } // namespace
 
 Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
-                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          const Comprobantes &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance)
 {
     const QString nombre = QStringLiteral("IVAVTA.DAT");
@@ -867,16 +967,17 @@ Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
     if (!archivo)
         return Resultado::Fallido;
     IvaVentas escritor(*archivo, pedido, empresa);
+    qint32 omitidos = 0;
     const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
+        corro(pedido, comprobantes, archivos, avance,
+              porComprobante(escritor, omitidos, pedido.sucursales), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(nombre, QStringLiteral("I.V.A. Ventas"), escritor.Registros(),
-                       FueraDelLibro(comprobantes, pedido.sucursales));
+        resumen.Agrego(nombre, QStringLiteral("I.V.A. Ventas"), escritor.Registros(), omitidos);
     return r;
 }
 
 Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
-                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          const Comprobantes &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance)
 {
     const QString nombre = QStringLiteral("IVAVTA.340");
@@ -888,27 +989,29 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
         return Resultado::Fallido;
     Auditoria escritor(*archivo, pedido, empresa);
     QStringList lineas;
-    const Resultado r = corro(
-        pedido, comprobantes, archivos, avance, porComprobante(escritor), [&](QString *motivo) {
-            lineas = EspecificacionesAuditoria(pedido.solicitud, escritor.Registros());
-            QByteArray bytes;
-            for (const QString &linea : lineas)
-                bytes += linea.toLatin1() + "\r\n";
-            if (texto->write(bytes) == bytes.size())
-                return true;
-            *motivo = texto->errorString();
-            return false;
-        });
+    qint32 omitidos = 0;
+    const Resultado r =
+        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor, omitidos),
+              [&](QString *motivo) {
+                  lineas = EspecificacionesAuditoria(pedido.solicitud, escritor.Registros());
+                  QByteArray bytes;
+                  for (const QString &linea : lineas)
+                      bytes += linea.toLatin1() + "\r\n";
+                  if (texto->write(bytes) == bytes.size())
+                      return true;
+                  *motivo = texto->errorString();
+                  return false;
+              });
     if (r == Resultado::Hecho) {
         resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
-                       escritor.Registros(), FueraDelLibro(comprobantes));
+                       escritor.Registros(), omitidos);
         resumen.Agrego(nombreTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
                        static_cast<qint32>(lineas.size()));
     }
     return r;
 }
 
-Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+Resultado GeneroPercepcionesIva(const Pedido &pedido, const Comprobantes &comprobantes,
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance)
 {
@@ -1196,7 +1299,7 @@ bool PercepcionesIB::Termino(QString *)
 }
 
 Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion jurisdiccion,
-                               const Empresa &empresa, const std::vector<Comprobante> &comprobantes,
+                               const Empresa &empresa, const Comprobantes &comprobantes,
                                ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                const Avance &avance)
 {
@@ -1206,11 +1309,11 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
     if (!archivo)
         return Resultado::Fallido;
     PercepcionesIB escritor(*archivo, jurisdiccion, pedido, empresa);
-    const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
+    qint32 omitidos = 0;
+    const Resultado r = corro(pedido, comprobantes, archivos, avance,
+                              porComprobante(escritor, omitidos), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros(),
-                       FueraDelLibro(comprobantes));
+        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros(), omitidos);
     return r;
 }
 
@@ -1358,8 +1461,7 @@ bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QStri
     return listo(m_pedido, [&]() -> QString { return lineaPercepcion(c, f, f.numero); });
 }
 
-Resultado GeneroPercepcionesCapital(const Pedido &pedido,
-                                    const std::vector<Comprobante> &comprobantes,
+Resultado GeneroPercepcionesCapital(const Pedido &pedido, const Comprobantes &comprobantes,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance)
 {
@@ -1544,8 +1646,7 @@ bool PercepcionesCordoba::Termino(QString *)
     return totales(m_pedido, m_registrosSegundo, 100, Importe(m_total, 16, 2));
 }
 
-Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
-                                    const std::vector<Comprobante> &comprobantes,
+Resultado GeneroPercepcionesCordoba(const Pedido &pedido, const Comprobantes &comprobantes,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance)
 {
@@ -1760,9 +1861,8 @@ bool PercepcionesConPadron::Termino(QString *)
 
 Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron jurisdiccion,
                                       const std::vector<Percibido> &padron,
-                                      const std::vector<Comprobante> &comprobantes,
-                                      ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                                      const Avance &avance)
+                                      const Comprobantes &comprobantes, ArchivosDeSalida &archivos,
+                                      ResumenArchivos &resumen, const Avance &avance)
 {
     const bool sanLuis = jurisdiccion == JurisdiccionPadron::SanLuis;
     const Salida registro =
@@ -1778,15 +1878,16 @@ Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron j
             : Salida{QStringLiteral("DATOS.TXT"),
                      QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")};
     return generoDos<PercepcionesConPadron>(
-        pedido, archivos, resumen, FueraDelLibro(comprobantes), registro, mensual,
-        [&](PercepcionesConPadron &escritor) {
+        pedido, archivos, resumen, registro, mensual,
+        [&](PercepcionesConPadron &escritor, qint32 &omitidos) {
             const Resultado r = recorro(pedido, padron, archivos, avance,
                                         [&escritor](const Percibido &p, QString *motivo) {
                                             return escritor.Registro(p, motivo);
                                         });
-            return r == Resultado::Hecho ? corro(pedido, comprobantes, archivos, avance,
-                                                 porComprobante(escritor), cierre(escritor))
-                                         : r;
+            return r == Resultado::Hecho
+                       ? corro(pedido, comprobantes, archivos, avance,
+                               porComprobante(escritor, omitidos), cierre(escritor))
+                       : r;
         },
         jurisdiccion);
 }

@@ -112,10 +112,9 @@ Fila PreparoFila(const Comprobante &c);
 // Whether the voucher goes to the IVA and perception files: not of branch 8888, in the books,
 // not a receipt and with a sign.
 bool Incluido(const Fila &f);
-// The vouchers of the list (of the branches given; none: every branch) that the VAT files leave
-// out only for their code not being marked for the VAT book.
-qint32 FueraDelLibro(const std::vector<Comprobante> &comprobantes,
-                     const QStringList &sucursales = {});
+// Whether the VAT files leave the voucher out only for its code not being marked for the VAT
+// book, when it is of the branches given (none: every branch).
+bool FueraDelLibro(const Fila &f, const QStringList &sucursales);
 
 // The record layouts.
 const RegistroFijo::Tabla &TablaCabeceraIvaVentas();
@@ -161,8 +160,37 @@ enum class Seleccion {
     PercepcionIBConCeros // the same, perceptions of 0 too
 };
 
-// The vouchers of the period in issue date, code, letter and number order; Córdoba's ("CB") in
-// number, issue date, code and internal number order.
+// The vouchers a run writes, walked once in their order: a list given, or the period's
+// selection, read forward as the run writes it, each voucher let go once it has been written, so
+// a run of a million vouchers needs no more memory than one of a hundred.
+class Comprobantes
+{
+public:
+    Comprobantes(std::vector<Comprobante> lista) : m_lista(std::move(lista)) {}
+    Comprobantes(std::initializer_list<Comprobante> lista) : m_lista(lista) {}
+    // The vouchers of the period in issue date, code, letter and number order; Córdoba's ("CB")
+    // in number, issue date, code and internal number order.
+    static Comprobantes DelPeriodo(const QDate &desde, const QDate &hasta,
+                                   Seleccion seleccion = Seleccion::Todos,
+                                   const QString &jurisdiccion = {});
+
+    // How many the walk gives; the selection's are counted by a statement of their own.
+    qint32 Cuento() const;
+    // Each one to `paso`, in order, until it answers false. False then, or when the database
+    // failed to give the rest of them (the reading has told so).
+    bool Recorro(const std::function<bool(const Comprobante &)> &paso) const;
+
+private:
+    Comprobantes() = default;
+
+    std::optional<std::vector<Comprobante>> m_lista;
+    QDate m_desde;
+    QDate m_hasta;
+    Seleccion m_seleccion = Seleccion::Todos;
+    QString m_jurisdiccion;
+};
+
+// The same selection of the period read whole into a list.
 std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
                                          Seleccion seleccion = Seleccion::Todos,
                                          const QString &jurisdiccion = {});
@@ -245,13 +273,13 @@ enum class Resultado { Hecho, Cancelado, Fallido };
 // The type "A" and "F" runs: the files of the run named together at the end, or none when the
 // run is cancelled or fails (a refused voucher is shown under the window's title).
 Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
-                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          const Comprobantes &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance);
 Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
-                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          const Comprobantes &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance);
 // The type "I" run: "RG41" + the from-date's month + "V5.DAT" and + "DC.DAT".
-Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+Resultado GeneroPercepcionesIva(const Pedido &pedido, const Comprobantes &comprobantes,
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance);
 
@@ -275,7 +303,7 @@ private:
 };
 
 Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion jurisdiccion,
-                               const Empresa &empresa, const std::vector<Comprobante> &comprobantes,
+                               const Empresa &empresa, const Comprobantes &comprobantes,
                                ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                const Avance &avance);
 
@@ -296,8 +324,7 @@ private:
     bool escriboNota(const Comprobante &c, const Fila &f, QString *motivo);
 };
 
-Resultado GeneroPercepcionesCapital(const Pedido &pedido,
-                                    const std::vector<Comprobante> &comprobantes,
+Resultado GeneroPercepcionesCapital(const Pedido &pedido, const Comprobantes &comprobantes,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance);
 
@@ -326,8 +353,7 @@ private:
     QSet<QString> m_clientes; // those already in the register
 };
 
-Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
-                                    const std::vector<Comprobante> &comprobantes,
+Resultado GeneroPercepcionesCordoba(const Pedido &pedido, const Comprobantes &comprobantes,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance);
 
@@ -374,9 +400,8 @@ private:
 // The register, then the perceptions; a cancel at any point leaves neither file.
 Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron jurisdiccion,
                                       const std::vector<Percibido> &padron,
-                                      const std::vector<Comprobante> &comprobantes,
-                                      ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                                      const Avance &avance);
+                                      const Comprobantes &comprobantes, ArchivosDeSalida &archivos,
+                                      ResumenArchivos &resumen, const Avance &avance);
 
 // The withholdings customers applied to the firm, one file per kind.
 enum class ClaseRetencion { Iva, Suss, Ganancias, CapitalFederal, SantaFe, BuenosAires };
