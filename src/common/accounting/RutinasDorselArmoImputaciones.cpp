@@ -437,13 +437,51 @@ bool leoLote(FilasDelLote &leido, const QString &sentencia, const QVariantList &
     return !rst.Fallo();
 }
 
+// A PostgreSQL array of texts as its literal writes it: each element quoted, a null one NULL.
+QString arregloDeTextos(const QVariantList &elementos)
+{
+    QString a = QStringLiteral("{");
+    for (const QVariant &e : elementos) {
+        if (a.size() > 1)
+            a += QLatin1Char(',');
+        if (e.isNull()) {
+            a += QStringLiteral("NULL");
+            continue;
+        }
+        QString t = e.toString();
+        // The server stores no NUL character: it gets the blank a bound text gets.
+        t.replace(QChar(0), QLatin1Char(' '));
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        a += QLatin1Char('"') + t + QLatin1Char('"');
+    }
+    return a + QLatin1Char('}');
+}
+
 // The batch's keys as a table K of the statement: N, the voucher's place, then CLIENTE,
 // NROINTERNO and CODIGO, bound in that order, each value as `valor` gives it. Its first, empty
 // part takes the columns' types from the vouchers' table and the parts after it take those types,
 // so that each engine compares the keys as it compares the columns, by their indexes.
+// PostgreSQL plans such a statement part by part, anew for each batch's values, and planning took
+// longer than running it: there the keys are three arrays of the columns' type unnested, one
+// part whatever the batch's size.
 QString tablaDeClaves(const std::vector<const ComprobanteCliente *> &lote, QVariantList &valores,
                       const std::function<QVariant(const QString &)> &valor)
 {
+    if (Dialecto::Motor(Gestion().TipoDeBase) == QLatin1String("POSTGRESQL")) {
+        QVariantList clientes, internos, codigos;
+        for (const ComprobanteCliente *c : lote) {
+            clientes << valor(c->cliente);
+            internos << valor(c->nroInterno);
+            codigos << valor(c->codigo);
+        }
+        valores << arregloDeTextos(clientes) << arregloDeTextos(internos)
+                << arregloDeTextos(codigos);
+        return QStringLiteral("(SELECT U.N - 1 AS N, U.CLIENTE, U.NROINTERNO, U.CODIGO FROM "
+                              "unnest(CAST(? AS CITEXT[]), CAST(? AS CITEXT[]), "
+                              "CAST(? AS CITEXT[])) WITH ORDINALITY AS "
+                              "U(CLIENTE, NROINTERNO, CODIGO, N)) K");
+    }
     QString k = QStringLiteral("(SELECT 0 AS N, K0.CLIENTE, K0.NROINTERNO, K0.CODIGO FROM "
                                "CTACLICOMP K0 WHERE 1 = 0");
     for (std::size_t i = 0; i < lote.size(); ++i) {
