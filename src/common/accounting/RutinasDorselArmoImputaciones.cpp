@@ -622,24 +622,40 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
 
 } // namespace
 
-bool ArmoImputacionesClientes(
+// The codes' rows and models, the accounts, centres and areas that the lines name.
+struct ImputacionesClientes::Leidos
+{
+    RutinasPemrin::FilasTablasRetenidas retenidas{
+        {QStringLiteral("SI121"), QStringLiteral("SI431"), QStringLiteral("SI441")}};
+    QHash<QString, QString> tipos;
+    QHash<QString, QStringList> modelos;
+};
+
+ImputacionesClientes::ImputacionesClientes() : m_leidos(std::make_unique<Leidos>())
+{
+}
+
+ImputacionesClientes::~ImputacionesClientes() = default;
+
+bool ImputacionesClientes::Armo(
     const std::vector<ComprobanteCliente> &comprobantes,
     const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante)
 {
-    // The codes' rows and models, the accounts, centres and areas that the lines name: each
-    // read once for the whole run.
-    RutinasPemrin::FilasTablasRetenidas retenidas(
-        {QStringLiteral("SI121"), QStringLiteral("SI431"), QStringLiteral("SI441")});
-    QHash<QString, QString> tipos;
-    QHash<QString, QStringList> modelos;
     for (std::size_t desde = 0; desde < comprobantes.size(); desde += kLote) {
         std::vector<const ComprobanteCliente *> lote;
         for (std::size_t i = desde; i < std::min(comprobantes.size(), desde + kLote); ++i)
             lote.push_back(&comprobantes[i]);
-        if (!armoLote(lote, desde, tipos, modelos, porComprobante))
+        if (!armoLote(lote, desde, m_leidos->tipos, m_leidos->modelos, porComprobante))
             return false;
     }
     return true;
+}
+
+bool ArmoImputacionesClientes(
+    const std::vector<ComprobanteCliente> &comprobantes,
+    const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante)
+{
+    return ImputacionesClientes().Armo(comprobantes, porComprobante);
 }
 
 void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
