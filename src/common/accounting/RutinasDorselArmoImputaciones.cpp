@@ -243,6 +243,9 @@ struct LecturasCliente
     const Recordset &comp;
     std::function<void(ModelosAsiento::Importes &)> importes;
     std::function<TramoRecordset()> items;
+    // Where the items' reading holds the columns of their slots, when it was found for more
+    // vouchers than this one.
+    const ModelosAsiento::ColumnasImportes *columnasItems = nullptr;
 };
 
 // The voucher code's row when it has a customer-side entry.
@@ -337,6 +340,12 @@ void armoCliente(const QString &codigo, const QString &tipo, const QStringList &
         c.mayorVenta = 0;
         const TramoRecordset deLosItems = leido.items();
         Recordset &it = deLosItems.rst;
+        // The columns of the items' slots, found once for all of them.
+        std::optional<ModelosAsiento::ColumnasImportes> deEstosItems;
+        if (leido.columnasItems == nullptr)
+            deEstosItems.emplace(it);
+        const ModelosAsiento::ColumnasImportes &columnasItems =
+            deEstosItems ? *deEstosItems : *leido.columnasItems;
         double netoItems = 0;
         double netoItemsME = 0;
         for (; deLosItems.Hay(); it.MoveNext()) {
@@ -359,7 +368,7 @@ void armoCliente(const QString &codigo, const QString &tipo, const QStringList &
                 costo[0].centro = propias[0].centro;
             armoFase(item, delArticulo("IMPVENTA", "CCVENTAS", "ANVENTAS"),
                      delArticulo("IMPCOMPRA", "CCCOMPRA", "ANCOMPRA"), costo);
-            ModelosAsiento::ImportesItem(it, item);
+            ModelosAsiento::ImportesItem(it, columnasItems, item);
             // The voucher gave its taxes and total.
             for (int n : {3, 4, 5, 6, 7, 8, 10, 12, 13}) {
                 item.importes[std::size_t(n)] = 0;
@@ -584,6 +593,9 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
                 v, conItems.size()))
             return false;
     }
+    // The columns of the slots, found once for each reading's rows rather than for each row.
+    const ModelosAsiento::ColumnasImportes columnasComprobantes(comprobantes.rst);
+    const ModelosAsiento::ColumnasImportes columnasItems(items.rst);
     auto tabla = std::make_unique<TablaImputaciones>();
     for (std::size_t i = 0; i < lote.size(); ++i) {
         const std::size_t n = lugar[i];
@@ -606,12 +618,13 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
                     ArregloLineas extranjera = TablaTasasVacia();
                     LeoTasasComprobante(tasas.de(n), local, extranjera);
                     ModelosAsiento::ImportesComprobante(
-                        comprobantes.rst, local, extranjera, retenciones.de(n),
-                        [&] { return percepciones.de(n); }, s);
+                        comprobantes.rst, columnasComprobantes, local, extranjera,
+                        retenciones.de(n), [&] { return percepciones.de(n); }, s);
                 },
                 [&]() -> TramoRecordset {
                     return m == std::size_t(-1) ? TramoRecordset{sinItems} : items.de(m);
-                }};
+                },
+                m == std::size_t(-1) ? nullptr : &columnasItems};
             armoCliente(clave.codigo, tipo, *filas, leido, *tabla);
         }
         if (!porComprobante(primero + i, *tabla))
