@@ -46,7 +46,11 @@ public:
     Asiento(TablaImputaciones &tabla, int primera)
         : m_tabla(tabla), m_primera(primera), m_siguiente(primera), m_claves(std::size_t(primera))
     {
-        m_tabla = {};
+        // Emptied cell by cell: a blank table assigned over it would be made, and dropped, for
+        // every entry of a run.
+        for (auto &fila : m_tabla)
+            for (QString &celda : fila)
+                celda.clear();
     }
 
     int primera() const { return m_primera; }
