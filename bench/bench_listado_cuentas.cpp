@@ -11,7 +11,7 @@
 // Memory: at 1,000,000 rows the workbook (1,000,001 sheet rows, 73 MB) was produced with the
 // listing's peak at 56 MiB on SQLite and 63 MiB on PostgreSQL.
 //
-// Why the text case stays above 1.5 times its plain side (2.5 to 3.7 in time on a loaded machine;
+// Why the text case stays above 1.5 times its plain side (2.2 to 3.7 in time on a loaded machine;
 // callgrind, SQLite, 100,000 rows of 2,000 customers): the listing spends 6.2 G instructions, its
 // plain side 3.0 G (2.7 G reading the rows, 0.3 G writing the same bytes bare). Of the listing's,
 // 4.3 G go to the customers' rows: 3.1 G read through the connection layer (the plain side's

@@ -11,7 +11,7 @@
 // with their articles' accounts. The program reads them a batch of 400 vouchers at a time, five
 // statements a batch: 256 statements in all on SQLite and 253 on PostgreSQL (the codes' rows,
 // models and accounts read once for the listing), against the plain side's two.
-// On SQLite it stays near 3.9 times its plain side (3.8 to 4.6 in time, 1.9 to 2.1 s against 0.46
+// On SQLite it stays near 3.9 times its plain side (3.5 to 4.6 in time, 1.6 to 2.1 s against 0.42
 // to 0.50 s): the batches' readings take 0.91 s of the listing, 0.58 s of it the items, each
 // voucher's found by its key and each batch sorted by voucher and item where the plain side walks
 // the period's items once in their table's order, and 0.27 s the vouchers read again with every
@@ -22,7 +22,7 @@
 // rounding absorbed and 0.6 G the lines turned to their positive side, both reading those texts
 // back as numbers), 1.6 G to gathering the entries' lines by account and date and 0.4 G to printing
 // them; none of which the plain side does.
-// On PostgreSQL it sits at 1.5 to 1.75 times (2.65 to 2.95 s against 1.69 to 1.72 s): the batches'
+// On PostgreSQL it sits at 1.5 to 1.75 times (2.35 to 2.95 s against 1.52 to 1.72 s): the batches'
 // readings take 1.6 to 1.9 s, 1.2 to 1.35 s of it the items (for every batch the server hashes the
 // whole heads' table to find the batch's heads: 17 ms of the 45 ms it runs) and 0.4 s the vouchers
 // read again. While a batch's keys were a part of the statement each, the server planned every
