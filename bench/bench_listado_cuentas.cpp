@@ -11,32 +11,32 @@
 // Memory: at 1,000,000 rows the workbook (1,000,001 sheet rows, 73 MB) was produced with the
 // listing's peak at 56 MiB on SQLite and 63 MiB on PostgreSQL.
 //
-// Why the text case stays above 1.5 times its plain side (callgrind, SQLite, 100,000 rows of
-// 2,000 customers): the listing spends 6.3 G instructions, its plain side 2.8 G (2.5 G reading
-// the rows, 0.3 G writing the same bytes bare). Of the listing's, 3.1 G go to reading the same
-// rows through the connection layer (the plain side's 2.5 G and the layer's copy of each row),
-// 0.8 G to decoding each row (amounts rounded, annulled rows and rates of 0, the code's kind,
-// sign and cash condition), 1.5 G to making and writing each line (four amounts, two dates and
-// the voucher's number formatted, the page's room) and the rest to the voucher groups' balance
-// condition and the party and general totals. The plain side formats nothing: its write is of
-// the listing's own lines, already made, so what it leaves out, the decoding and the formatting
-// of every line, is itself about 0.8 of the plain side's whole time.
+// Why the text case stays above 1.5 times its plain side (2.2 to 3.7 in time on a loaded machine;
+// callgrind, SQLite, 100,000 rows of 2,000 customers): the listing spends 6.2 G instructions, its
+// plain side 3.0 G (2.7 G reading the rows, 0.3 G writing the same bytes bare). Of the listing's,
+// 4.3 G go to the customers' rows: 3.1 G read through the connection layer (the plain side's
+// reading and the layer's copy of each row), 0.8 G each row decoded (amounts rounded, annulled rows
+// and rates of 0) and 0.2 G the code's kind, sign and cash condition; 1.4 G to making and writing
+// each line (four amounts, two dates and the voucher's number formatted, the page's room) and the
+// rest to the voucher groups' balance condition and the party and general totals. The plain side
+// formats nothing: its write is of the listing's own lines, already made, so what it leaves out,
+// the decoding and the formatting of every line, is itself about 0.8 of the plain side's whole
+// work.
 //
-// On PostgreSQL it stays further above (about 3 times on a loaded machine) for the same work
-// and one cost more: the driver turns a column's text into a value only when asked for it, and
-// the plain side asks for one column of each row's 19. Callgrind, the same rows: the listing
-// spends 5.5 G instructions, its plain side 0.7 G (0.4 G reading, 0.3 G writing). Of the
-// listing's, 2.4 G go to the connection layer taking every column of every row into its own
-// fields, 1.5 G of it the values converted (texts from UTF-8, dates parsed, amounts read) and
-// 0.6 G the driver's rows taken one at a time, as a party's rows are walked holding only the one
-// being decoded (the plain side takes each customer's rows in one piece); 0.8 G to decoding each
-// row and 1.5 G to making and writing the lines, as on SQLite, where the plain reading pays
-// those conversions itself. Both sides wait alike for the server, one statement of each
-// customer's rows: 2,005 statements in all against the plain side's 2,001 (perf at 1 kHz: the
-// listing on the processor 0.59 s of its 0.91 s, the plain side 0.08 s of its 0.32 s).
+// On PostgreSQL it stays further above (2.5 to 5.0 times on a loaded machine) for the same work and
+// one cost more: the driver turns a column's text into a value only when asked for it, and the
+// plain side asks for one column of each row's 19. Callgrind, the same rows: the listing spends
+// 5.4 G instructions, its plain side 0.8 G (0.5 G reading, 0.3 G writing). Of the listing's, 2.4 G
+// go to the connection layer taking every column of every row into its own fields, 0.95 G of it the
+// driver's rows taken one at a time, as a party's rows are walked holding only the one being
+// decoded (the plain side takes each customer's rows in one piece); 0.7 G to decoding each row and
+// 1.4 G to making and writing the lines, as on SQLite, where the plain reading pays those
+// conversions itself. Both sides send one statement of each customer's rows: 2,005 statements in
+// all against the plain side's 2,001 (perf at 1 kHz: the listing on the processor 0.63 s of its
+// 1.31 s).
 //
 // The workbook case sits about 1.5 times its plain side on SQLite and 1.65 on PostgreSQL in
-// instructions (1.35 to 2.0 in time on a loaded machine). Callgrind: the listing spends 26.5 G
+// instructions (1.5 to 2.1 in time on a loaded machine). Callgrind: the listing spends 26.5 G
 // on SQLite and 25.7 G on PostgreSQL, its plain side 15.2 G writing the same cells bare and
 // 2.5 G or 0.4 G reading. Both close a workbook alike, most of it compressing (8.3 G the
 // listing's, 7.5 G the bare one); the listing's 2.2 million cells cost 9.5 G through its output,

@@ -6,13 +6,30 @@
 //
 // What the plain side leaves out, measured on one loaded machine (Release, this size): the
 // listing builds each voucher's suggested entry from its code's model, which needs besides the
-// two plain readings the voucher's customer accounts, rate lines, retentions and perceptions.
-// The program reads them a batch of 400 vouchers at a time, five statements a batch: 0.97 s on
-// SQLite (the plain side's two statements 0.50 s) and 5.6 s on PostgreSQL (1.9 s); building
-// the 20,000 entries (the model's lines, their accounts and amounts) takes 1.0 s of CPU on
-// SQLite and 0.9 s on PostgreSQL, none of which the plain side does. The listing ran at 4.9 x
-// on SQLite and 3.8 x on PostgreSQL (12.5 x and 8.5 x when it read each voucher's rows one
-// statement after another).
+// two plain readings each voucher's whole row with its customer's accounts (the slots of its
+// amounts may come from any column), its rate lines, retentions and perceptions, and its items
+// with their articles' accounts. The program reads them a batch of 400 vouchers at a time, five
+// statements a batch: 256 statements in all on SQLite and 253 on PostgreSQL (the codes' rows,
+// models and accounts read once for the listing), against the plain side's two.
+// On SQLite it stays near 3.9 times its plain side (3.5 to 4.6 in time, 1.6 to 2.1 s against 0.42
+// to 0.50 s): the batches' readings take 0.91 s of the listing, 0.58 s of it the items, each
+// voucher's found by its key and each batch sorted by voucher and item where the plain side walks
+// the period's items once in their table's order, and 0.27 s the vouchers read again with every
+// column. Callgrind: the listing spends 17.1 G instructions, the rest of the case (the plain side's
+// two readings) 7.5 G; of the listing's, 7.2 G go to the batches' readings through the connection
+// layer, 6.0 G to building the 20,000 entries (1.5 G the model's lines applied, their amounts
+// written into the entry's table as text; 1.4 G the slots' amounts taken from the rows; 1.1 G the
+// rounding absorbed and 0.6 G the lines turned to their positive side, both reading those texts
+// back as numbers), 1.6 G to gathering the entries' lines by account and date and 0.4 G to printing
+// them; none of which the plain side does.
+// On PostgreSQL it sits at 1.5 to 1.75 times (2.35 to 2.95 s against 1.52 to 1.72 s): the batches'
+// readings take 1.6 to 1.9 s, 1.2 to 1.35 s of it the items (for every batch the server hashes the
+// whole heads' table to find the batch's heads: 17 ms of the 45 ms it runs) and 0.4 s the vouchers
+// read again. While a batch's keys were a part of the statement each, the server planned every
+// batch's statements anew, 58 to 85 ms a statement, longer than it ran them, and the listing sat at
+// 3.0 to 3.8 times (4.0 to 4.4 on SQLite, with the codes' rows, models and the columns of the
+// amounts read again for every batch and voucher); at 4.9 and 3.8 times before, and 12.5 and 8.5
+// when it read each voucher's rows one statement after another.
 
 #include "EmpresaPorMotor.h"
 #include "ListadoDesnudo.h"

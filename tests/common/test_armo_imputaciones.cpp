@@ -519,6 +519,35 @@ TEST_P(ArmoImputacionesCliente, UnaLecturaDelLoteQueFallaNoDaAsientosVacios)
     }
 }
 
+// A batch's keys travel to the server in a text of their own: characters that text quotes, or a
+// key that reads like its word for no value, still name their voucher.
+TEST_P(ArmoImputacionesCliente, ClavesConComillasBarrasYComasLeidasJuntasComoSolas)
+{
+    modelo(QStringLiteral("01"), {{"/", "D", "D"}, {"@", "H", "1"}});
+    codigo(QStringLiteral("FC"), QStringLiteral("FC"), QString(), QStringLiteral("01"));
+    std::vector<RutinasDorsel::ComprobanteCliente> claves;
+    double importe = 100;
+    for (const QString &nro : {QStringLiteral("0001\"2,3"), QStringLiteral("0001\\{4} 5"),
+                               QStringLiteral("NULL"), QStringLiteral("0001'6")}) {
+        comprobante(QStringLiteral("FC"), nro, {{"GRAVT1ML", importe}, {"TOTALML", importe}});
+        claves.push_back({QStringLiteral("C1"), nro, QStringLiteral("FC")});
+        importe += 10;
+    }
+    const std::vector<TablaImputaciones> tablas = enLote(claves);
+    ASSERT_EQ(tablas.size(), claves.size());
+    for (std::size_t i = 0; i < claves.size(); ++i) {
+        TablaImputaciones solo;
+        RutinasDorsel::ArmoImputacionesCliente(claves[i].cliente, claves[i].nroInterno,
+                                               claves[i].codigo, solo);
+        const QString total = QString::number(100 + 10 * int(i));
+        EXPECT_EQ(lineas(tablas[i]),
+                  (QStringList{QStringLiteral("1:1301|D|") + total + QStringLiteral("|0"),
+                               QStringLiteral("2:4101|H|") + total + QStringLiteral("|0")}))
+            << claves[i].nroInterno.toStdString();
+        EXPECT_TRUE(tablas[i] == solo) << claves[i].nroInterno.toStdString();
+    }
+}
+
 TEST_P(ArmoImputacionesCliente, MuchosComprobantesLeidosJuntosCadaUnoConSuAsiento)
 {
     modelo(QStringLiteral("01"),

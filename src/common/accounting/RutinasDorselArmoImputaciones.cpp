@@ -46,7 +46,11 @@ public:
     Asiento(TablaImputaciones &tabla, int primera)
         : m_tabla(tabla), m_primera(primera), m_siguiente(primera), m_claves(std::size_t(primera))
     {
-        m_tabla = {};
+        // Emptied cell by cell: a blank table assigned over it would be made, and dropped, for
+        // every entry of a run.
+        for (auto &fila : m_tabla)
+            for (QString &celda : fila)
+                celda.clear();
     }
 
     int primera() const { return m_primera; }
@@ -243,6 +247,9 @@ struct LecturasCliente
     const Recordset &comp;
     std::function<void(ModelosAsiento::Importes &)> importes;
     std::function<TramoRecordset()> items;
+    // Where the items' reading holds the columns of their slots, when it was found for more
+    // vouchers than this one.
+    const ModelosAsiento::ColumnasImportes *columnasItems = nullptr;
 };
 
 // The voucher code's row when it has a customer-side entry.
@@ -337,6 +344,12 @@ void armoCliente(const QString &codigo, const QString &tipo, const QStringList &
         c.mayorVenta = 0;
         const TramoRecordset deLosItems = leido.items();
         Recordset &it = deLosItems.rst;
+        // The columns of the items' slots, found once for all of them.
+        std::optional<ModelosAsiento::ColumnasImportes> deEstosItems;
+        if (leido.columnasItems == nullptr)
+            deEstosItems.emplace(it);
+        const ModelosAsiento::ColumnasImportes &columnasItems =
+            deEstosItems ? *deEstosItems : *leido.columnasItems;
         double netoItems = 0;
         double netoItemsME = 0;
         for (; deLosItems.Hay(); it.MoveNext()) {
@@ -359,7 +372,7 @@ void armoCliente(const QString &codigo, const QString &tipo, const QStringList &
                 costo[0].centro = propias[0].centro;
             armoFase(item, delArticulo("IMPVENTA", "CCVENTAS", "ANVENTAS"),
                      delArticulo("IMPCOMPRA", "CCCOMPRA", "ANCOMPRA"), costo);
-            ModelosAsiento::ImportesItem(it, item);
+            ModelosAsiento::ImportesItem(it, columnasItems, item);
             // The voucher gave its taxes and total.
             for (int n : {3, 4, 5, 6, 7, 8, 10, 12, 13}) {
                 item.importes[std::size_t(n)] = 0;
@@ -437,13 +450,51 @@ bool leoLote(FilasDelLote &leido, const QString &sentencia, const QVariantList &
     return !rst.Fallo();
 }
 
+// A PostgreSQL array of texts as its literal writes it: each element quoted, a null one NULL.
+QString arregloDeTextos(const QVariantList &elementos)
+{
+    QString a = QStringLiteral("{");
+    for (const QVariant &e : elementos) {
+        if (a.size() > 1)
+            a += QLatin1Char(',');
+        if (e.isNull()) {
+            a += QStringLiteral("NULL");
+            continue;
+        }
+        QString t = e.toString();
+        // The server stores no NUL character: it gets the blank a bound text gets.
+        t.replace(QChar(0), QLatin1Char(' '));
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        a += QLatin1Char('"') + t + QLatin1Char('"');
+    }
+    return a + QLatin1Char('}');
+}
+
 // The batch's keys as a table K of the statement: N, the voucher's place, then CLIENTE,
 // NROINTERNO and CODIGO, bound in that order, each value as `valor` gives it. Its first, empty
 // part takes the columns' types from the vouchers' table and the parts after it take those types,
 // so that each engine compares the keys as it compares the columns, by their indexes.
+// PostgreSQL plans such a statement part by part, anew for each batch's values, and planning took
+// longer than running it: there the keys are three arrays of the columns' type unnested, one
+// part whatever the batch's size.
 QString tablaDeClaves(const std::vector<const ComprobanteCliente *> &lote, QVariantList &valores,
                       const std::function<QVariant(const QString &)> &valor)
 {
+    if (Dialecto::Motor(Gestion().TipoDeBase) == QLatin1String("POSTGRESQL")) {
+        QVariantList clientes, internos, codigos;
+        for (const ComprobanteCliente *c : lote) {
+            clientes << valor(c->cliente);
+            internos << valor(c->nroInterno);
+            codigos << valor(c->codigo);
+        }
+        valores << arregloDeTextos(clientes) << arregloDeTextos(internos)
+                << arregloDeTextos(codigos);
+        return QStringLiteral("(SELECT U.N - 1 AS N, U.CLIENTE, U.NROINTERNO, U.CODIGO FROM "
+                              "unnest(CAST(? AS CITEXT[]), CAST(? AS CITEXT[]), "
+                              "CAST(? AS CITEXT[])) WITH ORDINALITY AS "
+                              "U(CLIENTE, NROINTERNO, CODIGO, N)) K");
+    }
     QString k = QStringLiteral("(SELECT 0 AS N, K0.CLIENTE, K0.NROINTERNO, K0.CODIGO FROM "
                                "CTACLICOMP K0 WHERE 1 = 0");
     for (std::size_t i = 0; i < lote.size(); ++i) {
@@ -546,6 +597,9 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
                 v, conItems.size()))
             return false;
     }
+    // The columns of the slots, found once for each reading's rows rather than for each row.
+    const ModelosAsiento::ColumnasImportes columnasComprobantes(comprobantes.rst);
+    const ModelosAsiento::ColumnasImportes columnasItems(items.rst);
     auto tabla = std::make_unique<TablaImputaciones>();
     for (std::size_t i = 0; i < lote.size(); ++i) {
         const std::size_t n = lugar[i];
@@ -568,12 +622,13 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
                     ArregloLineas extranjera = TablaTasasVacia();
                     LeoTasasComprobante(tasas.de(n), local, extranjera);
                     ModelosAsiento::ImportesComprobante(
-                        comprobantes.rst, local, extranjera, retenciones.de(n),
-                        [&] { return percepciones.de(n); }, s);
+                        comprobantes.rst, columnasComprobantes, local, extranjera,
+                        retenciones.de(n), [&] { return percepciones.de(n); }, s);
                 },
                 [&]() -> TramoRecordset {
                     return m == std::size_t(-1) ? TramoRecordset{sinItems} : items.de(m);
-                }};
+                },
+                m == std::size_t(-1) ? nullptr : &columnasItems};
             armoCliente(clave.codigo, tipo, *filas, leido, *tabla);
         }
         if (!porComprobante(primero + i, *tabla))
@@ -584,24 +639,40 @@ bool armoLote(const std::vector<const ComprobanteCliente *> &lote, std::size_t p
 
 } // namespace
 
-bool ArmoImputacionesClientes(
+// The codes' rows and models, the accounts, centres and areas that the lines name.
+struct ImputacionesClientes::Leidos
+{
+    RutinasPemrin::FilasTablasRetenidas retenidas{
+        {QStringLiteral("SI121"), QStringLiteral("SI431"), QStringLiteral("SI441")}};
+    QHash<QString, QString> tipos;
+    QHash<QString, QStringList> modelos;
+};
+
+ImputacionesClientes::ImputacionesClientes() : m_leidos(std::make_unique<Leidos>())
+{
+}
+
+ImputacionesClientes::~ImputacionesClientes() = default;
+
+bool ImputacionesClientes::Armo(
     const std::vector<ComprobanteCliente> &comprobantes,
     const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante)
 {
-    // The codes' rows and models, the accounts, centres and areas that the lines name: each
-    // read once for the whole run.
-    RutinasPemrin::FilasTablasRetenidas retenidas(
-        {QStringLiteral("SI121"), QStringLiteral("SI431"), QStringLiteral("SI441")});
-    QHash<QString, QString> tipos;
-    QHash<QString, QStringList> modelos;
     for (std::size_t desde = 0; desde < comprobantes.size(); desde += kLote) {
         std::vector<const ComprobanteCliente *> lote;
         for (std::size_t i = desde; i < std::min(comprobantes.size(), desde + kLote); ++i)
             lote.push_back(&comprobantes[i]);
-        if (!armoLote(lote, desde, tipos, modelos, porComprobante))
+        if (!armoLote(lote, desde, m_leidos->tipos, m_leidos->modelos, porComprobante))
             return false;
     }
     return true;
+}
+
+bool ArmoImputacionesClientes(
+    const std::vector<ComprobanteCliente> &comprobantes,
+    const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante)
+{
+    return ImputacionesClientes().Armo(comprobantes, porComprobante);
 }
 
 void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,

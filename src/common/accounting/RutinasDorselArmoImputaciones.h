@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Recordset;
@@ -63,6 +64,23 @@ struct ComprobanteCliente
 bool ArmoImputacionesClientes(
     const std::vector<ComprobanteCliente> &comprobantes,
     const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante);
+// The same for a run that hands its vouchers a part at a time: the codes' rows and models, and
+// the accounts, centres and areas that the lines name, are read once while it lives.
+class ImputacionesClientes final
+{
+public:
+    ImputacionesClientes();
+    ~ImputacionesClientes();
+    ImputacionesClientes(const ImputacionesClientes &) = delete;
+    ImputacionesClientes &operator=(const ImputacionesClientes &) = delete;
+
+    bool Armo(const std::vector<ComprobanteCliente> &comprobantes,
+              const std::function<bool(std::size_t, TablaImputaciones &)> &porComprobante);
+
+private:
+    struct Leidos;
+    std::unique_ptr<Leidos> m_leidos;
+};
 
 // Applies the model to amounts the caller has put into the slots (rounded here in place), with
 // the supplier's accounts (rows from 0). A "-" sign swaps every side; a default account replaces

@@ -10,6 +10,8 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelCuentas.h"
 
+#include <algorithm>
+
 namespace RutinasDorsel {
 
 namespace {
@@ -19,7 +21,10 @@ using RutinasGenerales::RedondeoDecimales;
 
 bool esLinea(const std::array<QString, kCeldas> &fila)
 {
-    return !fila[Cuenta].trimmed().isEmpty();
+    // Asked of every row of the table, most of them empty: the account's blanks are skipped
+    // where they stand rather than trimmed into a text of their own.
+    const QString &cuenta = fila[Cuenta];
+    return std::any_of(cuenta.cbegin(), cuenta.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 double numeroCelda(const QString &texto)

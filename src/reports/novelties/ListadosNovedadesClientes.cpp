@@ -601,9 +601,10 @@ bool Novedades::porImputacion(Recordset &rst, const std::function<bool()> &cance
     constexpr std::size_t kPorLectura = 400;
     std::vector<FilaCliente> pendientes;
     std::vector<RutinasDorsel::ComprobanteCliente> claves;
+    RutinasDorsel::ImputacionesClientes asientos;
     const auto armo = [&] {
-        const bool bien = RutinasDorsel::ArmoImputacionesClientes(
-            claves, [&](std::size_t i, RutinasDorsel::TablaImputaciones &tabla) {
+        const bool bien =
+            asientos.Armo(claves, [&](std::size_t i, RutinasDorsel::TablaImputaciones &tabla) {
                 return agrego(pendientes[i], tabla);
             });
         pendientes.clear();
