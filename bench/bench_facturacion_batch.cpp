@@ -13,20 +13,24 @@
 // The reads are the order and its items, their articles and prices, the customer with its mails,
 // balances and perceptions, the seller, the code, the condition, the taxes, the price list and the
 // order's state, once each, the date controls and the rate of the day, and the posting's own (each
-// article again, the customer's account columns, the rows it writes looked for first); 106 and 108
-// statements before the code was no longer read four times, the condition and the taxes twice, each
-// item's tax and price list for each item, the customer three times after three searches by its
-// other numbers, and the rate breakdown for each invoice instead of once a run. The date controls
-// and the rate are read again for each invoice: another workstation may close the dates or enter
-// the day's rate while the run goes on, and the next invoice takes it. Measured with callgrind over
-// a run of 200 of these orders on SQLite, the run takes 14.6 M instructions an invoice (16.5 M
-// before its rows were read once) against the plain side's 3.1 M, 1.4 M of which is Qt naming each
-// value it binds by position: 9.6 M confirming and posting it (6.2 M writing its rows, account
-// voucher, stock and audit, 2.3 M taking its number in a transaction of its own with the invoice's
-// pending state, 0.6 M the printed state, 0.5 M copies of what is posted), 1.9 M the invoice's
-// header (0.6 M of it the customer's wide row, then its reader's checks, the seller, the condition,
-// the date controls and the rate), 1.4 M fetching the rows of the selection, the items and their
-// articles, and the rest each item's record, its price and the tax walk.
+// article again, the customer's account columns and its delivery-note copies, the rows it writes
+// looked for first); 106 and 108 statements before the code was no longer read four times, the
+// condition and the taxes twice, each item's tax and price list for each item, the customer three
+// times after three searches by its other numbers, and the rate breakdown for each invoice instead
+// of once a run. The date controls and the rate are read again for each invoice: another
+// workstation may close the dates or enter the day's rate while the run goes on, and the next
+// invoice takes it. Measured with callgrind over a run of 200 of these orders on SQLite, the run
+// takes 12.5 M instructions an invoice against the plain side's 2.5 M, 1.4 M of which is Qt naming
+// each value it binds by position; 14.6 M before each order item's update was joined from its
+// thirty-four columns instead of formatting each one (1.3 M) and the delivery note's check read the
+// customer's copies alone, not its wide row (0.7 M), and 16.5 M before its rows were read once. Of
+// the 12.5 M, 7.6 M is confirming and posting it (4.8 M writing its rows, account voucher, stock
+// and audit, 0.9 M of that the order items' updates, 1.6 M taking its number in a transaction of
+// its own with the invoice's pending state, 0.6 M the printed state, 0.5 M copies of what is
+// posted), 1.9 M the invoice's header (0.6 M of it the customer's wide row, then its reader's
+// checks, the seller, the condition, the date controls and the rate), 1.4 M fetching the rows of
+// the selection, the items and their articles, and the rest each item's record, its price and the
+// tax walk.
 // The number's own transaction, the pending state, the audit rows and every read are the
 // run's work that the plain side leaves out, so no program reaches 1.5 x of it.
 

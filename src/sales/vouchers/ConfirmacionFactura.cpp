@@ -894,9 +894,15 @@ bool ConfirmacionFactura::remitoConFactura(DatosPosteo &d)
         k.codigo.tipoImpresion == QLatin1String("RE") || k.comprobanteElectronico ||
         k.codigo.formato.trimmed().isEmpty())
         return true;
-    ClsClientes cliente;
-    cliente.setConexionActiva(*ConexionGestion);
-    if (!cliente.Leer(d.cabecera.cliente.trimmed()) || cliente.COPIASREM().trimmed().toInt() == 0)
+    // Of the customer's wide row only its delivery-note copies count here.
+    Recordset copias;
+    RutinasBaseDatos::AbroRecordset(
+        copias, QStringLiteral("SELECT COPIASREM FROM CLIENTES WHERE NUMERO = ?"),
+        {RutinasBaseDatos::ValorTexto(d.cabecera.cliente.trimmed())}, 0, 0, *ConexionGestion);
+    const bool conCopias = copias.Abierto() && !copias.Eof() &&
+                           copias.Texto(QStringLiteral("COPIASREM")).trimmed().toInt() != 0;
+    copias.Close();
+    if (!conCopias)
         return true;
     // The first copy printed without values and not sent by mail is the delivery note's.
     Recordset rst;

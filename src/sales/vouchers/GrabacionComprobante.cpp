@@ -624,12 +624,16 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
         fragmentos.push_back(
             {QStringLiteral("CANT") + QLatin1String(raiz), sentido, item.Unidades, dc});
     };
+    // A size's quantity column, the size in two digits (CANTFACT07): joined, not formatted,
+    // as each line names thirty or sixty of them.
+    const auto columnaTalle = [](const char *raiz, int t) -> QString {
+        return QStringLiteral("CANT") + QLatin1String(raiz) + QLatin1Char('T') +
+               QLatin1Char(char('0' + t / 10)) + QLatin1Char(char('0' + t % 10));
+    };
     const auto talles = [&](const char *raiz, int sentido) {
         for (int t = 0; t < 15; ++t)
-            fragmentos.push_back({QStringLiteral("CANT%1T%2")
-                                      .arg(QLatin1String(raiz))
-                                      .arg(t, 2, 10, QLatin1Char('0')),
-                                  sentido, double(guardada.Talles[std::size_t(t)]), dc});
+            fragmentos.push_back(
+                {columnaTalle(raiz, t), sentido, double(guardada.Talles[std::size_t(t)]), dc});
     };
     // An increase of one pair with its pending pair zeroed, then the sizes alike.
     const auto sube = [&](const char *hecho, const char *pendiente) {
@@ -640,10 +644,7 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
     const auto subeTalles = [&](const char *hecho, const char *pendiente) {
         talles(hecho, 1);
         for (int t = 0; t < 15; ++t)
-            fragmentos.push_back({QStringLiteral("CANT%1T%2")
-                                      .arg(QLatin1String(pendiente))
-                                      .arg(t, 2, 10, QLatin1Char('0')),
-                                  0, 0, dc});
+            fragmentos.push_back({columnaTalle(pendiente, t), 0, 0, dc});
     };
 
     if (origen == QLatin1String("DR") && v.tipoPedido == QLatin1String("R")) {
@@ -691,22 +692,23 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
     if (itemMovido.isEmpty())
         return true;
 
-    QStringList partes;
+    QString actualizo = QStringLiteral("UPDATE PDITEMS SET ");
     QVariantList valores;
     for (const Fragmento &f : fragmentos) {
+        if (&f != &fragmentos.front())
+            actualizo += QLatin1Char(',');
         if (f.sentido == 0) {
-            partes << f.columna + QStringLiteral("=0");
+            actualizo += f.columna + QStringLiteral("=0");
             continue;
         }
-        partes << QStringLiteral("%1=ROUND(%1 %2 ?,%3)")
-                      .arg(f.columna, f.sentido > 0 ? QStringLiteral("+") : QStringLiteral("-"))
-                      .arg(f.decimales);
+        actualizo += f.columna + QStringLiteral("=ROUND(") + f.columna +
+                     (f.sentido > 0 ? QStringLiteral(" + ?,") : QStringLiteral(" - ?,")) +
+                     QString::number(f.decimales) + QLatin1Char(')');
         valores << f.cantidad;
     }
     const QString donde =
         QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? AND ITEM = ?");
     const QVariantList clave{v.tipoPedido, c.cliente.trimmed(), numeroPedido, itemMovido};
-    const QString actualizo = QStringLiteral("UPDATE PDITEMS SET ") + partes.join(QLatin1Char(','));
     const QString titulo = QStringLiteral("Actualiza cantidades Items Pedido/Presupuesto/Remito");
     if (v.variante == Variante::Batch) {
         // The run read the documents before this transaction: the item is invoiced only while

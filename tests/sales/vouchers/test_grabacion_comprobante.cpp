@@ -869,9 +869,9 @@ protected:
 };
 
 // An invoice of an order: the order item it came from moves by what was invoiced and, with
-// invoicing against orders off, by what was delivered; a line added by hand moves only the
-// first open row of its article; the item marked fulfilled is closed when its quantities
-// allow it, and the order's header learns the invoice.
+// invoicing against orders off, by what was delivered, each size in its own column too; a line
+// added by hand moves only the first open row of its article; the item marked fulfilled is
+// closed when its quantities allow it, and the order's header learns the invoice.
 TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
 {
     struct Caso
@@ -882,6 +882,7 @@ TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
         QString signos; // SIGNO of each ITITEMS row: against orders the order's delivery moves
                         // the stock, not the invoice
         double stockA1, stockA2;
+        QString talle; // the first item's CANTFACT12 and CANTREMT12
     };
     const Caso casos[] = {
         {"sin facturar contra pedidos",
@@ -890,14 +891,16 @@ TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
           "P|000100000007|003|A2|5|0|0|0|N"},
          "-1 -1",
          8,
-         9},
+         9,
+         "2|2"},
         {"facturando contra pedidos",
          true,
          {"P|000100000007|001|A1|2|2|2|0|N", "P|000100000007|002|A2|5|1|1|0|N",
           "P|000100000007|003|A2|5|0|0|0|N"},
          "0 0",
          10,
-         10},
+         10,
+         "2|0"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -913,9 +916,13 @@ TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
         FilaItem &pedida = d.lineas.FilasItems[0];
         pedida.ItemPed = QStringLiteral("001");
         pedida.Cumplido = QStringLiteral("S");
+        pedida.Talles[12] = 2;
         linea(d, 1, QStringLiteral("A2"), 1, 10);
         ASSERT_TRUE(GraboFactura(d)) << mensajes();
         EXPECT_EQ(items(), k.items);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CANTFACT12, CANTREMT12 FROM PDITEMS WHERE ITEM = "
+                                       "'001'")),
+                  QStringList{k.talle});
         EXPECT_EQ(cabezas(), QStringList{"P|000100000007||000100000001|"});
         EXPECT_EQ(filas(QStringLiteral("SELECT ESTADO FROM PDCABEZA")), QStringList{"05"});
         EXPECT_EQ(filas(QStringLiteral("SELECT SIGNO FROM ITITEMS ORDER BY ITEM")).join(' '),
