@@ -295,7 +295,17 @@ endfunction()
 # needs them all anyway. The test, helper and benchmark programs keep the shared libraries: a
 # change to a library's source relinks that library and Tmox7 or Tmo7Tmo7, each a link of about a
 # second. A library of the program's own folder (TMOX_BIBLIOTECA set on it) is taken alike.
+# The libraries the program names come first in the order the loader looks every symbol up in,
+# and Qt's are bound at once, each of their thousands of imports walked along that order: the C
+# and C++ libraries and Qt's three window modules, which define nearly all of them, are named
+# before the libraries that only later windows call (Qt Sql, Print Support, Xml, minizip), which
+# the walk otherwise passed first. That took 3.2 of Tmox7's 70.7 million instructions to its
+# main window off, and 2.3 of Tmo7Tmo7's 67.7.
 function(tmox_programa target)
+    # Named by their files: CMake places the modules themselves after the libraries that link
+    # them, and the C library's link script would name the loader second.
+    target_link_libraries(${target} PRIVATE -l:libc.so.6 stdc++ $<TARGET_LINKER_FILE:Qt6::Core>
+                          $<TARGET_LINKER_FILE:Qt6::Gui> $<TARGET_LINKER_FILE:Qt6::Widgets>)
     if(NOT TMOX_BIBLIOTECAS_COMPARTIDAS)
         target_link_libraries(${target} PRIVATE ${ARGN})
         return()

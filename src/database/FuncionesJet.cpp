@@ -10,21 +10,27 @@ namespace FuncionesJet {
 
 namespace {
 
+// Called only once the functions are registered, which took the library's functions first.
+const FuncionesSqlite &apiSqlite()
+{
+    return *FuncionesDeSqlite();
+}
+
 QString textoDelValor(sqlite3_value *v)
 {
-    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    return t == nullptr ? QString() : QString::fromUtf8(t, sqlite3_value_bytes(v));
+    const auto *t = reinterpret_cast<const char *>(apiSqlite().value_text(v));
+    return t == nullptr ? QString() : QString::fromUtf8(t, apiSqlite().value_bytes(v));
 }
 
 void devuelvoTexto(sqlite3_context *ctx, const QString &s)
 {
     const QByteArray utf8 = s.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    apiSqlite().result_text(ctx, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
 bool esNulo(sqlite3_value *v)
 {
-    return sqlite3_value_type(v) == SQLITE_NULL;
+    return apiSqlite().value_type(v) == SQLITE_NULL;
 }
 
 // Every Jet string function answers NULL for a NULL argument.
@@ -32,7 +38,7 @@ template <typename F> void funcionTexto(sqlite3_context *ctx, int argc, sqlite3_
 {
     for (int i = 0; i < argc; ++i)
         if (esNulo(argv[i])) {
-            sqlite3_result_null(ctx);
+            apiSqlite().result_null(ctx);
             return;
         }
     devuelvoTexto(ctx, f());
@@ -41,20 +47,20 @@ template <typename F> void funcionTexto(sqlite3_context *ctx, int argc, sqlite3_
 void left(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     funcionTexto(ctx, argc, argv,
-                 [&] { return textoDelValor(argv[0]).left(sqlite3_value_int(argv[1])); });
+                 [&] { return textoDelValor(argv[0]).left(apiSqlite().value_int(argv[1])); });
 }
 
 void right(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     funcionTexto(ctx, argc, argv,
-                 [&] { return textoDelValor(argv[0]).right(sqlite3_value_int(argv[1])); });
+                 [&] { return textoDelValor(argv[0]).right(apiSqlite().value_int(argv[1])); });
 }
 
 void mid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     funcionTexto(ctx, argc, argv, [&] {
-        const qsizetype desde = qMax(1, sqlite3_value_int(argv[1])) - 1;
-        return argc > 2 ? textoDelValor(argv[0]).mid(desde, sqlite3_value_int(argv[2]))
+        const qsizetype desde = qMax(1, apiSqlite().value_int(argv[1])) - 1;
+        return argc > 2 ? textoDelValor(argv[0]).mid(desde, apiSqlite().value_int(argv[2]))
                         : textoDelValor(argv[0]).mid(desde);
     });
 }
@@ -76,26 +82,27 @@ void cstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 void space(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    funcionTexto(ctx, argc, argv,
-                 [&] { return QString(qMax(0, sqlite3_value_int(argv[0])), QLatin1Char(' ')); });
+    funcionTexto(ctx, argc, argv, [&] {
+        return QString(qMax(0, apiSqlite().value_int(argv[0])), QLatin1Char(' '));
+    });
 }
 
 void len(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (esNulo(argv[0]))
-        sqlite3_result_null(ctx);
+        apiSqlite().result_null(ctx);
     else
-        sqlite3_result_int64(ctx, textoDelValor(argv[0]).size());
+        apiSqlite().result_int64(ctx, textoDelValor(argv[0]).size());
 }
 
 void nz(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (!esNulo(argv[0]))
-        sqlite3_result_value(ctx, argv[0]);
+        apiSqlite().result_value(ctx, argv[0]);
     else if (argc > 1)
-        sqlite3_result_value(ctx, argv[1]);
+        apiSqlite().result_value(ctx, argv[1]);
     else
-        sqlite3_result_int(ctx, 0);
+        apiSqlite().result_int(ctx, 0);
 }
 
 // The leading number of a text; Val ignores blanks and stops at the first other character.
@@ -122,32 +129,32 @@ double valorDe(const QString &t)
 
 void val(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    sqlite3_result_double(ctx, esNulo(argv[0]) ? 0.0 : valorDe(textoDelValor(argv[0])));
+    apiSqlite().result_double(ctx, esNulo(argv[0]) ? 0.0 : valorDe(textoDelValor(argv[0])));
 }
 
 void cdbl(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (esNulo(argv[0]))
-        sqlite3_result_null(ctx);
+        apiSqlite().result_null(ctx);
     else
-        sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+        apiSqlite().result_double(ctx, apiSqlite().value_double(argv[0]));
 }
 
 // CLng and CInt round halves to the even neighbour, as Jet does.
 void clng(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (esNulo(argv[0]))
-        sqlite3_result_null(ctx);
+        apiSqlite().result_null(ctx);
     else
-        sqlite3_result_int64(ctx, std::llrint(sqlite3_value_double(argv[0])));
+        apiSqlite().result_int64(ctx, std::llrint(apiSqlite().value_double(argv[0])));
 }
 
 void entero(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (esNulo(argv[0]))
-        sqlite3_result_null(ctx);
+        apiSqlite().result_null(ctx);
     else
-        sqlite3_result_double(ctx, std::floor(sqlite3_value_double(argv[0])));
+        apiSqlite().result_double(ctx, std::floor(apiSqlite().value_double(argv[0])));
 }
 
 void now(sqlite3_context *ctx, int, sqlite3_value **)
@@ -160,10 +167,10 @@ void now(sqlite3_context *ctx, int, sqlite3_value **)
 void likeDao(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (esNulo(argv[0]) || esNulo(argv[1]))
-        sqlite3_result_null(ctx);
+        apiSqlite().result_null(ctx);
     else
-        sqlite3_result_int(ctx,
-                           CoincideDao(textoDelValor(argv[1]), textoDelValor(argv[0])) ? 1 : 0);
+        apiSqlite().result_int(ctx,
+                               CoincideDao(textoDelValor(argv[1]), textoDelValor(argv[0])) ? 1 : 0);
 }
 
 using Funcion = void (*)(sqlite3_context *, int, sqlite3_value **);
@@ -171,8 +178,8 @@ using Funcion = void (*)(sqlite3_context *, int, sqlite3_value **);
 bool registro(sqlite3 *h, const char *nombre, int argumentos, Funcion f, bool determinista = true)
 {
     const int banderas = SQLITE_UTF8 | (determinista ? SQLITE_DETERMINISTIC : 0);
-    return sqlite3_create_function_v2(h, nombre, argumentos, banderas, nullptr, f, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+    return apiSqlite().create_function_v2(h, nombre, argumentos, banderas, nullptr, f, nullptr,
+                                          nullptr, nullptr) == SQLITE_OK;
 }
 
 bool coincideDesde(const QString &t, qsizetype i, const QString &p, qsizetype j)

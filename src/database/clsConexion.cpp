@@ -781,8 +781,8 @@ bool clsConexion::preparoSqlite(const QString &titulo)
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(Esperas().pasoMs));
     if (sqlite3 *h = ManejadorSqlite(m_db)) {
-        sqlite3_set_authorizer(h, &vigiloEsquema, &m_vigia);
-        sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &vigiloComienzo, &m_vigia);
+        FuncionesDeSqlite()->set_authorizer(h, &vigiloEsquema, &m_vigia);
+        FuncionesDeSqlite()->trace_v2(h, SQLITE_TRACE_STMT, &vigiloComienzo, &m_vigia);
     }
     if (motor().startsWith(QLatin1String("ACCESS"))) {
         FuncionesJet::Registro(m_db);

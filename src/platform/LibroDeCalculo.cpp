@@ -1,5 +1,6 @@
 #include "LibroDeCalculo.h"
 
+#include "CargaDiferida.h"
 #include "LectorXlsSalida.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLibrary>
 #include <QLocale>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -117,6 +119,33 @@ const QString kTipoHoja = QStringLiteral("/worksheet");
 const QString kTipoTextos = QStringLiteral("/sharedStrings");
 const QString kTipoEstilos = QStringLiteral("/styles");
 
+// The zip library's functions, loaded with the first workbook read, not by the loader at every
+// start.
+struct FuncionesZip
+{
+    decltype(&::unzOpen64) unzOpen64;
+    decltype(&::unzClose) unzClose;
+    decltype(&::unzLocateFile) unzLocateFile;
+    decltype(&::unzGetCurrentFileInfo64) unzGetCurrentFileInfo64;
+    decltype(&::unzOpenCurrentFile) unzOpenCurrentFile;
+    decltype(&::unzReadCurrentFile) unzReadCurrentFile;
+    decltype(&::unzCloseCurrentFile) unzCloseCurrentFile;
+};
+
+const FuncionesZip *funcionesZip()
+{
+    return CargaDiferida::CargoUnaVez<FuncionesZip>(
+        QStringLiteral("minizip"), QStringLiteral("1"), [](QLibrary &b, FuncionesZip &z) {
+            using CargaDiferida::Resuelvo;
+            return Resuelvo(b, "unzOpen64", z.unzOpen64) && Resuelvo(b, "unzClose", z.unzClose) &&
+                   Resuelvo(b, "unzLocateFile", z.unzLocateFile) &&
+                   Resuelvo(b, "unzGetCurrentFileInfo64", z.unzGetCurrentFileInfo64) &&
+                   Resuelvo(b, "unzOpenCurrentFile", z.unzOpenCurrentFile) &&
+                   Resuelvo(b, "unzReadCurrentFile", z.unzReadCurrentFile) &&
+                   Resuelvo(b, "unzCloseCurrentFile", z.unzCloseCurrentFile);
+        });
+}
+
 // One part of an .xlsx package, unpacked as the XML reader asks for it: no part is ever held
 // whole. The package refuses a part too large before it is opened (Paquete::parte); a part
 // stops (as a read error) when it runs on without markup, or inside one tag, for longer than a
@@ -138,15 +167,15 @@ public:
         QString excedida;
     };
 
-    Parte(unzFile zip, const QString &nombre, Cuenta &cuenta)
-        : m_zip(zip), m_nombre(nombre), m_cuenta(cuenta)
+    Parte(const FuncionesZip &z, unzFile zip, const QString &nombre, Cuenta &cuenta)
+        : m_z(z), m_zip(zip), m_nombre(nombre), m_cuenta(cuenta)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     ~Parte() override
     {
         if (m_estado == Estado::Leyendo || m_estado == Estado::Excedida)
-            unzCloseCurrentFile(m_zip);
+            m_z.unzCloseCurrentFile(m_zip);
     }
     Parte(const Parte &) = delete;
     Parte &operator=(const Parte &) = delete;
@@ -178,14 +207,14 @@ protected:
     {
         if (m_estado != Estado::Leyendo)
             return -1;
-        const int leidos = unzReadCurrentFile(
+        const int leidos = m_z.unzReadCurrentFile(
             m_zip, datos, static_cast<unsigned>(std::min<qint64>(maximo, 1 << 16)));
         if (leidos <= 0) {
             // Closing checks the part's checksum.
-            m_estado = leidos == 0 && unzCloseCurrentFile(m_zip) == UNZ_OK ? Estado::Completa
-                                                                           : Estado::Danada;
+            m_estado = leidos == 0 && m_z.unzCloseCurrentFile(m_zip) == UNZ_OK ? Estado::Completa
+                                                                               : Estado::Danada;
             if (leidos < 0)
-                unzCloseCurrentFile(m_zip);
+                m_z.unzCloseCurrentFile(m_zip);
             return -1;
         }
         // A ">" outside a tag is text like any other.
@@ -213,6 +242,7 @@ private:
     static constexpr qint64 kTextoMaximo = 256 * 1024;
     static constexpr qint64 kMarcaMaxima = 1280 * 1024;
 
+    const FuncionesZip &m_z;
     unzFile m_zip;
     QString m_nombre;
     Cuenta &m_cuenta;
@@ -340,11 +370,15 @@ QString resuelvo(const QString &desde, const QString &destino)
 class Paquete final
 {
 public:
-    explicit Paquete(const QString &ruta) : m_zip(unzOpen64(QFile::encodeName(ruta).constData())) {}
+    // The zip library's functions loaded (funcionesZip()).
+    Paquete(const FuncionesZip &z, const QString &ruta)
+        : m_z(z), m_zip(z.unzOpen64(QFile::encodeName(ruta).constData()))
+    {
+    }
     ~Paquete()
     {
         if (m_zip != nullptr)
-            unzClose(m_zip);
+            m_z.unzClose(m_zip);
     }
     Paquete(const Paquete &) = delete;
     Paquete &operator=(const Paquete &) = delete;
@@ -355,8 +389,8 @@ public:
     bool tiene(const QString &nombre)
     {
         constexpr int kSinDistinguirMayusculas = 2;
-        return m_zip != nullptr && unzLocateFile(m_zip, nombre.toUtf8().constData(),
-                                                 kSinDistinguirMayusculas) == UNZ_OK;
+        return m_zip != nullptr && m_z.unzLocateFile(m_zip, nombre.toUtf8().constData(),
+                                                     kSinDistinguirMayusculas) == UNZ_OK;
     }
 
     // A part to read, unpacked as it is read; nothing when the package has no such part. One
@@ -367,7 +401,7 @@ public:
     {
         unz_file_info64 info{};
         if (!tiene(nombre) ||
-            unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            m_z.unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return nullptr;
         const auto desempacada = static_cast<quint64>(info.uncompressed_size);
         const auto permitida = static_cast<quint64>(
@@ -380,13 +414,13 @@ public:
                 m_cuenta.excedida = nombre;
             return nullptr;
         }
-        if (unzOpenCurrentFile(m_zip) != UNZ_OK)
+        if (m_z.unzOpenCurrentFile(m_zip) != UNZ_OK)
             return nullptr;
         m_cuenta.total += static_cast<qint64>(desempacada);
         m_cuenta.elementosPermitidos += static_cast<qint64>(std::min<quint64>(
                                             info.compressed_size, LibroDeCalculo::kTotalMaximo)) *
                                         LibroDeCalculo::kElementosPorByte;
-        return std::make_unique<Parte>(m_zip, nombre, m_cuenta);
+        return std::make_unique<Parte>(m_z, m_zip, nombre, m_cuenta);
     }
 
     // The part that was too large to unpack, if one was.
@@ -401,6 +435,7 @@ private:
     // packs far tighter than any sheet, and is still small.
     static constexpr qint64 kLibre = 4LL * 1024 * 1024;
 
+    const FuncionesZip &m_z;
     unzFile m_zip;
     Parte::Cuenta m_cuenta;
 };
@@ -926,6 +961,14 @@ bool LibroDeCalculo::sinLector()
                                              lectorXls().programa + QStringLiteral("'."));
 }
 
+bool LibroDeCalculo::sinZip()
+{
+    return fallo(Fallo::FormatoInvalido,
+                 QStringLiteral("No se puede leer el libro '") + m_ruta +
+                     QStringLiteral("': no se pudo cargar la biblioteca de archivos comprimidos "
+                                    "(libminizip)."));
+}
+
 bool LibroDeCalculo::danado(const QString &detalle)
 {
     return fallo(Fallo::FormatoInvalido, QStringLiteral("El libro '") + m_ruta +
@@ -981,7 +1024,10 @@ bool LibroDeCalculo::leoHoja(const QString &hoja, Celdas &celdas)
 
 bool LibroDeCalculo::abroXlsx()
 {
-    Paquete paquete(m_ruta);
+    const FuncionesZip *z = funcionesZip();
+    if (z == nullptr)
+        return sinZip();
+    Paquete paquete(*z, m_ruta);
     if (!paquete.abierto())
         return danado(QStringLiteral("no se puede abrir como paquete comprimido"));
 
@@ -1038,7 +1084,10 @@ bool LibroDeCalculo::abroXlsx()
 
 bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
 {
-    Paquete paquete(m_ruta);
+    const FuncionesZip *z = funcionesZip();
+    if (z == nullptr)
+        return sinZip();
+    Paquete paquete(*z, m_ruta);
     if (!paquete.abierto())
         return danado(QStringLiteral("no se puede abrir como paquete comprimido"));
     const auto textos = textosCompartidos(paquete, m_parteTextos);

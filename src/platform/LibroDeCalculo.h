@@ -93,6 +93,7 @@ private:
     bool danado(const QString &detalle);
     bool demasiadasCeldas(const QString &hoja);
     bool sinLector();
+    bool sinZip();
     bool parteDemasiadoGrande(const QString &parte);
     // A part of the package that does not read: too large when the package tells of one that
     // went over (`excedida`), else damaged.
