@@ -797,12 +797,17 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.vencimiento =
         condicion.isEmpty() ? m_p.emision : m_p.emision.addDays(diasCuotas(l.condicion));
 
-    ClsVendedor vendedor;
-    vendedor.setConexionActiva(*ConexionGestion);
-    const bool conVendedor = !l.vendedor.isEmpty() && vendedor.Leer(l.vendedor);
-    l.contexto.calculoVendedor = conVendedor ? vendedor.CALCVTAS() : QStringLiteral("N");
-    l.contexto.comisionVendedor = conVendedor ? double(vendedor.COMISVTA()) : 0;
-    l.nombreVendedor = conVendedor ? vendedor.APEYNOM().trimmed() : QString();
+    // The seller's record is built only for a contract that names one.
+    std::optional<ClsVendedor> vendedor;
+    if (!l.vendedor.isEmpty()) {
+        vendedor.emplace();
+        vendedor->setConexionActiva(*ConexionGestion);
+        if (!vendedor->Leer(l.vendedor))
+            vendedor.reset();
+    }
+    l.contexto.calculoVendedor = vendedor ? vendedor->CALCVTAS() : QStringLiteral("N");
+    l.contexto.comisionVendedor = vendedor ? double(vendedor->COMISVTA()) : 0;
+    l.nombreVendedor = vendedor ? vendedor->APEYNOM().trimmed() : QString();
     l.provincia =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + cliente.PROVINCIA().trimmed())
             .left(20)
