@@ -5,28 +5,30 @@
 // marked), with the rate of each and their ratio printed.
 //
 // What the plain side leaves out, measured with callgrind on SQLite over a run of 200 contracts
-// (the program's run 2.13 M instructions a voucher, the plain side's 0.25 M): the number is taken
+// (the program's run 1.88 M instructions a voucher, the plain side's 0.25 M): the number is taken
 // in a transaction of its own that checks it against the vouchers, the ledger and the control
 // numbers already there, reads the code's authorisations for the control text and writes the
 // voucher as pending with its whole state, committed before the voucher posts, so that a voucher
-// numbered and not posted is taken up again by the next run. That step is 36 % of the run's
-// instructions (the pending state's text 11 %, the number with its checks 8 %); the posting's
-// record 35 % (every row through its record class, the head row's balance summed and written
-// back, the rate and perception rows cleared before they are written); the checks of the
-// contract's customer, code and condition 14 %, its amounts and taxes 6 %. Among all of these the
-// settings rows take 16 % (each read once a voucher, the concepts' tax rows and the branches once
-// a run): more than half of it the two read by a key's beginning (the condition's instalments and
-// the code's authorisations), which SQLite prepares again at every read, as it does any LIKE
-// whose pattern is bound (5 % of the run). And the run makes two durable commits a voucher
-// against the plain side's one, which on a slow disk alone keeps the ratio near 2.
+// numbered and not posted is taken up again by the next run. That step is 34 % of the run's
+// instructions (the pending state's text 11 %, the number with its checks 10 %, the pending row
+// written 6 %); the posting's record 39 % (every row through its record class, the head row's
+// balance summed and written back 4 %, the rate and perception rows 7 %, cleared before they are
+// written since the number's checks do not look at them, and the pending row deleted 6 %); the
+// checks of the contract's customer, code and condition 9 %, its amounts and taxes 7 %. Among
+// all of these the settings rows take 9 %, each read once a voucher by its key (the concepts'
+// tax rows, the branches and the conditions' instalments once a run); those read by a key's
+// beginning, the code's authorisations, are a range of the key that stays prepared (1 %). And
+// the run makes two durable commits a voucher against the plain side's one, its transactions'
+// statements 7 % of the instructions: on a slow disk the commits alone keep the ratio near 2.
 //
-// On PostgreSQL the run pays for each of its round trips, and it makes 16 a voucher against the
+// On PostgreSQL the run pays for each of its round trips, and it makes 15 a voucher against the
 // plain side's 7, counted on the wire: the contract's lines, its settings rows (all in one
-// statement), the condition's instalments, the number's transaction with its checks, the code's
-// authorisations and the pending voucher (8 with its commit), the posting (4 with its commit) and
-// the pending row let go. Beside the waits, the program's own work is 1.61 M instructions a
-// voucher against the plain side's 0.08 M: of it 37 % the number's step (the pending state's text
-// 15 %), 36 % the posting's record, 9 % the checks of the contract and 7 % the settings' reads.
+// statement), the number's transaction with its checks, the code's authorisations and the
+// pending voucher (8 with its commit), the posting (4 with its commit) and the pending row let
+// go. Beside the waits, the program's own work is 1.58 M instructions a voucher against the
+// plain side's 0.08 M: of it 36 % the number's step (the pending state's text 13 %), 37 % the
+// posting's record, 9 % the checks of the contract, 9 % its amounts and taxes and 9 % the
+// settings' reads.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"

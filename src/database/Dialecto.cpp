@@ -576,6 +576,34 @@ QString PrefijoLike(const QString &prefijo)
     return p + QLatin1Char('%');
 }
 
+QString EmpiezaCon(const QString &tipoDeBase, const QString &columna, const QString &prefijo,
+                   QVariantList &valores)
+{
+    const QString like = columna + QStringLiteral(" LIKE ?") + QLatin1String(kEscapeLike);
+    const QString motor = Motor(tipoDeBase);
+    const bool sqlite = motor == QLatin1String("SQLITE");
+    const bool postgres = motor == QLatin1String("POSTGRESQL");
+    if ((!sqlite && !postgres) || prefijo.isEmpty() || prefijo.back().unicode() >= 0x7F) {
+        valores << PrefijoLike(prefijo);
+        return like;
+    }
+    // Both engines order the column by its texts in lower case: the bound past the prefix is
+    // the next character past its last one in lower case, never an upper-case letter, which
+    // they would read in lower case too ("@" is followed by "[").
+    char16_t siguiente = prefijo.back().toLower().unicode() + 1;
+    if (siguiente >= u'A' && siguiente <= u'Z')
+        siguiente = u'[';
+    QString hasta = prefijo;
+    hasta.back() = QChar(siguiente);
+    valores << prefijo << hasta;
+    QString rango = columna + QStringLiteral(" >= ? AND ") + columna + QStringLiteral(" < ?");
+    if (postgres) {
+        rango += QStringLiteral(" AND ") + like;
+        valores << PrefijoLike(prefijo);
+    }
+    return QLatin1Char('(') + rango + QLatin1Char(')');
+}
+
 double Redondear(double importe, int decimales)
 {
     const double escala = std::pow(10.0, decimales);

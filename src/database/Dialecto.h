@@ -33,6 +33,16 @@ QString MarcadoresNumerados(const QString &sentencia, int &cantidad);
 // themselves, escaped with "!", which the statement names after the pattern (kEscapeLike).
 QString PrefijoLike(const QString &prefijo);
 inline constexpr const char *kEscapeLike = " ESCAPE '!'";
+// The condition that the case-blind text column (as the schema gives them) begins with the
+// prefix, its values appended to `valores`. On SQLite and PostgreSQL, a range of the column's
+// own order too, from the prefix to the prefix with its last character raised, which the
+// column's index answers: SQLite compiles a LIKE of a bound pattern again at every run, and
+// PostgreSQL reads every row of the table for a LIKE on its case-blind type. SQLite's range finds
+// just the texts its LIKE finds (both blind to the case of ASCII letters alone); PostgreSQL, which
+// lowers every letter for the range, still takes the LIKE among them. A prefix that ends in no
+// ASCII character, and the other engines, take the LIKE alone.
+QString EmpiezaCon(const QString &tipoDeBase, const QString &columna, const QString &prefijo,
+                   QVariantList &valores);
 
 // The clause that reads a slice of a statement's rows, with "?" for its two values, and those
 // values for the rows from `desde` (from 0) on, at most `cantidad` of them, in the clause's

@@ -122,10 +122,8 @@ void FilasTablasRetenidas::leoFamilias()
     const QString &tipo = Gestion().TipoDeBase;
     QStringList condiciones;
     QVariantList valores;
-    for (const QString &prefijo : std::as_const(m_prefijos)) {
-        condiciones << QStringLiteral("CLAVE LIKE ?") + QLatin1String(Dialecto::kEscapeLike);
-        valores << Dialecto::PrefijoLike(prefijo);
-    }
+    for (const QString &prefijo : std::as_const(m_prefijos))
+        condiciones << Dialecto::EmpiezaCon(tipo, QStringLiteral("CLAVE"), prefijo, valores);
     // One row past the bound tells families too large to hold from ones that just fill it.
     valores += Dialecto::ValoresPaginado(tipo, 0, kFilasDeUnaLectura + 1);
     Recordset rst;
@@ -226,11 +224,13 @@ bool CreoFilaTablasSiFalta(const QString &clave, const QString &funcion, const Q
 
 bool AbroFilasTablas(Recordset &rst, const QString &columnas, const QString &prefijo)
 {
+    QVariantList valores;
+    const QString condicion =
+        Dialecto::EmpiezaCon(Gestion().TipoDeBase, QStringLiteral("CLAVE"), prefijo, valores);
     return abro(rst,
-                QStringLiteral("SELECT ") + columnas +
-                    QStringLiteral(" FROM TABLAS WHERE CLAVE LIKE ?") +
-                    QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY CLAVE"),
-                {Dialecto::PrefijoLike(prefijo)});
+                QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TABLAS WHERE ") +
+                    condicion + QStringLiteral(" ORDER BY CLAVE"),
+                valores);
 }
 
 QString CompletoEspacios(const QString &valor, int ancho)

@@ -420,6 +420,58 @@ TEST_P(Tablas, LectoresDeFamiliasParticulares)
                                     QString(), QString()}));
 }
 
+// The rows of a prefix are those whose key begins with it blind to the case of ASCII letters,
+// as the database compares keys, whatever the prefix's last character: one that the next
+// character past it reads in the other case ("@" then "A"), a wildcard of LIKE, a blank, one
+// past which a key has more. Other letters keep their case, before the last character too.
+TEST_P(Tablas, LasFilasDeUnPrefijoSonLasQueEmpiezanConElSinMirarMayusculasAscii)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS"));
+    for (const char *clave :
+         {"SI161C3", "SI161C30A", "si161c30b", "SI161C30%X", "SI161C4", "SI161C@1", "SI161CA1",
+          "SI161C[1", "SI161C_1", "SI161CX1", "SI161C 1", "SI161C!1", "SI161CZ1", "si161cz2",
+          "SI161C{1", "SI161D1", "SI161"})
+        fila(QLatin1String(clave), QStringLiteral("F"));
+    fila(QStringLiteral("SI161CÑ1"), QStringLiteral("F"));
+    fila(QStringLiteral("SI161Cñ2"), QStringLiteral("F"));
+    const struct
+    {
+        const char *prefijo;
+        QStringList claves; // in key order
+    } casos[] = {
+        {"SI161C30", {"SI161C30%X", "SI161C30A", "si161c30b"}},
+        {"si161c3", {"SI161C3", "SI161C30%X", "SI161C30A", "si161c30b"}},
+        {"SI161C@", {"SI161C@1"}},
+        {"SI161C_", {"SI161C_1"}},
+        {"SI161C%", {}},
+        {"SI161C30%", {"SI161C30%X"}},
+        {"SI161C ", {"SI161C 1"}},
+        {"SI161Cz", {"SI161CZ1", "si161cz2"}},
+        {"SI161CÑ", {"SI161CÑ1"}},
+        {"SI161CÑ2", {}},
+        {"SI161E", {}},
+    };
+    for (const auto &caso : casos) {
+        const QString prefijo = QString::fromUtf8(caso.prefijo);
+        SCOPED_TRACE(prefijo.toStdString());
+        Recordset rst;
+        // It tells whether any row came, as the readers of copies ask it.
+        EXPECT_EQ(RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo),
+                  !caso.claves.isEmpty());
+        QStringList leidas;
+        for (; !rst.Eof(); rst.MoveNext())
+            leidas << rst.Texto(QStringLiteral("CLAVE"));
+        EXPECT_EQ(leidas, caso.claves);
+    }
+    Recordset todas;
+    ASSERT_TRUE(
+        RutinasPemrin::AbroFilasTablas(todas, QStringLiteral("CLAVE"), QStringLiteral("si161c")));
+    int cuantas = 0;
+    for (; !todas.Eof(); todas.MoveNext())
+        ++cuantas;
+    EXPECT_EQ(cuantas, 17);
+}
+
 TEST_P(Tablas, ClsTablasActualizaSoloLoQueCambioYLoDescribe)
 {
     fila(QStringLiteral("SI081CO"), QStringLiteral("   CONTADO"), QStringLiteral("  A  "));

@@ -585,6 +585,7 @@ private:
     // Why the contract is not invoiced, when its checks say so; empty when it passes them.
     // `sinTraza` is raised for the checks that skip a contract without a word.
     QString controlo(Lectura &l, bool &sinTraza);
+    int diasCuotas(const QString &condicion);
     Emitido emito(const Lectura &l, const Comprobante &c, Contrato &contrato);
     Emision armo(const Lectura &l, const Comprobante &c, const QString &numero) const;
     ImpresionServicios::Comprobante impresion(const Lectura &l, const Comprobante &c,
@@ -603,7 +604,19 @@ private:
     int m_listados = 0;
     double m_subtotal = 0, m_impuestos = 0, m_total = 0;
     std::optional<ClienteLeido> m_cliente; // the last contract's
+    std::map<QString, int> m_diasCuotas;   // by sale condition, as read
 };
+
+// The days to a sale condition's last instalment, read once a run as the concepts' tax rows
+// are: its contracts mostly share a few conditions.
+int Corrida::diasCuotas(const QString &condicion)
+{
+    const auto leidos = m_diasCuotas.find(condicion);
+    if (leidos != m_diasCuotas.end())
+        return leidos->second;
+    return m_diasCuotas.emplace(condicion, RutinasDorsel::MaximoDiasCuotas(condicion))
+        .first->second;
+}
 
 void Corrida::encabezado(bool primera)
 {
@@ -781,16 +794,20 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + l.condicion);
     l.condicionVenta = condicion;
     l.saldoCero = en(condicion, 31) == QLatin1String("S");
-    l.vencimiento = condicion.isEmpty()
-                        ? m_p.emision
-                        : m_p.emision.addDays(RutinasDorsel::MaximoDiasCuotas(l.condicion));
+    l.vencimiento =
+        condicion.isEmpty() ? m_p.emision : m_p.emision.addDays(diasCuotas(l.condicion));
 
-    ClsVendedor vendedor;
-    vendedor.setConexionActiva(*ConexionGestion);
-    const bool conVendedor = !l.vendedor.isEmpty() && vendedor.Leer(l.vendedor);
-    l.contexto.calculoVendedor = conVendedor ? vendedor.CALCVTAS() : QStringLiteral("N");
-    l.contexto.comisionVendedor = conVendedor ? double(vendedor.COMISVTA()) : 0;
-    l.nombreVendedor = conVendedor ? vendedor.APEYNOM().trimmed() : QString();
+    // The seller's record is built only for a contract that names one.
+    std::optional<ClsVendedor> vendedor;
+    if (!l.vendedor.isEmpty()) {
+        vendedor.emplace();
+        vendedor->setConexionActiva(*ConexionGestion);
+        if (!vendedor->Leer(l.vendedor))
+            vendedor.reset();
+    }
+    l.contexto.calculoVendedor = vendedor ? vendedor->CALCVTAS() : QStringLiteral("N");
+    l.contexto.comisionVendedor = vendedor ? double(vendedor->COMISVTA()) : 0;
+    l.nombreVendedor = vendedor ? vendedor->APEYNOM().trimmed() : QString();
     l.provincia =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + cliente.PROVINCIA().trimmed())
             .left(20)

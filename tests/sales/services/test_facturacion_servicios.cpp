@@ -480,6 +480,8 @@ TEST_P(CorridaServicios, EachContractDueBecomesAVoucherAndWhatIsNotInvoicedIsTol
         << "the code settles the commission at the due date";
     fechas.MoveNext();
     ASSERT_FALSE(fechas.Eof());
+    EXPECT_EQ(fechas.Fields(QStringLiteral("FECVENC")).toDate(), kEmision.addDays(45))
+        << "the next contract of the condition falls due as the first";
     EXPECT_EQ(fechas.Fields(QStringLiteral("FECLIQCOM")).toDate(), kEmision);
 
     EXPECT_EQ(columna(QStringLiteral(

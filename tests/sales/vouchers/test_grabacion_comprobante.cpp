@@ -1303,8 +1303,10 @@ TEST_P(GrabacionDePrueba, LasFilasDeImpuestoYDeListaSeLeenUnaVezPorComprobante)
                     .arg(QLatin1String(articulo)));
     int lecturas = 0;
     ConexionGestion->setInterceptor([&lecturas](const QString &sentencia) {
-        // A row by its key, or (PostgreSQL) the families kept for the posting in one read.
-        if (sentencia.contains(QLatin1String("FROM TABLAS WHERE CLAVE")))
+        // A row by its key, or (PostgreSQL) the families kept for the posting in one read, by
+        // the beginnings of their keys.
+        if (sentencia.contains(QLatin1String("FROM TABLAS WHERE CLAVE")) ||
+            sentencia.contains(QLatin1String("FROM TABLAS WHERE (CLAVE")))
             ++lecturas;
         return std::optional<QSqlError>();
     });
