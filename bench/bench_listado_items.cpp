@@ -5,20 +5,23 @@
 // process of its own, so that the peak memory is that case's alone; argument "motor" 0 is
 // SQLite, 1 the PostgreSQL server that TMOX_TEST_PG names.
 //
-// Memory: at 1,000,000 rows the process peaks at 49 MiB to the PDF printer and 43 MiB to the
-// workbook on SQLite, 52 and 46 MiB on PostgreSQL, the company's making and the plain walk
+// Memory: at 1,000,000 rows the process peaks at 48-50 MiB to the PDF printer and 43 MiB to the
+// workbook on SQLite, 53 and 48 MiB on PostgreSQL, the company's making and the plain walk
 // included (flat: the rows go as they are printed).
 //
 // Neither output can come near its plain walk, which reads the rows and writes nothing. Measured
 // with callgrind (instructions of the listing alone): to the workbook, over 5,000 rows, the
-// spreadsheet library's own work is 46 % (each row's XML written as the next row starts, 20 %;
-// the package compressed at the close, 23 %) and reading the rows 26 %, so a program that did
-// nothing but read and hand the cells over would still take 72 % of the listing's time, about
-// 3.2 times the walk (the listing measured 4.4-4.9 times it at 200,000 rows). To the PDF
-// printer, over 20,000 rows, Qt's drawing of the lines' text (shaping each line, 42 %) and the
-// compression of each finished page (22 %) are 64 % and reading the rows 11 %: about 6.8 times
-// the walk before any work of the listing's own (it measured 9.1); of the rest, measuring each
-// line's width to see whether it must be drawn narrower is 16 %.
+// spreadsheet library's own work is 49 % (each row's XML written as the next row starts, 21 %;
+// the package compressed at the close, 23 %) and reading the rows 27 %, so a program that did
+// nothing but read and hand the cells over would still take 76 % of the listing's time, about
+// 1.7 to 3 times the walk (the listing measured 2.2-4.0 times it at 1,000,000 rows, on a loaded
+// machine). To the PDF printer, over 20,000 rows, Qt's drawing of the lines' text is 52 %
+// (shaping each line, 17 %; writing each of its characters into the page, 30 %), the
+// compression of each finished page 27 % and reading the rows 13 %: 91 % of the listing's time
+// before any work of its own, about 4.4 to 7.2 times the walk (it measured 4.9-7.9). What is left
+// is the listing's lines and cells made from each row. A line's width, to see whether it must
+// be drawn narrower, is not shaped once more: in the printer's font of fixed pitch it is its
+// characters' widths side by side.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"

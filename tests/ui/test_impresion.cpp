@@ -36,6 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 class ImpresorasDeLaEmpresa : public EstacionDePrueba
@@ -204,6 +207,72 @@ TEST_P(ImpresorasDeLaEmpresa, UnRenglonMasAnchoQueLaHojaSeAngostaSinPerderColumn
             << leido.toStdString();
     EXPECT_TRUE(leido.contains(QStringLiteral("C130ZZ")));
     EXPECT_TRUE(leido.contains(QStringLiteral("corto")));
+}
+
+// A line is drawn narrower exactly when its text, at its size, would pass the sheet's edge: in
+// a font of fixed pitch, and in one of varying pitch whose pairs "AV" and "VA" sit closer than
+// their letters side by side. Lines of a repeated piece end, at their size, on a straight line
+// of the pieces (two short lines give it); each line that ends past the narrowed lines' edge
+// is narrowed, each that ends before it keeps its size.
+TEST_P(ImpresorasDeLaEmpresa, UnRenglonSeAngostaSoloSiPasaElBordeDeLaHoja)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
+    const struct
+    {
+        const char *fuente, *pieza;
+        int hasta;
+    } casos[] = {{"DejaVu Sans Mono", "x", 260}, {"DejaVu Sans", "AV", 140}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fuente);
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        r.PDFArchivo = QStringLiteral("bordes");
+        r.LineaActual = 1;
+        RutinasImpresion::CambioFuenteImpresora(r, QLatin1String(c.fuente));
+        std::vector<int> piezas{10, 20};
+        for (int n = 21; n <= c.hasta; ++n)
+            piezas.push_back(n);
+        for (const int n : piezas) {
+            r.Linea = QString::fromLatin1(c.pieza).repeated(n);
+            RutinasImpresion::ImprimoLinea(r);
+        }
+        RutinasImpresion::CierroListado(r);
+
+        QProcess cajas;
+        cajas.start(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), carpeta + QStringLiteral("bordes.pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(cajas.waitForFinished(30000) && cajas.exitCode() == 0);
+        const QString html = QString::fromUtf8(cajas.readAllStandardOutput());
+        std::vector<double> finales;
+        static const QRegularExpression palabra(QStringLiteral(R"re(xMax="([0-9.]+)")re"));
+        for (auto m = palabra.globalMatch(html); m.hasNext();)
+            finales.push_back(m.next().captured(1).toDouble());
+        ASSERT_EQ(finales.size(), piezas.size());
+        const double porPieza = (finales[1] - finales[0]) / 10;
+        const auto aSuTamano = [&](int n) { return finales[0] + (n - 10) * porPieza; };
+        const double borde = finales.back();
+        ASSERT_GT(aSuTamano(c.hasta), borde + 50) << "la línea más larga no pasa el borde";
+        ASSERT_LT(borde, 595.0);
+        int angostas = 0;
+        for (std::size_t i = 2; i < piezas.size(); ++i) {
+            const double natural = aSuTamano(piezas[i]);
+            // A line ending within a point of the edge is too close to tell.
+            if (std::abs(natural - borde) < 1)
+                continue;
+            const bool angosta = natural > borde;
+            angostas += angosta ? 1 : 0;
+            // A narrowed line ends within a dot of the 600-dpi page from the edge: it is scaled
+            // by its width in whole dots.
+            EXPECT_NEAR(finales[i], angosta ? borde : natural, 0.1)
+                << piezas[i] << " piezas" << (angosta ? ", angostada" : ", a su tamaño");
+        }
+        EXPECT_GT(angostas, 0);
+        QFile::remove(carpeta + QStringLiteral("bordes.pdf"));
+    }
 }
 
 // The paper size number of the printer's definition gives the page its size: every number the

@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "LineasListado.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -13,50 +14,88 @@
 
 namespace CorridaItemsFilas {
 
-bool Leo(const Recordset &rst, const PedidoItems &p, int decimalesPrecio, const QString &pais,
-         FilaItems &f)
+Columnas Columnas::De(const Recordset &rst, const PedidoItems &p, const QString &pais)
 {
-    const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-    const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
-    f.numero = t("NROCOMP");
+    const LineasListado::ColumnasLeidas de(rst);
+    const char *const moneda = p.moneda == 2 ? "ME" : "ML";
+    const auto v = [&de, moneda](const char *c) {
+        return de(QByteArray(c).append(moneda).constData());
+    };
+    return Columnas{.numero = de("NROCOMP"),
+                    .codigo = de("CODMOV"),
+                    .cotizacion = de("COTIZACION"),
+                    .fecha = de("FECEMISION"),
+                    .letra = de("LETRA"),
+                    .transporte = de("TRANSPORTECAB"),
+                    .condicion = de("CONDVENTA"),
+                    .actualiza = de("ACTUALIZA"),
+                    .bonifica = de("BONIFICA"),
+                    .pedido = de("NROPEDIDO"),
+                    .usuario = de("USUA"),
+                    .remito = de("NROREMITO"),
+                    .referencia = de("NROREF"),
+                    .articulo = de("ARTICULO"),
+                    .descripcion = de("DESCART"),
+                    .deposito = de("REGISTRO"),
+                    .despacho = de("DESPACHO"),
+                    .partida = de("PARTIDA"),
+                    .descuento = de("DESCUENTO"),
+                    .bultos = de("BULTOS"),
+                    .unidades = de("UNIDADES"),
+                    .precio = v("PRECIO"),
+                    .bonificacion = v("BONIFIC"),
+                    .descuentoImporte = v("DESCART"),
+                    .total = v("TOTAL"),
+                    .gravado = v("GRAVT1"),
+                    .noGravado = v("NOGRAVT1"),
+                    .iva = v("IVAT1"),
+                    .otroImpuesto = v(pais == QLatin1String("Z") ? "PERCIVA" : "IVANOIT1"),
+                    .internos = v("IMPINT")};
+}
+
+bool Leo(const Recordset &rst, const Columnas &c, const PedidoItems &p, int decimalesPrecio,
+         const QString &pais, FilaItems &f)
+{
+    const auto t = [&rst](int columna) { return rst.Fields(columna).toString(); };
+    const auto n = [&rst](int columna) { return rst.Fields(columna).toDouble(); };
+    f.numero = t(c.numero);
     if (!p.sucursal.isEmpty() && f.numero.left(4) != p.sucursal)
         return false;
-    f.codigo = t("CODMOV");
-    f.cotizacion = n("COTIZACION");
-    f.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-    f.letra = t("LETRA");
-    f.transporte = t("TRANSPORTECAB").trimmed();
-    f.condicion = t("CONDVENTA").trimmed();
-    f.actualiza = n("ACTUALIZA");
-    f.bonifica = n("BONIFICA");
-    f.pedido = RutinasDorsel::FormateoNumeroCorto(t("NROPEDIDO"), pais);
-    f.usuario = t("USUA").left(8);
-    f.remito = RutinasDorsel::FormateoNumeroCorto(t("NROREMITO"), pais);
-    f.referencia = t("NROREF");
-    f.articulo = t("ARTICULO").trimmed();
-    f.descripcion = t("DESCART").trimmed();
-    f.deposito = t("REGISTRO");
-    f.despacho = t("DESPACHO").trimmed();
-    f.partida = t("PARTIDA").trimmed();
-    f.descuento = n("DESCUENTO");
-    f.bultos = n("BULTOS");
-    f.unidades = n("UNIDADES");
+    f.codigo = t(c.codigo);
+    f.cotizacion = n(c.cotizacion);
+    f.fecha = rst.Fields(c.fecha).toDate();
+    f.letra = t(c.letra);
+    f.transporte = t(c.transporte).trimmed();
+    f.condicion = t(c.condicion).trimmed();
+    f.actualiza = n(c.actualiza);
+    f.bonifica = n(c.bonifica);
+    f.pedido = RutinasDorsel::FormateoNumeroCorto(t(c.pedido), pais);
+    f.usuario = t(c.usuario).left(8);
+    f.remito = RutinasDorsel::FormateoNumeroCorto(t(c.remito), pais);
+    f.referencia = t(c.referencia);
+    f.articulo = t(c.articulo).trimmed();
+    f.descripcion = t(c.descripcion).trimmed();
+    f.deposito = t(c.deposito);
+    f.despacho = t(c.despacho).trimmed();
+    f.partida = t(c.partida).trimmed();
+    f.descuento = n(c.descuento);
+    f.bultos = n(c.bultos);
+    f.unidades = n(c.unidades);
     if (p.valorizado) {
-        const auto v = [&rst, &p](const char *c) { return EnMoneda(rst, p, c); };
-        f.precio = v("PRECIO");
+        f.precio = n(c.precio);
         if (f.unidades != 0)
             f.precio = RutinasGenerales::RedondeoDecimales(
-                (f.unidades * f.precio - v("BONIFIC") - v("DESCART")) / f.unidades,
+                (f.unidades * f.precio - n(c.bonificacion) - n(c.descuentoImporte)) / f.unidades,
                 qint16(decimalesPrecio));
-        f.importe = v("TOTAL");
+        f.importe = n(c.total);
         f.resumen = {0,
                      0,
                      f.importe,
-                     v("GRAVT1"),
-                     v("NOGRAVT1"),
-                     v("IVAT1"),
-                     pais == QLatin1String("Z") ? v("PERCIVA") : v("IVANOIT1"),
-                     v("IMPINT")};
+                     n(c.gravado),
+                     n(c.noGravado),
+                     n(c.iva),
+                     n(c.otroImpuesto),
+                     n(c.internos)};
     }
     return true;
 }

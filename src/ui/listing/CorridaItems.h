@@ -48,10 +48,24 @@ struct FilaItems
 
 namespace CorridaItemsFilas {
 
+// Where the read holds each column `Leo` reads, found once for the read: the rows of a long
+// listing then read their fields by position instead of by name, field by field, row by row.
+// The amounts are those of the listing's currency.
+struct Columnas
+{
+    int numero, codigo, cotizacion, fecha, letra, transporte, condicion, actualiza, bonifica;
+    int pedido, usuario, remito, referencia, articulo, descripcion, deposito, despacho, partida;
+    int descuento, bultos, unidades;
+    int precio, bonificacion, descuentoImporte, total, gravado, noGravado, iva, otroImpuesto,
+        internos;
+
+    static Columnas De(const Recordset &rst, const PedidoItems &p, const QString &pais);
+};
+
 // The row read into `f`; false, and nothing else read, when a branch is chosen and the
 // voucher is of another one.
-bool Leo(const Recordset &rst, const PedidoItems &p, int decimalesPrecio, const QString &pais,
-         FilaItems &f);
+bool Leo(const Recordset &rst, const Columnas &c, const PedidoItems &p, int decimalesPrecio,
+         const QString &pais, FilaItems &f);
 // A column of the item in the listing's currency ("ML" or "ME" after `columna`).
 double EnMoneda(const Recordset &rst, const PedidoItems &p, const char *columna);
 // The voucher code's description, kind, price-difference mark and sign from its coded-table
@@ -117,6 +131,7 @@ public:
         Recordset filas;
         filas.UnSoloRecorrido();
         RutinasBaseDatos::AbroRecordset(filas, s, valores, 0, cn.UbicacionCursor, cn);
+        m_columnas = CorridaItemsFilas::Columnas::De(filas, m_items, m_pais);
         for (; !filas.Eof(); filas.MoveNext()) {
             if (cancelo())
                 return false;
@@ -190,7 +205,7 @@ protected:
     // The row's values both sides read (see CorridaItemsFilas::Leo).
     bool LeoItem(const Recordset &rst, FilaItems &f) const
     {
-        return CorridaItemsFilas::Leo(rst, m_items, m_dPrecio, m_pais, f);
+        return CorridaItemsFilas::Leo(rst, *m_columnas, m_items, m_dPrecio, m_pais, f);
     }
     // What the voucher code says of the row (see CorridaItemsFilas::Codigo).
     void CodigoItem(FilaItems &f) { CorridaItemsFilas::Codigo(m_codigosItem.Funcion(f.codigo), f); }
@@ -352,6 +367,7 @@ private:
                                  m_dImporte, Lado::kSoloCodigosConImporte);
     }
 
+    std::optional<CorridaItemsFilas::Columnas> m_columnas; // of the read being walked
     std::optional<Fila> m_previa;
     Suma m_comprobante, m_fecha, m_grupo, m_general;
     ResumenPorCodigo m_codigos;

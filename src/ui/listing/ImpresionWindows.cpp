@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTemporaryFile>
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -221,7 +222,7 @@ public:
         // A line wider than the sheet (132 columns on a printer whose compressed font is no
         // smaller than its normal one) is drawn narrower to fit: cut at the edge, its last
         // columns would be lost without a word.
-        const int ancho = medidas.horizontalAdvance(r.Linea);
+        const int ancho = anchoDe(r.Linea);
         const bool angosto = ancho > m_dispositivo->width();
         if (angosto) {
             m_pintor.save();
@@ -301,12 +302,47 @@ private:
     {
         m_pintor.setFont(m_fuente);
         m_medidas.emplace(m_fuente, m_dispositivo.get());
+        if (m_medidasLetras && m_fuenteLetras == m_fuente)
+            return;
+        m_fuenteLetras = m_fuente;
+        m_medidasLetras.emplace(m_fuente, m_dispositivo.get());
+        m_letrasFijas = m_pintor.fontInfo().fixedPitch();
+        m_anchosLetras.fill(-1);
+    }
+
+    // A line's width as the metrics measure it. In a font of fixed pitch every character takes
+    // its cell whatever its neighbours, so a line of Latin-1 characters is as wide as its
+    // characters side by side, each measured once per font: measuring the whole line shaped it
+    // as drawing it does, once more for every line. A font of varying pitch brings the
+    // characters of some pairs closer: its lines, and those with any other character, are
+    // measured whole.
+    int anchoDe(const QString &linea)
+    {
+        if (!m_letrasFijas)
+            return m_medidas->horizontalAdvance(linea);
+        qreal ancho = 0;
+        for (const QChar c : linea) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff)
+                return m_medidas->horizontalAdvance(linea);
+            qreal &letra = m_anchosLetras[u];
+            if (letra < 0)
+                letra = m_medidasLetras->horizontalAdvance(QString(c));
+            ancho += letra;
+        }
+        return qRound(ancho);
     }
 
     std::unique_ptr<QPagedPaintDevice> m_dispositivo;
     QPainter m_pintor;
     QFont m_fuente;
     std::optional<QFontMetrics> m_medidas;
+    // The widths of the Latin-1 characters in the font of fixed pitch they were measured in, -1
+    // for one not measured yet.
+    QFont m_fuenteLetras;
+    std::optional<QFontMetricsF> m_medidasLetras;
+    bool m_letrasFijas = false;
+    std::array<qreal, 256> m_anchosLetras{};
     QString m_ruta;
     int m_y = 0;
     bool m_dibujado = false;
