@@ -20,13 +20,18 @@
 // each, the generation takes 87.7 G instructions against the plain side's 66.0 G (1.33 times),
 // the rounding's printing of the sums 6.7 G of them.
 //
-// Memory: not flat in the items. The generation writes each record's sums while it walks the
-// records, and the connection reads a pending read to its end before it runs a write, so the
-// period's records are all held from the first sum written: at 1,000,000 items the generation
-// took 1,749 MiB above what the process held on SQLite. Massif at 20,000 items on SQLite put
-// 68 % of the heap at the generation's peak in those records' rows (28 MB). Read forward, the
-// records took as much (the process's peak while the generation ran, 1,797 MiB against 1,790),
-// the read being completed at the first write.
+// Memory: flat in the items. The records are read forward between the sums' writes, which go to
+// no table the read takes: on SQLite the read's statement stays open under the writes, on
+// PostgreSQL it is a cursor of the run's transaction, read 2,000 records a block, each block's
+// round trip carrying the sums written since the last. Read whole before the first sum, as the
+// generation read them before, the period's records took 1,749 MiB above what the process held
+// at 1,000,000 items on SQLite (the process's peak 1,789 MiB), and on PostgreSQL every sum
+// besides waited in memory for the commit, 701 MiB at 50,000 items already. Read so, the
+// generation takes 2 MiB at 1,000,000 items on SQLite (the process's peak 42 MiB) and 0.2 MiB
+// at 50,000; on PostgreSQL 31.9 MiB at 50,000 items, and a run of 1,000,000, stopped in its
+// walk after 40 minutes on a server shared with other work, had kept the process's peak at
+// 72 MiB. On SQLite the time is the same: 58.9 s at 1,000,000 items against 57.4, and 8.42 G
+// instructions at 5,000 items counted by callgrind against 8.35.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"

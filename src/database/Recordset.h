@@ -59,6 +59,18 @@ public:
     // server, whose rows come a block at a time: the statements run between its rows hold none
     // of the rest in memory. Asked of every read it would cost a short one a round trip more.
     void UnSoloRecorrido() { m_unSoloRecorrido = true; }
+    // Asked before the open, instead of UnSoloRecorrido, by a walk inside a whole transaction
+    // (clsConexion::Entera) whose writes between its rows go to none of the tables it reads: its
+    // rows stay ahead of those writes instead of being fetched at the first of them. On SQLite
+    // its statement stays open while they run (the engine lets one connection write while it
+    // reads); on PostgreSQL it runs as a cursor of the transaction, a block of rows at a time,
+    // each block's round trip carrying the writes not sent yet. The transaction's end fetches
+    // whatever is left of it.
+    void EntreEscrituras()
+    {
+        m_unSoloRecorrido = true;
+        m_entreEscrituras = true;
+    }
     void MovePrevious();
     void MoveLast();
 
@@ -124,6 +136,8 @@ private:
         QVariantList valores;
         clsConexion *conexion = nullptr;
         std::weak_ptr<const char> vidaConexion;
+        // On SQLite, left open by the writes of the transaction it was opened in (EntreEscrituras).
+        bool entreEscrituras = false;
         // What the caller's convention does with a read that fails (the wrappers' fatal end).
         std::function<void()> alFallar;
         bool fallo = false;
@@ -172,6 +186,7 @@ private:
     bool m_fallo = false;
     bool m_soloFilaActual = false;
     bool m_unSoloRecorrido = false; // asked for the next open only
+    bool m_entreEscrituras = false; // the same
     qsizetype m_posicion = 0;
     bool m_abierto = false;
 

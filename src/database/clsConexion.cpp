@@ -813,6 +813,8 @@ void clsConexion::CloseDB()
     completoLecturas(nullptr, true);
     // The session's end lets its cursors go.
     m_cierres.clear();
+    m_cursoresDeTransaccion.clear();
+    m_lecturasDeTransaccion.clear();
     // The database ends an open transaction itself; the objects of this session touch nothing
     // of the next.
     ++m_sesion;
@@ -980,7 +982,7 @@ QString clsConexion::textoDe(const QString &sql, const QVariantList *valores) co
     return sql + QStringLiteral(" <- (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-void clsConexion::completoLecturas(const QSqlQuery *soloDe, bool todas)
+void clsConexion::completoLecturas(const QSqlQuery *soloDe, bool todas, bool escritura)
 {
     if (m_lecturas.empty() || m_completando)
         return;
@@ -990,16 +992,18 @@ void clsConexion::completoLecturas(const QSqlQuery *soloDe, bool todas)
     std::vector<std::weak_ptr<Recordset::Lectura>> pendientes = std::move(m_lecturas);
     m_lecturas.clear();
     if (!todas && soloDe == nullptr) {
-        // A cursor's block is a whole result of its own: the reads walking one stay pending.
-        std::erase_if(pendientes, [this](const std::weak_ptr<Recordset::Lectura> &debil) {
-            const auto lectura = debil.lock();
-            if (!lectura || !lectura->consulta)
+        // A cursor's block is a whole result of its own: the reads walking one stay pending, as
+        // do the ones walked between writes ahead of a write.
+        std::erase_if(
+            pendientes, [this, escritura](const std::weak_ptr<Recordset::Lectura> &debil) {
+                const auto lectura = debil.lock();
+                if (!lectura || !lectura->consulta)
+                    return true;
+                if (lectura->consulta->isForwardOnly() && !(escritura && lectura->entreEscrituras))
+                    return false;
+                m_lecturas.push_back(debil);
                 return true;
-            if (lectura->consulta->isForwardOnly())
-                return false;
-            m_lecturas.push_back(debil);
-            return true;
-        });
+            });
     }
     if (soloDe != nullptr) {
         // The others stay pending, the ones let go since forgotten.
@@ -1018,10 +1022,13 @@ void clsConexion::completoLecturas(const QSqlQuery *soloDe, bool todas)
     m_completando = false;
 }
 
-bool clsConexion::conCursor(const QString &sql, const QVariantList *valores,
-                            qint16 cursorType) const
+bool clsConexion::conCursor(const QString &sql, const QVariantList *valores, qint16 cursorType,
+                            bool entreEscrituras) const
 {
-    if (!esPostgres() || cursorType != 0 || nivelesReales() > 0 || !m_diferidas.empty())
+    if (!esPostgres() || cursorType != 0)
+        return false;
+    const int niveles = nivelesReales();
+    if (niveles > 0 ? !(entreEscrituras && niveles == 1 && escriboEntero()) : !m_diferidas.empty())
         return false;
     // Only a plain SELECT can be a cursor's query; one that locks rows cannot be held past its
     // transaction, and a text of several statements or that writes into a table is no read.
@@ -1081,10 +1088,19 @@ std::vector<ParametroPostgres> clsConexion::parametrosPostgres(const QVariantLis
 
 std::shared_ptr<QSqlQuery> clsConexion::declaroCursor(const Pedido &pedido, QSqlError &error)
 {
-    // Held past the end of the transaction it is declared in (the statement's own, outside any
-    // of the program's): the server keeps its rows for the session until it is closed.
-    const QString declaracion = QStringLiteral("DECLARE ") + pedido.cursor +
-                                QStringLiteral(" NO SCROLL CURSOR WITH HOLD FOR ");
+    // Outside the program's transactions, held past the end of the transaction it is declared in
+    // (the statement's own): the server keeps its rows for the session until it is closed. Inside
+    // one (see conCursor) it ends with it, declared after whatever waits to be sent.
+    const bool deTransaccion = nivelesReales() > 0;
+    if (deTransaccion) {
+        m_cursoresDeTransaccion << pedido.cursor;
+        if (!m_diferidas.empty() && !envioPostgres(nullptr, false, false, error))
+            return nullptr;
+    }
+    const QString declaracion =
+        QStringLiteral("DECLARE ") + pedido.cursor +
+        (deTransaccion ? QStringLiteral(" NO SCROLL CURSOR FOR ")
+                       : QStringLiteral(" NO SCROLL CURSOR WITH HOLD FOR "));
     const QString bloque = bloqueDe(pedido.cursor);
     if (pedido.valores == nullptr) {
         // Declared and its first block fetched in one round trip.
@@ -1149,6 +1165,20 @@ void clsConexion::cierroCursor(const QString &cursor, quint64 sesion)
     // A session lost or closed has no cursor left.
     if (!cursor.isEmpty() && sesion == m_sesion && !m_sinServidor && State() != 0)
         m_cierres << cursor;
+}
+
+void clsConexion::terminoCursoresDeTransaccion()
+{
+    if (m_cursoresDeTransaccion.isEmpty())
+        return;
+    m_completando = true;
+    for (const auto &debil : std::exchange(m_lecturasDeTransaccion, {}))
+        if (const auto lectura = debil.lock(); lectura && !lectura->cursor.isEmpty())
+            lectura->completo();
+    m_completando = false;
+    for (const QString &cursor : std::as_const(m_cursoresDeTransaccion))
+        m_cierres.removeAll(cursor);
+    m_cursoresDeTransaccion.clear();
 }
 
 void clsConexion::informoLectura(const Recordset::Lectura &lectura, const QSqlError &error)
@@ -1625,9 +1655,11 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
     // pending first. SQLite runs each read on a statement of its own, so another read lets a
     // pending one be; a write or a transaction's own statement takes them first, since the
     // implicit transaction of a write commits only once the connection's last statement ends,
-    // and a pending read would keep its snapshot open under the transaction begun.
+    // and a pending read would keep its snapshot open under the transaction begun. A read opened
+    // inside the transaction to be walked between its writes (EntreEscrituras) has neither to
+    // fear: only the transaction's own statements take it.
     if (!esSqlite() || pedido.clase != Clase::Lectura)
-        completoLecturas();
+        completoLecturas(nullptr, false, pedido.clase == Clase::Escritura && !pedido.control);
     if (m_retenidas && pedido.clase == Clase::Escritura && !pedido.control)
         olvidoRetenidasPor(pedido.sql);
     if (!m_descripciones.isEmpty() && !pedido.control && !deFilas(pedido.sql))
@@ -1750,6 +1782,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         completoLecturas();
     limpioError();
     const bool unSoloRecorrido = rst.m_unSoloRecorrido;
+    const bool entreEscrituras = rst.m_entreEscrituras;
     rst.Close();
     const QString sql = SentenciaParaMotor(sentencia);
     if (cerrada(titulo, sql, valores))
@@ -1810,7 +1843,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     pedido.clase = Clase::Lectura;
     // The PostgreSQL driver streams a forward-only query row by row; rows read whole when
     // opened come cheaper in one piece, as a cursor's blocks do.
-    if (unSoloRecorrido && conCursor(sql, valores, cursorType))
+    if (unSoloRecorrido && conCursor(sql, valores, cursorType, entreEscrituras))
         pedido.cursor = QStringLiteral("tmox_c%1").arg(++m_contadorCursores);
     pedido.adelante = (cursorType == 0 && pedido.cursor.isEmpty()) || !esPostgres();
     pedido.entera = cursorType != 0;
@@ -1836,6 +1869,8 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         lectura->cursor = pedido.cursor;
         lectura->sesion = m_sesion;
         cierroSiAgotado(*consulta, lectura->cursor);
+        if (nivelesReales() > 0)
+            m_lecturasDeTransaccion.push_back(lectura);
     }
     lectura->columnas = rst.m_estructura.count();
     lectura->titulo = titulo;
@@ -1844,6 +1879,8 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         lectura->valores = *valores;
     lectura->conexion = this;
     lectura->vidaConexion = m_vida;
+    // The transaction's own statements take it all the same, so that it never outlives it.
+    lectura->entreEscrituras = entreEscrituras && esSqlite() && nivelesReales() > 0;
     rst.m_lectura = lectura;
     // A static cursor reads every row here and now, so none is left for the connection to fetch
     // ahead of its next statement; only forward-only reads stay pending.
@@ -2026,7 +2063,7 @@ bool clsConexion::ejecuto(const QString &sentencia, const QVariantList *valores,
                           const QString &titulo, qint32 *registrosAfectados)
 {
     const Operacion operacion(*this);
-    completoLecturas();
+    completoLecturas(nullptr, false, true);
     limpioError();
     const QString tituloInforme = titulo.isEmpty() ? QStringLiteral("Execute") : titulo;
     const QString sql = SentenciaParaMotor(sentencia);
@@ -2358,6 +2395,9 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     const bool real = hallado->real;
     const int profundidad = static_cast<int>(
         std::count_if(m_niveles.begin(), hallado + 1, [](const Nivel &n) { return n.real; }));
+    // While the transaction still stands, as the block's failure would lose it.
+    if (real && profundidad <= 1)
+        terminoCursoresDeTransaccion();
     // A whole transaction lost at its first failure ends with the level it was lost in.
     const bool terminaPerdida =
         m_perdida && std::any_of(hallado, m_niveles.end(),

@@ -408,8 +408,13 @@ private:
     // Fetches the rows still pending of forward-only reads on this connection that the next
     // statement would drop: those the driver streams, not a server cursor's block, which is held
     // whole (`todas`, the connection about to close: every one); only of the ones on `soloDe`
-    // when given.
-    void completoLecturas(const QSqlQuery *soloDe = nullptr, bool todas = false);
+    // when given. Ahead of a write (`escritura`, not a transaction's own statement) a read walked
+    // between writes on SQLite stays open (see Recordset::EntreEscrituras).
+    void completoLecturas(const QSqlQuery *soloDe = nullptr, bool todas = false,
+                          bool escritura = false);
+    // At the end of the real transaction, whose cursors end with it: the reads still walking one
+    // are fetched to their end first, and none of them is closed afterwards.
+    void terminoCursoresDeTransaccion();
     void informoLectura(const Recordset::Lectura &lectura, const QSqlError &error);
 
     // On PostgreSQL the session has one result at a time, and a read streamed by the driver would
@@ -420,8 +425,12 @@ private:
     // whole until it is walked: any statement may run between two blocks. A read inside a
     // transaction (which the driver reads whole as it opens), a locking read, or one that is no
     // plain SELECT is read as ever; so is any read not asked so, since the cursor would cost a
-    // short read one more round trip with values bound and a fifth more without.
-    bool conCursor(const QString &sql, const QVariantList *valores, qint16 cursorType) const;
+    // short read one more round trip with values bound and a fifth more without. A read walked
+    // between the writes of a whole transaction (`entreEscrituras`, at its first level, none
+    // apart) runs as a cursor of that transaction, not held past it: a failure of its own loses
+    // the transaction as any other statement's would.
+    bool conCursor(const QString &sql, const QVariantList *valores, qint16 cursorType,
+                   bool entreEscrituras) const;
     // Declares the cursor of a read and fetches its first block: the query holding the block.
     std::shared_ptr<QSqlQuery> declaroCursor(const Pedido &pedido, QSqlError &error);
     // The next block of a cursor's rows, or none with the error (`informada` when it was told).
@@ -556,6 +565,10 @@ private:
     bool m_completando = false;
     // On PostgreSQL, the cursors to let go, sent ahead of the next statement (see cierroCursor).
     QStringList m_cierres;
+    // The cursors declared inside the real transaction open, which end with it, and the reads
+    // walking them.
+    QStringList m_cursoresDeTransaccion;
+    std::vector<std::weak_ptr<Recordset::Lectura>> m_lecturasDeTransaccion;
     int m_contadorCursores = 0;
 
     struct Nivel

@@ -682,6 +682,80 @@ TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCur
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// A read walked between the writes of a whole transaction (Recordset::EntreEscrituras) keeps
+// its rows ahead of them instead of having them all fetched at the first write: on SQLite its
+// statement stays open under the writes, on PostgreSQL it is a cursor of the transaction, read a
+// block at a time. Walked to its end it gives every row in its order; left half walked at the
+// transaction's end, committed or rolled back, it gives the rest all the same, and the
+// connection goes on with no cursor left and nothing reported.
+TEST_P(Conexion, UnaLecturaEntreEscriturasDeUnaTransaccionEnteraTraeSusFilasAMedidaQueSeRecorre)
+{
+    constexpr int kFilas = 4500; // more than two blocks
+    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    QStringList todas;
+    ASSERT_TRUE(cn.Transaction(0));
+    for (int i = 0; i < kFilas; ++i) {
+        todas << numero(i);
+        ASSERT_TRUE(cn.Execute(insercion(), {todas.last(), QStringLiteral("fila")}));
+    }
+    ASSERT_TRUE(cn.Transaction(1));
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE TABLE VISTOS (NUMERO VARCHAR(10))")));
+    const QString lectura =
+        QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO >= ? ORDER BY NUMERO");
+    // The read still open: a cursor of the transaction on the server, or its statement stepping.
+    const auto abierta = [&] {
+        if (GetParam() == MotorDePrueba::Postgres) {
+            Recordset rst;
+            cn.OpenRecordset(
+                QStringLiteral("SELECT COUNT(*) AS N FROM pg_cursors WHERE NOT is_holdable"), rst,
+                3, 2);
+            return rst.Fields(QStringLiteral("N")).toInt();
+        }
+        const QVariant manija = cn.ConexionActiva().driver()->handle();
+        auto *db = *static_cast<sqlite3 *const *>(manija.constData());
+        int abiertas = 0;
+        for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+            if (sqlite3_stmt_busy(s) &&
+                QString::fromUtf8(sqlite3_sql(s)).startsWith(lectura.left(27), Qt::CaseInsensitive))
+                ++abiertas;
+        return abiertas;
+    };
+
+    enum class Fin { Recorrida, Confirmada, Deshecha };
+    for (const Fin fin : {Fin::Recorrida, Fin::Confirmada, Fin::Deshecha}) {
+        SCOPED_TRACE(fin == Fin::Recorrida    ? "recorrida entera"
+                     : fin == Fin::Confirmada ? "a medias, confirmada"
+                                              : "a medias, deshecha");
+        const int escritas = fin == Fin::Recorrida ? kFilas : 2500;
+        Recordset rst;
+        QStringList vistos;
+        {
+            const clsConexion::Entera entera(cn);
+            Transaccion t(cn);
+            ASSERT_TRUE(t.Iniciada());
+            rst.EntreEscrituras();
+            ASSERT_TRUE(cn.OpenRecordset(lectura, {numero(0)}, rst, 0, 2));
+            for (; !rst.Eof() && vistos.size() < escritas; rst.MoveNext()) {
+                vistos << rst.Texto(QStringLiteral("NUMERO"));
+                ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"),
+                                       {vistos.last()}));
+                if (vistos.size() == 2100)
+                    EXPECT_EQ(abierta(), 1) << "past its first block, its rest still ahead";
+            }
+            ASSERT_TRUE(fin == Fin::Deshecha ? t.rollback() : t.commit());
+        }
+        EXPECT_EQ(abierta(), 0);
+        for (; !rst.Eof(); rst.MoveNext())
+            vistos << rst.Texto(QStringLiteral("NUMERO"));
+        EXPECT_FALSE(rst.Fallo());
+        EXPECT_TRUE(vistos == todas) << vistos.size() << " filas vistas";
+        EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM VISTOS")),
+                  fin == Fin::Deshecha ? 0 : escritas);
+        ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM VISTOS")));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    }
+}
+
 TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
 {
     const QStringList textos = {QStringLiteral("O'Brien"),

@@ -277,8 +277,11 @@ Corrida::Fase Corrida::faseItems() const
 
 bool Corrida::recorro(const Fase &f)
 {
+    // Read forward between the sums' writes, which go to none of the tables it reads: a record
+    // is let go once summed, instead of the period's records held from the first sum on.
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, f.sentencia, f.valores, 3, 3, *ConexionGestion);
+    rst.EntreEscrituras();
+    RutinasBaseDatos::AbroRecordset(rst, f.sentencia, f.valores, 0, 3, *ConexionGestion);
     QDate mostrada;
     for (; !rst.Eof(); rst.MoveNext()) {
         if (cancelada())

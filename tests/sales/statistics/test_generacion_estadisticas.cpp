@@ -190,6 +190,45 @@ TEST_P(GeneracionEstadisticas, VouchersAndItemsFeedTheirCodesStatisticsWithTheir
         << "here the credit note counts one too";
 }
 
+// A period of more items than the server's cursor gives at a time, each summed as it comes
+// between the writes of the others: one key's sums run across the blocks, and the progress
+// shows each date once, as the items come in date order through every block. A sum the
+// database refuses ends the run, not the program, and leaves nothing of it, whether the refusal
+// comes at once or with the round trip of a later block.
+TEST_P(GeneracionEstadisticas, ItemsOfMoreThanOneBlockAllAddUpAndARefusedSumEndsTheRun)
+{
+    constexpr int kItems = 2100;
+    {
+        Transaccion carga(*ConexionGestion);
+        for (int i = 0; i < kItems; ++i)
+            item("FS", QByteArray::number(100000 + i).constData(), "A1", 1, 0.25, "1",
+                 QDate(2024, 3, i % 2 == 0 ? 21 : 4));
+        ASSERT_TRUE(carga.commit());
+    }
+    QStringList fechas;
+    ASSERT_TRUE(genero({QStringLiteral("MA"), QStringLiteral("MF")}, false,
+                       {{},
+                        [&fechas](const QString &f) {
+                            if (!f.isEmpty())
+                                fechas << f;
+                        },
+                        {}}));
+    EXPECT_EQ(filas(),
+              (QStringList{"VMA 20240300 1: 2100 525 2100", "VMF 20240300 A1: 2100 525 2100"}));
+    EXPECT_EQ(fechas, (QStringList{"04/03/2024", "21/03/2024"}));
+
+    // By customer and article, under customer codes of 45 characters: a key longer than the
+    // column.
+    filaTablas(QStringLiteral("SI181022"), funcionTablas({{1, "VML"}}));
+    definicion("VML", {{1, "1"}});
+    DatosGenerales.EstructuraClientes = QStringLiteral("599999");
+    const QStringList antes = filas();
+    EXPECT_FALSE(genero({QStringLiteral("MA"), QStringLiteral("MF"), QStringLiteral("ML")}));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(filas(), antes);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(GeneracionEstadisticas, OnlyTheStatisticsChosenAreFedAndAtMostTwentyByCode)
 {
     vouchersYItems();
