@@ -492,8 +492,9 @@ bool Comprobantes::Recorro(const std::function<bool(const Comprobante &)> &paso)
     Recordset rst;
     rst.UnSoloRecorrido();
     clsConexion &cn = Gestion();
+    // A selection of no vouchers is open all the same; one that failed to open is not.
     if (RutinasBaseDatos::AbroRecordset(rst, sentencia, s.valores, 0, cn.UbicacionCursor, cn) == 0)
-        return !rst.Fallo();
+        return rst.Abierto() && !rst.Fallo();
     // Each column found by its name once, not for every value of every row.
     QHash<QByteArray, int> indices;
     for (int i = rst.FieldCount() - 1; i >= 0; --i)
