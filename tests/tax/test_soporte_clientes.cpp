@@ -33,6 +33,20 @@ namespace PruebaSoporteClientes {
 using namespace SoporteClientes;
 namespace RF = RegistroFijo;
 
+// The period's selection walked whole into a list, the walk's failure failing the test.
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
+                                         Seleccion seleccion = Seleccion::Todos,
+                                         const QString &jurisdiccion = {})
+{
+    std::vector<Comprobante> comprobantes;
+    EXPECT_TRUE(Comprobantes::DelPeriodo(desde, hasta, seleccion, jurisdiccion)
+                    .Recorro([&comprobantes](const Comprobante &c) {
+                        comprobantes.push_back(c);
+                        return true;
+                    }));
+    return comprobantes;
+}
+
 // A coded-table row of 100 blanks with each text at its 1-based position.
 QString funcion(std::initializer_list<std::pair<int, const char *>> piezas)
 {

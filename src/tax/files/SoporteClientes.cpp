@@ -568,18 +568,6 @@ bool Comprobantes::Recorro(const std::function<bool(const Comprobante &)> &paso)
     return !rst.Fallo();
 }
 
-std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
-                                         Seleccion seleccion, const QString &jurisdiccion)
-{
-    std::vector<Comprobante> comprobantes;
-    Comprobantes::DelPeriodo(desde, hasta, seleccion, jurisdiccion)
-        .Recorro([&comprobantes](const Comprobante &c) {
-            comprobantes.push_back(c);
-            return true;
-        });
-    return comprobantes;
-}
-
 bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
 {
     if (!Incluido(f) || !m_pedido.sucursales.contains(f.sucursal))
