@@ -762,8 +762,9 @@ TEST_P(Conexion, UnaLecturaEntreEscriturasDeUnaTransaccionEnteraTraeSusFilasAMed
 // rest of its rows and nothing is reported.
 TEST_P(Conexion, UnaTransaccionDeshechaNoEnviaLasEscriturasPendientesConElRestoDeSuLectura)
 {
+    // SQLite runs every write when it is asked: none waits.
     if (GetParam() != MotorDePrueba::Postgres)
-        return; // SQLite runs every write when it is asked
+        return;
     constexpr int kFilas = 4500; // more than two blocks
     const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
     ASSERT_TRUE(cn.Transaction(0));

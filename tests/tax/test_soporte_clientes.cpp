@@ -1911,8 +1911,8 @@ TEST_P(LecturaComprobantes, ASelectionTheDatabaseRefusesFailsTheRunAndNamesNoFil
     {
         // The walk's own statement, not the count before it.
         const SentenciaRechazada rechazo(Gestion(), QStringLiteral("SELECT C.CLIENTE"));
-        EXPECT_EQ(GeneroIvaVentas(p, kEmpresa, Comprobantes::DelPeriodo(p.desde, p.hasta),
-                                  archivos, resumen, [](int, int) { return true; }),
+        EXPECT_EQ(GeneroIvaVentas(p, kEmpresa, Comprobantes::DelPeriodo(p.desde, p.hasta), archivos,
+                                  resumen, [](int, int) { return true; }),
                   Resultado::Fallido);
     }
     EXPECT_TRUE(resumen.Archivos().empty());
