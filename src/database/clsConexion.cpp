@@ -1167,10 +1167,14 @@ void clsConexion::cierroCursor(const QString &cursor, quint64 sesion)
         m_cierres << cursor;
 }
 
-void clsConexion::terminoCursoresDeTransaccion()
+void clsConexion::terminoCursoresDeTransaccion(bool deshecha)
 {
     if (m_cursoresDeTransaccion.isEmpty())
         return;
+    // Rolled back, what waits to be sent was written inside it and is never sent, not even with
+    // the blocks fetched here: a write the server would refuse would cut the reads short.
+    if (deshecha)
+        m_diferidas.clear();
     m_completando = true;
     for (const auto &debil : std::exchange(m_lecturasDeTransaccion, {}))
         if (const auto lectura = debil.lock(); lectura && !lectura->cursor.isEmpty())
@@ -2397,7 +2401,7 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
         std::count_if(m_niveles.begin(), hallado + 1, [](const Nivel &n) { return n.real; }));
     // While the transaction still stands, as the block's failure would lose it.
     if (real && profundidad <= 1)
-        terminoCursoresDeTransaccion();
+        terminoCursoresDeTransaccion(!confirmar);
     // A whole transaction lost at its first failure ends with the level it was lost in.
     const bool terminaPerdida =
         m_perdida && std::any_of(hallado, m_niveles.end(),

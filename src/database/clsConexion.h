@@ -413,8 +413,9 @@ private:
     void completoLecturas(const QSqlQuery *soloDe = nullptr, bool todas = false,
                           bool escritura = false);
     // At the end of the real transaction, whose cursors end with it: the reads still walking one
-    // are fetched to their end first, and none of them is closed afterwards.
-    void terminoCursoresDeTransaccion();
+    // are fetched to their end first, and none of them is closed afterwards; `deshecha`, rolled
+    // back, with none of the writes still waiting to be sent.
+    void terminoCursoresDeTransaccion(bool deshecha);
     void informoLectura(const Recordset::Lectura &lectura, const QSqlError &error);
 
     // On PostgreSQL the session has one result at a time, and a read streamed by the driver would

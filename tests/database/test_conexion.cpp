@@ -756,6 +756,44 @@ TEST_P(Conexion, UnaLecturaEntreEscriturasDeUnaTransaccionEnteraTraeSusFilasAMed
     }
 }
 
+// On PostgreSQL the writes of a whole transaction wait to travel with its next round trip: one
+// that the server would refuse, left unsent when the transaction is rolled back, is never sent,
+// even though a read walked between its writes is fetched to its end then. The read gives the
+// rest of its rows and nothing is reported.
+TEST_P(Conexion, UnaTransaccionDeshechaNoEnviaLasEscriturasPendientesConElRestoDeSuLectura)
+{
+    // SQLite runs every write when it is asked: none waits.
+    if (GetParam() != MotorDePrueba::Postgres)
+        return;
+    constexpr int kFilas = 4500; // more than two blocks
+    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    ASSERT_TRUE(cn.Transaction(0));
+    for (int i = 0; i < kFilas; ++i)
+        ASSERT_TRUE(cn.Execute(insercion(), {numero(i), QStringLiteral("fila")}));
+    ASSERT_TRUE(cn.Transaction(1));
+    Recordset rst;
+    int vistas = 0;
+    {
+        const clsConexion::Entera entera(cn);
+        Transaccion t(cn);
+        ASSERT_TRUE(t.Iniciada());
+        rst.EntreEscrituras();
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     rst, 0, 2));
+        for (; !rst.Eof() && vistas < 10; rst.MoveNext())
+            ++vistas;
+        // A key the table holds already: the server would refuse it.
+        ASSERT_TRUE(cn.Execute(insercion(), {numero(0), QStringLiteral("repetida")}));
+        ASSERT_TRUE(t.rollback());
+    }
+    for (; !rst.Eof(); rst.MoveNext())
+        ++vistas;
+    EXPECT_FALSE(rst.Fallo());
+    EXPECT_EQ(vistas, kFilas);
+    EXPECT_FALSE(cn.Fallo());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
 {
     const QStringList textos = {QStringLiteral("O'Brien"),

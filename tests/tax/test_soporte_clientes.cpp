@@ -3,6 +3,7 @@
 // runs append, and runs that are cancelled or refused leaving every file as it was.
 
 #include "ArchivosDeSalida.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
@@ -11,6 +12,7 @@
 #include "ResumenArchivos.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "SentenciaRechazada.h"
 #include "SoporteClientes.h"
 
 #include <QBuffer>
@@ -30,6 +32,20 @@ namespace PruebaSoporteClientes {
 
 using namespace SoporteClientes;
 namespace RF = RegistroFijo;
+
+// The period's selection walked whole into a list, the walk's failure failing the test.
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
+                                         Seleccion seleccion = Seleccion::Todos,
+                                         const QString &jurisdiccion = {})
+{
+    std::vector<Comprobante> comprobantes;
+    EXPECT_TRUE(Comprobantes::DelPeriodo(desde, hasta, seleccion, jurisdiccion)
+                    .Recorro([&comprobantes](const Comprobante &c) {
+                        comprobantes.push_back(c);
+                        return true;
+                    }));
+    return comprobantes;
+}
 
 // A coded-table row of 100 blanks with each text at its 1-based position.
 QString funcion(std::initializer_list<std::pair<int, const char *>> piezas)
@@ -1877,6 +1893,31 @@ TEST_P(LecturaComprobantes, ARunOfTheSelectionTellsItsProgressAndCountsTheVouche
     EXPECT_EQ(resumenVentas.Archivos()[0].registros, 2);
     EXPECT_EQ(resumenVentas.Archivos()[0].omitidos, 1) << "that of branch 0002 is not asked for";
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// A selection the database refuses to open is a failed run, the program's fatal end begun: its
+// files are dropped, never named as a run of no vouchers.
+TEST_P(LecturaComprobantes, ASelectionTheDatabaseRefusesFailsTheRunAndNamesNoFile)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC) VALUES ('0000012', "
+                           "'Ferreteria Sur SA')"));
+    percibido("1", "901234567", "CF", "1", 3, 30);
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    const SoporteClientes::Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
+    ArchivosDeSalida archivos(p.titulo);
+    ResumenArchivos resumen;
+    {
+        // The walk's own statement, not the count before it.
+        const SentenciaRechazada rechazo(Gestion(), QStringLiteral("SELECT C.CLIENTE"));
+        EXPECT_EQ(GeneroIvaVentas(p, kEmpresa, Comprobantes::DelPeriodo(p.desde, p.hasta), archivos,
+                                  resumen, [](int, int) { return true; }),
+                  Resultado::Fallido);
+    }
+    EXPECT_TRUE(resumen.Archivos().empty());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(finales.size(), 1);
 }
 
 TEST_P(LecturaComprobantes, ACapitalCreditNoteComesWithTheVoucherItWasAppliedTo)

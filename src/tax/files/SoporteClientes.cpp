@@ -492,8 +492,9 @@ bool Comprobantes::Recorro(const std::function<bool(const Comprobante &)> &paso)
     Recordset rst;
     rst.UnSoloRecorrido();
     clsConexion &cn = Gestion();
+    // A selection of no vouchers is open all the same; one that failed to open is not.
     if (RutinasBaseDatos::AbroRecordset(rst, sentencia, s.valores, 0, cn.UbicacionCursor, cn) == 0)
-        return !rst.Fallo();
+        return rst.Abierto() && !rst.Fallo();
     // Each column found by its name once, not for every value of every row.
     QHash<QByteArray, int> indices;
     for (int i = rst.FieldCount() - 1; i >= 0; --i)
@@ -565,18 +566,6 @@ bool Comprobantes::Recorro(const std::function<bool(const Comprobante &)> &paso)
             return false;
     }
     return !rst.Fallo();
-}
-
-std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
-                                         Seleccion seleccion, const QString &jurisdiccion)
-{
-    std::vector<Comprobante> comprobantes;
-    Comprobantes::DelPeriodo(desde, hasta, seleccion, jurisdiccion)
-        .Recorro([&comprobantes](const Comprobante &c) {
-            comprobantes.push_back(c);
-            return true;
-        });
-    return comprobantes;
 }
 
 bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)

@@ -190,11 +190,6 @@ private:
     QString m_jurisdiccion;
 };
 
-// The same selection of the period read whole into a list.
-std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
-                                         Seleccion seleccion = Seleccion::Todos,
-                                         const QString &jurisdiccion = {});
-
 // A writer of one file of the run and the records it wrote.
 class Escritor
 {
