@@ -2392,16 +2392,24 @@ bool clsConexion::terminoNivel(quint64 nivel, bool confirmar)
 bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
 {
     completoLecturas();
-    const auto hallado = std::find_if(m_niveles.begin(), m_niveles.end(),
-                                      [nivel](const Nivel &n) { return n.id == nivel; });
+    const auto busco = [this, nivel] {
+        return std::find_if(m_niveles.begin(), m_niveles.end(),
+                            [nivel](const Nivel &n) { return n.id == nivel; });
+    };
+    auto hallado = busco();
     if (hallado == m_niveles.end())
         return false;
     const bool real = hallado->real;
     const int profundidad = static_cast<int>(
         std::count_if(m_niveles.begin(), hallado + 1, [](const Nivel &n) { return n.real; }));
-    // While the transaction still stands, as the block's failure would lose it.
-    if (real && profundidad <= 1)
+    // While the transaction still stands, as the block's failure would lose it. A fetch that
+    // fails there ends the transactions by the failure's own way, this level among them.
+    if (real && profundidad <= 1) {
         terminoCursoresDeTransaccion(!confirmar);
+        hallado = busco();
+        if (hallado == m_niveles.end())
+            return false;
+    }
     // A whole transaction lost at its first failure ends with the level it was lost in.
     const bool terminaPerdida =
         m_perdida && std::any_of(hallado, m_niveles.end(),
