@@ -1,49 +1,25 @@
 #include "ManejadorSqlite.h"
 
-#include <dlfcn.h>
-
-#include <optional>
-
-namespace {
-
-template <typename Funcion> bool tomoFuncion(void *biblioteca, const char *nombre, Funcion &f)
-{
-    f = reinterpret_cast<Funcion>(dlsym(biblioteca, nombre));
-    return f != nullptr;
-}
-
-std::optional<FuncionesSqlite> funcionesDelDriver()
-{
-    void *biblioteca = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (biblioteca == nullptr)
-        return std::nullopt;
-    FuncionesSqlite f;
-    const bool todas =
-        tomoFuncion(biblioteca, "sqlite3_create_function_v2", f.create_function_v2) &&
-        tomoFuncion(biblioteca, "sqlite3_set_authorizer", f.set_authorizer) &&
-        tomoFuncion(biblioteca, "sqlite3_trace_v2", f.trace_v2) &&
-        tomoFuncion(biblioteca, "sqlite3_value_type", f.value_type) &&
-        tomoFuncion(biblioteca, "sqlite3_value_text", f.value_text) &&
-        tomoFuncion(biblioteca, "sqlite3_value_bytes", f.value_bytes) &&
-        tomoFuncion(biblioteca, "sqlite3_value_int", f.value_int) &&
-        tomoFuncion(biblioteca, "sqlite3_value_double", f.value_double) &&
-        tomoFuncion(biblioteca, "sqlite3_result_null", f.result_null) &&
-        tomoFuncion(biblioteca, "sqlite3_result_int", f.result_int) &&
-        tomoFuncion(biblioteca, "sqlite3_result_int64", f.result_int64) &&
-        tomoFuncion(biblioteca, "sqlite3_result_double", f.result_double) &&
-        tomoFuncion(biblioteca, "sqlite3_result_text", f.result_text) &&
-        tomoFuncion(biblioteca, "sqlite3_result_value", f.result_value);
-    // The reference NOLOAD took is let go: the driver keeps the library loaded.
-    dlclose(biblioteca);
-    if (!todas)
-        return std::nullopt;
-    return f;
-}
-
-} // namespace
+#include "CargaDiferida.h"
 
 const FuncionesSqlite *FuncionesDeSqlite()
 {
-    static const std::optional<FuncionesSqlite> f = funcionesDelDriver();
-    return f ? &*f : nullptr;
+    return CargaDiferida::CargoUnaVez<FuncionesSqlite>(
+        QStringLiteral("sqlite3"), QStringLiteral("0"), [](QLibrary &b, FuncionesSqlite &f) {
+            using CargaDiferida::Resuelvo;
+            return Resuelvo(b, "sqlite3_create_function_v2", f.create_function_v2) &&
+                   Resuelvo(b, "sqlite3_set_authorizer", f.set_authorizer) &&
+                   Resuelvo(b, "sqlite3_trace_v2", f.trace_v2) &&
+                   Resuelvo(b, "sqlite3_value_type", f.value_type) &&
+                   Resuelvo(b, "sqlite3_value_text", f.value_text) &&
+                   Resuelvo(b, "sqlite3_value_bytes", f.value_bytes) &&
+                   Resuelvo(b, "sqlite3_value_int", f.value_int) &&
+                   Resuelvo(b, "sqlite3_value_double", f.value_double) &&
+                   Resuelvo(b, "sqlite3_result_null", f.result_null) &&
+                   Resuelvo(b, "sqlite3_result_int", f.result_int) &&
+                   Resuelvo(b, "sqlite3_result_int64", f.result_int64) &&
+                   Resuelvo(b, "sqlite3_result_double", f.result_double) &&
+                   Resuelvo(b, "sqlite3_result_text", f.result_text) &&
+                   Resuelvo(b, "sqlite3_result_value", f.result_value);
+        });
 }
