@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -823,19 +824,21 @@ template <typename Paso> bool cadaUna(const Comprobantes &comprobantes, Paso pas
     return comprobantes.Recorro(paso);
 }
 
-// Walks the rows through a writer, each a step of the progress (counted first when it is told);
-// a cancel or a refused row drops every file of the run, and so does a reading that failed
-// midway (it has told so): the rows after it were never seen.
+// Walks the rows through a writer, each a step of the progress (counted first when it is told;
+// a voucher another workstation posts between the count and the walk raises the total rather
+// than passing it); a cancel or a refused row drops every file of the run, and so does a reading
+// that failed midway (it has told so): the rows after it were never seen.
 template <typename Filas, typename Escribe>
 Resultado recorro(const Pedido &pedido, const Filas &filas, ArchivosDeSalida &archivos,
                   const Avance &avance, Escribe escribo)
 {
-    const int total = avance ? cuantas(filas) : 0;
+    int total = avance ? cuantas(filas) : 0;
     int hecho = 0;
     Resultado r = Resultado::Hecho;
     QString motivo;
     const bool enteras = cadaUna(filas, [&](const auto &fila) {
-        if (avance && !avance(++hecho, total)) {
+        total = std::max(total, ++hecho);
+        if (avance && !avance(hecho, total)) {
             archivos.Descarto();
             r = Resultado::Cancelado;
             return false;
