@@ -2,8 +2,9 @@
 // that links the window library: the registry of the windows that menus and lookups open (a
 // stand-in a case registers, or the program's windows that it registers whole, goes with it),
 // the texts a lookup or a dialog hands back to its caller, the companies' folders, the
-// password control and the fiscal printer's settings of the workstation, and where the mouse
-// pointer is (a menu takes no notice of a pointer back where it was as the menu opened).
+// password control and the fiscal printer's settings of the workstation, where the mouse
+// pointer is (a menu takes no notice of a pointer back where it was as the menu opened), and the
+// mouse buttons and keyboard modifiers held.
 
 #include "ArchivoEmpresas.h"
 #include "Auditoria.h"
@@ -19,6 +20,9 @@
 #include "Ventanas.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -31,6 +35,27 @@ using EstadoDeCadaCaso::DeValor;
     });
     Agrego([]() -> EstadoDeCadaCaso::Reposicion {
         return [puntero = QCursor::pos()] { QCursor::setPos(puntero); };
+    });
+    // The application reads the buttons and modifiers held from the simulated input as it
+    // passes, and keeps them until the next: a press given without its release (a right button
+    // that acts on its press) leaves them held for the cases after. A row that a later case
+    // selects in a grid, with no event of its own, reads them: with Shift or Control held it
+    // extends or toggles the selection instead of being the one selected. A case begins with none
+    // held, as the program does: whatever is left is let go on a widget of no window, which takes
+    // the events and does nothing with them.
+    Agrego([]() -> EstadoDeCadaCaso::Reposicion {
+        return [] {
+            const Qt::MouseButtons botones = QGuiApplication::mouseButtons();
+            if (botones == Qt::NoButton && QGuiApplication::keyboardModifiers() == Qt::NoModifier)
+                return;
+            QWidget nadie;
+            for (uint boton = Qt::LeftButton; boton <= Qt::MaxMouseButton; boton <<= 1)
+                if (botones.testFlag(Qt::MouseButton(boton)))
+                    QTest::mouseRelease(&nadie, Qt::MouseButton(boton));
+            // The modifiers are those of the last event: a key let go with none held.
+            if (QGuiApplication::keyboardModifiers() != Qt::NoModifier)
+                QTest::keyRelease(&nadie, Qt::Key_Shift);
+        };
     });
     for (QString *texto :
          {&CodigoConsulta, &SubtipoConsulta, &AccionConsulta, &SalidaPreseleccionada,
