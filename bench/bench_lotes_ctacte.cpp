@@ -29,6 +29,31 @@
 // On SQLite a transaction that writes holds every other workstation's commit till it ends:
 // there the neighbour has no rate to measure.
 //
+// The purge's first repeat on PostgreSQL could run many times slower than its plain side, the
+// next two near it: the server's statistics of the account's tables may be taken before the
+// heads are loaded (during the documentation's runs, which leave a few thousand rows dated
+// after the purge date in them, or none between a run's deletes and its loads), and the program
+// ran on them before the server's autovacuum analyzed the tables again, the plain side, minutes
+// later, after it. The delete of the vouchers no ledger row names then expected one voucher
+// dated up to the purge date and took a nested loop with the ledger, which has no index on the
+// columns a voucher is named by, as its inner side: the whole ledger read again for each of the
+// 100,000 vouchers. Measured against a server of its own, its autovacuum off and the tables
+// analyzed while they were empty (reltuples 0; 196,279 ledger rows and 100,000 vouchers live at
+// the purge's start): that delete alone was still running after 21 minutes, when it was
+// stopped, where with no statistics taken at all it took 0.55-0.61 s (a merge anti join); by
+// hand, on the statistics of 1,000 rows dated after the purge date, more than 60 s (stopped)
+// against 0.10 s with nested loops off (a hash anti join) and 0.12 s after an ANALYZE. The
+// program's other statements keep their plans on such statistics (the heads' read, each head's
+// read and delete by the leading columns of its key, the detail rows' deletes by their
+// vouchers' whole key). The program now keeps that delete off nested loops on PostgreSQL: in
+// the same state its run ended within 6 s, while the plain side's same delete was still running
+// after 58 s. A purge run right after a big import meets the same statistics. The set-up
+// analyzes the loaded tables on PostgreSQL so that both sides plan on the rows they purge,
+// whenever the server's autovacuum comes; its passes over the tables still fall on either side
+// (seen in the sampled activity), and with the machine's load the purge's ratio swings:
+// 0.93-1.89 on PostgreSQL (median 1.28, three runs of three on a loaded machine, against a
+// server of its own that waits for the disk) and 1.25-1.53 on SQLite (median 1.37).
+//
 // What the documentation's ratio is made of, measured with callgrind on SQLite (three runs of
 // 1,000 invoices): the program 3.70 M instructions an invoice, the plain side, with the reads any
 // program that documents must make (its balance again under the transaction, its voucher's
@@ -162,7 +187,14 @@ struct EmpresaDeLotes
                 QStringLiteral("SELECT ") + cliente + QLatin1Char(',') + numero +
                 QStringLiteral(",'FA','1'") + desde,
         };
-        return CorroSentencias(sentencias, error);
+        // On PostgreSQL both sides plan on the statistics of the rows they purge: the server
+        // gathers them of its own when its autovacuum comes to the tables, which may be before
+        // one side runs and after the other (see the head of the file).
+        const QStringList analisis = sqlite ? QStringList()
+                                            : QStringList{QStringLiteral("ANALYZE CTACLI"),
+                                                          QStringLiteral("ANALYZE CTACLICOMP"),
+                                                          QStringLiteral("ANALYZE CTACLITASAS")};
+        return CorroSentencias(sentencias + analisis, error);
     }
 };
 

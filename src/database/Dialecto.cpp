@@ -665,6 +665,14 @@ QString BloqueoDeTablas(const QString &tipoDeBase, const QStringList &tablas)
            QStringLiteral(" IN SHARE ROW EXCLUSIVE MODE");
 }
 
+QString BuclesAnidados(const QString &tipoDeBase, bool permitidos)
+{
+    if (Motor(tipoDeBase) != QLatin1String("POSTGRESQL"))
+        return {};
+    return permitidos ? QStringLiteral("SET LOCAL enable_nestloop TO DEFAULT")
+                      : QStringLiteral("SET LOCAL enable_nestloop = off");
+}
+
 QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad)
 {
     if (paginaEstandar(tipoDeBase))

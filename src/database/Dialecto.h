@@ -65,6 +65,13 @@ QString Bloqueando(const QString &tipoDeBase);
 // hold: "LOCK TABLE ... IN SHARE ROW EXCLUSIVE MODE" on PostgreSQL; nothing on SQLite, whose
 // transaction holds the whole database from its begin.
 QString BloqueoDeTablas(const QString &tipoDeBase, const QStringList &tablas);
+// The statement that keeps the planner off nested loops for the transaction's next statements
+// (`permitidos` false) and the one that gives them back, around a join whose inner table has no
+// index on the columns it is joined by: planned on statistics gathered before a big load (the
+// table seen empty, or all its rows dated later), a nested loop reads that table whole again
+// for each row of the other, where a hash or merge join passes over each once whatever the
+// statistics say. "SET LOCAL enable_nestloop" on PostgreSQL; nothing on the other engines.
+QString BuclesAnidados(const QString &tipoDeBase, bool permitidos);
 // The DAO wildcards ("*" for "%") next to the quotes of LIKE patterns, on a Jet database
 // reached through DAO; every other case comes back unchanged.
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,

@@ -200,19 +200,31 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
                 QStringLiteral("Depuración Nota Pedido"));
     }
     // The vouchers no ledger row names any longer, but only those dated up to the purge date: a
-    // later voucher without its head row is one still being entered, not one purged.
+    // later voucher without its head row is one still being entered, not one purged. No index
+    // of the ledger leads by the columns a voucher is named by, and the run reads the ledger
+    // whole anyway: the look-up is kept to one pass over each table, which a plan made on
+    // statistics taken before the rows were loaded would turn into a pass over the ledger for
+    // each voucher.
     if (bien) {
         estado("DEPURANDO COMPROBANTES");
         const QString comprobantes = QString::fromLatin1(l.comprobantes);
-        bien = RutinasBaseDatos::EjecutoSentencia(
-            QStringLiteral("DELETE FROM ") + comprobantes + QStringLiteral(" WHERE ") +
-                QString::fromLatin1(l.fecha) +
-                QStringLiteral("<=? AND NOT EXISTS (SELECT 1 FROM ") + ledger +
-                QStringLiteral(" WHERE ") + ledger + QLatin1Char('.') + parte + QLatin1Char('=') +
-                comprobantes + QLatin1Char('.') + parte + QStringLiteral(" AND ") + ledger +
-                QStringLiteral(".NROINTERNO=") + comprobantes + QStringLiteral(".NROINTERNO AND ") +
-                ledger + QStringLiteral(".CODAPLICAD=") + comprobantes + QStringLiteral(".CODIGO)"),
-            {pedido.hasta}, *ConexionGestion, QStringLiteral("Depuración Comprobantes"));
+        const QString titulo = QStringLiteral("Depuración Comprobantes");
+        const auto bucles = [&titulo](bool permitidos) {
+            const QString s = Dialecto::BuclesAnidados(ConexionGestion->TipoDeBase, permitidos);
+            return s.isEmpty() || RutinasBaseDatos::EjecutoSentencia(s, *ConexionGestion, titulo);
+        };
+        bien = bucles(false) &&
+               RutinasBaseDatos::EjecutoSentencia(
+                   QStringLiteral("DELETE FROM ") + comprobantes + QStringLiteral(" WHERE ") +
+                       QString::fromLatin1(l.fecha) +
+                       QStringLiteral("<=? AND NOT EXISTS (SELECT 1 FROM ") + ledger +
+                       QStringLiteral(" WHERE ") + ledger + QLatin1Char('.') + parte +
+                       QLatin1Char('=') + comprobantes + QLatin1Char('.') + parte +
+                       QStringLiteral(" AND ") + ledger + QStringLiteral(".NROINTERNO=") +
+                       comprobantes + QStringLiteral(".NROINTERNO AND ") + ledger +
+                       QStringLiteral(".CODAPLICAD=") + comprobantes + QStringLiteral(".CODIGO)"),
+                   {pedido.hasta}, *ConexionGestion, titulo) &&
+               bucles(true);
         for (const Lado::Detalle &detalle : l.detalles) {
             if (!bien)
                 break;

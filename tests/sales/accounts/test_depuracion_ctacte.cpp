@@ -414,6 +414,9 @@ TEST_P(Depuracion, ALongPurgeDeletesUnderOneTransactionId)
         ASSERT_TRUE(borradas.error.isEmpty()) << borradas.error.toStdString();
         EXPECT_GE(borradas.filas, kCabezas - 2);
         EXPECT_EQ(borradas.ids, 1);
+        // The plans the run keeps its vouchers' look-up to end with it: the session's other
+        // statements keep every plan.
+        EXPECT_EQ(columna(QStringLiteral("SHOW enable_nestloop")), QStringList{"on"});
     }
 }
 
