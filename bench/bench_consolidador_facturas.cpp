@@ -8,21 +8,27 @@
 // each, from the medians of three interleaved runs, and their ratio are printed. Each engine
 // runs in a process of its own.
 //
-// What keeps the program above the floor, in shares of the program's CPU on SQLite (perf): each
-// item's article is read whole into its record, for its costs and its switches, where the floor
-// reads no article at all: 33 % (the read 24 %, the record filled from it 8 %), and Qt's SQLite
-// driver describes every column of each read anew on each run, lower-casing its declared type,
-// 9 % in all, 7 % of it in those article reads. Each row is saved through a recordset whose
-// statement is built from the columns it set, 11 % with its run, where the floor binds its
-// values into statements prepared once; the empty read a row is added through is run only for
-// the first row of each table in the voucher's transaction, the others taking its columns as
-// read, 6 % (18 % were every row to run its own). The voucher's commit, 13 %, the floor pays
-// alike.
-// On PostgreSQL the time is the server's answers: the program's client spends 10.5 s of CPU of
-// its 32 s, the floor's 4.5 s of 16 s, and the program waits for the server about 29 times a
-// voucher (counted as the messages it sends) to the floor's 24: the article read per item, and
-// the rows written before each item's empty read sent in its place, so that a failure among them
-// fails that read.
+// What keeps the program above the floor on SQLite, about 1.75 times it, in shares of the program's
+// CPU (perf): each row is saved through a recordset whose statement is built from the columns it
+// set, 16 % with its run, where the floor binds its values into statements prepared once, and
+// before that the row is made from the file's, its values taken by name and checked against their
+// columns' widths, 11 %; the empty read a row is added through is run only for the first row of
+// each table in the voucher's transaction, the others taking its columns as read, 8 %; each item's
+// row as written is loaded into its record for the stock posting, 6 %. Each item's article is read
+// for its costs and its switches, only the columns a goods item uses, where the floor reads no
+// article at all: 14 % (the read 9 %, the record filled from it 4 %). Qt's SQLite driver describes
+// every column of each read anew on each run, lower-casing its declared type, 5 % in all. The
+// checks the floor leaves out (the movement code, the customer and the condition) and the last-sale
+// dates of the customer and of each article, 5 %. The voucher's commit, 18 %, the floor pays alike.
+// On PostgreSQL the time is the server's answers, and the program runs at 1.4 to 1.65 times the
+// floor from one run to the next: the voucher's lock of its articles reads the columns its items
+// read of them, and the connection answers each item's read of its article from those rows, so that
+// no item waits for the server for its article; the program waits 28 times a voucher (counted as
+// the messages it sends) to the floor's 24. Each item's row waits alone for its answer, as the
+// floor's does, so that a row the company refuses leaves the voucher out with its reason; its stock
+// and its article's last sale travel together after it. What the floor leaves out are the waits of
+// the checks (the movement code, the customer and the condition, each read in its voucher's time,
+// as another workstation may change them meanwhile) and of the header's empty read.
 
 #include "ActualizacionFacturacion.h"
 #include "BaseDePrueba.h"

@@ -9,16 +9,19 @@
 // written. Vouchers per second of each, from the medians of three interleaved runs, and their
 // ratio are printed. Each engine runs in a process of its own.
 //
-// What keeps the program above the floor, in shares of the program's CPU on SQLite (perf): each
-// item's article is read whole into its record, for its costs and its switches, where the floor
-// reads two values of it: 31 % (the read 21 %, the record filled from it 9 %), and Qt's SQLite
-// driver describes every column of each read anew on each run, lower-casing its declared type,
-// 8 % in all, 6 % of it in those article reads. Each row is saved through a recordset whose
-// statement is built from the columns it set, 12 % with its run, where the floor binds its
-// values into statements prepared once; the empty read a row is added through is run only for
-// the first row of each table in the voucher's transaction, the others taking its columns as
-// read, 6 % (16 % were every row to run its own); the file's own reads 8 %. The voucher's
-// commit, 13 %, the floor pays alike.
+// What keeps the program above the floor on SQLite, about 1.75 times it, in shares of the program's
+// CPU (perf): each row is saved through a recordset whose statement is built from the columns it
+// set, 15 % with its run, where the floor binds its values into statements prepared once, and
+// before that the row is made from the file's, its values taken by name and checked against their
+// columns' widths, 11 %; the empty read a row is added through is run only for the first row of
+// each table in the voucher's transaction, the others taking its columns as read, 8 %; each item's
+// row is loaded into its record for the stock posting, 6 %. Each item's article is read for its
+// costs and its switches, only the columns a goods item uses, where the floor reads two values of
+// it: 15 % (the read 10 %, the record filled from it 4 %). Qt's SQLite driver describes every
+// column of each read anew on each run, lower-casing its declared type, 5 % in all. The stock,
+// average cost and last purchase written, 10 %, and the voucher's commit, 17 %, the floor pays
+// alike. On PostgreSQL, where the time is the server's answers, the program keeps up with the
+// floor.
 
 #include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"

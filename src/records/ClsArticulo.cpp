@@ -189,12 +189,6 @@ const std::vector<int> &columnasDeStock()
     return columnas;
 }
 
-const QString &lecturaDeStock()
-{
-    static const QString sentencia = lecturaDeColumnas(columnasDeStock());
-    return sentencia;
-}
-
 // What an import order reception's item reads besides those of a goods voucher's: the tariff
 // position and FOB price it writes from the order, read so that their write is guarded as
 // every column's is.
@@ -298,6 +292,12 @@ QString ClsArticulo::ColumnasParaStock()
     return listaDeColumnas(columnasDeStock());
 }
 
+const QString &ClsArticulo::LecturaParaStock()
+{
+    static const QString sentencia = lecturaDeColumnas(columnasDeStock());
+    return sentencia;
+}
+
 QString ClsArticulo::ColumnasParaImportacion()
 {
     return listaDeColumnas(columnasDeImportacion());
@@ -314,7 +314,7 @@ bool ClsArticulo::LeerParaImportacion(const QString &IDArticulo)
 bool ClsArticulo::LeerParaStock(const QString &IDArticulo)
 {
     const QStringList claves = clavesEfectivas({IDArticulo});
-    return LeerConsulta(lecturaDeStock(), {RutinasBaseDatos::ValorTexto(claves.value(0))}, false,
+    return LeerConsulta(LecturaParaStock(), {RutinasBaseDatos::ValorTexto(claves.value(0))}, false,
                         Aviso(false, claves));
 }
 

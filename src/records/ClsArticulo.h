@@ -202,8 +202,11 @@ public:
     // at their defaults.
     bool LeerParaStock(const QString &IDArticulo);
     // The columns LeerParaStock reads, as a statement's list, for a read of several articles
-    // whose rows are then taken by LeerDeRecordset.
+    // whose rows are then taken by LeerDeRecordset, and its keyed read itself, for a caller that
+    // reads the row as a save reads between its writes, or that the connection answers from a
+    // lock read of those columns (clsConexion::RetengoBloqueadas).
     static QString ColumnasParaStock();
+    static const QString &LecturaParaStock();
     // The same for an item of an import order reception, with the tariff position and FOB price
     // it writes besides, and the columns as a statement's list.
     bool LeerParaImportacion(const QString &IDArticulo);

@@ -476,6 +476,20 @@ QStringList distintos(QStringList articulos)
     return articulos;
 }
 
+// The lock of BloqueoArticulosDistintos reading `columnas`, its rows kept by the connection to
+// answer the keyed read `lectura` of the same columns.
+bool bloqueoRetenido(QStringList articulos, clsConexion &cn, const QString &titulo,
+                     const QString &columnas, const QString &lectura)
+{
+    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
+        return true;
+    Recordset rst;
+    if (!BloqueoArticulos(distintos(std::move(articulos)), columnas, rst, cn, titulo))
+        return false;
+    cn.RetengoBloqueadas(lectura, rst);
+    return true;
+}
+
 } // namespace
 
 bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo)
@@ -489,14 +503,14 @@ bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QSt
 
 bool BloqueoArticulosDeVenta(QStringList articulos, clsConexion &cn, const QString &titulo)
 {
-    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
-        return true;
-    Recordset rst;
-    if (!BloqueoArticulos(distintos(std::move(articulos)), ClsArticulo::ColumnasDeVenta(), rst, cn,
-                          titulo))
-        return false;
-    cn.RetengoBloqueadas(ClsArticulo::LecturaDeVenta(), rst);
-    return true;
+    return bloqueoRetenido(std::move(articulos), cn, titulo, ClsArticulo::ColumnasDeVenta(),
+                           ClsArticulo::LecturaDeVenta());
+}
+
+bool BloqueoArticulosDeStock(QStringList articulos, clsConexion &cn, const QString &titulo)
+{
+    return bloqueoRetenido(std::move(articulos), cn, titulo, ClsArticulo::ColumnasParaStock(),
+                           ClsArticulo::LecturaParaStock());
 }
 
 bool LeoArticulosParaStock(QStringList articulos, clsConexion &cn, const QString &titulo,

@@ -120,6 +120,9 @@ private:
 // article (ClsArticulo::LeerParaVenta) and kept by the connection while they stand as read, so
 // that an item finds its article without asking the server again.
 bool BloqueoArticulosDeVenta(QStringList articulos, clsConexion &cn, const QString &titulo);
+// The same for a goods voucher's items that read each article as ClsArticulo::LeerParaStock
+// reads it (its keyed read, ClsArticulo::LecturaParaStock).
+bool BloqueoArticulosDeStock(QStringList articulos, clsConexion &cn, const QString &titulo);
 
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.

@@ -164,7 +164,7 @@ bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &val
                              articulos << r.Texto(QStringLiteral("ARTICULO"));
                              return true;
                          }) &&
-           RutinasDorsel::BloqueoArticulosDistintos(articulos, *ConexionGestion, titulo);
+           RutinasDorsel::BloqueoArticulosDeStock(articulos, *ConexionGestion, titulo);
 }
 
 } // namespace Consolidador

@@ -46,8 +46,9 @@ QString ImportoDocumento(
     const std::function<bool(Transaccion &, QString &nota, bool &agregado)> &documento);
 
 // The articles of the document's items in the file (`consulta` reads their ARTICULO) locked
-// in the company in key order, before anything of the document is written; nothing is read on
-// an engine that takes no row locks. False on a failure.
+// in the company in key order, before anything of the document is written, their rows kept to
+// answer AltaArticuloConsolidacion's read of each while no write may have changed them; nothing
+// is read on an engine that takes no row locks. False on a failure.
 bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &valores,
                                 const QString &titulo);
 

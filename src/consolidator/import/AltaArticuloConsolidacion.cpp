@@ -17,11 +17,13 @@ bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsAr
     nota.clear();
     costos = {};
     // Read as a save reads between its writes: a failure rolls the caller's document back
-    // instead of ending the program.
+    // instead of ending the program. Only the columns a goods item and its posting use are read,
+    // as a document's article lock may have kept them: the others stay at their defaults, which
+    // a save of the article leaves as they are.
     const auto leo = [&](bool &existe) {
         Recordset rst;
-        if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ARTICULO WHERE NUMERO=?"), {numero},
-                              rst, 1, 2, QStringLiteral("Articulos")) &&
+        if (!cn.OpenRecordset(ClsArticulo::LecturaParaStock(), {numero}, rst, 1, 2,
+                              QStringLiteral("Articulos")) &&
             cn.Fallo())
             return false;
         existe = !rst.Eof();
