@@ -1,37 +1,49 @@
 // The statistics generation over 50,000 goods-voucher items of a month (5,000 invoices of ten
-// items, 500 articles; TMOX_BENCH_FILAS sets another count of items) into ten article
-// statistics, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, committed durably
+// items, 500 articles; TMOX_BENCH_FILAS sets another count of items) into ten article statistics,
+// 13,500 rows, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL, committed durably
 // as one run: the program's generation beside, in the same run, a plain baseline that reads the
-// same items with the same join and upserts the same rows by one prepared QSqlQuery statement
-// bound by position, in one transaction. Items per second of each, from the medians, and their
-// ratio are printed, with the memory the generation takes above what the process held before it.
-// Each engine runs in a process of its own, which makes its company once.
+// same items with the same join and upserts a row for every item and statistic by one prepared
+// QSqlQuery statement bound by position, in one transaction. Items per second of each, from the
+// medians, and their ratio are printed, with the memory the generation takes above what the
+// process held before it. Each engine runs in a process of its own, which makes its company once;
+// each run starts on the statistics emptied and, on PostgreSQL, vacuumed.
 //
-// What the plain side leaves out keeps the generation near 1.5 times it on SQLite. Measured with
-// perf (the generation's own samples taken as a whole): every sum a row already there takes is
-// rounded by the engine to the run's decimals, as the statistics keep their values, five to a
-// row, and SQLite's ROUND prints each sum as text and reads it back, 11 % of the generation; the
-// upserts as the engine runs them besides, with the two values more each row binds and writes
-// and the rounding's expressions, 39 % (the plain side's 1,616 samples against the generation's
-// 2,168); the items read with every column that any definition of a statistic works its values
-// and keys out of, 10 % (the plain side reads the six these ten use, 7.6 % of it); each record's
-// values and grouping keys worked out by column name by the rules of every statistic, 12 %,
-// where the plain side builds the five keys it knows by hand. Counted by callgrind, three runs of
-// each, the generation takes 87.7 G instructions against the plain side's 66.0 G (1.33 times),
-// the rounding's printing of the sums 6.7 G of them.
+// The generation gathers each row's sums over the records that add into it, up to 20,000 rows at a
+// time, and writes each row once. Written once for every record, as the plain side writes them, a
+// run slows as it goes on PostgreSQL: it is one transaction, and each update of a row leaves a
+// version of it, with an entry in the key's index, that only the commit lets go, and every next
+// upsert of the key looks through all of them twice (the conflict's check, then its own new
+// entry's), comparing the case-blind keys entry by entry. Measured so, on a server loaded by other
+// work, the plain side went at 858 items per second at 10,000 items and at 607 and 748 at 50,000
+// in two runs; the generation, when it still wrote a row for every record, at 1,900, and at 364
+// and 1,196. A run of 1,000,000 items written per record went at 438 items per second in its first
+// 5 minutes, 183 in the next 10 and 124 in the 14 after; its upserts took the server 0.21 ms each
+// on average over the first 1.4 million and 0.66 ms over the next 2.1 million, 521 buffers visited
+// each by then against 63 at 10,000 items, and it was stopped after 29 minutes at 353,000 items,
+// the process's peak at 77 MiB since its first seconds. Of the server's samples in that run, at 2
+// million upserts (perf on its backend), the conflict's check took 45 %, the new index entries
+// 34 %, the case-blind comparisons within both 35 % and the fetches of the versions from the table
+// 24 %; the backend was on its processor 90 % of the time, 8 % reading the table and its index (by
+// then 168 and 92 MiB for 13,500 rows), 2 % waiting for the client. The versions a run deletes
+// weigh on the next till a vacuum clears them: 20,000 upserts over 1,000 keys took 2.24 s after a
+// run of 200,000 deleted, 0.29 s after it was vacuumed. Written per record, the ratio stayed
+// unsettled on the loaded server all the same: 0.45 at 10,000 items, 1.67 and 0.63 at 50,000 in
+// two runs one after the other (1.43 on SQLite). Gathered, the generation writes its 13,500 rows
+// once a run whatever the items: 0.06 times the plain side's time at 10,000 items and 0.02 at
+// 50,000 in both runs on PostgreSQL, 0.59 on SQLite; at 1,000,000 items it takes 26.5 s on
+// PostgreSQL (37,800 items per second), and 23.5 s on SQLite against the plain side's 39.4 (0.60).
 //
-// Memory: flat in the items. The records are read forward between the sums' writes, which go to
-// no table the read takes: on SQLite the read's statement stays open under the writes, on
-// PostgreSQL it is a cursor of the run's transaction, read 2,000 records a block, each block's
-// round trip carrying the sums written since the last. Read whole before the first sum, as the
-// generation read them before, the period's records took 1,749 MiB above what the process held
-// at 1,000,000 items on SQLite (the process's peak 1,789 MiB), and on PostgreSQL every sum
-// besides waited in memory for the commit, 701 MiB at 50,000 items already. Read so, the
-// generation takes 2 MiB at 1,000,000 items on SQLite (the process's peak 42 MiB) and 0.2 MiB
-// at 50,000; on PostgreSQL 31.9 MiB at 50,000 items, and a run of 1,000,000, stopped in its
-// walk after 40 minutes on a server shared with other work, had kept the process's peak at
-// 72 MiB. On SQLite the time is the same: 58.9 s at 1,000,000 items against 57.4, and 8.42 G
-// instructions at 5,000 items counted by callgrind against 8.35.
+// Memory: flat in the items. The records are read forward between the sums' writes, which go to no
+// table the read takes: on SQLite the read's statement stays open under the writes, on PostgreSQL
+// it is a cursor of the run's transaction, read 2,000 records a block, each block's round trip
+// carrying the sums written since the last. Read whole before the first sum, as the generation
+// read them before, the period's records took 1,749 MiB above what the process held at 1,000,000
+// items on SQLite (the process's peak 1,789 MiB), and on PostgreSQL every sum besides waited in
+// memory for the commit, 701 MiB at 50,000 items already. Read so, with the sums gathered, the
+// generation takes 4.0 MiB at 50,000 items on SQLite and 5.8 MiB at 1,000,000 (the process's peak
+// 47 MiB); on PostgreSQL 20.0 MiB at 50,000 items and 20.4 MiB at 1,000,000 (the process's peak
+// 65 MiB). On SQLite reading so took the same time as reading whole: 58.9 s at 1,000,000 items
+// against 57.4, and 8.42 G instructions at 5,000 items counted by callgrind against 8.35.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -147,10 +159,14 @@ struct EmpresaConItems
     }
     ~EmpresaConItems() { ConstantesInicio::CierroConexiones(); }
 
+    // Each run starts on a table free of the versions of the rows the run before it wrote and
+    // deleted: on PostgreSQL they stay till a vacuum clears them, and each upsert of the next run
+    // looks through those of its key, whichever of the two cases ran before.
     bool vacio()
     {
         QSqlQuery q(ConexionGestion->ConexionActiva());
-        return q.exec(QStringLiteral("DELETE FROM ESTADIST"));
+        return q.exec(QStringLiteral("DELETE FROM ESTADIST")) &&
+               (base.motor() == MotorDePrueba::Sqlite || q.exec(QStringLiteral("VACUUM ESTADIST")));
     }
 };
 

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace GeneracionEstadisticas {
@@ -32,6 +34,9 @@ using Estadisticas::Origen;
 
 // At most so many statistics take the records of one update code.
 constexpr int kEntradasPorCodigo = 20;
+// At most so many rows' sums are gathered before they are written: the run's memory stays
+// bounded however many rows it makes.
+constexpr std::size_t kSumasReunidas = 20000;
 
 // A statistic an update code feeds: its pair and the value codes of its five fields.
 struct Entrada
@@ -82,8 +87,11 @@ private:
     const std::vector<Entrada> &entradasDe(const QString &codigoActualizacion);
     Estadisticas::Componentes componentesDe(Origen origen, const Recordset &rst,
                                             const CodigosComprobante::Codigo &codigo) const;
-    bool sumo(const QString &estadistica, const QString &periodo, const QString &clave,
+    void sumo(const QString &estadistica, const QString &periodo, const QString &clave,
               const std::array<double, 5> &valores);
+    bool escriboSumas();
+    bool escribo(const QString &estadistica, const QString &periodo, const QString &clave,
+                 const std::array<double, 5> &valores);
 
     const Pedido &m_pedido;
     const Avance &m_avance;
@@ -94,6 +102,8 @@ private:
     QString m_codigoActualizacion;
     bool m_conEntradas = false;
     std::vector<Entrada> m_entradas;
+    // The sums gathered by row (statistic, period and key), not written yet.
+    std::map<std::tuple<QString, QString, QString>, std::array<double, 5>> m_sumas;
     QString m_upsert;    // the row's upsert, with the run's decimals
     QVariantList m_fila; // the values of the row being summed
 };
@@ -292,10 +302,10 @@ bool Corrida::recorro(const Fase &f)
             fecha(fechaVista(dia));
             mostrada = dia;
         }
-        if (!registro(f.origen, rst))
+        if (!registro(f.origen, rst) || (m_sumas.size() >= kSumasReunidas && !escriboSumas()))
             return false;
     }
-    return !rst.Fallo();
+    return !rst.Fallo() && escriboSumas();
 }
 
 Estadisticas::Componentes Corrida::componentesDe(Origen origen, const Recordset &rst,
@@ -369,8 +379,7 @@ bool Corrida::registro(Origen origen, const Recordset &rst)
         for (int n = 0; n < 5; ++n)
             suma[n] = RutinasGenerales::RedondeoDecimales(valores[e.valores[n]] * signo,
                                                           qint16(m_decimales));
-        if (!sumo(m_pedido.lado + e.par, Estadisticas::ClavePeriodo(dia, e.par[0]), *clave, suma))
-            return false;
+        sumo(m_pedido.lado + e.par, Estadisticas::ClavePeriodo(dia, e.par[0]), *clave, suma);
     }
     return true;
 }
@@ -410,8 +419,33 @@ const std::vector<Entrada> &Corrida::entradasDe(const QString &codigoActualizaci
     return m_entradas;
 }
 
-bool Corrida::sumo(const QString &estadistica, const QString &periodo, const QString &clave,
+// A record's sums added to those gathered for its row, rounded as the database rounds a sum it
+// adds into a row: a row that many records add into is written once for them all. Written once
+// for each record, the row would leave on PostgreSQL a version of itself at every write that
+// only the run's commit lets go, and each next write of it looks through them all.
+void Corrida::sumo(const QString &estadistica, const QString &periodo, const QString &clave,
                    const std::array<double, 5> &valores)
+{
+    const auto [fila, nueva] = m_sumas.try_emplace({estadistica, periodo, clave}, valores);
+    if (nueva)
+        return;
+    for (int n = 0; n < 5; ++n)
+        fila->second[n] =
+            RutinasGenerales::RedondeoDecimales(fila->second[n] + valores[n], qint16(m_decimales));
+}
+
+// The rows' sums gathered, each added into its row, in key order.
+bool Corrida::escriboSumas()
+{
+    const auto sumas = std::exchange(m_sumas, {});
+    for (const auto &[fila, valores] : sumas)
+        if (!escribo(std::get<0>(fila), std::get<1>(fila), std::get<2>(fila), valores))
+            return false;
+    return true;
+}
+
+bool Corrida::escribo(const QString &estadistica, const QString &periodo, const QString &clave,
+                      const std::array<double, 5> &valores)
 {
     clsConexion &cn = *ConexionGestion;
     // The row's key and sums, in the order the insertion takes them, in one list kept for the

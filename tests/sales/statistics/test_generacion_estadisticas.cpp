@@ -190,11 +190,10 @@ TEST_P(GeneracionEstadisticas, VouchersAndItemsFeedTheirCodesStatisticsWithTheir
         << "here the credit note counts one too";
 }
 
-// A period of more items than the server's cursor gives at a time, each summed as it comes
-// between the writes of the others: one key's sums run across the blocks, and the progress
-// shows each date once, as the items come in date order through every block. A sum the
-// database refuses ends the run, not the program, and leaves nothing of it, whether the refusal
-// comes at once or with the round trip of a later block.
+// A period of more items than the server's cursor gives at a time: one key's sums run across
+// the blocks, and the progress shows each date once, as the items come in date order through
+// every block. A sum the database refuses ends the run, not the program, and leaves nothing of
+// it, whether the refusal comes at once or with a later round trip.
 TEST_P(GeneracionEstadisticas, ItemsOfMoreThanOneBlockAllAddUpAndARefusedSumEndsTheRun)
 {
     constexpr int kItems = 2100;
@@ -227,6 +226,34 @@ TEST_P(GeneracionEstadisticas, ItemsOfMoreThanOneBlockAllAddUpAndARefusedSumEnds
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
     EXPECT_EQ(filas(), antes);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// More rows than a run gathers the sums of before it writes them: the rows written at the bound
+// and those after it all have theirs, and a row that a record adds into past the bound adds to
+// what was written of it.
+TEST_P(GeneracionEstadisticas, RowsPastTheSumsGatheredAtATimeAllAddUp)
+{
+    constexpr int kClientes = 20001;
+    const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                         "FROM n WHERE i < %1) ")
+                              .arg(kClientes);
+    const QString numero = QStringLiteral("'C' || CAST(100000 + i AS VARCHAR(6))");
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,GENERAEST) ") + serie +
+            QStringLiteral("SELECT ") + numero + QStringLiteral(",'CLIENTE','S' FROM n"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREALCLI,FECEMISION,"
+                       "SIGNO,TOTALML,CONDCOMPRA) ") +
+            serie + QStringLiteral("SELECT ") + numero + QStringLiteral(",'0001','FA',") + numero +
+            QStringLiteral(",?,1,1,'CON' FROM n"),
+        {QDate(2024, 3, 14)}))
+        << ConexionGestion->ErrDescription().toStdString();
+    comprobante("C100001", "0002", "FA", QDate(2024, 3, 20), 5);
+    ASSERT_TRUE(genero({QStringLiteral("MA")}));
+    const QStringList hechas = filas();
+    ASSERT_EQ(hechas.size(), kClientes);
+    EXPECT_EQ(hechas.front(), QStringLiteral("VMA 20240300 C100001: 2 6 0"));
+    EXPECT_EQ(hechas[1], QStringLiteral("VMA 20240300 C100002: 1 1 0"));
+    EXPECT_EQ(hechas.back(), QStringLiteral("VMA 20240300 C120001: 1 1 0"));
 }
 
 TEST_P(GeneracionEstadisticas, OnlyTheStatisticsChosenAreFedAndAtMostTwentyByCode)
@@ -322,7 +349,7 @@ TEST_P(GeneracionEstadisticas, ACancelOrAFailedStatementLeavesNothingOfTheRun)
         EXPECT_EQ(filas(), antes);
         EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
     }
-    EXPECT_GE(escrituras, 4) << "the purge, the audit and the sums";
+    EXPECT_GE(escrituras, 3) << "the purge and each phase's sums";
 }
 
 TEST_P(GeneracionEstadisticas, PurchasesTakeSupplierVouchersByTheirBookDateAndItemsWithoutSeller)
@@ -547,13 +574,13 @@ TEST_P(GeneracionEstadisticas, AWorkstationKilledInItsRunLeavesNothingAndTwoAtOn
         EXPECT_TRUE(filas().isEmpty());
     }
 
-    // One holds its sums of the first voucher uncommitted while the other starts on the same
-    // keys: the second waits for the first, and adds to what it committed.
+    // One holds the vouchers' sums uncommitted, at the first item, while the other starts on
+    // the same keys: the second waits for the first, and adds to what it committed.
     const QStringList motor{GetParam() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
                                                                   : QStringLiteral("sqlite"),
                             base->archivoSqlite()};
     QProcess primero;
-    primero.start(RutasDePrueba::ProgramaVecino(programa), motor + QStringList{"2"});
+    primero.start(RutasDePrueba::ProgramaVecino(programa), motor + QStringList{"3"});
     ASSERT_TRUE(primero.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&primero] { return primero.canReadLine(); }, 60000));
     ASSERT_EQ(primero.readLine().trimmed(), QByteArray("RETENIDA"));
