@@ -9,6 +9,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMSMSucursal.h"
 #include "ListaDeSeleccion.h"
+#include "OtroPuesto.h"
 #include "ResumenArchivos.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -1893,6 +1894,45 @@ TEST_P(LecturaComprobantes, ARunOfTheSelectionTellsItsProgressAndCountsTheVouche
     EXPECT_EQ(resumenVentas.Archivos()[0].registros, 2);
     EXPECT_EQ(resumenVentas.Archivos()[0].omitidos, 1) << "that of branch 0002 is not asked for";
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
+}
+
+// A voucher another workstation posts after the count, before the walk reads the selection:
+// the walk meets one voucher more than counted, and the total grows with it instead of being
+// passed.
+TEST_P(LecturaComprobantes, AVoucherPostedBetweenTheCountAndTheWalkRaisesTheTotal)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC) VALUES ('0000012', "
+                           "'Ferreteria Sur SA')"));
+    for (const char *n : {"1", "2"})
+        percibido(n, "901234567", "CF", "1", 3, 30);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool posteado = false;
+    ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!posteado && sentencia.contains(QLatin1String(" AS FUNCION"))) {
+            posteado = true;
+            otro.actuo([this] { percibido("3", "901234567", "CF", "1", 3, 30); });
+        }
+        return std::nullopt;
+    });
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    const SoporteClientes::Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
+    std::vector<std::pair<int, int>> pasos;
+    ArchivosDeSalida ventas(p.titulo);
+    ResumenArchivos resumen;
+    const Resultado r = GeneroIvaVentas(p, kEmpresa, Comprobantes::DelPeriodo(p.desde, p.hasta),
+                                        ventas, resumen, [&pasos](int hecho, int total) {
+                                            pasos.emplace_back(hecho, total);
+                                            return true;
+                                        });
+    ConexionGestion->setInterceptor({});
+    ASSERT_TRUE(posteado);
+    ASSERT_EQ(r, Resultado::Hecho);
+    EXPECT_EQ(pasos, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {3, 3}}));
+    ASSERT_EQ(resumen.Archivos().size(), 1u);
+    EXPECT_EQ(resumen.Archivos()[0].registros, 3);
 }
 
 // A selection the database refuses to open is a failed run, the program's fatal end begun: its

@@ -83,7 +83,7 @@ private:
     Fase faseComprobantes() const;
     Fase faseItems() const;
     bool recorro(const Fase &f);
-    bool registro(Origen origen, const Recordset &rst);
+    void registro(Origen origen, const Recordset &rst);
     const std::vector<Entrada> &entradasDe(const QString &codigoActualizacion);
     Estadisticas::Componentes componentesDe(Origen origen, const Recordset &rst,
                                             const CodigosComprobante::Codigo &codigo) const;
@@ -302,7 +302,8 @@ bool Corrida::recorro(const Fase &f)
             fecha(fechaVista(dia));
             mostrada = dia;
         }
-        if (!registro(f.origen, rst) || (m_sumas.size() >= kSumasReunidas && !escriboSumas()))
+        registro(f.origen, rst);
+        if (m_sumas.size() >= kSumasReunidas && !escriboSumas())
             return false;
     }
     return !rst.Fallo() && escriboSumas();
@@ -343,13 +344,13 @@ Estadisticas::Componentes Corrida::componentesDe(Origen origen, const Recordset 
     return c;
 }
 
-bool Corrida::registro(Origen origen, const Recordset &rst)
+void Corrida::registro(Origen origen, const Recordset &rst)
 {
     const QString columnaCodigo =
         origen == Origen::Item ? QStringLiteral("CODMOV") : QStringLiteral("CODIGO");
     const auto codigo = m_codigos.find(rst.Texto(columnaCodigo).trimmed());
     if (codigo == m_codigos.end())
-        return true;
+        return;
     const CodigosComprobante::Codigo &c = codigo->second;
     const double signo = c.direccionEstadisticas == QLatin1String("-") ? -1.0 : 1.0;
     const Estadisticas::Columna columna = [&rst](const QString &nombre) {
@@ -381,7 +382,6 @@ bool Corrida::registro(Origen origen, const Recordset &rst)
                                                           qint16(m_decimales));
         sumo(m_pedido.lado + e.par, Estadisticas::ClavePeriodo(dia, e.par[0]), *clave, suma);
     }
-    return true;
 }
 
 // The statistics chosen that the update code feeds, with a definition of their values; read

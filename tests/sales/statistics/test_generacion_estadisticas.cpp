@@ -566,7 +566,8 @@ TEST_P(GeneracionEstadisticas, AWorkstationKilledInItsRunLeavesNothingAndTwoAtOn
 {
     vouchersYItems();
     const QString programa = QStringLiteral("generador_estadisticas_de_prueba");
-    // Killed after the first voucher's sums, and after every voucher's, inside the items.
+    // Killed with the first voucher's sums gathered, none written yet, and inside the items
+    // with every voucher's written.
     for (const char *etapa : {"2", "4"}) {
         SCOPED_TRACE(etapa);
         ASSERT_NO_FATAL_FAILURE(CorroPuestoHastaLaEtapa(programa, GetParam(), base->archivoSqlite(),
