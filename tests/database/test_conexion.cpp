@@ -74,6 +74,10 @@ protected:
         return QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
     }
 
+    // More rows than two of a PostgreSQL cursor's blocks, and the key of each, in key order.
+    static constexpr int kFilasDeTresBloques = 4500;
+    static QString numero(int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); }
+
     qint32 cuento(clsConexion &c, const QString &where = {})
     {
         return CuentaDe(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTES ") + where);
@@ -578,8 +582,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
 // has been let go.
 TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCursores)
 {
-    constexpr int kFilas = 4500; // more than two blocks
-    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    constexpr int kFilas = kFilasDeTresBloques;
     ASSERT_TRUE(cn.Transaction(0));
     for (int i = 0; i < kFilas; ++i)
         ASSERT_TRUE(cn.Execute(insercion(), {numero(i), QStringLiteral("fila")}));
@@ -690,8 +693,7 @@ TEST_P(Conexion, LasLecturasHaciaAdelanteIntercaladasDanTodasSusFilasYNoDejanCur
 // connection goes on with no cursor left and nothing reported.
 TEST_P(Conexion, UnaLecturaEntreEscriturasDeUnaTransaccionEnteraTraeSusFilasAMedidaQueSeRecorre)
 {
-    constexpr int kFilas = 4500; // more than two blocks
-    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    constexpr int kFilas = kFilasDeTresBloques;
     QStringList todas;
     ASSERT_TRUE(cn.Transaction(0));
     for (int i = 0; i < kFilas; ++i) {
@@ -765,8 +767,7 @@ TEST_P(Conexion, UnaTransaccionDeshechaNoEnviaLasEscriturasPendientesConElRestoD
     // SQLite runs every write when it is asked: none waits.
     if (GetParam() != MotorDePrueba::Postgres)
         return;
-    constexpr int kFilas = 4500; // more than two blocks
-    const auto numero = [](int i) { return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')); };
+    constexpr int kFilas = kFilasDeTresBloques;
     ASSERT_TRUE(cn.Transaction(0));
     for (int i = 0; i < kFilas; ++i)
         ASSERT_TRUE(cn.Execute(insercion(), {numero(i), QStringLiteral("fila")}));
